@@ -8,14 +8,21 @@
 namespace rt {
 
 enum ErrNumber {
+    ErrInvalidCall = 5,    // "プロシージャの呼び出し、または引数が不正です。"
     ErrOverflow = 6,       // "オーバーフローしました。"
+    ErrOutOfMemory = 7,    // "メモリが不足しています。"
     ErrSubscript = 9,      // "インデックスが有効範囲にありません。"
+    ErrDivByZero = 11,     // "0 で除算しました。"
     ErrTypeMismatch = 13,  // "型が一致しません。"
     ErrFileNotFound = 53,  // "ファイルが見つかりません。"
     ErrBadFileMode = 54,   // "ファイル モードが不正です。"
     ErrFileOpen = 55,      // "ファイルは既に開かれています。"
     ErrPastEnd = 62,       // "ファイルにこれ以上データがありません。"
     ErrBadFileName = 52,   // "ファイル名または番号が不正です。"
+    ErrDeviceIO = 57,      // "デバイス I/O エラーです。"
+    ErrDiskFull = 61,      // "ディスクの空き容量が不足しています。"
+    ErrPermission = 70,    // "書き込みできません。"
+    ErrPathFileAccess = 75,  // "パス名が無効です。"
     ErrPathNotFound = 76,  // "パスが見つかりません。"
     ErrInvalidPicture = 481,  // "ピクチャが無効です。"
 };

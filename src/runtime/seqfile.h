@@ -31,7 +31,10 @@ private:
     long index_ = 0;
 };
 
-// A file opened for output: created or truncated.
+// A file opened for output: created or truncated.  What is written goes to a
+// temporary file beside the target, which replaces the target only at
+// close(), so the target is never left half-written.  A file still open while
+// an exception unwinds is dropped and the target keeps its old content.
 class OutputFile {
 public:
     explicit OutputFile(const std::filesystem::path& path);
@@ -44,8 +47,12 @@ public:
     void close();
 
 private:
+    void discard() noexcept;
     std::filesystem::path path_;
+    std::filesystem::path tmp_;
     std::string buf_;
+    int fd_ = -1;
+    int uncaught_ = 0;
     bool open_ = true;
 };
 

@@ -1,0 +1,212 @@
+#include "runtime/text.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <iconv.h>
+#include <algorithm>
+#include <string>
+
+#include "runtime/cells.h"
+#include "runtime/errors.h"
+
+namespace rt {
+
+std::string Str(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
+
+std::string CStr(long long n) { return std::to_string(n); }
+
+double Val(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') num += '-';
+        ++i;
+    }
+    bool digits = false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+    if (i < s.size() && s[i] == '.') {
+        num += s[i++];
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+    }
+    if (!digits) return 0.0;
+    // An exponent counts only when it has digits of its own.
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+        std::size_t first = j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') exp += s[j++];
+        if (j > first) num += exp;
+    }
+    double v = 0.0;
+    const char* b = num.data();
+    const char* e = b + num.size();
+    if (*b == '-') ++b;  // from_chars takes no '+' and we handle the sign ourselves
+    auto r = std::from_chars(b, e, v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Out of range either way: too large overflows, too small is zero.
+        // The decimal order of the first significant digit tells which.
+        std::size_t epos = num.find('e');
+        std::string_view mant(b, static_cast<std::size_t>((epos == std::string::npos ? e : num.data() + epos) - b));
+        long long order = 0;
+        std::size_t dot = mant.find('.');
+        std::size_t intlen = dot == std::string_view::npos ? mant.size() : dot;
+        std::size_t k = 0;
+        while (k < intlen && mant[k] == '0') ++k;
+        if (k < intlen) {
+            order = static_cast<long long>(intlen - k) - 1;
+        } else {
+            std::size_t z = 0;
+            for (std::size_t q = intlen + 1; q < mant.size() && mant[q] == '0'; ++q) ++z;
+            order = -static_cast<long long>(z) - 1;
+        }
+        if (epos != std::string::npos) {
+            long long ev = 0;
+            bool neg = false;
+            std::size_t q = epos + 1;
+            if (q < num.size() && (num[q] == '-' || num[q] == '+')) neg = num[q++] == '-';
+            for (; q < num.size(); ++q) ev = std::min(ev * 10 + (num[q] - '0'), 100000000LL);
+            order += neg ? -ev : ev;
+        }
+        if (order > 0) raise(ErrOverflow);
+        v = 0.0;
+    }
+    return num[0] == '-' ? -v : v;
+}
+
+long long Round(double x) {
+    if (!std::isfinite(x) || x >= 9.2e18 || x <= -9.2e18) raise(ErrOverflow);
+    double f = std::floor(x);
+    double d = x - f;
+    long long r = static_cast<long long>(f);
+    if (d > 0.5) return r + 1;
+    if (d < 0.5) return r;
+    return (r % 2 == 0) ? r : r + 1;
+}
+
+int ValI16(std::string_view s) { return narrow16(Round(Val(s))); }
+
+long long Int(double x) {
+    if (!std::isfinite(x) || x >= 9.2e18 || x <= -9.2e18) raise(ErrOverflow);
+    return static_cast<long long>(std::floor(x));
+}
+
+namespace {
+
+bool isstart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// Byte offset of the character number k (0-based); s.size() when past the end.
+std::size_t offsetof_char(std::string_view s, long long k) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (isstart(s[i])) {
+            if (k == 0) return i;
+            --k;
+        }
+        ++i;
+    }
+    return s.size();
+}
+
+}  // namespace
+
+long long Len(std::string_view s) {
+    long long n = 0;
+    for (char c : s)
+        if (isstart(c)) ++n;
+    return n;
+}
+
+std::string Left(std::string_view s, long long n) {
+    if (n < 0) raise(ErrInvalidCall);
+    return std::string(s.substr(0, offsetof_char(s, n)));
+}
+
+std::string Right(std::string_view s, long long n) {
+    if (n < 0) raise(ErrInvalidCall);
+    long long len = Len(s);
+    if (n >= len) return std::string(s);
+    return std::string(s.substr(offsetof_char(s, len - n)));
+}
+
+std::string Mid(std::string_view s, long long start) {
+    if (start < 1) raise(ErrInvalidCall);
+    return std::string(s.substr(offsetof_char(s, start - 1)));
+}
+
+std::string Mid(std::string_view s, long long start, long long n) {
+    if (start < 1 || n < 0) raise(ErrInvalidCall);
+    std::size_t b = offsetof_char(s, start - 1);
+    std::string_view rest = s.substr(b);
+    return std::string(rest.substr(0, offsetof_char(rest, n)));
+}
+
+namespace {
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // skipchar: how many input bytes an unconvertible character spans.
+    template <class Skip>
+    std::string run(std::string_view in, Skip skipchar) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) raise(ErrInvalidCall, "no CP932 conversion");
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string out;
+        out.reserve(in.size() * 3 / 2 + 8);
+        char* ip = const_cast<char*>(in.data());
+        std::size_t il = in.size();
+        char buf[1024];
+        while (il > 0) {
+            char* op = buf;
+            std::size_t ol = sizeof buf;
+            std::size_t r = iconv(cd_, &ip, &il, &op, &ol);
+            out.append(buf, static_cast<std::size_t>(op - buf));
+            if (r != static_cast<std::size_t>(-1)) continue;
+            if (errno == E2BIG) continue;
+            if (errno == EILSEQ) {
+                out += '?';
+                std::size_t n = skipchar(std::string_view(ip, il));
+                ip += n;
+                il -= n;
+                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+            } else {  // EINVAL: a sequence cut short at the end
+                out += '?';
+                break;
+            }
+        }
+        char* op = buf;
+        std::size_t ol = sizeof buf;
+        iconv(cd_, nullptr, nullptr, &op, &ol);
+        out.append(buf, static_cast<std::size_t>(op - buf));
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+}  // namespace
+
+std::string fromcp932(std::string_view bytes) {
+    static thread_local Converter c("UTF-8", "CP932");
+    return c.run(bytes, [](std::string_view) -> std::size_t { return 1; });
+}
+
+std::string tocp932(std::string_view utf8) {
+    static thread_local Converter c("CP932", "UTF-8");
+    return c.run(utf8, [](std::string_view rest) -> std::size_t {
+        std::size_t n = 1;
+        while (n < rest.size() && !isstart(rest[n])) ++n;
+        return n;
+    });
+}
+
+}  // namespace rt
