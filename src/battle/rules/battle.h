@@ -1,0 +1,48 @@
+// The battle as its routines see it: the battle state, the shared tables and
+// the few controls of the battle screen that the ground routines touch.
+//
+// The battle screen owns one Battle, points g at the application's shared
+// tables and fills the control pointers when its window is built.  Every
+// control pointer may be null (the rules' own tests, a board without a
+// screen): the routines then change only the state.
+#pragma once
+
+#include <array>
+
+#include "battle/rules/state.h"
+#include "data/tables.h"
+
+namespace platform {
+class PictureBox;
+class Label;
+}  // namespace platform
+
+namespace battle {
+
+struct BattleControls {
+    std::array<platform::PictureBox*, 12> card{};    // field slots 0..11
+    std::array<platform::PictureBox*, 8> mycard{};   // hand positions 0..7
+    std::array<platform::PictureBox*, 7> SetCard{};  // set slots 0..6
+    std::array<platform::Label*, 6> command{};       // command buttons 0..5
+    std::array<platform::Label*, 1> command2{};      // the phase banner
+    // The card details panel and the turn label, which stay live under the lock.
+    platform::PictureBox* maincard = nullptr;
+    std::array<platform::Label*, 5> maincard3{};     // the panel's tabs
+    platform::Label* maincard4 = nullptr;            // the description
+    platform::Label* maincard5 = nullptr;
+    std::array<platform::Label*, 2> maincard6{};     // the page arrows
+    platform::Label* Label1 = nullptr;               // the turn label
+};
+
+struct Battle : BattleState {
+    data::Module1* g = nullptr;  // the shared tables: cards, abilities, settings, ...
+    BattleControls ctl;
+
+    // Shorthands for the card and ability tables.
+    I16& carddata(long long card, long long col) { return g->carddata(card, col); }
+    const I16& carddata(long long card, long long col) const { return g->carddata(card, col); }
+    I16& abilitydata(long long ab, long long col) { return g->abilitydata(ab, col); }
+    const I16& abilitydata(long long ab, long long col) const { return g->abilitydata(ab, col); }
+};
+
+}  // namespace battle

@@ -1,0 +1,65 @@
+#include "battle/rules/chance.h"
+
+#include "runtime/random.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+void rollchance(Battle& b, IntRef percent, IntRef result) {
+    const int ap = b.actplayer;
+    if (percent == 50 && b.fieldeffect(ap, 3) > 0) {
+        b.fieldeffect(ap, 3) = 0;
+        percent = 100;
+    }
+    const long long r = rt::Int(rt::Rnd() * 100);
+    result = r < percent ? 1 : 0;
+}
+
+void randomtarget(Battle& b, int side, int ability, IntRef result) {
+    int key = ability;
+    const int code = b.abilitydata(b.actability(side), 5);
+    if (code == 110) key = 731;
+    if (code == 109) key = 555;
+
+    int candidates[12];
+    int count = 0;
+    auto add = [&](int first, int last) {
+        for (int s = first; s <= last; ++s) candidates[count++] = s;
+    };
+    const int own = side * 6;
+    const int other = (1 - side) * 6;
+    switch (key) {
+        case 182:
+            add(0, 4);
+            add(6, 10);
+            break;
+        case 555:
+        case 556:
+            add(other, other + 5);
+            break;
+        case 706:
+            add(own, own + 4);
+            break;
+        case 731:
+            add(other, other + 4);
+            break;
+        default:
+            break;
+    }
+
+    int n = 0;
+    for (int c = 0; c < count; ++c)
+        if (b.unit(candidates[c], ucard) > 0) ++n;
+    const long long r = rt::Int(n * rt::Rnd()) + 1;
+    int chosen = notarget;
+    int seen = 0;
+    for (int c = 0; c < count; ++c) {
+        if (b.unit(candidates[c], ucard) > 0 && ++seen == r) {
+            chosen = candidates[c];
+            break;
+        }
+    }
+    result = chosen;
+}
+
+}  // namespace battle

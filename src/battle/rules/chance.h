@@ -1,0 +1,28 @@
+// Percentage rolls and random targets of the combat rules.
+#pragma once
+
+#include "battle/rules/battle.h"
+#include "battle/rules/intref.h"
+
+namespace battle {
+
+// result := 1 when a draw of 0..99 is below percent, else 0.  A roll of
+// exactly 50 while the acting side (actplayer) holds field effect 3 spends the
+// effect and becomes certain: percent is then set to 100.
+void rollchance(Battle& b, IntRef percent, IntRef result);
+
+// The answer of randomtarget when no candidate holds a card.
+inline constexpr int notarget = -1;
+
+// A random slot among the cards of the candidate set that the ability names
+// (the target code of actability(side) may name another set: 110 as 731, 109
+// as 555):
+//   182       slots 0..11 but the player cards
+//   555, 556  places 0..5 of the other side
+//   706       places 0..4 of side
+//   731       places 0..4 of the other side
+// result := notarget when the set holds no card (and for any other ability);
+// the caller then skips the strike.  Every call draws one random number.
+void randomtarget(Battle& b, int side, int ability, IntRef result);
+
+}  // namespace battle

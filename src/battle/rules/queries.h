@@ -1,0 +1,38 @@
+// The small questions every battle rule asks about a unit: its abilities,
+// types, neighbours, whether it may use an ability now, its equip level; and
+// the rebuild of the aura table from the units in play.
+//
+// Each answers through its last argument.  The type queries set ng to 0, and so
+// does scanfield in the modes that ask them.  Slots are 0..13 unless said.
+#pragma once
+
+#include "battle/rules/battle.h"
+#include "battle/rules/intref.h"
+
+namespace battle {
+
+// 1 if the unit in the slot has the ability: on its card (columns 6, 7), on a
+// held card in columns 9..12 (card columns 11, 12, any equip mode), or through
+// the special column 13 by its equip mode (1 effect ability, 2/3/4/10 the held
+// unit's ACTION abilities, 7 a magic sword's granted ability).
+void unithasability(const Battle& b, int slot, int ability, IntRef result);
+
+// Neighbour flags and counts for a slot 0..11 (mode 0..8).
+void scanfield(Battle& b, int mode, int slot, int value, IntRef result);
+
+// Rebuilds aura from the cards of slots 0..11.
+void updateaura(Battle& b);
+
+// 1 if the unit in slot 0..11 may use the ability now.
+void canuse(const Battle& b, int slot, int ability, IntRef result);
+
+// Equip level 0..3 (0 none, 1 C, 2 B, 3 A).
+void getequiplv(const Battle& b, int slot, IntRef result);
+
+// 1 if the unit counts as having the type; sets ng to 0.
+void unithastype(Battle& b, int slot, int type, IntRef result);
+
+// 1 if one of the card's type columns holds the type; sets ng to 0.
+void cardhastype(Battle& b, int card, int type, IntRef result);
+
+}  // namespace battle

@@ -1,0 +1,101 @@
+#include "battle/rules/resist.h"
+
+#include "battle/rules/msgqueue.h"
+#include "battle/rules/queries.h"
+
+namespace battle {
+
+namespace {
+
+bool has(const Battle& b, int slot, int ability) {
+    int r = 0;
+    unithasability(b, slot, ability, r);
+    return r != 0;
+}
+
+bool hastype(Battle& b, int slot, int type) {
+    int r = 0;
+    unithastype(b, slot, type, r);
+    return r != 0;
+}
+
+}  // namespace
+
+void unitresist(Battle& b, int slot, int element, IntRef result) {
+    const int card = b.unit(slot, ucard);
+
+    // Level from the card's column: 0 normal, 1 weak, 2 null, 3 absorb.
+    int level = 0;
+    if (element != 0 && element != 13) {
+        switch (static_cast<int>(b.carddata(card, 19 + element))) {
+            case 1: level = -1; break;
+            case 2: level = 1; break;
+            case 3: level = 2; break;
+            default: level = 0; break;
+        }
+    }
+    const bool elemental = element >= 1 && element <= 9;
+    if (elemental && has(b, slot, 300 + element)) --level;
+
+    const bool onfield = slot >= 0 && slot <= 11;
+    if (onfield) {
+        if (elemental && b.effect(slot, 150 + element) > 0) --level;
+        if (element >= 1 && element <= 8 && b.effect(slot, 50 + element) > 0) ++level;
+        if (element == 9) {
+            bool nullified = b.effect(slot, 59) > 0;
+            bool ability = has(b, slot, 654);
+            if (nullified || ability) ++level;
+        }
+    }
+
+    int code;
+    if (level < 0) {
+        code = resistweak;
+    } else if (level == 0) {
+        code = resistnormal;
+    } else if (level == 1) {
+        code = resistnull;
+    } else {
+        code = resistabsorb;
+    }
+
+    // Types override, in this order; every type query runs.
+    bool undead = hastype(b, slot, 12);
+    if (element == 13 && undead) code = resistabsorb;
+    bool flying = hastype(b, slot, 7);
+    if (element == 6 && flying) code = resistnull;
+    undead = hastype(b, slot, 12);
+    if (element == 8 && undead) code = resistabsorb;
+
+    if (onfield) {
+        const bool st = element == 11 || element == 12;
+        if (element == 10 && has(b, slot, 268)) code = resistnull;
+        if (has(b, slot, 267) && st) code = resistnull;
+        const bool armourless = b.actstatus(slot, 8) > 0;
+        if (armourless && element >= 0 && element <= 9) code = resistweak;
+        if (armourless && element >= 10 && element <= 12) code = resistnormal;
+        if (b.fieldeffect(sideof(slot), 10) > 0 && st) code = resistnormal;
+    }
+
+    if (isplayerslot(slot) && element >= 10 && element <= 12) code = resistnull;
+
+    if (has(b, slot, 298) && elemental && code == resistnormal) code = resisthalf;
+
+    result = code;
+}
+
+void stresist(Battle& b, IntRef result) {
+    const int ap = b.actplayer;
+    const int acting = b.actslot(ap);
+    const int target = b.actslot(1 - ap);
+    if (sideof(target) == sideof(acting)) {
+        result = 0;
+        return;
+    }
+    int code = 0;
+    unitresist(b, target, 12, code);
+    result = code;
+    if (code > 0) queueline(b, stresistline);
+}
+
+}  // namespace battle

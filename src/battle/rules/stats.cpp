@@ -1,0 +1,211 @@
+#include "battle/rules/stats.h"
+
+#include "battle/rules/queries.h"
+#include "runtime/random.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace {
+
+bool has(const Battle& b, int slot, int ability) {
+    int r = 0;
+    unithasability(b, slot, ability, r);
+    return r != 0;
+}
+
+bool hastype(Battle& b, int slot, int type) {
+    int r = 0;
+    unithastype(b, slot, type, r);
+    return r != 0;
+}
+
+// Floor of a / 2, as Int of the real quotient.
+int halffloor(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+
+// The chaos auras 2..5 of a side raise units of the types 1..4 by 10, never
+// the player card.  Every type query runs, whatever the aura says.
+int chaosbonus(Battle& b, int slot) {
+    const int side = sideof(slot);
+    int bonus = 0;
+    for (int t = 1; t <= 4; ++t) {
+        bool aura = b.aura(side, t + 1) > 0;
+        bool typed = hastype(b, slot, t);
+        if (aura && typed && !isplayerslot(slot)) bonus += 10;
+    }
+    return bonus;
+}
+
+// The bonus of ability 338 from the share of the player card's HP in its MAX
+// HP.  Worked in 32 bits; a player card whose MAX HP is 0 gives no share and
+// so no bonus.
+int leadershare(Battle& b, int side) {
+    const int pc = playerslot(side);
+    const int hp = b.unit(pc, uhp);
+    if (hp == 0) return 0;
+    int maxhp = 0;
+    getmaxhp(b, pc, maxhp);
+    if (maxhp == 0) return 0;
+    long long p = rt::Int(static_cast<double>(hp) * 100.0 / maxhp);
+    if (p >= 100) return 30;
+    if (p >= 75) return 20;
+    if (p >= 50) return 10;
+    return -20;
+}
+
+}  // namespace
+
+void getat(Battle& b, int slot, IntRef value) {
+    const int card = b.unit(slot, ucard);
+    const int cardat = b.carddata(card, 4);
+    I16 v = cardat;
+    if (b.gameflag(6) == 1 && cardat == 0) v = 10;
+
+    if (has(b, slot, 326)) {
+        static constexpr int dice[6] = {0, 5, 10, 15, 20, 30};
+        int d = static_cast<int>(rt::Int(rt::Rnd() * 6));
+        v += dice[d];
+    }
+
+    for (int c = uweapon; c <= uspecial; ++c) {
+        const int held = b.unit(slot, c);
+        if (held <= 0) continue;
+        switch (static_cast<int>(b.unit(slot, c + 5))) {
+            case 0: {
+                int bonus = b.carddata(held, 5);
+                const int ap = b.actplayer;
+                if (b.actslot(ap) == slot && b.actability(ap) == 127) bonus *= 2;
+                v += bonus;
+                break;
+            }
+            case 5:
+            case 6:
+                v += b.carddata(held, 4);
+                break;
+            case 7:
+                v += b.carddata(held, 8);
+                break;
+            default:
+                break;
+        }
+    }
+
+    if (has(b, slot, 609) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
+        v += b.carddata(b.unit(slot, uweapon), 5);
+
+    if (slot >= 0 && slot <= 11) {
+        const int side = sideof(slot);
+        v += b.atplus(slot, 0);
+        v += b.atplus(slot, 1);
+        v += b.atplus(slot, 2);
+        if (has(b, slot, 315) && b.carddata(b.unit(slot, uweapon), 1) > 0) v += 20;
+        if (has(b, slot, 354) && b.ailment(slot, 2) > 0) v += 20;
+        if (has(b, slot, 377) && b.ailment(slot, 1) > 0) v += 20;
+        if (has(b, slot, 333)) {
+            int n = 0;
+            scanfield(b, 6, slot, 1, n);
+            v += 10 * n;
+        }
+        if (has(b, slot, 338)) v += leadershare(b, side);
+        if (b.aura(side, 51) > 0 && has(b, slot, 691)) v += 10;
+        v += chaosbonus(b, slot);
+        if (b.effect(slot, 9) > 0) v += 20;
+        if (b.effect(slot, 103) > 0) v += 15;
+        if (b.actstatus(slot, 8) > 0) v += 20;
+        if (b.actstatus(slot, 7) > 0) v += 10;
+        if (b.actstatus(slot, 19) > 0) v += 10;
+        if (b.actstatus(slot, 20) > 0) v += 20;
+        if (b.actstatus(slot, 3) > 0) v *= 2;
+        if (b.ailment(slot, 10) > 0) v = halffloor(v);
+        if (b.ailment(slot, 11) > 0) v = 0;
+        if (has(b, slot, 365) && cardat < v) v = 2 * cardat - v;
+        if (has(b, slot, 339) && b.gameflag(6) == 0) {
+            b.gameflag(5) = 1;
+            getmaxhp(b, slot, v);
+            b.gameflag(5) = 0;
+        }
+    }
+    value = v < 0 ? 0 : static_cast<int>(v);
+}
+
+void getmaxhp(Battle& b, int slot, IntRef value) {
+    const int card = b.unit(slot, ucard);
+    const int cardhp = b.carddata(card, 2);
+    I16 v = cardhp;
+
+    for (int c = uweapon; c <= uspecial; ++c) {
+        const int held = b.unit(slot, c);
+        if (held <= 0) continue;
+        switch (static_cast<int>(b.unit(slot, c + 5))) {
+            case 0:
+                v += b.carddata(held, 6);
+                break;
+            case 5:
+            case 6:
+                v += b.carddata(held, 2);
+                break;
+            default:
+                break;
+        }
+    }
+
+    if (slot >= 0 && slot <= 11) {
+        const int side = sideof(slot);
+        v += b.hpplus(slot, 0);
+        v += b.hpplus(slot, 1);
+        v += b.hpplus(slot, 2);
+        if (has(b, slot, 333)) {
+            int n = 0;
+            scanfield(b, 6, slot, 1, n);
+            v += 10 * n;
+        }
+        v += chaosbonus(b, slot);
+        if (b.aura(side, 7) > 0 && !isplayerslot(slot)) v += 10;
+        if (b.aura(side, 51) > 0 && has(b, slot, 691)) v += 10;
+        if (b.actstatus(slot, 1) > 0) v += 10;
+        if (b.actstatus(slot, 8) > 0) v += 10;
+        if (b.actstatus(slot, 19) > 0) v += 10;
+        if (b.actstatus(slot, 20) > 0) v += 20;
+        if (has(b, slot, 365) && cardhp < v) v = 2 * cardhp - v;
+        if (has(b, slot, 339) && b.gameflag(5) == 0) {
+            b.gameflag(6) = 1;
+            getat(b, slot, v);
+            b.gameflag(6) = 0;
+        }
+    }
+    value = v < 0 ? 0 : static_cast<int>(v);
+}
+
+void getlv(Battle& b, int slot, IntRef value) {
+    I16 v = b.carddata(b.unit(slot, ucard), 1);
+    if (slot >= 0 && slot <= 11) {
+        v += b.lvplus(slot, 0);
+        v += b.lvplus(slot, 1);
+        v += b.lvplus(slot, 2);
+        if (b.actstatus(slot, 8) > 0) {
+            value = 0;
+            return;
+        }
+    }
+    if (v > 100) v = 100;
+    if (v < 0) v = 0;
+    value = static_cast<int>(v);
+}
+
+void damageunit(Battle& b, int slot, int amount) {
+    I16& hp = b.unit(slot, uhp);
+    if (amount < 0) {
+        int maxhp = 0;
+        getmaxhp(b, slot, maxhp);
+        if (hp <= maxhp) hp -= amount;
+    } else {
+        hp -= amount;
+    }
+    if (isplayerslot(slot)) {
+        int maxhp = 0;
+        getmaxhp(b, slot, maxhp);
+        if (hp > maxhp) hp = maxhp;
+    }
+}
+
+}  // namespace battle

@@ -1,0 +1,25 @@
+// The effective AT, MAX HP and LV of a unit, computed afresh on every ask from
+// its card, equipment, modifiers, statuses, auras and neighbours; and
+// damageunit, the one way damage and healing change a unit's HP.
+//
+// Slots 0..13; slots 12 and 13 get only the card and equipment terms.  The
+// formulas answer through their last argument.  getat may draw a random number
+// (ability 326); getat and getmaxhp clear ng through the type queries.
+#pragma once
+
+#include "battle/rules/battle.h"
+#include "battle/rules/intref.h"
+
+namespace battle {
+
+// Effective AT, 0 or more.
+void getat(Battle& b, int slot, IntRef value);
+// Effective MAX HP, 0 or more.
+void getmaxhp(Battle& b, int slot, IntRef value);
+// Effective LV, 0..100.
+void getlv(Battle& b, int slot, IntRef value);
+// HP -= amount; a negative amount heals a unit that is not above its MAX HP
+// (uncapped); a player card never ends above its MAX HP.
+void damageunit(Battle& b, int slot, int amount);
+
+}  // namespace battle
