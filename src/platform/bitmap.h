@@ -1,0 +1,91 @@
+// Colours, pixel images and picture files.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A colour as the game writes it: &HBBGGRR.  Values with the high bit set
+// (&H80000000 + n) are system colours, resolved when drawn.
+using Color = std::uint32_t;
+
+constexpr Color SysButtonFace = 0x8000000F;  // face of buttons and dialogs
+constexpr Color SysButtonText = 0x80000012;
+constexpr Color SysWindow = 0x80000005;      // text box background
+constexpr Color SysWindowText = 0x80000008;
+constexpr Color SysGrayText = 0x80000011;
+constexpr Color SysButtonShadow = 0x80000010;
+constexpr Color SysButtonHighlight = 0x80000014;
+
+// &HBBGGRR from its parts.
+constexpr Color RGB(int r, int g, int b) {
+    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
+}
+// A system colour resolved to &HBBGGRR; other colours unchanged (low 24 bits).
+Color resolvecolor(Color c);
+
+// Pixels are stored as 0xAARRGGBB (opaque canvases have AA = FF).
+using Pixel = std::uint32_t;
+constexpr Pixel topixel(Color bbggrr) {
+    return 0xFF000000u | ((bbggrr & 0xFF) << 16) | (bbggrr & 0xFF00) | ((bbggrr >> 16) & 0xFF);
+}
+constexpr Color tocolor(Pixel p) {
+    return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+}
+
+// A 32-bit image, row by row from the top.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = 0xFF000000u);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+    Pixel* row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+    const Pixel* row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+    Pixel pixel(int x, int y) const { return row(y)[x]; }
+    void setpixel(int x, int y, Pixel p) { row(y)[x] = p; }
+    // &HBBGGRR of a pixel; -1 (all ones) outside the image.
+    Color color(int x, int y) const;
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    void fill(Pixel p);
+    // Fills a rectangle (clipped); corners inclusive.
+    void fillrect(int x1, int y1, int x2, int y2, Pixel p);
+    // Resizes keeping the overlapping top-left part; new area filled with p.
+    void resize(int width, int height, Pixel p);
+    // Copies src at (x, y), clipped to [clip] when given, blending by source alpha.
+    void draw(const Bitmap& src, int x, int y);
+    void draw(const Bitmap& src, int x, int y, int clipx1, int clipy1, int clipx2, int clipy2);
+    const std::vector<Pixel>& pixels() const { return pixels_; }
+    std::vector<Pixel>& pixels() { return pixels_; }
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+// A loaded picture (shared, never changed once loaded); null means none.
+using StdPicture = std::shared_ptr<const Bitmap>;
+
+// Loads a BMP, GIF, PNG or JPEG file, recognised by its content whatever its
+// name.  Backslashes in the path are taken as folder separators.  An empty
+// path gives no picture (null).  A missing file raises run-time error 53, a
+// file that is no picture raises 481.
+StdPicture LoadPicture(const std::filesystem::path& file = {});
+
+// Writes a PNG file; false when it cannot be written.
+bool savepng(const Bitmap& image, const std::filesystem::path& file);
+// Reads any picture file into a bitmap (empty bitmap when it fails).
+Bitmap loadbitmap(const std::filesystem::path& file);
+
+// A path the game wrote with backslashes, made usable here.
+std::filesystem::path fixpath(const std::filesystem::path& p);
+
+}  // namespace platform

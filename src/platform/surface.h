@@ -1,0 +1,130 @@
+// Colours and font of a window or control, and the persistent drawing surface
+// of picture boxes and forms (Cls, Line, PSet, Print, Picture, BitBlt).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/bitmap.h"
+#include "platform/font.h"
+
+namespace platform {
+
+// BackColor, ForeColor and the font, shared by forms and controls.
+class Appearance {
+public:
+    virtual ~Appearance() = default;
+
+    Color BackColor() const { return back_; }
+    void BackColor(Color c);
+    Color ForeColor() const { return fore_; }
+    void ForeColor(Color c);
+
+    const std::string& FontName() const { return font_.name; }
+    void FontName(std::string name);
+    double FontSize() const { return font_.size; }
+    void FontSize(double points);
+    bool FontBold() const { return font_.bold; }
+    void FontBold(bool bold);
+    const Font& font() const { return font_; }
+    void font(const Font& f);
+
+protected:
+    // Called after a change; `back` tells whether BackColor changed.
+    virtual void appearancechanged(bool back) {}
+    Color back_ = SysButtonFace;
+    Color fore_ = SysButtonText;
+    Font font_;
+};
+
+// Plain line, box outline or filled box (the B and BF of Line).
+enum LineMode { Plain = 0, B = 1, BF = 2 };
+
+// Raster operations of BitBlt.
+constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+constexpr std::uint32_t SRCPAINT = 0x00EE0086;   // OR
+constexpr std::uint32_t SRCAND = 0x008800C6;     // AND
+constexpr std::uint32_t SRCINVERT = 0x00660046;  // XOR
+constexpr std::uint32_t SRCERASE = 0x00440328;
+constexpr std::uint32_t NOTSRCCOPY = 0x00330008;
+constexpr std::uint32_t NOTSRCERASE = 0x001100A6;
+constexpr std::uint32_t MERGEPAINT = 0x00BB0226;
+constexpr std::uint32_t DSTINVERT = 0x00550009;
+constexpr std::uint32_t BLACKNESS = 0x00000042;
+constexpr std::uint32_t WHITENESS = 0x00FF0062;
+
+class Surface;
+// The device context of a surface, as handed to BitBlt.
+using HDC = Surface*;
+
+// A persistent canvas (always "AutoRedraw"): what is drawn stays until the next
+// Cls or Picture.  Coordinates are pixels for picture boxes, the form's scale
+// units for forms.  Drawing is clipped to the canvas.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // Clears to the back colour and the picture, and resets CurrentX/CurrentY.
+    void Cls();
+    // Line (x1,y1)-(x2,y2) in ForeColor or `color`; B an outline and BF a
+    // filled box, corners inclusive.  Moves the text position to (x2, y2).
+    void Line(int x1, int y1, int x2, int y2);
+    void Line(int x1, int y1, int x2, int y2, Color color, LineMode mode = Plain);
+    // One pixel in ForeColor or `color`; moves the text position to (x, y).
+    void PSet(int x, int y);
+    void PSet(int x, int y, Color color);
+    // &HBBGGRR at (x, y); -1 (all ones) outside.
+    Color Point(int x, int y) const;
+    // Prints text transparently in ForeColor at (CurrentX, CurrentY); then the
+    // position moves to x 0, one line (the font's height) lower.  With
+    // newline false it stays on the line, after the text (Print text;).
+    // Line breaks inside the text start new lines at x 0.
+    void Print(std::string_view text = {}, bool newline = true);
+    int TextWidth(std::string_view text) const;
+    int TextHeight(std::string_view text = "Ag") const;
+    int CurrentX() const { return curx_; }
+    void CurrentX(int x) { curx_ = x; }
+    int CurrentY() const { return cury_; }
+    void CurrentY(int y) { cury_ = y; }
+
+    // The background picture.  Setting it (null clears it) replaces everything
+    // drawn: the canvas becomes back colour plus picture.
+    const StdPicture& Picture() const { return picture_; }
+    void Picture(StdPicture p);
+    // Shorthand for Picture(LoadPicture(file)) (errors 53 / 481 as LoadPicture).
+    void LoadPicture(const std::filesystem::path& file);
+
+    HDC hDC() { return this; }
+    // The canvas itself (pixels).
+    const Bitmap& image() const { return canvas_; }
+    Bitmap& image() { return canvas_; }
+    // Marks the canvas as changed (after drawing into image() directly).
+    void drawn() { surfacechanged(); }
+
+protected:
+    virtual const Appearance& looks() const = 0;
+    virtual void surfacechanged() = 0;
+    // Repaints the background (back colour + picture) without moving the text
+    // position: what a BackColor change does to a canvas.
+    void erase();
+    // Canvas size in pixels, keeping the drawing.
+    void resizecanvas(int w, int h);
+    // Units to canvas pixels.
+    int px(double x) const;
+    int py(double y) const;
+
+    Bitmap canvas_;
+    StdPicture picture_;
+    int curx_ = 0;
+    int cury_ = 0;
+    double scalex_ = 1;  // canvas pixels per unit
+    double scaley_ = 1;
+};
+
+// Copies a w x h block from src (sx, sy) to dst (x, y) combined by the raster
+// operation (pixel values taken bitwise, as a display device does).  Clipped
+// to both canvases; src and dst may be the same.  Returns 1, or 0 for a null DC.
+int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::uint32_t rop);
+
+}  // namespace platform
