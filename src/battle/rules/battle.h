@@ -13,25 +13,26 @@
 #include "data/tables.h"
 
 namespace platform {
-class PictureBox;
+class Control;
 class Label;
 }  // namespace platform
 
 namespace battle {
 
+// The controls that the input lock and the phase banner switch.  Enabled and
+// Visible are all they use, so any control kind fits (the screen decides).
 struct BattleControls {
-    std::array<platform::PictureBox*, 12> card{};    // field slots 0..11
-    std::array<platform::PictureBox*, 8> mycard{};   // hand positions 0..7
-    std::array<platform::PictureBox*, 7> SetCard{};  // set slots 0..6
-    std::array<platform::Label*, 6> command{};       // command buttons 0..5
-    std::array<platform::Label*, 1> command2{};      // the phase banner
+    std::array<platform::Control*, 12> card{};    // field slots 0..11
+    std::array<platform::Control*, 8> mycard{};   // hand positions 0..7
+    std::array<platform::Control*, 7> SetCard{};  // set slots 0..6
+    std::array<platform::Control*, 6> command{};  // command buttons 0..5
+    std::array<platform::Label*, 1> command2{};   // the phase banner
     // The card details panel and the turn label, which stay live under the lock.
-    platform::PictureBox* maincard = nullptr;
-    std::array<platform::Label*, 5> maincard3{};     // the panel's tabs
-    platform::Label* maincard4 = nullptr;            // the description
-    platform::Label* maincard5 = nullptr;
-    std::array<platform::Label*, 2> maincard6{};     // the page arrows
-    platform::Label* Label1 = nullptr;               // the turn label
+    platform::Control* maincard = nullptr;        // the big picture
+    std::array<platform::Control*, 5> maincard3{};  // the panel's tabs
+    platform::Control* maincard4 = nullptr;       // the description
+    std::array<platform::Control*, 2> maincard6{};  // the page arrows
+    platform::Control* Label1 = nullptr;          // the turn label
 };
 
 struct Battle : BattleState {

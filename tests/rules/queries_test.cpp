@@ -1,0 +1,291 @@
+#include "battle/rules/queries.h"
+
+#include "board.h"
+
+namespace battle::test {
+namespace {
+
+struct Queries : Board {
+    int has(int slot, int ab) {
+        int r = -1;
+        unithasability(b, slot, ab, r);
+        return r;
+    }
+    int type(int slot, int t) {
+        int r = -1;
+        unithastype(b, slot, t, r);
+        return r;
+    }
+    int scan(int mode, int slot, int value) {
+        int r = -1;
+        scanfield(b, mode, slot, value, r);
+        return r;
+    }
+    int use(int slot, int ab) {
+        int r = -1;
+        canuse(b, slot, ab, r);
+        return r;
+    }
+};
+
+TEST_F(Queries, AbilitiesComeFromTheCardTheEquipmentAndTheSpecialColumnByMode) {
+    place(0, unitcard(10, 5, 30, 10, 101, 102));
+    EXPECT_EQ(has(0, 101), 1);
+    EXPECT_EQ(has(0, 102), 1);
+    EXPECT_EQ(has(0, 103), 0);
+
+    // Equipment in columns 9..12 grants card columns 11 and 12 in any mode.
+    equipcard(20, 1, 0, 0, 201, 202);
+    hold(0, uweapon, 20, 9);
+    EXPECT_EQ(has(0, 201), 1);
+    EXPECT_EQ(has(0, 202), 1);
+    // The same ability on the card and on the equipment is still a flag.
+    equipcard(21, 2, 0, 0, 101);
+    hold(0, uarmour, 21, 0);
+    EXPECT_EQ(has(0, 101), 1);
+
+    // The special column: by its mode only.
+    cd(30, 3) = 301;   // a use card's effect ability
+    cd(30, 6) = 302;   // a unit card's abilities
+    cd(30, 7) = 303;
+    cd(30, 9) = 304;   // a magic sword's granted ability
+    cd(30, 11) = 305;  // equipment columns count only in 9..12
+    tables->abilitydata(302, 0) = 0;  // ACTION
+    tables->abilitydata(303, 0) = 1;  // QUICK
+    struct Case {
+        int mode;
+        int ability;
+        int want;
+    } cases[] = {
+        {0, 305, 0}, {0, 301, 0}, {1, 301, 1}, {1, 302, 0}, {2, 302, 1}, {2, 303, 0}, {3, 302, 1},
+        {4, 302, 1}, {10, 302, 1}, {10, 303, 0}, {5, 302, 0}, {7, 304, 1}, {7, 301, 0}, {6, 304, 0},
+    };
+    for (const Case& c : cases) {
+        hold(0, uspecial, 30, c.mode);
+        EXPECT_EQ(has(0, c.ability), c.want) << "mode " << c.mode << " ability " << c.ability;
+    }
+    // A magic sword in the weapon column does not grant its column 9.
+    hold(0, uspecial, 0, 0);
+    hold(0, uweapon, 30, 7);
+    EXPECT_EQ(has(0, 304), 0);
+}
+
+TEST_F(Queries, AnEmptySlotGrantsNoEquipmentAbilities) {
+    equipcard(20, 1, 0, 0, 201);
+    hold(2, uweapon, 20, 0);
+    EXPECT_EQ(has(2, 201), 0);
+}
+
+TEST_F(Queries, TypesThroughStatusesAbilitiesAndAuras) {
+    unitcard(10, 5, 30, 10, 0, 0, {7});       // a flyer
+    unitcard(11, 5, 30, 10, 0, 0, {12});      // undead
+    unitcard(12, 5, 30, 10, 362, 264, {8});   // flies and is undead by ability
+    unitcard(13, 5, 30, 10);                  // nothing
+    place(0, 10);
+    place(1, 11);
+    place(2, 12);
+    place(3, 13);
+    place(5, 13);  // the human's player card
+    place(13, 12); // the preview of a hand card
+
+    EXPECT_EQ(type(0, 7), 1);
+    EXPECT_EQ(type(3, 7), 0);
+    b.effect(3, 8) = 2;  // レビテト
+    EXPECT_EQ(type(3, 7), 1);
+    b.effect(3, 161) = 2;  // 重力 grounds it
+    b.effect(0, 161) = 2;
+    EXPECT_EQ(type(3, 7), 0);
+    EXPECT_EQ(type(0, 7), 0);
+    EXPECT_EQ(type(2, 7), 1);
+    EXPECT_EQ(type(13, 7), 0);  // the preview answers from its card alone
+    EXPECT_EQ(type(13, 12), 0);
+
+    // Aura 12 lifts every unit of the side but the player card.
+    b.aura(0, 12) = 1;
+    place(4, 13);
+    EXPECT_EQ(type(4, 7), 1);
+    EXPECT_EQ(type(5, 7), 0);
+    EXPECT_EQ(type(10, 7), 0);
+
+    EXPECT_EQ(type(1, 12), 1);
+    EXPECT_EQ(type(2, 12), 1);
+    b.ailment(4, 8) = 3;  // ゾンビ
+    EXPECT_EQ(type(4, 12), 1);
+    b.effect(1, 163) = 1;  // 消去：アンデッド
+    b.effect(2, 163) = 1;
+    b.effect(4, 163) = 1;
+    EXPECT_EQ(type(1, 12), 0);
+    EXPECT_EQ(type(2, 12), 0);
+    EXPECT_EQ(type(4, 12), 0);
+
+    // Added elements 71..76, 石 from 77, and カオスの加護 for 火 水 風 土 only.
+    b.effect(3, 75) = 1;
+    EXPECT_EQ(type(3, 5), 1);
+    EXPECT_EQ(type(3, 6), 0);
+    b.effect(3, 77) = 1;
+    EXPECT_EQ(type(3, 26), 1);
+    b.actstatus(3, 5) = 1;
+    for (int t = 1; t <= 4; ++t) EXPECT_EQ(type(3, t), 1) << t;
+    EXPECT_EQ(type(3, 6), 0);
+}
+
+TEST_F(Queries, TypeQueriesClearNg) {
+    unitcard(10, 5, 30, 10, 0, 0, {3});
+    place(0, 10);
+    int r = 0;
+    b.ng = 1;
+    unithastype(b, 0, 9, r);
+    EXPECT_EQ(b.ng, 0);
+    b.ng = 1;
+    cardhastype(b, 10, 3, r);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(b.ng, 0);
+    b.ng = 1;
+    b.effect(0, 71) = 1;  // the card alone counts for cardhastype
+    cardhastype(b, 10, 1, r);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(b.ng, 0);
+}
+
+TEST_F(Queries, ScanfieldModes) {
+    tables->cardtext(40, 0) = "風の旅人";
+    unitcard(40, 5, 30, 10, 0, 0, {3});
+    unitcard(41, 5, 30, 10, 0, 0, {6, 9});  // dark and female
+    unitcard(42, 5, 30, 10, 0, 0, {6});
+    unitcard(43, 5, 30, 10, 0, 0, {9});
+    unitcard(44, 5, 30, 10, 0, 0, {3});
+    place(0, 40);
+    place(1, 40);
+    place(5, 44);  // a player card is never one of the own places
+    place(7, 42);
+
+    EXPECT_EQ(scan(0, 0, 3), 1);   // slot 1 is another 風 unit
+    EXPECT_EQ(scan(0, 2, 6), 0);
+    EXPECT_EQ(scan(1, 0, 6), 1);   // slot 7 on the other side
+    EXPECT_EQ(scan(1, 6, 6), 0);
+    EXPECT_EQ(scan(3, 0, 3), 0);
+    EXPECT_EQ(scan(4, 0, 3), 1);   // the other 風 unit, not itself
+    EXPECT_EQ(scan(5, 0, 3), 2);   // itself included
+    EXPECT_EQ(scan(6, 0, 1), 1);
+    EXPECT_EQ(scan(7, 0, 1), 2);
+    EXPECT_EQ(scan(6, 0, 2), 0);
+    EXPECT_EQ(scan(7, 0, 4), 0);   // values other than 1..3 name no card
+
+    // Mode 2 looks at every slot but its own, player cards included.
+    b.unit(1, ucard) = 0;
+    EXPECT_EQ(scan(2, 0, 3), 1);   // the player card in slot 5
+    b.unit(5, ucard) = 0;
+    EXPECT_EQ(scan(2, 0, 3), 0);
+
+    // Mode 8 needs both types on one unit.
+    place(2, 42);
+    place(3, 43);
+    EXPECT_EQ(scan(8, 0, 0), 0);
+    place(4, 41);
+    EXPECT_EQ(scan(8, 0, 0), 1);
+    EXPECT_EQ(scan(8, 4, 0), 0);
+}
+
+TEST_F(Queries, UpdateauraRebuildsOwnAndBothSidesEntries) {
+    unitcard(10, 5, 30, 10, 317, 236);
+    unitcard(11, 5, 30, 10, 0, 731);
+    tables->cardtext(12, 0) = "アイスコマンドー";
+    unitcard(12, 5, 30, 10);
+    place(1, 10);
+    place(8, 11);
+    place(9, 12);
+    b.aura(0, 40) = 1;  // stale
+    updateaura(b);
+    EXPECT_EQ(b.aura(0, 2), 1);
+    EXPECT_EQ(b.aura(1, 2), 0);
+    EXPECT_EQ(b.aura(0, 1), 1);
+    EXPECT_EQ(b.aura(1, 1), 1);
+    EXPECT_EQ(b.aura(0, 11), 1);
+    EXPECT_EQ(b.aura(1, 11), 1);
+    EXPECT_EQ(b.aura(1, 53), 1);
+    EXPECT_EQ(b.aura(0, 53), 0);
+    EXPECT_EQ(b.aura(0, 40), 0);
+
+    // Equipment abilities do not make auras.
+    b.unit(1, ucard) = 0;
+    equipcard(20, 1, 0, 0, 317);
+    place(2, unitcard(13, 5, 30, 10));
+    hold(2, uweapon, 20, 0);
+    updateaura(b);
+    EXPECT_EQ(b.aura(0, 2), 0);
+}
+
+TEST_F(Queries, CanuseStepsInOrder) {
+    unitcard(10, 5, 30, 10);
+    for (int ab : {1, 7, 50, 51, 52, 53, 54, 55, 180}) tables->abilitydata(ab, 0) = 0;
+    tables->abilitydata(51, 0) = 1;
+    tables->abilitydata(52, 0) = 2;  // RE: never used by choice
+    tables->abilitydata(53, 0) = 8;
+    tables->abilitydata(54, 9) = 1;  // magic
+    place(0, 10);
+    b.turn = 0;
+
+    struct Case {
+        const char* what;
+        void (*setup)(Battle&);
+        int ability;
+        int want;
+    } cases[] = {
+        {"ready ACTION", [](Battle&) {}, 50, 1},
+        {"ready QUICK", [](Battle&) {}, 51, 1},
+        {"RE timing", [](Battle&) {}, 52, 0},
+        {"waiting", [](Battle& x) { x.unit(0, uwait) = 1; }, 50, 0},
+        {"crystal this phase, timing 8", [](Battle& x) { x.slotstate(0, 2) = 1; }, 53, 0},
+        {"crystal this phase, timing 0", [](Battle& x) { x.slotstate(0, 2) = 1; }, 50, 1},
+        {"silenced magic", [](Battle& x) { x.ailment(0, 3) = 2; }, 54, 0},
+        {"silenced plain", [](Battle& x) { x.ailment(0, 3) = 2; }, 50, 1},
+        {"no HP", [](Battle& x) { x.unit(0, uhp) = 0; }, 50, 0},
+        {"ドンアク", [](Battle& x) { x.ailment(0, 7) = 2; }, 50, 0},
+        {"ドンアク, ability 1", [](Battle& x) { x.ailment(0, 7) = 2; }, 1, 1},
+        {"ロストアビリティ, ability 1", [](Battle& x) { x.effect(0, 107) = 2; }, 1, 1},
+        {"暴走, ACTION", [](Battle& x) { x.effect(0, 162) = 2; }, 50, 0},
+        {"暴走, QUICK", [](Battle& x) { x.effect(0, 162) = 2; }, 51, 1},
+        {"バーサク", [](Battle& x) { x.effect(0, 103) = 2; }, 1, 0},
+        {"睡眠", [](Battle& x) { x.ailment(0, 4) = 2; }, 50, 0},
+        {"インビジ", [](Battle& x) { x.effect(0, 11) = 2; }, 50, 0},
+        {"declared an attack", [](Battle& x) { x.declared(0) = 1; }, 50, 0},
+        {"declared, other side's turn", [](Battle& x) { x.declared(0) = 1; x.turn = 1; }, 50, 1},
+        {"7 overturns all", [](Battle& x) { x.ailment(0, 4) = 2; x.unit(0, uhp) = 0; }, 7, 1},
+        {"180 overturns all", [](Battle& x) { x.ailment(0, 4) = 2; x.unit(0, uhp) = 0; }, 180, 1},
+    };
+    for (const Case& c : cases) {
+        Battle saved = b;
+        c.setup(b);
+        EXPECT_EQ(use(0, c.ability), c.want) << c.what;
+        static_cast<BattleState&>(b) = saved;
+    }
+    // Ability 263 forbids everything but 7 and 180.
+    cd(10, 6) = 263;
+    EXPECT_EQ(use(0, 50), 0);
+    EXPECT_EQ(use(0, 7), 1);
+}
+
+TEST_F(Queries, EquipLevel) {
+    unitcard(10, 5, 30, 10);
+    cd(10, 5) = 1;
+    place(0, 10);
+    int r = -1;
+    getequiplv(b, 0, r);
+    EXPECT_EQ(r, 1);
+    cd(10, 6) = 363;
+    getequiplv(b, 0, r);
+    EXPECT_EQ(r, 3);
+    equipcard(20, 3, 0, 0, 611);
+    hold(0, uaccessory, 20, 0);
+    getequiplv(b, 0, r);
+    EXPECT_EQ(r, 0);
+}
+
+TEST_F(Queries, AnswersGoIntoBattleCells) {
+    place(0, unitcard(10, 5, 30, 10, 101));
+    unithasability(b, 0, 101, b.j);
+    EXPECT_EQ(b.j, 1);
+}
+
+}  // namespace
+}  // namespace battle::test

@@ -1,0 +1,262 @@
+#include "battle/rules/stats.h"
+
+#include "board.h"
+#include "runtime/text.h"
+
+namespace battle::test {
+namespace {
+
+struct Stats : Board {
+    int at(int slot) {
+        int r = -1;
+        getat(b, slot, r);
+        return r;
+    }
+    int maxhp(int slot) {
+        int r = -1;
+        getmaxhp(b, slot, r);
+        return r;
+    }
+    int lv(int slot) {
+        int r = -1;
+        getlv(b, slot, r);
+        return r;
+    }
+};
+
+TEST_F(Stats, EquipmentTermsByMode) {
+    place(0, unitcard(10, 5, 30, 20));
+    equipcard(20, 1, 7, 4);
+    unitcard(21, 5, 12, 9);         // a unit card joined to the unit
+    cd(22, 8) = 6;                  // a magic sword's AT bonus
+    struct Case {
+        int col, card, mode, at, hp;
+    } cases[] = {
+        {uweapon, 20, 0, 27, 34}, {uspecial, 21, 5, 29, 42}, {uspecial, 21, 6, 29, 42},
+        {uspecial, 22, 7, 26, 30}, {uspecial, 20, 1, 20, 30}, {uspecial, 21, 2, 20, 30},
+    };
+    for (const Case& c : cases) {
+        hold(0, c.col, c.card, c.mode);
+        EXPECT_EQ(at(0), c.at) << "mode " << c.mode;
+        EXPECT_EQ(maxhp(0), c.hp) << "mode " << c.mode;
+        hold(0, c.col, 0, 0);
+    }
+}
+
+TEST_F(Stats, Ability127DoublesPlainEquipmentOfTheActingUnitOnly) {
+    place(0, unitcard(10, 5, 30, 20));
+    equipcard(20, 1, 7, 0);
+    cd(22, 8) = 6;
+    hold(0, uweapon, 20, 0);
+    hold(0, uspecial, 22, 7);
+    EXPECT_EQ(at(0), 33);
+    b.actplayer = 0;
+    b.actslot(0) = 0;
+    b.actability(0) = 127;
+    EXPECT_EQ(at(0), 40);  // the sword's 6 is not doubled
+    b.actslot(0) = 1;
+    EXPECT_EQ(at(0), 33);
+}
+
+TEST_F(Stats, Ability609CountsTheWeaponTwiceWithoutArmour) {
+    place(0, unitcard(10, 5, 30, 20, 609));
+    equipcard(20, 1, 7, 0);
+    equipcard(21, 2, 0, 5);
+    hold(0, uweapon, 20, 0);
+    EXPECT_EQ(at(0), 34);
+    hold(0, uarmour, 21, 0);
+    EXPECT_EQ(at(0), 27);
+}
+
+TEST_F(Stats, ThePreviewSlotGetsCardAndEquipmentOnly) {
+    unitcard(10, 5, 30, 20, 354);
+    equipcard(20, 1, 7, 4);
+    place(13, 10);
+    hold(13, uweapon, 20, 0);
+    b.aura(1, 2) = 1;
+    EXPECT_EQ(at(13), 27);
+    EXPECT_EQ(maxhp(13), 34);
+    EXPECT_EQ(lv(13), 5);
+}
+
+TEST_F(Stats, ModifiersStatusesAndAurasInOrder) {
+    unitcard(10, 5, 30, 20, 0, 0, {1});  // 火
+    struct Case {
+        const char* what;
+        void (*setup)(Battle&);
+        int at, hp;
+    } cases[] = {
+        {"plain", [](Battle&) {}, 20, 30},
+        {"three modifier rows", [](Battle& x) { x.atplus(0, 0) = 1; x.atplus(0, 1) = 2; x.atplus(0, 2) = 4;
+                                               x.hpplus(0, 0) = -1; x.hpplus(0, 2) = 5; }, 27, 34},
+        {"火のカオス", [](Battle& x) { x.aura(0, 2) = 1; }, 30, 40},
+        {"水のカオス on a 火 unit", [](Battle& x) { x.aura(0, 3) = 1; }, 20, 30},
+        {"aura 7", [](Battle& x) { x.aura(0, 7) = 1; }, 20, 40},
+        {"セーバー", [](Battle& x) { x.effect(0, 9) = 1; }, 40, 30},
+        {"バーサク", [](Battle& x) { x.effect(0, 103) = 1; }, 35, 30},
+        {"アーマー解除", [](Battle& x) { x.actstatus(0, 8) = 1; }, 40, 40},
+        {"甲殻", [](Battle& x) { x.actstatus(0, 1) = 1; }, 20, 40},
+        {"action statuses 7, 19, 20", [](Battle& x) { x.actstatus(0, 7) = 1; x.actstatus(0, 19) = 1;
+                                                     x.actstatus(0, 20) = 1; }, 60, 60},
+        {"ためる after the additions", [](Battle& x) { x.effect(0, 9) = 1; x.actstatus(0, 3) = 1; }, 80, 30},
+        {"蛙 halves the doubled value", [](Battle& x) { x.actstatus(0, 3) = 1; x.atplus(0, 2) = 1;
+                                                     x.ailment(0, 10) = 1; }, 21, 30},
+        {"蛙 floors", [](Battle& x) { x.atplus(0, 2) = 1; x.ailment(0, 10) = 1; }, 10, 30},
+        {"ピラミッド after both", [](Battle& x) { x.actstatus(0, 3) = 1; x.ailment(0, 10) = 1;
+                                                x.ailment(0, 11) = 1; }, 0, 30},
+        {"negative gives 0", [](Battle& x) { x.atplus(0, 2) = -50; x.hpplus(0, 2) = -50; }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Battle saved = b;
+        place(0, 10);
+        c.setup(b);
+        EXPECT_EQ(at(0), c.at) << c.what;
+        EXPECT_EQ(maxhp(0), c.hp) << c.what;
+        static_cast<BattleState&>(b) = saved;
+    }
+}
+
+TEST_F(Stats, ChaosAurasSkipThePlayerCard) {
+    place(5, unitcard(10, 5, 30, 20, 0, 0, {1}));
+    b.aura(0, 2) = 1;
+    b.aura(0, 7) = 1;
+    EXPECT_EQ(at(5), 20);
+    EXPECT_EQ(maxhp(5), 30);
+}
+
+TEST_F(Stats, AbilityTerms) {
+    tables->cardtext(40, 0) = "風の旅人";
+    unitcard(40, 5, 30, 10);
+    place(1, 40);
+    place(2, 40);
+    struct Case {
+        int ab;
+        void (*setup)(Battle&);
+        int at, hp;
+    } cases[] = {
+        {315, [](Battle& x) { x.unit(0, uweapon) = 20; }, 47, 30},   // + the weapon's 7
+        {315, [](Battle&) {}, 20, 30},
+        {354, [](Battle& x) { x.ailment(0, 2) = 1; }, 40, 30},
+        {377, [](Battle& x) { x.ailment(0, 1) = 1; }, 40, 30},
+        {333, [](Battle&) {}, 40, 50},                              // two others named 風の旅人
+        {691, [](Battle& x) { x.aura(0, 51) = 1; }, 30, 40},
+        {691, [](Battle& x) { x.aura(1, 51) = 1; }, 20, 30},
+    };
+    equipcard(20, 1, 7, 0);
+    for (const Case& c : cases) {
+        Battle saved = b;
+        place(0, unitcard(10, 5, 30, 20, c.ab));
+        c.setup(b);
+        EXPECT_EQ(at(0), c.at) << c.ab;
+        EXPECT_EQ(maxhp(0), c.hp) << c.ab;
+        static_cast<BattleState&>(b) = saved;
+    }
+}
+
+TEST_F(Stats, Ability365TurnsTheBonusIntoAMalus) {
+    place(0, unitcard(10, 5, 30, 30, 365));
+    b.atplus(0, 2) = 20;
+    b.hpplus(0, 2) = 5;
+    EXPECT_EQ(at(0), 10);
+    EXPECT_EQ(maxhp(0), 25);
+    b.atplus(0, 2) = -10;
+    EXPECT_EQ(at(0), 20);
+}
+
+TEST_F(Stats, Ability339ExchangesAtAndMaxHp) {
+    place(0, unitcard(10, 5, 30, 0, 339));
+    b.atplus(0, 2) = 3;
+    b.hpplus(0, 2) = 4;
+    // AT is the plain MAX HP; MAX HP is the plain AT, its card AT 0 taken as 10.
+    EXPECT_EQ(at(0), 34);
+    EXPECT_EQ(maxhp(0), 13);
+    EXPECT_EQ(b.gameflag(5), 0);
+    EXPECT_EQ(b.gameflag(6), 0);
+}
+
+TEST_F(Stats, Ability338ByTheLeadersHpShare) {
+    unitcard(10, 5, 30, 20, 338);
+    place(0, 10);
+    unitcard(11, 1, 400, 0);  // the player card
+    place(5, 11);
+    struct Case {
+        int hp, maxbonus, want;
+    } cases[] = {
+        {400, 0, 50},   // HP x 100 beyond 16 bits, a full share
+        {300, 0, 40},   // 75 %
+        {200, 0, 30},   // 50 %
+        {199, 0, 0},    // below half: -20
+        {0, 0, 20},     // no HP: no term
+        {-40, 0, 0},    // negative share: -20
+        {10, -400, 20}, // MAX HP 0: no share, no term
+        {500, 0, 50},   // above its MAX HP
+    };
+    for (const Case& c : cases) {
+        b.unit(5, uhp) = c.hp;
+        b.hpplus(5, 2) = c.maxbonus;
+        EXPECT_EQ(at(0), c.want) << "leader HP " << c.hp;
+    }
+}
+
+TEST_F(Stats, Ability326DrawsAtEveryAsk) {
+    place(0, unitcard(10, 5, 30, 20, 326));
+    static constexpr int dice[6] = {0, 5, 10, 15, 20, 30};
+    std::vector<double> u = peek(7, 40);
+    for (double x : u) EXPECT_EQ(at(0), 20 + dice[rt::Int(x * 6)]);
+    // A unit without 326 draws nothing.
+    b.unit(0, ucard) = unitcard(11, 5, 30, 20);
+    u = peek(8, 1);
+    at(0);
+    EXPECT_EQ(rt::Rnd(), u[0]);
+}
+
+TEST_F(Stats, FormulasClearNgThroughTheTypeQueries) {
+    place(0, unitcard(10, 5, 30, 20));
+    b.ng = 1;
+    at(0);
+    EXPECT_EQ(b.ng, 0);
+    b.ng = 1;
+    maxhp(0);
+    EXPECT_EQ(b.ng, 0);
+}
+
+TEST_F(Stats, Level) {
+    place(0, unitcard(10, 99, 30, 20));
+    b.lvplus(0, 1) = 5;
+    EXPECT_EQ(lv(0), 100);
+    b.lvplus(0, 1) = -120;
+    EXPECT_EQ(lv(0), 0);
+    b.lvplus(0, 1) = 5;
+    b.actstatus(0, 8) = 1;
+    EXPECT_EQ(lv(0), 0);
+}
+
+TEST_F(Stats, DamageAndHealing) {
+    place(0, unitcard(10, 5, 30, 20));
+    struct Case {
+        int slot, hp, amount, want;
+    } cases[] = {
+        {0, 30, 12, 18},  {0, 5, 12, -7},   {0, 29, -30, 59}, {0, 30, -5, 35},
+        {0, 31, -5, 31},  {5, 10, -50, 30}, {5, 40, 0, 30},   {5, 40, 5, 30},
+    };
+    place(5, unitcard(11, 1, 30, 0));
+    for (const Case& c : cases) {
+        b.unit(c.slot, uhp) = c.hp;
+        damageunit(b, c.slot, c.amount);
+        EXPECT_EQ(b.unit(c.slot, uhp), c.want) << "slot " << c.slot << " hp " << c.hp << " amount " << c.amount;
+    }
+}
+
+TEST_F(Stats, HpOutsideSixteenBitsStops) {
+    place(0, unitcard(10, 5, 30, 20));
+    b.unit(0, uhp) = -32000;
+    try {
+        damageunit(b, 0, 1000);
+        FAIL() << "no stop";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), rt::ErrOverflow);
+    }
+}
+
+}  // namespace
+}  // namespace battle::test
