@@ -15,6 +15,10 @@
 namespace platform {
 class Control;
 class Label;
+class PictureBox;
+class Timer;
+class MediaControl;
+class Form;
 }  // namespace platform
 
 namespace battle {
@@ -33,6 +37,19 @@ struct BattleControls {
     platform::Control* maincard4 = nullptr;       // the description
     std::array<platform::Control*, 2> maincard6{};  // the page arrows
     platform::Control* Label1 = nullptr;          // the turn label
+    // The rest of the battle screen, for its drawing, messages and sound.
+    platform::Form* form = nullptr;                     // the battle window
+    std::array<platform::PictureBox*, 2> playerdata{};  // player panels: 0 human, 1 computer
+    platform::PictureBox* message = nullptr;            // the message box
+    platform::Label* ability = nullptr;                 // the description beneath the message box
+    platform::Control* maincard5 = nullptr;             // the panel's text strip
+    platform::Control* maincard2 = nullptr;
+    platform::PictureBox* MainPic = nullptr;            // the fight's work picture
+    platform::PictureBox* Back = nullptr;               // off-screen sprites and fighters
+    platform::PictureBox* BackMask = nullptr;           // their masks
+    platform::Timer* Timer1 = nullptr;                  // the battle clock
+    platform::MediaControl* MMControl1 = nullptr;       // the music
+    platform::MediaControl* MMControl2 = nullptr;       // the sound effects
 };
 
 struct Battle : BattleState {
