@@ -95,6 +95,10 @@ public:
     bool dblclickon(Control& c);
     bool dblclickon(Form& f);
     bool acceptsinput(const Form& f) const;
+    // The loaded form with that serial, or null.
+    Form* loadedform(std::uint64_t serial) const;
+    // The form's window follows its Visible/Caption/size.
+    void updatewindow(Form& f);
     bool acceptsinput(const Control& c) const;
     // Runs `fn` through the event queue at time `at` (now when 0).
     void post(std::function<void()> fn, std::uint64_t at = 0);
@@ -119,7 +123,9 @@ public:
 private:
     Form* load(std::unique_ptr<Form> form);
     void loop(const std::function<bool()>& done);
-    void step();
+    void step(const std::function<bool()>& done);
+    void unloadwith(Form& f, int mode);
+    void closeform(Form& f);
     void reap();
     void stop(Ending e);
     Form* modaltop() const;

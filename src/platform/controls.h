@@ -93,6 +93,7 @@ public:
     // Draws the control into the form's canvas, clipped to (cx1..cx2, cy1..cy2).
     virtual void paint(Bitmap& dst, const Rect& at, const Rect& clip) const {}
     // Input delivered by the application (already checked for active()).
+    virtual void usermousedown(int x, int y) {}  // pixel within the control
     virtual void userclick();
     virtual void userdblclick();
     virtual void userkeydown(int keycode, int shift);
@@ -104,7 +105,7 @@ protected:
     void touch();  // the window must be drawn again
     void appearancechanged(bool back) override;
     virtual void geometrychanged() {}
-    virtual void statechanged() {}  // Visible / Enabled
+    virtual void statechanged(bool wasvisible, bool wasenabled) {}
 
     Kind kind_;
     Form* form_;
@@ -224,6 +225,7 @@ public:
     int SelStart() const { return caret_; }  // caret position in characters
     void SelStart(int pos);
     void paint(Bitmap& dst, const Rect& at, const Rect& clip) const override;
+    void usermousedown(int x, int y) override;
     void userclick() override;
     void userkeydown(int keycode, int shift) override;
     void userkeypress(int keyascii) override;
@@ -278,7 +280,7 @@ public:
     Timer(Form& f, std::string name, int index, Frame* c);
 
 protected:
-    void statechanged() override;
+    void statechanged(bool wasvisible, bool wasenabled) override;
 
 private:
     int interval_ = 0;

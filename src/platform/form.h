@@ -109,6 +109,7 @@ public:
     std::vector<const Control*> paintorder() const;
     void raise(Control& c, int position);
     int busy = 0;            // handlers of this form now running
+    std::uint64_t serial() const { return serial_; }  // unique for the run
     void* window = nullptr;  // the backend's window
 
 protected:
@@ -127,6 +128,9 @@ private:
     double scalew_, scaleh_;
     bool visible_ = false;
     bool loaded_ = false;
+    bool unloading_ = false;
+    std::uint64_t serial_;
+    std::int64_t lowz_ = 0;
     bool dirty_ = true;
     Control* focus_ = nullptr;
     std::int64_t nextz_ = 0;

@@ -1,0 +1,195 @@
+#include "platform/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "platform/internal.h"
+#include "runtime/errors.h"
+
+namespace platform {
+
+Color resolvecolor(Color c) {
+    if ((c & 0x80000000u) == 0) return c & 0xFFFFFFu;
+    // The classic desktop scheme.
+    static const Color table[] = {
+        RGB(192, 192, 192),  // 0 scroll bar
+        RGB(0, 128, 128),    // 1 desktop
+        RGB(0, 0, 128),      // 2 active caption
+        RGB(128, 128, 128),  // 3 inactive caption
+        RGB(192, 192, 192),  // 4 menu
+        RGB(255, 255, 255),  // 5 window
+        RGB(0, 0, 0),        // 6 window frame
+        RGB(0, 0, 0),        // 7 menu text
+        RGB(0, 0, 0),        // 8 window text
+        RGB(255, 255, 255),  // 9 caption text
+        RGB(192, 192, 192),  // 10 active border
+        RGB(192, 192, 192),  // 11 inactive border
+        RGB(128, 128, 128),  // 12 application workspace
+        RGB(0, 0, 128),      // 13 highlight
+        RGB(255, 255, 255),  // 14 highlighted text
+        RGB(192, 192, 192),  // 15 button face
+        RGB(128, 128, 128),  // 16 button shadow
+        RGB(128, 128, 128),  // 17 grey text
+        RGB(0, 0, 0),        // 18 button text
+        RGB(192, 192, 192),  // 19 inactive caption text
+        RGB(255, 255, 255),  // 20 button highlight
+        RGB(0, 0, 0),        // 21 3-D dark shadow
+        RGB(223, 223, 223),  // 22 3-D light
+        RGB(0, 0, 0),        // 23 tool tip text
+        RGB(255, 255, 225),  // 24 tool tip back
+    };
+    unsigned n = c & 0xFFFFu;
+    return n < sizeof table / sizeof table[0] ? table[n] : 0;
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
+
+Color Bitmap::color(int x, int y) const {
+    return inside(x, y) ? tocolor(pixel(x, y)) : Color(0xFFFFFFFFu);
+}
+
+void Bitmap::fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+
+void Bitmap::fillrect(int x1, int y1, int x2, int y2, Pixel p) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, width_ - 1);
+    y2 = std::min(y2, height_ - 1);
+    for (int y = y1; y <= y2; ++y) std::fill(row(y) + x1, row(y) + x2 + 1, p);
+}
+
+void Bitmap::resize(int width, int height, Pixel p) {
+    Bitmap b(width, height, p);
+    int w = std::min(width_, b.width_), h = std::min(height_, b.height_);
+    for (int y = 0; y < h; ++y) std::copy(row(y), row(y) + w, b.row(y));
+    *this = std::move(b);
+}
+
+void Bitmap::draw(const Bitmap& src, int x, int y) { draw(src, x, y, 0, 0, width_ - 1, height_ - 1); }
+
+static inline Pixel blend(Pixel d, Pixel s) {
+    unsigned a = s >> 24;
+    if (a == 255) return s;
+    if (a == 0) return d;
+    unsigned out = 0xFF000000u;
+    for (int sh = 0; sh <= 16; sh += 8) {
+        unsigned sc = (s >> sh) & 0xFF, dc = (d >> sh) & 0xFF;
+        out |= ((sc * a + dc * (255 - a) + 127) / 255) << sh;
+    }
+    return out;
+}
+
+void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, int cy2) {
+    cx1 = std::max({cx1, 0, x});
+    cy1 = std::max({cy1, 0, y});
+    cx2 = std::min({cx2, width_ - 1, x + src.width_ - 1});
+    cy2 = std::min({cy2, height_ - 1, y + src.height_ - 1});
+    for (int yy = cy1; yy <= cy2; ++yy) {
+        const Pixel* s = src.row(yy - y);
+        Pixel* d = row(yy);
+        for (int xx = cx1; xx <= cx2; ++xx) d[xx] = blend(d[xx], s[xx - x]);
+    }
+}
+
+std::filesystem::path fixpath(const std::filesystem::path& p) {
+    std::string s = p.string();
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return std::filesystem::path(s);
+}
+
+namespace detail {
+
+static std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::filesystem::path findfile(const std::filesystem::path& given) {
+    namespace fs = std::filesystem;
+    fs::path p = fixpath(given);
+    std::error_code ec;
+    if (p.empty() || fs::exists(p, ec)) return p;
+    // Walk the components, matching each one regardless of case.
+    fs::path at = p.is_absolute() ? p.root_path() : fs::path(".");
+    fs::path rel = p.relative_path();
+    fs::path built = p.is_absolute() ? p.root_path() : fs::path();
+    for (const auto& part : rel) {
+        std::string name = part.string();
+        if (name.empty() || name == ".") continue;
+        fs::path direct = at / part;
+        if (name == ".." || fs::exists(direct, ec)) {
+            at = direct;
+            built /= part;
+            continue;
+        }
+        bool found = false;
+        std::string want = lower(name);
+        for (const auto& e : fs::directory_iterator(at, ec)) {
+            if (lower(e.path().filename().string()) == want) {
+                at = e.path();
+                built /= e.path().filename();
+                found = true;
+                break;
+            }
+        }
+        if (!found) return p;
+    }
+    return built;
+}
+
+}  // namespace detail
+
+static Bitmap fromsurface(SDL_Surface* s) {
+    Bitmap b;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!c) return b;
+    b = Bitmap(c->w, c->h);
+    SDL_LockSurface(c);
+    for (int y = 0; y < c->h; ++y) {
+        const auto* src = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);
+        std::copy(src, src + c->w, b.row(y));
+    }
+    SDL_UnlockSurface(c);
+    SDL_FreeSurface(c);
+    return b;
+}
+
+Bitmap loadbitmap(const std::filesystem::path& file) {
+    std::filesystem::path p = detail::findfile(file);
+    SDL_Surface* s = IMG_Load(p.string().c_str());
+    if (!s) return {};
+    Bitmap b = fromsurface(s);
+    SDL_FreeSurface(s);
+    return b;
+}
+
+StdPicture LoadPicture(const std::filesystem::path& file) {
+    if (file.empty()) return nullptr;
+    std::filesystem::path p = detail::findfile(file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(p, ec)) rt::raise(rt::ErrFileNotFound, p.string());
+    Bitmap b = loadbitmap(p);
+    if (b.empty()) rt::raise(rt::ErrInvalidPicture, p.string());
+    return std::make_shared<const Bitmap>(std::move(b));
+}
+
+bool savepng(const Bitmap& image, const std::filesystem::path& file) {
+    if (image.empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels().data()), image.width(),
+                                                        image.height(), 32, image.width() * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace platform

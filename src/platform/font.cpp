@@ -1,0 +1,234 @@
+#include "platform/font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "platform/internal.h"
+
+namespace platform {
+
+namespace {
+
+const char* const ProportionalFile = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
+const char* const FixedFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
+std::recursive_mutex fontlock;
+
+// Open fonts by (proportional, pixel size, bold).
+TTF_Font* getfont(const Font& f) {
+    static std::map<std::tuple<bool, int, bool>, TTF_Font*> cache;
+    static bool ready = false, warned = false;
+    if (!ready) {
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
+        ready = true;
+    }
+    bool prop = proportional(f.name);
+    int px = std::max(1, fontpixels(f.size));
+    auto key = std::make_tuple(prop, px, f.bold);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(prop ? ProportionalFile : FixedFile, px);
+    if (!font && !warned) {
+        std::fprintf(stderr, "brimlock: font not found (%s): %s\n", prop ? ProportionalFile : FixedFile, TTF_GetError());
+        warned = true;
+    }
+    if (font && f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    cache[key] = font;
+    return font;
+}
+
+std::string oneline(std::string_view s) {
+    std::string r;
+    for (char c : s)
+        if (c != '\r' && c != '\n') r += c;
+    return r;
+}
+
+}  // namespace
+
+int fontpixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
+
+bool proportional(std::string_view name) {
+    // "ＭＳ Ｐゴシック", "MS PGothic", "MS P Gothic": a P before the face name.
+    if (name.find("Ｐ") != std::string_view::npos) return true;
+    if (name.find("PGothic") != std::string_view::npos || name.find("P Gothic") != std::string_view::npos) return true;
+    if (name.find("ゴシック") != std::string_view::npos || name.find("Gothic") != std::string_view::npos) return false;
+    return true;  // other faces: the proportional one
+}
+
+int textheight(const Font& f) {
+    std::lock_guard l(fontlock);
+    TTF_Font* font = getfont(f);
+    return font ? TTF_FontHeight(font) : std::max(1, fontpixels(f.size));
+}
+
+int textwidth(const Font& f, std::string_view text) {
+    std::string s = oneline(text);
+    if (s.empty()) return 0;
+    std::lock_guard l(fontlock);
+    TTF_Font* font = getfont(f);
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, Color color, int cx1, int cy1,
+              int cx2, int cy2) {
+    std::string s = oneline(text);
+    if (s.empty()) return;
+    std::lock_guard l(fontlock);
+    TTF_Font* font = getfont(f);
+    if (!font) return;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surf) return;
+    SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surf
+                            : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) {
+        Pixel fg = topixel(resolvecolor(color));
+        cx1 = std::max({cx1, 0, x});
+        cy1 = std::max({cy1, 0, y});
+        cx2 = std::min({cx2, dst.width() - 1, x + argb->w - 1});
+        cy2 = std::min({cy2, dst.height() - 1, y + argb->h - 1});
+        SDL_LockSurface(argb);
+        for (int yy = cy1; yy <= cy2; ++yy) {
+            const auto* src =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + (yy - y) * argb->pitch);
+            Pixel* d = dst.row(yy);
+            for (int xx = cx1; xx <= cx2; ++xx) {
+                unsigned a = src[xx - x] >> 24;
+                if (a == 0) continue;
+                if (a == 255) {
+                    d[xx] = fg;
+                    continue;
+                }
+                unsigned out = 0xFF000000u;
+                for (int sh = 0; sh <= 16; sh += 8) {
+                    unsigned sc = (fg >> sh) & 0xFF, dc = (d[xx] >> sh) & 0xFF;
+                    out |= ((sc * a + dc * (255 - a) + 127) / 255) << sh;
+                }
+                d[xx] = out;
+            }
+        }
+        SDL_UnlockSurface(argb);
+        if (argb != surf) SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(surf);
+}
+
+std::vector<std::string> wraptext(const Font& f, std::string_view text, int width) {
+    std::vector<std::string> lines;
+    // Paragraphs by explicit line breaks.
+    std::vector<std::string> paras(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            paras.emplace_back();
+        } else if (c == '\n') {
+            paras.emplace_back();
+        } else {
+            paras.back() += c;
+        }
+    }
+    if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) paras.pop_back();
+    for (const std::string& para : paras) {
+        // Pieces: a latin word, one blank, or one other (Japanese) character.
+        std::vector<char32_t> cps = detail::decode(para);
+        std::vector<std::string> pieces;
+        for (std::size_t i = 0; i < cps.size();) {
+            std::size_t j = i + 1;
+            if (cps[i] > ' ' && cps[i] < 0x80)
+                while (j < cps.size() && cps[j] > ' ' && cps[j] < 0x80) ++j;
+            pieces.push_back(detail::encode(cps, i, j));
+            i = j;
+        }
+        std::string line;
+        bool cont = false;  // on a line after a wrap
+        auto fits = [&](const std::string& t) { return textwidth(f, t) <= width; };
+        auto wrap = [&] {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            lines.push_back(line);
+            line.clear();
+            cont = true;
+        };
+        auto bychar = [&](const std::string& piece) {
+            for (char32_t c : detail::decode(piece)) {
+                std::string ch = detail::encode(c);
+                if (!line.empty() && !fits(line + ch)) wrap();
+                line += ch;
+            }
+        };
+        for (const std::string& piece : pieces) {
+            if (piece == " " && line.empty() && cont) continue;
+            if (fits(line + piece)) {
+                line += piece;
+            } else if (piece == " ") {
+                wrap();
+            } else if (line.empty()) {
+                bychar(piece);
+            } else {
+                wrap();
+                if (fits(piece))
+                    line = piece;
+                else
+                    bychar(piece);
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+namespace detail {
+
+std::vector<char32_t> decode(std::string_view s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        if (i + n > s.size()) n = 1, cp = c;
+        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+std::string encode(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += char(c);
+    } else if (c < 0x800) {
+        s += char(0xC0 | (c >> 6));
+        s += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    } else {
+        s += char(0xF0 | (c >> 18));
+        s += char(0x80 | ((c >> 12) & 0x3F));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+std::string encode(const std::vector<char32_t>& cps, std::size_t from, std::size_t to) {
+    std::string s;
+    for (std::size_t i = from; i < to && i < cps.size(); ++i) s += encode(cps[i]);
+    return s;
+}
+
+}  // namespace detail
+
+}  // namespace platform

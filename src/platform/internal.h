@@ -1,0 +1,28 @@
+// Helpers shared by the platform's own sources (not for the game).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace platform::detail {
+
+// UTF-8 code points of a text, and back.
+std::vector<char32_t> decode(std::string_view s);
+std::string encode(char32_t c);
+std::string encode(const std::vector<char32_t>& cps, std::size_t from, std::size_t to);
+
+// A file named with the game's separators and any letter case, as found on
+// disk (the path unchanged when nothing matches).
+std::filesystem::path findfile(const std::filesystem::path& p);
+
+// 3-D edges and the look of disabled text.
+void sunken(Bitmap& dst, int x, int y, int w, int h, int cx1, int cy1, int cx2, int cy2);
+void raised(Bitmap& dst, int x, int y, int w, int h, int cx1, int cy1, int cx2, int cy2);
+void hline(Bitmap& dst, int x1, int x2, int y, Pixel p, int cx1, int cy1, int cx2, int cy2);
+void vline(Bitmap& dst, int x, int y1, int y2, Pixel p, int cx1, int cy1, int cx2, int cy2);
+
+}  // namespace platform::detail

@@ -1,0 +1,351 @@
+#include "platform/sdl/sdl.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace platform {
+
+namespace {
+
+const char* const SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// Plays in progress, read by the mixer's callbacks on the audio thread.
+std::atomic<std::uint64_t> musicplay{0};
+std::array<std::atomic<std::uint64_t>, 32> channelplay{};
+Uint32 audioevent = 0;
+
+void pushended(std::uint64_t id) {
+    if (!id || audioevent == 0 || audioevent == Uint32(-1)) return;
+    SDL_Event e{};
+    e.type = audioevent;
+    e.user.data1 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+    SDL_PushEvent(&e);
+}
+void musicfinished() { pushended(musicplay.exchange(0)); }
+void channelfinished(int ch) {
+    if (ch >= 0 && ch < int(channelplay.size())) pushended(channelplay[std::size_t(ch)].exchange(0));
+}
+
+// SDL keys to the desktop's virtual key codes.
+int keycode(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
+    switch (k) {
+    case SDLK_KP_0: return 96;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_SPACE: return 32;
+    case SDLK_PAGEUP: return 33;
+    case SDLK_PAGEDOWN: return 34;
+    case SDLK_END: return 35;
+    case SDLK_HOME: return 36;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_INSERT: return 45;
+    case SDLK_DELETE: return 46;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    case SDLK_LALT:
+    case SDLK_RALT: return 18;
+    case SDLK_MINUS: return 189;
+    case SDLK_PERIOD: return 190;
+    case SDLK_COMMA: return 188;
+    default: return 0;
+    }
+}
+
+class Sdl : public Backend {
+public:
+    Sdl() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+            std::fprintf(stderr, "brimlock: SDL: %s\n", SDL_GetError());
+        audioevent = SDL_RegisterEvents(1);
+        SDL_StartTextInput();
+    }
+
+    ~Sdl() override {
+        for (auto& [h, d] : devices_) freedevice(d);
+        devices_.clear();
+        if (audio_) {
+            Mix_HookMusicFinished(nullptr);
+            Mix_ChannelFinished(nullptr);
+            Mix_CloseAudio();
+            Mix_Quit();
+        }
+        for (auto& [f, w] : windows_) SDL_DestroyWindow(w);
+        SDL_Quit();
+    }
+
+    std::uint64_t now() override { return SDL_GetTicks64(); }
+
+    void updatewindow(Form& f, Form* modalfor) override {
+        SDL_Window* w = windowof(f);
+        if (!f.Visible()) {
+            if (w) SDL_HideWindow(w);
+            return;
+        }
+        if (!w) {
+            w = SDL_CreateWindow(f.Caption().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, f.ClientWidth(),
+                                 f.ClientHeight(), SDL_WINDOW_HIDDEN);
+            if (!w) {
+                std::fprintf(stderr, "brimlock: window: %s\n", SDL_GetError());
+                return;
+            }
+            windows_[&f] = w;
+            f.window = w;
+        } else {
+            SDL_SetWindowTitle(w, f.Caption().c_str());
+            int cw = 0, ch = 0;
+            SDL_GetWindowSize(w, &cw, &ch);
+            if (cw != f.ClientWidth() || ch != f.ClientHeight()) SDL_SetWindowSize(w, f.ClientWidth(), f.ClientHeight());
+        }
+        if (modalfor)
+            if (SDL_Window* p = windowof(*modalfor)) SDL_SetWindowModalFor(w, p);
+        SDL_ShowWindow(w);
+        SDL_RaiseWindow(w);
+        f.touch();
+    }
+
+    void closewindow(Form& f) override {
+        auto it = windows_.find(&f);
+        if (it == windows_.end()) return;
+        SDL_DestroyWindow(it->second);
+        windows_.erase(it);
+        f.window = nullptr;
+    }
+
+    bool presents() const override { return true; }
+
+    void present(Form& f, const Bitmap& image) override {
+        SDL_Window* w = windowof(f);
+        if (!w || image.empty()) return;
+        SDL_Surface* dst = SDL_GetWindowSurface(w);
+        if (!dst) return;
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels().data()), image.width(),
+                                                              image.height(), 32, image.width() * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        if (!src) return;
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(src, nullptr, dst, nullptr);
+        SDL_FreeSurface(src);
+        SDL_UpdateWindowSurface(w);
+    }
+
+    void waitevents(std::optional<std::uint64_t> until) override {
+        int timeout = 100;
+        if (until) {
+            std::uint64_t t = now();
+            timeout = *until <= t ? 0 : int(std::min<std::uint64_t>(*until - t, 100));
+        }
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, timeout)) {
+            handle(e);
+            pollevents();
+        }
+    }
+
+    void pollevents() override {
+        SDL_Event e;
+        while (!app_->ended() && SDL_PollEvent(&e)) handle(e);
+    }
+
+    int audioopen(const std::filesystem::path& file) override {
+        if (!initaudio()) return 0;
+        std::string ext = file.extension().string();
+        for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+        Device d;
+        bool midi = ext == ".mid" || ext == ".midi" || ext == ".rmi";
+        if (midi) d.music = Mix_LoadMUS(file.string().c_str());
+        if (!d.music) d.chunk = Mix_LoadWAV(file.string().c_str());
+        if (!d.chunk && !d.music && !midi) d.music = Mix_LoadMUS(file.string().c_str());
+        if (!d.chunk && !d.music) return 0;
+        int h = nexthandle_++;
+        devices_[h] = d;
+        return h;
+    }
+
+    void audioplay(int handle, std::uint64_t playid) override {
+        auto it = devices_.find(handle);
+        if (it == devices_.end()) return;
+        Device& d = it->second;
+        if (d.music) {
+            // One tune at a time: a tune still playing for another device ends.
+            std::uint64_t old = musicplay.exchange(0);
+            if (Mix_PlayingMusic()) Mix_HaltMusic();
+            if (old) app_->audioended(old);
+            musicowner_ = handle;
+            musicplay = playid;
+            if (Mix_PlayMusic(d.music, 0) != 0) {
+                musicplay = 0;
+                pushended(playid);
+            }
+        } else {
+            int ch = Mix_PlayChannel(-1, d.chunk, 0);
+            if (ch < 0 || ch >= int(channelplay.size())) {
+                pushended(playid);
+                return;
+            }
+            d.channel = ch;
+            channelplay[std::size_t(ch)] = playid;
+        }
+    }
+
+    void audiostop(int handle) override {
+        auto it = devices_.find(handle);
+        if (it == devices_.end()) return;
+        Device& d = it->second;
+        if (d.music && musicowner_ == handle) {
+            musicplay = 0;
+            Mix_HaltMusic();
+            musicowner_ = 0;
+        }
+        if (d.chunk && d.channel >= 0) {
+            channelplay[std::size_t(d.channel)] = 0;
+            if (Mix_GetChunk(d.channel) == d.chunk) Mix_HaltChannel(d.channel);
+            d.channel = -1;
+        }
+    }
+
+    void audioclose(int handle) override {
+        auto it = devices_.find(handle);
+        if (it == devices_.end()) return;
+        audiostop(handle);
+        freedevice(it->second);
+        devices_.erase(it);
+    }
+
+    void showerror(const std::string& title, const std::string& text) override {
+        SDL_Window* parent = nullptr;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
+    }
+
+private:
+    struct Device {
+        Mix_Music* music = nullptr;
+        Mix_Chunk* chunk = nullptr;
+        int channel = -1;
+    };
+
+    SDL_Window* windowof(const Form& f) const {
+        auto it = windows_.find(const_cast<Form*>(&f));
+        return it == windows_.end() ? nullptr : it->second;
+    }
+
+    Form* formof(Uint32 windowid) const {
+        SDL_Window* w = SDL_GetWindowFromID(windowid);
+        for (const auto& [f, win] : windows_)
+            if (win == w) return f;
+        return nullptr;
+    }
+
+    bool initaudio() {
+        if (audiotried_) return audio_;
+        audiotried_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        Mix_Init(MIX_INIT_MID);
+        Mix_SetSoundFonts(SoundFont);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            std::fprintf(stderr, "brimlock: no sound: %s\n", Mix_GetError());
+            return false;
+        }
+        Mix_AllocateChannels(int(channelplay.size()));
+        Mix_HookMusicFinished(musicfinished);
+        Mix_ChannelFinished(channelfinished);
+        audio_ = true;
+        return true;
+    }
+
+    void freedevice(Device& d) {
+        if (d.music) {
+            if (musicowner_ && devices_.count(musicowner_) && &devices_[musicowner_] == &d) {
+                musicplay = 0;
+                Mix_HaltMusic();
+                musicowner_ = 0;
+            }
+            Mix_FreeMusic(d.music);
+            d.music = nullptr;
+        }
+        if (d.chunk) {
+            if (d.channel >= 0 && Mix_GetChunk(d.channel) == d.chunk) {
+                channelplay[std::size_t(d.channel)] = 0;
+                Mix_HaltChannel(d.channel);
+            }
+            Mix_FreeChunk(d.chunk);
+            d.chunk = nullptr;
+        }
+    }
+
+    void handle(const SDL_Event& e) {
+        if (e.type == audioevent) {
+            app_->audioended(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(e.user.data1)));
+            return;
+        }
+        switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                if (Form* f = formof(e.button.windowID))
+                    app_->mousedown(*f, e.button.x, e.button.y, (e.button.clicks % 2 == 0) ? 2 : 1);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                if (Form* f = formof(e.button.windowID)) app_->mouseup(*f, e.button.x, e.button.y);
+            break;
+        case SDL_KEYDOWN:
+            if (Form* f = formof(e.key.windowID)) {
+                int code = keycode(e.key.keysym.sym);
+                int shift = ((e.key.keysym.mod & KMOD_SHIFT) ? 1 : 0) | ((e.key.keysym.mod & KMOD_CTRL) ? 2 : 0) |
+                            ((e.key.keysym.mod & KMOD_ALT) ? 4 : 0);
+                if (code) app_->keydown(*f, code, shift);
+                // Keys that type a control character.
+                if (code == 8 || code == 13 || code == 27) app_->keypress(*f, code);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (Form* f = formof(e.text.windowID)) app_->textinput(*f, e.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            if (Form* f = formof(e.window.windowID)) {
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                    app_->closebox(*f);
+                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    app_->present(*f);
+            }
+            break;
+        default: break;
+        }
+    }
+
+    std::map<Form*, SDL_Window*> windows_;
+    std::map<int, Device> devices_;
+    int nexthandle_ = 1;
+    int musicowner_ = 0;
+    bool audio_ = false;
+    bool audiotried_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makesdlbackend() { return std::make_unique<Sdl>(); }
+
+}  // namespace platform

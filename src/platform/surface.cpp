@@ -1,0 +1,214 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+
+void Appearance::BackColor(Color c) {
+    back_ = c;
+    appearancechanged(true);
+}
+void Appearance::ForeColor(Color c) {
+    fore_ = c;
+    appearancechanged(false);
+}
+void Appearance::FontName(std::string name) {
+    font_.name = std::move(name);
+    appearancechanged(false);
+}
+void Appearance::FontSize(double points) {
+    font_.size = points;
+    appearancechanged(false);
+}
+void Appearance::FontBold(bool bold) {
+    font_.bold = bold;
+    appearancechanged(false);
+}
+void Appearance::font(const Font& f) {
+    font_ = f;
+    appearancechanged(false);
+}
+
+int Surface::px(double x) const { return int(std::lround(x * scalex_)); }
+int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
+
+void Surface::erase() {
+    canvas_.fill(topixel(resolvecolor(looks().BackColor())));
+    if (picture_) canvas_.draw(*picture_, 0, 0);
+}
+
+void Surface::resizecanvas(int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (w == canvas_.width() && h == canvas_.height()) return;
+    Bitmap old = std::move(canvas_);
+    canvas_ = Bitmap(w, h);
+    erase();
+    int cw = std::min(w, old.width()), ch = std::min(h, old.height());
+    for (int y = 0; y < ch; ++y) std::copy(old.row(y), old.row(y) + cw, canvas_.row(y));
+    surfacechanged();
+}
+
+void Surface::Cls() {
+    erase();
+    curx_ = cury_ = 0;
+    surfacechanged();
+}
+
+void Surface::Line(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, looks().ForeColor(), Plain); }
+
+void Surface::Line(int x1, int y1, int x2, int y2, Color color, LineMode mode) {
+    Pixel p = topixel(resolvecolor(color));
+    int a = px(x1), b = py(y1), c = px(x2), d = py(y2);
+    if (mode == BF) {
+        canvas_.fillrect(a, b, c, d, p);
+    } else if (mode == B) {
+        canvas_.fillrect(a, b, c, b, p);
+        canvas_.fillrect(a, d, c, d, p);
+        canvas_.fillrect(a, b, a, d, p);
+        canvas_.fillrect(c, b, c, d, p);
+    } else {
+        // Bresenham, both ends drawn.
+        int dx = std::abs(c - a), sx = a < c ? 1 : -1;
+        int dy = -std::abs(d - b), sy = b < d ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            if (canvas_.inside(a, b)) canvas_.setpixel(a, b, p);
+            if (a == c && b == d) break;
+            int e2 = 2 * err;
+            if (e2 >= dy) err += dy, a += sx;
+            if (e2 <= dx) err += dx, b += sy;
+        }
+    }
+    curx_ = x2;
+    cury_ = y2;
+    surfacechanged();
+}
+
+void Surface::PSet(int x, int y) { PSet(x, y, looks().ForeColor()); }
+
+void Surface::PSet(int x, int y, Color color) {
+    int a = px(x), b = py(y);
+    if (canvas_.inside(a, b)) canvas_.setpixel(a, b, topixel(resolvecolor(color)));
+    curx_ = x;
+    cury_ = y;
+    surfacechanged();
+}
+
+Color Surface::Point(int x, int y) const { return canvas_.color(px(x), py(y)); }
+
+void Surface::Print(std::string_view text, bool newline) {
+    const Font& f = looks().font();
+    int lineunits = int(std::lround(textheight(f) / scaley_));
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t nl = text.find('\n', start);
+        std::string_view seg = text.substr(start, nl == std::string_view::npos ? text.size() - start : nl - start);
+        if (!seg.empty() && seg.back() == '\r') seg.remove_suffix(1);
+        drawtext(canvas_, px(curx_), py(cury_), seg, f, looks().ForeColor(), 0, 0, canvas_.width() - 1,
+                 canvas_.height() - 1);
+        if (nl == std::string_view::npos) {
+            if (newline) {
+                curx_ = 0;
+                cury_ += lineunits;
+            } else {
+                curx_ += int(std::lround(textwidth(f, seg) / scalex_));
+            }
+            break;
+        }
+        curx_ = 0;
+        cury_ += lineunits;
+        start = nl + 1;
+    }
+    surfacechanged();
+}
+
+int Surface::TextWidth(std::string_view text) const {
+    int w = 0;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t nl = text.find('\n', start);
+        std::string_view seg = text.substr(start, nl == std::string_view::npos ? text.size() - start : nl - start);
+        w = std::max(w, textwidth(looks().font(), seg));
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return int(std::lround(w / scalex_));
+}
+
+int Surface::TextHeight(std::string_view text) const {
+    int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
+    return int(std::lround(lines * textheight(looks().font()) / scaley_));
+}
+
+void Surface::Picture(StdPicture p) {
+    picture_ = std::move(p);
+    erase();
+    surfacechanged();
+}
+
+void Surface::LoadPicture(const std::filesystem::path& file) { Picture(platform::LoadPicture(file)); }
+
+namespace {
+
+// The result of a ternary raster operation for the three operands, bitwise.
+inline Pixel rop3(unsigned code, Pixel p, Pixel s, Pixel d) {
+    Pixel r = 0;
+    for (int k = 0; k < 8; ++k) {
+        if (!((code >> k) & 1)) continue;
+        Pixel m = ((k & 4) ? p : ~p) & ((k & 2) ? s : ~s) & ((k & 1) ? d : ~d);
+        r |= m;
+    }
+    return r;
+}
+
+}  // namespace
+
+int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::uint32_t rop) {
+    if (!dst) return 0;
+    unsigned code = (rop >> 16) & 0xFF;
+    bool usesrc = ((code >> 2) & 0x33) != (code & 0x33);
+    if (usesrc && !src) return 0;
+    Bitmap& D = dst->image();
+    // Clip to the destination, then to the source.
+    auto clip = [&](int& pos, int& spos, int& len, int limit) {
+        if (pos < 0) spos -= pos, len += pos, pos = 0;
+        if (pos + len > limit) len = limit - pos;
+    };
+    clip(x, sx, w, D.width());
+    clip(y, sy, h, D.height());
+    std::vector<Pixel> copy;
+    const Bitmap* S = nullptr;
+    if (usesrc) {
+        S = &src->image();
+        clip(sx, x, w, S->width());
+        clip(sy, y, h, S->height());
+    }
+    if (w <= 0 || h <= 0) return 1;
+    Bitmap temp;
+    if (usesrc && src == dst) {
+        temp = *S;
+        S = &temp;
+    }
+    const Pixel brush = 0xFFFFFFFFu;  // the device's default (white) brush
+    for (int j = 0; j < h; ++j) {
+        Pixel* d = D.row(y + j) + x;
+        const Pixel* s = usesrc ? S->row(sy + j) + sx : nullptr;
+        switch (code) {
+        case 0xCC: std::copy(s, s + w, d); break;
+        case 0x88: for (int i = 0; i < w; ++i) d[i] &= s[i]; break;
+        case 0xEE: for (int i = 0; i < w; ++i) d[i] |= s[i]; break;
+        case 0x66: for (int i = 0; i < w; ++i) d[i] ^= s[i]; break;
+        default:
+            for (int i = 0; i < w; ++i) d[i] = rop3(code, brush, usesrc ? s[i] : 0, d[i]);
+        }
+        for (int i = 0; i < w; ++i) d[i] |= 0xFF000000u;
+    }
+    dst->drawn();
+    return 1;
+}
+
+}  // namespace platform
