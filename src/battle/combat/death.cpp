@@ -1,0 +1,165 @@
+#include "battle/combat/death.h"
+
+#include <string>
+
+#include "battle/combat/placeunit.h"
+#include "battle/rules/msgqueue.h"
+#include "battle/rules/piles.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/stats.h"
+#include "battle/view/board.h"
+#include "battle/view/message.h"
+#include "platform/controls.h"
+#include "runtime/errors.h"
+
+namespace battle {
+
+namespace {
+
+bool has(const Battle& b, int slot, int ability) {
+    int r = 0;
+    unithasability(b, slot, ability, r);
+    return r == 1;
+}
+
+template <class Pile>
+bool intofirstempty(Pile& pile, int row, int card) {
+    for (int c = 0; c <= 99; ++c) {
+        if (pile(row, c) == 0) {
+            pile(row, c) = card;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void putcard(Battle& b, int card, int code) {
+    // An empty card leaves every pile as it is (a hand is not turned over).
+    if (card == 0) return;
+    switch (code) {
+        case 0:
+        case 1:
+        case 7:
+        case 8: {
+            const int row = code <= 1 ? code : code - 7;
+            if (intofirstempty(b.grave, row, card)) packgrave(b, row);
+            break;
+        }
+        case 2:
+        case 3:
+        case 4:
+        case 5: {
+            const int row = code <= 3 ? code - 2 : code - 4;
+            if (intofirstempty(b.hand, row, card)) rotatehand(b, row);
+            break;
+        }
+        default:  // 6 removed from the game, 9 and others: nowhere
+            break;
+    }
+}
+
+void unitdeath(Battle& b, int slot) {
+    if (slot < 0 || slot > 11) rt::raise(rt::ErrSubscript);
+    auto code = [&]() -> int { return b.unit(slot, uowner); };
+
+    b.msgpos = 0;
+    for (int n = 0; n <= 3; ++n) b.msglines(n).clear();
+    if (auto* pic = dynamic_cast<platform::PictureBox*>(b.ctl.card[static_cast<std::size_t>(slot)]))
+        pic->Picture(nullptr);
+
+    // リレイズ: the card is set aside to come back into this slot.  It keeps
+    // the owner code it had, whoever's turn it is when it comes back.
+    int revivedowner = -1;
+    if (b.effect(slot, 5) > 0 && (code() == 0 || code() == 1)) {
+        b.gameflag(4) = b.unit(slot, ucard);
+        b.unit(slot, ucard) = 0;
+        revivedowner = code();
+    }
+    // Equipment back to the hand.
+    if (has(b, slot, 387) || code() == 4 || code() == 5) {
+        for (int c = 19; c <= 23; ++c)
+            if (b.unit(slot, c) == 0 || b.unit(slot, c) == 1) b.unit(slot, c) += 2;
+    }
+    // 飛竜草 in play sends the unit back to the hand.
+    if ((code() == 0 || code() == 1) && b.aura(sideof(slot), 51) == 1 && has(b, slot, 690)) {
+        b.unit(slot, uowner) += 2;
+        queueline(b, "飛竜草の力で再び手札に戻ってくる！！");
+    }
+    // Crystals stay with the place for the next unit, unless this unit takes them.
+    switch (code()) {
+        case 0: case 1: case 6: case 7: case 8: case 9:
+            if (has(b, slot, 395)) b.slotstate(slot, 0) = 0;
+            break;
+        default:
+            break;
+    }
+    // On-death abilities.
+    if (code() == 0 || code() == 1) {
+        const int c = code();
+        const int leader = playerslot(c);
+        auto leadername = [&]() -> std::string { return b.g->cardtext(b.unit(leader, ucard), 0); };
+        if (has(b, slot, 233)) {
+            drawcard(b, c);
+            drawhand(b);
+            queueline(b, leadername() + "はカードを１枚引いた！");
+        }
+        if (has(b, slot, 622)) {
+            damageunit(b, leader, 30);
+            drawhand(b);
+            queueline(b, leadername() + "にダメージ３０！");
+        }
+        if (has(b, slot, 670)) {
+            const int other = 1 - c;
+            putcard(b, b.battledeck(other, 0), other);
+            b.battledeck(other, 0) = 0;
+            packdeck(b, other);
+            queueline(b, "相手のデッキからカードを１枚墓地へ！");
+        }
+        if (has(b, slot, 679)) {
+            damageunit(b, leader, -20);
+            drawhand(b);
+            queueline(b, leadername() + "のＨＰ２０回復！");
+        }
+        if (has(b, slot, 719)) {
+            b.actstatus(leader, 15) = 6;
+            drawhand(b);
+            queueline(b, leadername() + "の５ターン後の死が約束された！");
+        }
+    }
+    // The card and its equipment to their piles.
+    if (code() != 9) putcard(b, b.unit(slot, ucard), code());
+    for (int c = uweapon; c <= uspecial; ++c)
+        if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, c + 10));
+
+    for (int c = 0; c <= 25; ++c) b.unit(slot, c) = 0;
+    for (int n = 0; n <= 19; ++n) b.ailment(slot, n) = 0;
+    for (int n = 0; n <= 199; ++n) {
+        b.effect(slot, n) = 0;
+        b.actstatus(slot, n) = 0;
+    }
+    for (int r = 0; r <= 2; ++r) {
+        b.atplus(slot, r) = 0;
+        b.hpplus(slot, r) = 0;
+        b.lvplus(slot, r) = 0;
+    }
+    if (b.gameflag(2) != 1) drawfield(b);
+
+    // Back under リレイズ with MAX HP 10 and HP 10, without on-summon abilities.
+    if (b.gameflag(4) != 0) {
+        placeunit(b, slot, b.gameflag(4));
+        b.gameflag(4) = 0;
+        if (revivedowner >= 0) b.unit(slot, uowner) = revivedowner;
+        int m = 0;
+        getmaxhp(b, slot, m);
+        b.hpplus(slot, 2) = 10 - m;
+        damageunit(b, slot, m - 10);
+    }
+    updateaura(b);
+
+    if (b.nodraw != 1 && (b.unit(5, ucard) == 0 || b.unit(11, ucard) == 0)) b.endflag = 1;
+    if (b.msgpos > 0) showmessage4(b, b.msglines(0), b.msglines(1), b.msglines(2), b.msglines(3));
+}
+
+}  // namespace battle
