@@ -21,13 +21,24 @@ const char* const FixedFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
 
 std::recursive_mutex fontlock;
 
-// Open fonts by (proportional, pixel size, bold).
+// Open fonts by (proportional, pixel size, bold), closed at exit.
+struct FontCache {
+    std::map<std::tuple<bool, int, bool>, TTF_Font*> fonts;
+    bool ready = false;
+    ~FontCache() {
+        for (auto& [k, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        if (ready) TTF_Quit();
+    }
+};
+
 TTF_Font* getfont(const Font& f) {
-    static std::map<std::tuple<bool, int, bool>, TTF_Font*> cache;
-    static bool ready = false, warned = false;
-    if (!ready) {
-        if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
-        ready = true;
+    static FontCache fc;
+    static bool warned = false;
+    auto& cache = fc.fonts;
+    if (!fc.ready) {
+        if (TTF_Init() != 0) return nullptr;
+        fc.ready = true;
     }
     bool prop = proportional(f.name);
     int px = std::max(1, fontpixels(f.size));

@@ -1,0 +1,247 @@
+// Drawing on picture boxes: exact pixels of Line/B/BF and PSet, the text
+// position after Print, Cls, BackColor, pictures, and BitBlt.
+#include <fstream>
+#include <set>
+
+#include "fixture.h"
+#include "runtime/errors.h"
+
+namespace testing_platform {
+namespace {
+
+constexpr Color Back = 0x102030, Ink = 0x00FF00;
+
+struct Drawing : Headed {
+    TestForm form;
+    PictureBox& pic;
+    Drawing() : pic(form.addpicture("pic")) {
+        pic.Move(0, 0, 12, 10);
+        pic.BackColor(Back);
+        pic.ForeColor(Ink);
+    }
+    // The set of pixels of the canvas in colour c.
+    std::set<std::pair<int, int>> inked(Color c = Ink) const {
+        std::set<std::pair<int, int>> s;
+        for (int y = 0; y < pic.ScaleHeight(); ++y)
+            for (int x = 0; x < pic.ScaleWidth(); ++x)
+                if (pic.Point(x, y) == c) s.insert({x, y});
+        return s;
+    }
+};
+
+TEST_F(Drawing, BoxesIncludeBothCorners) {
+    struct Case {
+        int x1, y1, x2, y2;
+        LineMode mode;
+    } cases[] = {
+        {2, 1, 6, 4, BF}, {6, 4, 2, 1, BF}, {2, 1, 6, 4, B}, {6, 4, 2, 1, B},
+        {3, 3, 3, 3, BF}, {3, 3, 3, 3, B},  {-3, -2, 4, 3, BF}, {0, 0, 11, 9, B},
+    };
+    for (const Case& c : cases) {
+        pic.Cls();
+        pic.Line(c.x1, c.y1, c.x2, c.y2, Ink, c.mode);
+        std::set<std::pair<int, int>> want;
+        int xa = std::min(c.x1, c.x2), xb = std::max(c.x1, c.x2), ya = std::min(c.y1, c.y2), yb = std::max(c.y1, c.y2);
+        for (int y = std::max(ya, 0); y <= std::min(yb, 9); ++y)
+            for (int x = std::max(xa, 0); x <= std::min(xb, 11); ++x)
+                if (c.mode == BF || x == xa || x == xb || y == ya || y == yb) want.insert({x, y});
+        EXPECT_EQ(inked(), want) << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " mode " << c.mode;
+        EXPECT_EQ(pic.CurrentX(), c.x2);
+        EXPECT_EQ(pic.CurrentY(), c.y2);
+    }
+}
+
+TEST_F(Drawing, PlainLineAndPointInForeColor) {
+    pic.Line(1, 1, 5, 3);  // one pixel a column, both ends drawn
+    auto line = inked();
+    ASSERT_EQ(line.size(), 5u);
+    int x = 1, lasty = 1;
+    for (auto [px, py] : line) {
+        EXPECT_EQ(px, x++);
+        EXPECT_TRUE(py >= lasty && py <= lasty + 1);
+        lasty = py;
+    }
+    EXPECT_TRUE(line.count({1, 1}) && line.count({5, 3}));
+    pic.Cls();
+    pic.PSet(7, 8);
+    EXPECT_EQ(inked(), (std::set<std::pair<int, int>>{{7, 8}}));
+    EXPECT_EQ(pic.CurrentX(), 7);
+    EXPECT_EQ(pic.CurrentY(), 8);
+    pic.PSet(50, 50, 0xFF);  // outside: nothing drawn, position still moves
+    EXPECT_EQ(pic.CurrentX(), 50);
+    EXPECT_EQ(pic.Point(50, 50), Color(0xFFFFFFFF));
+}
+
+TEST_F(Drawing, PrintAdvancesOneFontLine) {
+    pic.Move(0, 0, 200, 100);
+    pic.Cls();
+    struct Case {
+        double size;
+        bool bold;
+        int line;
+    } cases[] = {{12, false, 16}, {12, true, 16}, {9, false, 12}, {11.25, true, 15}, {18, true, 24}};
+    for (const Case& c : cases) {
+        pic.FontSize(c.size);
+        pic.FontBold(c.bold);
+        pic.CurrentX(30);
+        pic.CurrentY(19);
+        pic.Print("ターン 3");
+        EXPECT_EQ(pic.CurrentX(), 0) << c.size;
+        EXPECT_EQ(pic.CurrentY(), 19 + c.line) << c.size;
+        EXPECT_EQ(pic.TextHeight(), c.line);
+    }
+    pic.FontSize(12);
+    pic.CurrentX(5);
+    pic.CurrentY(1);
+    pic.Print("ab", false);
+    EXPECT_EQ(pic.CurrentX(), 5 + pic.TextWidth("ab"));
+    EXPECT_EQ(pic.CurrentY(), 1);
+    pic.Print("x\r\ny");
+    EXPECT_EQ(pic.CurrentY(), 33);
+}
+
+TEST_F(Drawing, PrintIsTransparentAndStaysOnItsLine) {
+    pic.Move(0, 0, 100, 60);
+    pic.BackColor(0xFFFFFF);
+    pic.Line(0, 0, 99, 59, 0xFF0000, BF);  // a fill the text goes over
+    pic.ForeColor(0);
+    pic.FontSize(12);
+    pic.CurrentX(0);  // the box moved it to its corner
+    pic.CurrentY(20);
+    pic.Print("■■■");
+    int ink = 0, fill = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) {
+            Color c = pic.Point(x, y);
+            if (c == 0xFF0000) {
+                ++fill;
+            } else {
+                ++ink;
+                EXPECT_TRUE(y >= 20 && y < 36) << x << "," << y;
+            }
+        }
+    EXPECT_GT(ink, 50);
+    EXPECT_GT(fill, 5000);  // the fill shows around the glyphs
+}
+
+TEST_F(Drawing, ClsAndBackColorErase) {
+    pic.Line(0, 0, 3, 3, Ink, BF);
+    pic.CurrentX(4);
+    pic.CurrentY(7);
+    pic.Cls();
+    EXPECT_TRUE(inked().empty());
+    EXPECT_EQ(pic.Point(0, 0), Back);
+    EXPECT_EQ(pic.CurrentX(), 0);
+    EXPECT_EQ(pic.CurrentY(), 0);
+    pic.Line(0, 0, 3, 3, Ink, BF);
+    pic.BackColor(0xFFFF);  // recolours the whole box
+    EXPECT_EQ(inked(0xFFFF).size(), 120u);
+    pic.BackColor(SysButtonFace);
+    EXPECT_EQ(pic.Point(5, 5), Color(0xC0C0C0));
+}
+
+TEST_F(Drawing, NewSizeKeepsTheDrawing) {
+    pic.Line(0, 0, 11, 9, Ink, BF);
+    pic.Height(20);
+    EXPECT_EQ(pic.ScaleHeight(), 20);
+    EXPECT_EQ(pic.Point(11, 9), Ink);
+    EXPECT_EQ(pic.Point(11, 10), Back);
+    pic.Height(5);
+    EXPECT_EQ(inked().size(), 60u);
+}
+
+TEST_F(Drawing, PictureReplacesTheDrawingAndIsRecognisedByContent) {
+    auto dir = std::filesystem::path(::testing::TempDir()) / "pictures";
+    std::filesystem::create_directories(dir);
+    Bitmap art(4, 3, topixel(0x0000FF));
+    art.setpixel(1, 1, topixel(0xFFFFFF));
+    ASSERT_TRUE(savepng(art, dir / "c001.dat"));  // a PNG under another name
+    pic.Line(0, 0, 11, 9, Ink, BF);
+    pic.LoadPicture(dir.string() + "\\C001.DAT");  // the game's separators and any case
+    EXPECT_TRUE(inked().empty());
+    EXPECT_EQ(pic.Point(0, 0), Color(0x0000FF));
+    EXPECT_EQ(pic.Point(1, 1), Color(0xFFFFFF));
+    EXPECT_EQ(pic.Point(4, 0), Back);  // beyond the picture: the back colour
+    pic.Line(5, 5, 6, 6, Ink, BF);
+    pic.Cls();  // back to back colour and picture
+    EXPECT_TRUE(inked().empty());
+    EXPECT_EQ(pic.Point(1, 1), Color(0xFFFFFF));
+    pic.Picture(LoadPicture());  // cleared
+    EXPECT_EQ(pic.Point(1, 1), Back);
+
+    std::ofstream(dir / "bad.bmp") << "not a picture";
+    struct Case {
+        std::string file;
+        int err;
+    } cases[] = {{(dir / "missing.bmp").string(), 53}, {(dir / "bad.bmp").string(), 481}};
+    for (const Case& c : cases) {
+        try {
+            pic.LoadPicture(c.file);
+            ADD_FAILURE() << c.file;
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.err);
+        }
+    }
+}
+
+TEST_F(Drawing, RasterOperationsArePixelwise) {
+    PictureBox& src = form.addpicture("src");
+    src.Move(0, 0, 4, 4);
+    struct Case {
+        std::uint32_t rop;
+        Color s, d, want;
+    } cases[] = {
+        {SRCCOPY, 0x123456, 0xABCDEF, 0x123456},     {SRCPAINT, 0x0F0F00, 0x00F0F0, 0x0FFFF0},
+        {SRCAND, 0x0F0F00, 0x00FFF0, 0x000F00},      {SRCINVERT, 0xFF00FF, 0x0F0F0F, 0xF00FF0},
+        {NOTSRCCOPY, 0x00FF00, 0x123456, 0xFF00FF},  {SRCERASE, 0x00FFFF, 0x0F0F0F, 0x00F0F0},
+        {MERGEPAINT, 0xFFFF00, 0x000012, 0x0000FF},  {NOTSRCERASE, 0xF00000, 0x0F0000, 0x00FFFF},
+        {DSTINVERT, 0x000000, 0x00FF00, 0xFF00FF},   {BLACKNESS, 0x123456, 0x654321, 0x000000},
+        {WHITENESS, 0x123456, 0x654321, 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        src.BackColor(c.s);
+        pic.BackColor(c.d);
+        EXPECT_EQ(BitBlt(pic.hDC(), 1, 1, 2, 2, src.hDC(), 0, 0, c.rop), 1);
+        EXPECT_EQ(pic.Point(1, 1), c.want) << std::hex << c.rop;
+        EXPECT_EQ(pic.Point(2, 2), c.want) << std::hex << c.rop;
+        EXPECT_EQ(pic.Point(3, 3), c.d) << std::hex << c.rop;
+        EXPECT_EQ(pic.Point(0, 0), c.d) << std::hex << c.rop;
+    }
+}
+
+TEST_F(Drawing, MaskPairDrawsASpriteOverTheBackground) {
+    // A 24x24 cell: the mask is white on the digit and black elsewhere, the
+    // sprite the digit on white.  OR the mask, AND the sprite.
+    PictureBox& sheet = form.addpicture("Back");
+    sheet.Move(0, 0, 48, 24);
+    sheet.BackColor(0);
+    sheet.Line(0, 0, 23, 23, 0xFFFFFF, BF);   // sprite cell: white
+    sheet.Line(5, 5, 10, 18, 0x0000C0, BF);   // the digit, dark red
+    sheet.Line(29, 5, 34, 18, 0xFFFFFF, BF);  // mask cell: white on the digit
+    pic.Move(0, 0, 40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) pic.PSet(x, y, RGB(x * 6, y * 6, 90));
+    Bitmap before = pic.image();
+    BitBlt(pic.hDC(), 8, 8, 24, 24, sheet.hDC(), 24, 0, SRCPAINT);
+    BitBlt(pic.hDC(), 8, 8, 24, 24, sheet.hDC(), 0, 0, SRCAND);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            bool digit = x >= 13 && x <= 18 && y >= 13 && y <= 26;
+            EXPECT_EQ(pic.Point(x, y), digit ? Color(0x0000C0) : tocolor(before.pixel(x, y))) << x << "," << y;
+        }
+}
+
+TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
+    pic.Move(0, 0, 10, 10);
+    for (int x = 0; x < 10; ++x) pic.Line(x, 0, x, 9, RGB(x, 0, 0));
+    BitBlt(pic.hDC(), 2, 0, 10, 10, pic.hDC(), 0, 0, SRCCOPY);  // overlapping, runs off the edge
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(pic.Point(x, 5), RGB(x < 2 ? x : x - 2, 0, 0)) << x;
+    BitBlt(pic.hDC(), -3, -3, 5, 5, pic.hDC(), 5, 5, SRCCOPY);  // negative destination
+    EXPECT_EQ(pic.Point(0, 0), RGB(6, 0, 0));
+    EXPECT_EQ(pic.Point(1, 1), RGB(7, 0, 0));
+    EXPECT_EQ(pic.Point(2, 2), RGB(0, 0, 0));
+    EXPECT_EQ(BitBlt(nullptr, 0, 0, 1, 1, pic.hDC(), 0, 0, SRCCOPY), 0);
+}
+
+}  // namespace
+}  // namespace testing_platform
