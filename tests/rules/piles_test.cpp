@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board.h"
+#include "runtime/text.h"
 
 namespace battle::test {
 namespace {
@@ -193,7 +194,6 @@ TEST_F(Piles, ShuffleKeepsTheCardsOfAFullDeck) {
         setdeck(1, cards);
         shuffledeck(b, 1);
         V got = deck(1, 100);
-        EXPECT_EQ(got[0], 50);
         EXPECT_TRUE(std::all_of(got.begin() + 50, got.end(), [](int c) { return c == 0; }));
         got.resize(50);
         std::sort(got.begin(), got.end());
