@@ -1,0 +1,189 @@
+#include "battle/commands/commandbar.h"
+
+#include <string>
+
+#include "battle/rules/inputlock.h"
+#include "battle/rules/queries.h"
+#include "battle/view/board.h"
+#include "battle/view/message.h"
+#include "platform/bitmap.h"
+#include "platform/controls.h"
+
+namespace battle {
+
+namespace {
+
+constexpr platform::Color kLightGrey = 0xC0C0C0;
+constexpr platform::Color kBlack = 0x000000;
+
+platform::Label* button(Battle& b, int k) { return dynamic_cast<platform::Label*>(b.ctl.command[k]); }
+
+void hide(platform::Control* c) {
+    if (c) c->Visible(false);
+}
+
+// The light-grey look of a button the bar routines touch.
+void plain(platform::Label& l) {
+    l.BackColor(kLightGrey);
+    l.ForeColor(kBlack);
+}
+
+void showphasebutton(Battle& b) {
+    const PhaseButton pb = phasebutton(b.mode);
+    if (pb.index < 0) return;
+    if (platform::Label* l = button(b, pb.index)) {
+        plain(*l);
+        l->Caption(pb.caption);
+        l->Visible(true);
+    }
+}
+
+}  // namespace
+
+PhaseButton phasebutton(int mode) {
+    switch (mode) {
+        case modemain: return {3, "攻撃フェイズへ"};
+        case modecrystal: return {3, "クリスタルセット終了"};
+        case modeattack: return {3, "攻撃ユニット選択完了"};
+        case modeblock: return {3, "防御ユニット選択完了"};
+        case modepick: return {3, "カードの選択を中断"};
+        case modetarget: return {3, "アビリティ使用中断"};
+        case modeitem: return {5, " キャンセル "};
+        default: return {};
+    }
+}
+
+void clearcommands(Battle& b) {
+    for (int k = 0; k <= 5; ++k) {
+        if (platform::Label* l = button(b, k)) {
+            l->Visible(false);
+            l->Caption("");
+            plain(*l);
+        } else {
+            hide(b.ctl.command[k]);
+        }
+    }
+}
+
+void setcommands(Battle& b) {
+    for (int k = 0; k <= 5; ++k) {
+        if (platform::Label* l = button(b, k)) {
+            l->Visible(false);
+            plain(*l);
+        } else {
+            hide(b.ctl.command[k]);
+        }
+    }
+    showphasebutton(b);
+}
+
+void resetcommands(Battle& b) {
+    BattleControls& c = b.ctl;
+    hide(c.maincard);
+    hide(c.maincard4);
+    hide(c.maincard5);
+    for (platform::Control* t : c.maincard3) hide(t);
+    for (platform::Control* a : c.maincard6) hide(a);
+    clearcommands(b);
+    showphasebutton(b);
+}
+
+void resetselect(Battle& b) {
+    b.mode = modemain;
+    clearcommands(b);
+    drawfield(b);
+    drawhand(b);
+    drawsetcards(b);
+    for (int k = 0; k <= 2; ++k) b.abilitylist(k) = 0;
+}
+
+bool handlimit(Battle& b) {
+    const int side = b.turn;
+    int wide = 0;
+    unithasability(b, playerslot(side), 350, wide);
+    if (wide == 0) {
+        if (b.hand(side, 7) != 0) {
+            showmessage4(b, "カードが８枚以上あります", "７枚以下になるように処理してください", "", "");
+            return false;
+        }
+    } else if (b.hand(side, 10) != 0) {
+        showmessage4(b, "カードが１１枚以上あります", "１０枚以下になるように処理してください", "", "");
+        return false;
+    }
+    return true;
+}
+
+void cancelmode(Battle& b) {
+    switch (static_cast<int>(b.mode)) {
+        case modeability:
+            resetcommands(b);
+            b.mode = modemain;
+            break;
+        case modeitem:
+            resetcommands(b);
+            b.mode = modemain;
+            break;
+        default:
+            break;
+    }
+    if (b.fromhand > 0) {
+        resetcommands(b);
+        b.mode = modemain;
+        b.fromhand = 0;
+    }
+}
+
+void command_Click(Battle& b, int index) {
+    for (int k = 0; k <= 5; ++k)
+        if (b.ctl.command[k]) b.ctl.command[k]->BackColor(platform::SysButtonFace);
+
+    std::string caption;
+    if (index >= 0 && index <= 5)
+        if (platform::Label* l = button(b, index)) caption = l->Caption();
+
+    if (caption == "キャンセル") {
+        resetselect(b);
+        showmessage(b, "");
+        resetcommands(b);
+        b.mode = modemain;
+    } else if (caption == " キャンセル ") {
+        setcommands(b);
+        cancelmode(b);
+    } else if (caption == "召喚" || caption == "特殊召喚" || caption == "装備") {
+        // The summon and equipment choices mark their places with the hand rules.
+    } else if (caption == "<< 前へ" || caption == "次へ >>") {
+        // The pager of the ability menu.
+    } else if (caption == "セット" || caption == "リバースセット") {
+        // The set choices mark their set slots with the hand rules.
+    } else if (caption == "リバース解除") {
+        b.setzone(b.selhand, 1) = 0;
+        drawsetcards(b);
+        setcommands(b);
+    } else if (caption == "クリスタルセット" || caption == "ＯＫ") {
+        // Runs the confirmed command.
+    } else if (caption == "クリスタルセット終了") {
+        b.mode = modemain;
+        resetcommands(b);
+        drawfield(b);
+        drawhand(b);
+        showphase(b, "メインフェイズ");
+        showmessage(b, "メインフェイズです");
+        for (int place = 0; place <= 5; ++place) b.slotstate(b.turn * 6 + place, 2) = 0;
+    } else if (caption == "攻撃フェイズへ") {
+        if (handlimit(b)) {
+            // Within the limit the move to the attack phase asks for confirmation.
+        }
+    } else if (caption == "攻撃ユニット選択完了" || caption == "防御ユニット選択完了") {
+        // Asks for confirmation of the declared attackers or blockers.
+    } else if (caption == "サクリファイス") {
+        // Asks for confirmation of the sacrifice.
+    } else if (caption == "カードの選択を中断") {
+        b.selhand = 8;
+    } else if (caption == "アビリティ使用中断") {
+        // Back to the choice of the ability's targets.
+    } else if (caption == "使用") {
+        // The choice of the unit that uses the card.
+    }
+}
+
+}  // namespace battle

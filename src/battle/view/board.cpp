@@ -1,0 +1,311 @@
+#include "battle/view/board.h"
+
+#include <string>
+
+#include "battle/rules/stats.h"
+#include "battle/view/picnum.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "runtime/errors.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace {
+
+using platform::Color;
+using platform::PictureBox;
+
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kBlack = 0x000000;
+constexpr Color kDarkGrey = 0x404040;
+constexpr Color kOrange = 0x0080FF;
+constexpr Color kYellow = 0x00FFFF;
+constexpr Color kGreen = 0x00FF00;
+// Frame colours of the attack and block marks, by place 0..5.
+constexpr Color kPlaceColour[6] = {0xFF8080, 0xC0FFC0, 0x80FFFF, 0x80C0FF, 0xFF80FF, 0x0080FF};
+
+PictureBox* box(platform::Control* c) { return dynamic_cast<PictureBox*>(c); }
+
+void filled(PictureBox& p, int x1, int y1, int x2, int y2, Color c) { p.Line(x1, y1, x2, y2, c, platform::BF); }
+
+// The two nested outlines round a field or hand picture (95 x 78).
+void frame(PictureBox& p, Color c) {
+    p.Line(0, 0, 94, 77, c, platform::B);
+    p.Line(1, 1, 93, 76, c, platform::B);
+}
+// The same round a set slot (95 x 46).
+void setframe(PictureBox& p, Color c) {
+    p.Line(0, 0, 94, 45, c, platform::B);
+    p.Line(1, 1, 93, 44, c, platform::B);
+}
+
+// Text in black with its top left at (x, y).
+void label(PictureBox& p, int x, int y, const std::string& text) {
+    p.ForeColor(kBlack);
+    p.CurrentX(x);
+    p.CurrentY(y);
+    p.Print(text);
+}
+
+// Loads the card's small slot picture as the box's picture.  A picture file
+// that is missing or damaged leaves the box as it was and answers false, so
+// that the caller draws the card's name instead.
+bool slotpictureof(Battle& b, PictureBox& p, int card) {
+    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, 32));
+    try {
+        p.Picture(platform::LoadPicture(file));
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
+        return false;
+    }
+    return true;
+}
+
+// A card shown by its name: the dark grey box with a white bar across it.
+void namebox(Battle& b, PictureBox& p, int card, int bottom) {
+    filled(p, 0, 0, 94, bottom, kDarkGrey);
+    filled(p, 2, 20, 92, 35, kWhite);
+    label(p, 1, 21, b.g->cardtext(card, 0));
+}
+
+// The kind tag before a hand card's name.
+std::string kindtag(const Battle& b, int card) {
+    const int kind = b.carddata(card, 0);
+    if (kind == 0) return "(Ｃ)";
+    if (kind == 1) return "(Ｍ)";
+    if (kind == 2) {
+        const int sub = b.carddata(card, 4);
+        if (sub == 0 || (sub >= 20 && sub <= 22)) return "(Ｉ)";
+        if (sub >= 1 && sub <= 13) return "(魔法) ";
+        if (sub == 14 || sub == 15) return "(剣技) ";
+        if (sub == 16) return "(格闘) ";
+        if (sub == 17) return "(機械) ";
+        if (sub == 18) return "(銃) ";
+        if (sub == 19) return "(獣技) ";
+        return "";
+    }
+    if (kind == 3) {
+        switch (b.carddata(card, 1)) {
+            case 1: return "(武器)";
+            case 2: return "(防具)";
+            case 3: return "(飾)";
+            case 4: return "(ジョブ)";
+            default: return "";
+        }
+    }
+    return "";
+}
+
+// The first empty cell of a pile row, or -1 when all 100 hold a card.
+template <class Row>
+int count(Row&& cell) {
+    for (int n = 0; n <= 99; ++n)
+        if (cell(n) == 0) return n;
+    return -1;
+}
+
+}  // namespace
+
+void markrefuse(Battle& b, int slot, IntRef code) {
+    if (b.cputurn == 1) return;
+    if (b.unit(slot, ucard) == 0) {
+        code = 99;
+        return;
+    }
+    const char* word = nullptr;
+    int right = 77;
+    switch (static_cast<int>(code)) {
+        case 0: word = "×装備ＬＶ"; break;
+        case 2: word = "×装備重複"; break;
+        case 3: word = "×土地LVMAX"; right = 90; break;
+        case 4: word = "×LVUP完了"; break;
+        case 5: word = "×ＷＴ"; right = 55; break;
+        case 6: word = "×ジャンプ中"; right = 90; break;
+        case 7: word = "×インビジ"; break;
+        case 8: word = "×装備制限"; break;
+        default: return;
+    }
+    PictureBox* p = box(b.ctl.card[slot]);
+    if (!p) return;
+    filled(*p, 2, 50, right, 62, kGreen);
+    label(*p, 2, 50, word);
+}
+
+void drawplayerdata(Battle& b) {
+    const char* const names[2] = {"プレイヤー", "コンピューター"};
+    for (int p = 0; p <= 1; ++p) {
+        PictureBox* panel = b.ctl.playerdata[p];
+        if (!panel) continue;
+        panel->Cls();
+        panel->Print(names[p]);
+    }
+    for (int p = 0; p <= 1; ++p) {
+        PictureBox* panel = b.ctl.playerdata[p];
+        if (!panel) continue;
+        panel->Print("所持ＷＴ" + rt::Str(b.wt(p)));
+        panel->Print("サクリファイス" + rt::Str(b.sacrifice(p)));
+        const int n = count([&](int c) { return b.hand(p, c); });
+        if (n >= 0) panel->Print("手札" + rt::Str(n) + "枚");
+        const int m = count([&](int c) { return b.battledeck(p, c); });
+        if (m >= 0) panel->Print("デッキ" + rt::Str(m) + "枚");
+    }
+}
+
+void drawfield(Battle& b) {
+    if (b.nodraw != 0) return;
+    drawplayerdata(b);
+
+    Color framecolour = kBlack;
+    for (int s = 0; s <= 11; ++s) {
+        PictureBox* p = box(b.ctl.card[s]);
+        const int card = b.unit(s, ucard);
+        if (b.unit(s, uwait) == 0) framecolour = kWhite;
+        else if (b.unit(s, uwait) == 1) framecolour = kBlack;
+
+        if (card == 0) {
+            if (p) {
+                p->Enabled(false);
+                filled(*p, 0, 0, 94, 77, kDarkGrey);
+            }
+        } else if (p) {
+            p->Enabled(true);
+            if (b.slotstate(s, 1) == 1) {
+                filled(*p, 2, 2, 92, 75, kOrange);
+            } else if (b.g->config(3) != 0 || !slotpictureof(b, *p, card)) {
+                namebox(b, *p, card, 77);
+            }
+        }
+
+        if (b.cputurn == 1) {
+            for (platform::Control* c : b.ctl.card)
+                if (c) c->Enabled(false);
+            for (platform::Control* c : b.ctl.SetCard)
+                if (c) c->Enabled(false);
+        }
+
+        if (card != 0) {
+            if (p) frame(*p, framecolour);
+            if (b.slotstate(s, 1) == 0) {
+                // The AT is asked even without a box to draw on: it may draw a random number.
+                int at = 0;
+                getat(b, s, at);
+                if (p) {
+                    filled(*p, 2, 63, 55, 75, kWhite);
+                    label(*p, 2, 63, rt::Str(at) + "/" + rt::Str(b.unit(s, uhp)));
+                }
+            }
+        }
+
+        const int place = s - 6 * b.actplayer;
+        if (card != 0 && place >= 0 && place <= 5 && b.declared(place) > 0 && p) {
+            filled(*p, 20, 2, 92, 15, kWhite);
+            label(*p, 20, 3, b.g->abilitytext(b.declared(place), 0));
+        }
+
+        if (b.slotstate(s, 0) > 0 && p) {
+            filled(*p, 2, 2, 15, 15, kWhite);
+            label(*p, 2, 3, rt::Str(b.slotstate(s, 0)));
+        }
+    }
+
+    if (b.mode == modecrystal) {
+        for (int i = 0; i <= 5; ++i) {
+            const int s = 6 * b.turn + i;
+            PictureBox* p = box(b.ctl.card[s]);
+            if (b.unit(s, ucard) != 0 && b.slotstate(s, 0) < 5 && b.slotstate(s, 2) == 0 && b.wt(b.turn) >= 10 &&
+                b.slotstate(s, 1) == 0) {
+                if (p) {
+                    p->Visible(true);
+                    frame(*p, kYellow);
+                }
+                b.target(s) = 1;
+            }
+            int code = -1;
+            if (b.slotstate(s, 0) >= 5) code = 3;
+            else if (b.slotstate(s, 2) == 1) code = 4;
+            else if (b.wt(b.turn) < 10) code = 5;
+            else if (b.actstatus(s, 4) > 0) code = 6;
+            if (code >= 0) markrefuse(b, s, code);
+        }
+    } else if (b.mode == modeattack) {
+        for (int i = 0; i <= 5; ++i)
+            if (b.attacker(i) == 1)
+                if (PictureBox* p = box(b.ctl.card[6 * b.turn + i])) frame(*p, kPlaceColour[i]);
+    } else if (b.mode == modeblock) {
+        for (int i = 0; i <= 5; ++i)
+            if (b.attacker(i) == 1)
+                if (PictureBox* p = box(b.ctl.card[6 * (1 - b.turn) + i])) frame(*p, kPlaceColour[i]);
+        for (int i = 0; i <= 5; ++i) {
+            const int blocked = b.blocker(i);
+            if (blocked > 0)
+                if (PictureBox* p = box(b.ctl.card[6 * b.turn + i])) frame(*p, kPlaceColour[blocked - 1]);
+        }
+    }
+}
+
+void drawhand(Battle& b) {
+    if (b.cputurn == 1 && b.turn == 1) return;
+    if (b.nodraw == 1) return;
+    const int side = b.turn;
+    for (int k = 0; k <= 7; ++k) {
+        const int c = b.hand(side, k);
+        const std::string tag = kindtag(b, c);
+        PictureBox* p = box(b.ctl.mycard[k]);
+        if (c == 0) {
+            if (p) p->Visible(false);
+            continue;
+        }
+        if (!p) continue;
+        if (b.g->config(4) != 0 || !slotpictureof(b, *p, c)) filled(*p, 0, 0, 94, 77, kDarkGrey);
+        frame(*p, kWhite);
+        p->Visible(true);
+        filled(*p, 2, 2, 92, 15, kWhite);
+        label(*p, 2, 2, tag + b.g->cardtext(c, 0));
+    }
+
+    int n = count([&](int c) { return b.hand(side, c); });
+    if (n < 0) n = 0;
+    if (b.hand(side, 8) != 0) {
+        if (PictureBox* p = box(b.ctl.mycard[7])) {
+            const std::string file = platform::programfolder().string() + "\\image\\click.bmp";
+            try {
+                p->Picture(platform::LoadPicture(file));
+            } catch (const rt::RuntimeError& e) {
+                if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
+                filled(*p, 0, 0, 94, 77, kDarkGrey);
+            }
+            frame(*p, kWhite);
+            p->Visible(true);
+            filled(*p, 2, 2, 92, 15, kWhite);
+            label(*p, 2, 2, "手札の数" + rt::Str(n));
+        }
+    }
+
+    if ((b.mode == modeability || b.mode == modepick || b.mode == modetarget) && b.fromhand > 0 &&
+        b.selhand >= 0 && b.selhand <= 7)
+        if (PictureBox* p = box(b.ctl.mycard[b.selhand])) frame(*p, kGreen);
+}
+
+void drawsetcards(Battle& b) {
+    if (b.nodraw == 1) return;
+    for (int k = 0; k <= 6; ++k) {
+        PictureBox* p = box(b.ctl.SetCard[k]);
+        const int c = b.setzone(k, 0);
+        if (!p) continue;
+        if (c == 0) {
+            p->Visible(false);
+            continue;
+        }
+        p->Enabled(true);
+        p->Visible(true);
+        if (b.setzone(k, 1) == 0) {
+            if (!slotpictureof(b, *p, c)) namebox(b, *p, c, 45);
+        } else {
+            filled(*p, 2, 2, 92, 43, kOrange);
+        }
+        setframe(*p, kWhite);
+    }
+}
+
+}  // namespace battle

@@ -1,0 +1,42 @@
+#include "battle/view/message.h"
+
+#include "platform/controls.h"
+
+namespace battle {
+
+namespace {
+
+constexpr platform::Color kBlack = 0x000000;
+constexpr platform::Color kLightGrey = 0xC0C0C0;
+constexpr int kFullHeight = 90;
+
+}  // namespace
+
+void showmessage(Battle& b, const std::string& text) {
+    platform::PictureBox* box = b.ctl.message;
+    if (!box) return;
+    box->Height(kFullHeight);
+    box->Cls();
+    // The dot that places the text is drawn in whatever colour the box has.
+    box->PSet(0, 1);
+    box->ForeColor(kBlack);
+    box->Print(text);
+}
+
+void showmessage4(Battle& b, const std::string& line1, const std::string& line2, const std::string& line3,
+                  const std::string& line4) {
+    platform::PictureBox* box = b.ctl.message;
+    if (!box) return;
+    box->Height(kFullHeight);
+    box->Cls();
+    const std::string* lines[4] = {&line1, &line2, &line3, &line4};
+    const int tops[4] = {1, 19, 37, 55};
+    for (int k = 0; k < 4; ++k) {
+        box->ForeColor(kLightGrey);
+        box->PSet(0, tops[k]);
+        box->ForeColor(kBlack);
+        box->Print(*lines[k]);
+    }
+}
+
+}  // namespace battle
