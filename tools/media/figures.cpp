@@ -1,0 +1,933 @@
+#include "figures.h"
+
+#include <cmath>
+#include <string>
+
+namespace media {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+Vec V(float x, float y) { return {x, y}; }
+
+std::vector<Vec> ellipsePoly(Vec c, float rx, float ry, float ang, int n = 20) {
+  std::vector<Vec> p;
+  float ca = std::cos(ang), sa = std::sin(ang);
+  for (int i = 0; i < n; i++) {
+    float t = 2 * kPi * i / n;
+    float x = rx * std::cos(t), y = ry * std::sin(t);
+    p.push_back({c.x + x * ca - y * sa, c.y + x * sa + y * ca});
+  }
+  return p;
+}
+
+std::vector<Vec> bezier(Vec a, Vec b, Vec c, int n) {
+  std::vector<Vec> p;
+  for (int i = 0; i <= n; i++) {
+    float t = float(i) / n, u = 1 - t;
+    p.push_back({u * u * a.x + 2 * u * t * b.x + t * t * c.x, u * u * a.y + 2 * u * t * b.y + t * t * c.y});
+  }
+  return p;
+}
+
+// Capsules along a polyline, the radius running from r0 to r1.
+void chain(Shape& s, const std::vector<Vec>& pts, float r0, float r1) {
+  for (size_t i = 0; i + 1 < pts.size(); i++) {
+    float t0 = float(i) / float(pts.size() - 1), t1 = float(i + 1) / float(pts.size() - 1);
+    s.capsule(pts[i], pts[i + 1], r0 + (r1 - r0) * t0, r0 + (r1 - r0) * t1);
+  }
+}
+
+// A star or burst polygon.
+std::vector<Vec> star(Vec c, float ro, float ri, int points, float rot) {
+  std::vector<Vec> p;
+  for (int i = 0; i < points * 2; i++) {
+    float r = (i % 2) ? ri : ro;
+    float t = rot + kPi * i / points;
+    p.push_back({c.x + r * std::sin(t), c.y - r * std::cos(t)});
+  }
+  return p;
+}
+
+// A ring: the circle with its middle cut out.
+Shape ring(Vec c, float ro, float ri) {
+  Shape s, hole;
+  s.circle(c, ro);
+  hole.circle(c, ri);
+  s.cut(hole);
+  return s;
+}
+
+Shape ellipseRing(Vec c, float rx, float ry, float ang, float w) {
+  Shape s, hole;
+  s.polygon(ellipsePoly(c, rx, ry, ang, 28));
+  hole.polygon(ellipsePoly(c, rx - w, ry - w, ang, 28));
+  s.cut(hole);
+  return s;
+}
+
+// A bat wing from the shoulder, spreading to the left (dir -1) or right (+1).
+std::vector<Vec> batWing(Vec root, float span, float lift, float dir, Prng& r) {
+  std::vector<Vec> p{root};
+  float tipY = root.y - lift;
+  p.push_back({root.x + dir * span * 0.35f, tipY - lift * 0.15f});
+  p.push_back({root.x + dir * span * 0.7f, tipY + lift * 0.05f});
+  p.push_back({root.x + dir * span, tipY + lift * 0.25f});
+  // Scalloped trailing edge back to the body.
+  int scallops = 3 + r.pick(2);
+  for (int i = 1; i <= scallops; i++) {
+    float t = float(i) / scallops;
+    float x = root.x + dir * span * (1 - t);
+    float y = tipY + lift * 0.25f + (lift * 0.9f) * t;
+    p.push_back({x + dir * span * 0.08f, y - lift * 0.28f});
+    p.push_back({x, y});
+  }
+  return p;
+}
+
+std::vector<Vec> featherWing(Vec root, float span, float lift, float dir) {
+  std::vector<Vec> p{root, {root.x + dir * span * 0.3f, root.y - lift}, {root.x + dir * span, root.y - lift * 1.1f}};
+  for (int i = 0; i < 5; i++) {
+    float t = float(i) / 5;
+    float x = root.x + dir * span * (1 - t * 0.85f);
+    float y = root.y - lift * 1.05f + lift * (0.35f + 0.9f * t);
+    p.push_back({x, y});
+    p.push_back({x - dir * span * 0.1f, y - lift * 0.1f});
+  }
+  p.push_back({root.x + dir * 2, root.y + lift * 0.2f});
+  return p;
+}
+
+bool hasType(const CardRow& c, int t) {
+  for (int k : c.types)
+    if (k == t) return true;
+  return false;
+}
+
+// ---- Humanoids ----
+
+enum class Role { Warrior, Mage, Archer, Knight, Rogue, Monk };
+
+struct HumanOpts {
+  bool female = false;
+  Role role = Role::Warrior;
+  bool cape = false;
+  bool crown = false;
+  float build = 1;
+};
+
+void humanoid(Figure& f, const HumanOpts& o, Prng& r) {
+  Shape& s = f.body;
+  float b = o.build;
+  float sw = 13 * b * (o.female ? 0.88f : 1);
+  // Cape behind the body.
+  if (o.cape) {
+    s.polygon({V(50 - sw, 33), V(50 + sw, 33), V(50 + sw + 12, 90), V(56, 86), V(50, 91), V(44, 86),
+               V(50 - sw - 12, 90)});
+  }
+  s.circle(V(50, 21), 7);
+  s.capsule(V(50, 26), V(50, 33), 3.2f);
+  // Torso and shoulders.
+  s.polygon({V(50 - sw, 32), V(50 + sw, 32), V(50 + sw * 0.62f, 60), V(50 - sw * 0.62f, 60)});
+  s.circle(V(50 - sw + 2, 36), 5 * b);
+  s.circle(V(50 + sw - 2, 36), 5 * b);
+  bool robe = o.role == Role::Mage || (o.role == Role::Monk && o.female);
+  if (robe) {
+    s.polygon({V(50 - sw * 0.7f, 40), V(50 + sw * 0.7f, 40), V(50 + sw + 6, 94), V(50 - sw - 6, 94)});
+  } else {
+    float spread = r.range(4, 9);
+    s.capsule(V(45, 58), V(50 - spread - 4, 92), 5.2f * b, 3.4f);
+    s.capsule(V(55, 58), V(50 + spread + 4, 92), 5.2f * b, 3.4f);
+    s.ellipse(V(50 - spread - 5, 94), 5, 2.4f);
+    s.ellipse(V(50 + spread + 5, 94), 5, 2.4f);
+    if (o.female) s.polygon({V(41, 54), V(59, 54), V(67, 76), V(33, 76)});
+  }
+  if (o.female) {
+    s.ellipse(V(50, 20), 8.5f, 9);
+    s.polygon({V(42, 22), V(58, 22), V(61, 46), V(39, 46)});
+  }
+  // Arms: the left hangs or holds a shield, the right holds the weapon.
+  Vec ls = V(50 - sw + 1, 37), rs = V(50 + sw - 1, 37);
+  Vec lh = V(50 - sw - 5, 63), rh = V(50 + sw + 9, 26);
+  switch (o.role) {
+    case Role::Warrior: {
+      s.capsule(ls, V(50 - sw - 6, 50), 3.6f, 3.2f);
+      s.capsule(V(50 - sw - 6, 50), lh, 3.2f, 2.8f);
+      s.capsule(rs, V(50 + sw + 7, 42), 3.6f, 3.2f);
+      s.capsule(V(50 + sw + 7, 42), rh, 3.2f, 3);
+      // Sword held high, with a crossguard.
+      Vec tip = V(rh.x + 10, rh.y - 24);
+      s.capsule(V(rh.x - 4, rh.y + 2), V(rh.x + 4, rh.y - 2), 1.8f);
+      f.accent.polygon({V(rh.x - 1.2f, rh.y - 1), V(rh.x + 1.6f, rh.y - 2), tip});
+      s.polygon({V(rh.x - 1.5f, rh.y - 1), V(rh.x + 2, rh.y - 2.5f), tip});
+      if (r.chance(0.5f)) s.ellipse(V(lh.x - 2, lh.y - 8), 7, 9);
+      break;
+    }
+    case Role::Knight: {
+      s.circle(V(50 - sw + 1, 35), 6.5f * b);
+      s.circle(V(50 + sw - 1, 35), 6.5f * b);
+      s.capsule(ls, V(50 - sw - 4, 52), 4, 3.5f);
+      s.capsule(rs, V(50 + sw + 4, 52), 4, 3.5f);
+      // Sword planted in front, a tall shield at the side.
+      s.capsule(V(50 + sw + 4, 52), V(50 + sw + 2, 60), 3.5f);
+      s.polygon({V(50 + sw, 62), V(50 + sw + 4, 62), V(50 + sw + 2, 92)});
+      s.capsule(V(50 + sw - 4, 61), V(50 + sw + 8, 61), 1.6f);
+      f.accent.polygon({V(50 + sw + 1.4f, 64), V(50 + sw + 2.6f, 64), V(50 + sw + 2, 88)});
+      s.polygon({V(50 - sw - 12, 44), V(50 - sw + 2, 44), V(50 - sw + 2, 64), V(50 - sw - 5, 76),
+                 V(50 - sw - 12, 64)});
+      // Plume on the helmet.
+      chain(s, bezier(V(50, 14), V(56, 4), V(64, 10), 5), 2.5f, 1);
+      break;
+    }
+    case Role::Mage: {
+      s.capsule(ls, V(50 - sw - 5, 52), 3.8f, 3.4f);
+      s.capsule(rs, V(50 + sw + 6, 48), 3.8f, 3.4f);
+      // Pointed hat and a staff with an orb.
+      s.ellipse(V(50, 16), 14, 2.8f);
+      s.polygon({V(40, 16), V(60, 16), V(54, 8), V(61, -1), V(47, 6)});
+      float sx = 50 + sw + 7;
+      s.capsule(V(sx, 12), V(sx - 1, 94), 1.5f);
+      s.capsule(V(sx - 3, 9), V(sx + 3, 9), 1.2f);
+      f.accent.circle(V(sx, 7), 4.5f);
+      break;
+    }
+    case Role::Archer: {
+      s.capsule(rs, V(50 + sw + 6, 46), 3.5f, 3);
+      s.capsule(V(50 + sw + 6, 46), V(50 + sw + 2, 56), 3, 2.6f);
+      s.capsule(ls, V(50 - sw - 10, 38), 3.5f, 3);
+      // Bow held out to the left, an arrow nocked.
+      std::vector<Vec> bow = bezier(V(50 - sw - 6, 10), V(50 - sw - 24, 38), V(50 - sw - 6, 66), 10);
+      chain(f.body, bow, 1.8f, 1.8f);
+      s.capsule(V(50 - sw - 6, 10), V(50 - sw - 6, 66), 0.5f);
+      f.accent.capsule(V(50 - sw - 18, 38), V(50 + sw - 2, 38), 0.9f);
+      s.polygon({V(50 - sw - 22, 38), V(50 - sw - 16, 35), V(50 - sw - 16, 41)});
+      // Hood.
+      s.polygon({V(42, 18), V(50, 9), V(58, 18), V(60, 30), V(40, 30)});
+      break;
+    }
+    case Role::Rogue: {
+      s.capsule(ls, V(50 - sw - 8, 46), 3.5f, 3);
+      s.capsule(V(50 - sw - 8, 46), V(50 - sw - 14, 38), 3, 2.6f);
+      s.capsule(rs, V(50 + sw + 8, 48), 3.5f, 3);
+      s.capsule(V(50 + sw + 8, 48), V(50 + sw + 14, 56), 3, 2.6f);
+      // Two daggers and a scarf.
+      f.accent.polygon({V(50 - sw - 15, 37), V(50 - sw - 13, 37), V(50 - sw - 20, 24)});
+      f.accent.polygon({V(50 + sw + 13, 57), V(50 + sw + 15, 57), V(50 + sw + 22, 68)});
+      s.polygon({V(44, 27), V(56, 27), V(72, 30), V(70, 34), V(56, 32)});
+      break;
+    }
+    case Role::Monk: {
+      s.capsule(ls, V(50 - sw - 10, 44), 3.8f, 3.4f);
+      s.circle(V(50 - sw - 12, 40), 4);
+      s.capsule(rs, V(50 + sw + 6, 50), 3.8f, 3.4f);
+      s.capsule(V(50 + sw + 6, 50), V(50 + sw + 16, 42), 3.4f, 3);
+      s.circle(V(50 + sw + 18, 41), 4);
+      f.accent.circle(V(50 + sw + 18, 41), 2.2f);
+      chain(s, bezier(V(44, 19), V(34, 20), V(28, 26), 4), 1.4f, 0.8f);
+      break;
+    }
+  }
+  if (o.crown) {
+    f.accent.polygon({V(42, 15), V(42, 7), V(45.5f, 11), V(50, 4), V(54.5f, 11), V(58, 7), V(58, 15)});
+    s.polygon({V(42, 15), V(42, 7), V(45.5f, 11), V(50, 4), V(54.5f, 11), V(58, 7), V(58, 15)});
+  }
+}
+
+// ---- Creatures ----
+
+void beast(Figure& f, Prng& r, bool horns) {
+  Shape& s = f.body;
+  float bl = r.range(22, 27), bh = r.range(11, 14);
+  s.ellipse(V(48, 58), bl, bh);
+  s.ellipse(V(64, 54), 12, bh + 2);
+  float leg = r.range(4.5f, 6);
+  s.capsule(V(62, 62), V(66, 93), leg, 3.4f);
+  s.capsule(V(70, 60), V(76, 91), leg * 0.9f, 3.2f);
+  s.capsule(V(32, 62), V(26, 93), leg, 3.4f);
+  s.capsule(V(40, 64), V(40, 92), leg * 0.9f, 3.2f);
+  s.capsule(V(66, 50), V(77, 37), 7.5f, 5.5f);
+  s.ellipse(V(80, 34), 9, 7);
+  s.capsule(V(84, 36), V(93, 40), 4.5f, 3);
+  s.polygon({V(74, 30), V(76, 17), V(81, 28)});
+  s.polygon({V(80, 29), V(84, 18), V(86, 30)});
+  if (horns) {
+    chain(s, bezier(V(79, 28), V(72, 16), V(66, 18), 5), 2.2f, 0.8f);
+    chain(s, bezier(V(84, 28), V(86, 14), V(80, 10), 5), 2.2f, 0.8f);
+  }
+  // Mane or spikes along the neck.
+  for (int i = 0; i < 4; i++) s.circle(V(64 + i * 3.5f, 44 - i * 3.5f), 5.5f - i * 0.5f);
+  chain(s, bezier(V(27, 54), V(10, 50), V(10, 30 + r.range(-6, 6)), 6), 3.5f, 1);
+  f.eyes.push_back(V(83, 32));
+}
+
+void dragon(Figure& f, Prng& r, bool eight) {
+  Shape& s = f.body;
+  s.polygon(batWing(V(52, 46), 44, 36, -1, r));
+  s.polygon(batWing(V(56, 44), 26, 40, 1, r));
+  s.ellipse(V(48, 60), 20, 12);
+  s.capsule(V(58, 64), V(62, 93), 6, 4);
+  s.capsule(V(38, 64), V(34, 93), 6.5f, 4);
+  s.ellipse(V(62, 94), 5, 2.4f);
+  s.ellipse(V(34, 94), 5, 2.4f);
+  chain(s, bezier(V(60, 54), V(70, 38), V(80, 26), 7), 7, 4.2f);
+  s.ellipse(V(83, 24), 8, 5);
+  s.polygon({V(84, 24), V(96, 27), V(85, 30)});
+  chain(s, bezier(V(80, 20), V(76, 10), V(70, 8), 4), 2, 0.7f);
+  chain(s, bezier(V(85, 20), V(86, 10), V(82, 5), 4), 1.8f, 0.6f);
+  chain(s, bezier(V(30, 62), V(10, 74), V(6, 58), 8), 6, 1);
+  s.polygon({V(4, 60), V(8, 50), V(11, 60)});
+  for (int i = 0; i < 5; i++) s.polygon({V(34 + i * 6, 50), V(37 + i * 6, 43), V(40 + i * 6, 50)});
+  if (eight) {
+    // More heads behind the first.
+    chain(s, bezier(V(56, 54), V(60, 30), V(68, 16), 6), 5, 3);
+    s.ellipse(V(71, 14), 6, 4);
+    chain(s, bezier(V(52, 54), V(46, 34), V(52, 20), 6), 5, 3);
+    s.ellipse(V(54, 18), 6, 4);
+    f.eyes.push_back(V(72, 13));
+    f.eyes.push_back(V(55, 17));
+  }
+  f.eyes.push_back(V(85, 22));
+  (void)r;
+}
+
+void bird(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.polygon(featherWing(V(46, 46), 40, 24 + r.range(-4, 6), -1));
+  s.polygon(featherWing(V(56, 44), 36, 30 + r.range(-4, 4), 1));
+  s.polygon(ellipsePoly(V(50, 54), 15, 10, -0.4f));
+  s.circle(V(62, 40), 6.5f);
+  s.polygon({V(67, 38), V(78, 42), V(67, 43)});
+  s.polygon({V(40, 58), V(26, 76), V(32, 77), V(35, 72), V(40, 80), V(46, 62)});
+  s.capsule(V(48, 62), V(46, 78), 1.4f);
+  s.capsule(V(54, 62), V(56, 78), 1.4f);
+  chain(s, bezier(V(60, 35), V(58, 26), V(52, 24), 3), 1.6f, 0.6f);
+  f.eyes.push_back(V(64, 39));
+  f.grounded = false;
+}
+
+void runner(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.polygon(ellipsePoly(V(46, 50), 17, 12, -0.15f));
+  chain(s, bezier(V(56, 44), V(62, 36), V(64, 24), 4), 5, 3.5f);
+  s.ellipse(V(67, 21), 7, 5.5f);
+  s.polygon({V(72, 19), V(82, 23), V(72, 25)});
+  for (int i = 0; i < 3; i++) chain(s, bezier(V(63, 17), V(60 - i * 3, 10), V(54 - i * 4, 10 + i * 2), 3), 1.6f, 0.6f);
+  s.polygon({V(30, 46), V(14, 40 + r.range(-4, 4)), V(18, 48), V(12, 54), V(31, 56)});
+  chain(s, {V(42, 58), V(38, 76), V(42, 92)}, 3.5f, 1.6f);
+  chain(s, {V(52, 58), V(58, 76), V(54, 92)}, 3.5f, 1.6f);
+  s.polygon({V(36, 93), V(46, 93), V(42, 90)});
+  s.polygon({V(50, 93), V(60, 93), V(54, 90)});
+  s.polygon(ellipsePoly(V(44, 48), 10, 5, 0.3f));
+  f.eyes.push_back(V(69, 20));
+}
+
+void fish(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  float len = r.range(26, 32);
+  s.ellipse(V(52, 52), len, 13);
+  s.polygon({V(52 - len + 4, 52), V(8, 34), V(14, 52), V(8, 70)});
+  s.polygon({V(40, 41), V(52, 24 + r.range(-4, 4)), V(64, 41)});
+  s.polygon({V(50, 62), V(56, 76), V(62, 62)});
+  s.polygon({V(60, 55), V(54, 66), V(66, 58)});
+  // Whiskers.
+  chain(s, bezier(V(78, 56), V(86, 62), V(90, 74), 4), 1.2f, 0.5f);
+  f.eyes.push_back(V(70, 48));
+  f.grounded = false;
+}
+
+void serpent(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  std::vector<Vec> pts = {V(14, 88), V(36, 94), V(62, 92), V(80, 84), V(72, 72), V(50, 70),
+                          V(38, 60), V(44, 46), V(58, 38), V(64, 28)};
+  chain(s, pts, 8, 5);
+  s.ellipse(V(68, 24), 9, 6.5f);
+  if (r.chance(0.5f)) s.polygon(ellipsePoly(V(62, 32), 9, 13, 0.3f));
+  s.capsule(V(76, 26), V(84, 28), 0.7f);
+  s.polygon({V(84, 28), V(88, 26), V(86, 29), V(88, 31)});
+  f.eyes.push_back(V(71, 22));
+}
+
+void insect(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  f.veil.polygon(ellipsePoly(V(40, 34), 22, 9, -0.5f));
+  f.veil.polygon(ellipsePoly(V(46, 36), 20, 8, -0.9f));
+  s.ellipse(V(52, 54), 9, 8);
+  s.polygon(ellipsePoly(V(34, 60), 16, 9, 0.15f));
+  s.circle(V(65, 48), 6.5f);
+  for (int i = 0; i < 3; i++) {
+    float x = 46 + i * 6;
+    chain(s, {V(x, 58), V(x - 6 + i * 2, 72), V(x - 10 + i * 4, 92)}, 1.8f, 1);
+  }
+  chain(s, bezier(V(67, 43), V(74, 28), V(86, 26), 5), 1.2f, 0.6f);
+  chain(s, bezier(V(64, 42), V(66, 26), V(76, 18), 5), 1.2f, 0.6f);
+  s.polygon({V(70, 52), V(78, 56), V(70, 55)});
+  if (r.chance(0.5f)) s.polygon({V(58, 48), V(62, 36), V(64, 46)});  // a horn
+  f.eyes.push_back(V(68, 47));
+}
+
+void plant(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  float lean = r.range(-6, 6);
+  chain(s, bezier(V(50, 94), V(44 + lean, 66), V(52 + lean, 40), 7), 3.5f, 2.2f);
+  for (int i = 0; i < 4; i++) {
+    float y = 84 - i * 12;
+    float dir = (i % 2) ? 1.f : -1.f;
+    s.polygon(ellipsePoly(V(50 + dir * 12 + lean * (1 - y / 94), y), 12 - i, 4, dir * 0.5f, 14));
+  }
+  Vec head = V(52 + lean, 34);
+  int petals = 6 + r.pick(3);
+  for (int i = 0; i < petals; i++) {
+    float a = 2 * kPi * i / petals;
+    s.polygon(ellipsePoly(V(head.x + 10 * std::cos(a), head.y + 10 * std::sin(a)), 8, 4, a, 12));
+  }
+  s.circle(head, 8);
+  // A mouth full of teeth.
+  Shape mouth;
+  mouth.polygon({V(head.x - 5, head.y), V(head.x + 5, head.y), V(head.x, head.y + 5)});
+  s.cut(mouth);
+  for (int i = 0; i < 3; i++) s.polygon({V(44 - i * 4, 96), V(48, 92), V(50 - i * 2, 96)});
+  f.eyes.push_back(V(head.x - 3, head.y - 3));
+  f.eyes.push_back(V(head.x + 3, head.y - 3));
+  f.eyeR = 1.3f;
+}
+
+void machine(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  float w = r.range(14, 19);
+  s.box(V(50, 52), w, 14, 3);
+  s.box(V(50, 30), 10, 7.5f, 2.5f);
+  s.capsule(V(50, 22), V(50 + r.range(-4, 4), 10), 1);
+  f.accent.circle(V(50, 10), 2.4f);
+  s.circle(V(50 - w - 2, 42), 6);
+  s.circle(V(50 + w + 2, 42), 6);
+  s.box(V(50 - w - 5, 58), 4, 12, 2);
+  s.box(V(50 + w + 5, 58), 4, 12, 2);
+  s.box(V(50 - w - 5, 73), 5.5f, 3.5f, 1);
+  s.box(V(50 + w + 5, 73), 5.5f, 3.5f, 1);
+  s.box(V(42, 80), 5, 12, 2);
+  s.box(V(58, 80), 5, 12, 2);
+  s.box(V(42, 93), 7, 3, 1);
+  s.box(V(58, 93), 7, 3, 1);
+  f.accent.box(V(50, 30), 7, 1.6f, 1);
+  f.accent.circle(V(50, 52), 4);
+}
+
+void ghost(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  std::vector<Vec> p = {V(50, 10), V(62, 16), V(66, 34), V(70, 60), V(76, 84)};
+  int waves = 4;
+  for (int i = 0; i <= waves * 2; i++) {
+    float x = 76 - 52.f * i / (waves * 2);
+    p.push_back(V(x, (i % 2) ? 76 : 88));
+  }
+  p.push_back(V(30, 60));
+  p.push_back(V(34, 34));
+  p.push_back(V(38, 16));
+  s.polygon(p);
+  chain(s, bezier(V(36, 40), V(24, 52), V(16, 48), 5), 4, 1.5f);
+  chain(s, bezier(V(64, 40), V(76, 46), V(80, 40), 5), 4, 1.5f);
+  if (r.chance(0.6f)) {
+    s.capsule(V(82, 12), V(78, 90), 1.4f);
+    f.accent.polygon({V(82, 12), V(96, 16), V(102, 30), V(92, 20), V(81, 17)});
+    s.polygon({V(82, 12), V(96, 16), V(102, 30), V(92, 20), V(81, 17)});
+  }
+  f.eyes.push_back(V(45, 28));
+  f.eyes.push_back(V(55, 28));
+  f.eyeR = 2;
+  f.grounded = false;
+}
+
+void demon(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.polygon(batWing(V(44, 38), 40, 26, -1, r));
+  s.polygon(batWing(V(56, 38), 40, 26, 1, r));
+  HumanOpts o;
+  o.build = 1.2f;
+  o.role = Role::Monk;
+  Figure h;
+  humanoid(h, o, r);
+  s.add(h.body);
+  chain(s, bezier(V(45, 16), V(36, 10), V(38, 0), 4), 2.4f, 0.6f);
+  chain(s, bezier(V(55, 16), V(64, 10), V(62, 0), 4), 2.4f, 0.6f);
+  chain(s, bezier(V(52, 60), V(74, 80), V(84, 70), 6), 2, 1.2f);
+  s.polygon({V(80, 70), V(88, 64), V(88, 74)});
+  f.eyes.push_back(V(47, 21));
+  f.eyes.push_back(V(53, 21));
+  f.eyeR = 1.3f;
+}
+
+void golem(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.polygon(ellipsePoly(V(50, 54), 18, 17, r.range(-0.2f, 0.2f), 9));
+  s.polygon(ellipsePoly(V(50, 30), 9, 8, 0.3f, 7));
+  s.polygon(ellipsePoly(V(31, 42), 10, 9, 0.6f, 8));
+  s.polygon(ellipsePoly(V(69, 42), 10, 9, -0.6f, 8));
+  s.polygon(ellipsePoly(V(25, 60), 8, 10, 0.2f, 8));
+  s.polygon(ellipsePoly(V(75, 60), 8, 10, -0.2f, 8));
+  s.polygon(ellipsePoly(V(23, 76), 8, 7, 0.0f, 7));
+  s.polygon(ellipsePoly(V(77, 76), 8, 7, 0.5f, 7));
+  s.polygon(ellipsePoly(V(40, 82), 8, 11, 0.1f, 8));
+  s.polygon(ellipsePoly(V(60, 82), 8, 11, -0.1f, 8));
+  f.eyes.push_back(V(46, 29));
+  f.eyes.push_back(V(54, 29));
+  f.accent.polygon(star(V(50, 52), 5, 2, 4, 0));
+}
+
+void frog(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.ellipse(V(50, 72), 25, 17);
+  s.ellipse(V(50, 58), 21, 12);
+  s.circle(V(37, 47), 7);
+  s.circle(V(63, 47), 7);
+  s.ellipse(V(25, 84), 12, 7);
+  s.ellipse(V(75, 84), 12, 7);
+  s.capsule(V(38, 80), V(34, 93), 3.5f);
+  s.capsule(V(62, 80), V(66, 93), 3.5f);
+  s.ellipse(V(30, 94), 6, 2.4f);
+  s.ellipse(V(70, 94), 6, 2.4f);
+  if (r.chance(0.4f)) f.accent.polygon({V(40, 40), V(42, 32), V(46, 37), V(50, 30), V(54, 37), V(58, 32), V(60, 40)});
+  f.eyes.push_back(V(37, 46));
+  f.eyes.push_back(V(63, 46));
+  f.eyeR = 2.4f;
+}
+
+void fairy(Figure& f, Prng& r) {
+  f.veil.polygon(ellipsePoly(V(36, 34), 16, 10, -0.7f));
+  f.veil.polygon(ellipsePoly(V(64, 34), 16, 10, 0.7f));
+  f.veil.polygon(ellipsePoly(V(38, 56), 10, 6, 0.6f));
+  f.veil.polygon(ellipsePoly(V(62, 56), 10, 6, -0.6f));
+  HumanOpts o;
+  o.female = true;
+  o.role = Role::Mage;
+  Figure h;
+  humanoid(h, o, r);
+  f.body.add(h.body.transformed(0.62f, V(19, 18)));
+  f.accent.add(h.accent.transformed(0.62f, V(19, 18)));
+  f.accent.polygon(star(V(72, 24), 4, 1.5f, 4, 0.3f));
+  f.accent.polygon(star(V(26, 66), 3, 1.2f, 4, 0));
+  f.grounded = false;
+}
+
+void slime(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  float w = r.range(22, 28);
+  s.ellipse(V(50, 76), w, 18);
+  s.box(V(50, 88), w + 2, 6, 5);
+  s.ellipse(V(50, 60), w * 0.7f, 16);
+  chain(s, bezier(V(50, 46), V(52, 38), V(58, 32), 4), 6, 1.5f);
+  for (int i = 0; i < 3; i++) s.circle(V(36 + i * 14 + r.range(-3, 3), 93), 3);
+  f.eyes.push_back(V(43, 66));
+  f.eyes.push_back(V(57, 66));
+  f.eyeR = 2.4f;
+}
+
+void summoned(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.polygon(featherWing(V(44, 40), 40, 28, -1));
+  s.polygon(featherWing(V(56, 40), 40, 28, 1));
+  HumanOpts o;
+  o.female = r.chance(0.5f);
+  o.role = r.chance(0.5f) ? Role::Mage : Role::Knight;
+  o.cape = true;
+  Figure h;
+  humanoid(h, o, r);
+  s.add(h.body);
+  f.accent.add(h.accent);
+  f.accent.add(ellipseRing(V(50, 8), 10, 3, 0, 1.6f));
+}
+
+void orb(Figure& f, Prng& r) {
+  f.body.circle(V(50, 50), 16);
+  f.accent.add(ellipseRing(V(50, 50), 32, 10, r.range(-0.5f, 0.5f), 1.8f));
+  f.accent.add(ellipseRing(V(50, 50), 28, 9, r.range(0.9f, 1.6f), 1.5f));
+  f.accent.circle(V(50, 50), 6);
+  for (int i = 0; i < 3; i++) {
+    float a = r.range(0, 2 * kPi);
+    f.accent.circle(V(50 + 34 * std::cos(a), 50 + 12 * std::sin(a)), 2.5f);
+  }
+  f.grounded = false;
+}
+
+void goblin(Figure& f, Prng& r) {
+  HumanOpts o;
+  o.role = Role::Monk;
+  o.build = 1.1f;
+  Figure h;
+  humanoid(h, o, r);
+  f.body.add(h.body.transformed(0.8f, V(10, 19)));
+  f.body.polygon({V(41, 34), V(26, 26), V(41, 40)});
+  f.body.polygon({V(59, 34), V(74, 26), V(59, 40)});
+  chain(f.body, {V(70, 56), V(78, 40), V(82, 28)}, 1.6f, 4.5f);
+  f.eyes.push_back(V(47, 36));
+  f.eyes.push_back(V(53, 36));
+  f.eyeR = 1.2f;
+}
+
+void critter(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.polygon(batWing(V(40, 62), 20, 14, -1, r));
+  s.polygon(batWing(V(60, 62), 20, 14, 1, r));
+  s.circle(V(50, 70), 18);
+  s.circle(V(50, 48), 15);
+  s.ellipse(V(40, 92), 6, 3.5f);
+  s.ellipse(V(60, 92), 6, 3.5f);
+  s.capsule(V(50, 34), V(50, 22), 0.9f);
+  f.accent.circle(V(50, 19), 4.5f);
+  f.eyes.push_back(V(44, 47));
+  f.eyes.push_back(V(56, 47));
+  f.eyeR = 1.8f;
+}
+
+// ---- Emblems: use cards, equipment, set cards ----
+
+void magicCircle(Figure& f, int school, Prng& r) {
+  f.emblem = true;
+  f.grounded = false;
+  Shape& s = f.body;
+  s.add(ring(V(50, 50), 42, 39));
+  s.add(ring(V(50, 50), 31, 29.5f));
+  int n = 12;
+  for (int i = 0; i < n; i++) {
+    float a = 2 * kPi * i / n + 0.13f;
+    Vec c = V(50 + 35 * std::cos(a), 50 + 35 * std::sin(a));
+    if (i % 3 == 0)
+      s.polygon(star(c, 2.6f, 1, 4, a));
+    else
+      s.polygon(ellipsePoly(c, 2.6f, 1, a + kPi / 2, 8));
+  }
+  switch (school) {
+    case 0: {  // black magic: a flame in a pentagram
+      std::vector<Vec> st;
+      for (int i = 0; i < 5; i++) {
+        float a = -kPi / 2 + 4 * kPi * i / 5;
+        st.push_back(V(50 + 29 * std::cos(a), 50 + 29 * std::sin(a)));
+      }
+      for (int i = 0; i < 5; i++) s.capsule(st[i], st[(i + 1) % 5], 0.9f);
+      f.accent.polygon({V(50, 30), V(58, 46), V(57, 58), V(50, 64), V(43, 58), V(42, 46), V(47, 50)});
+      break;
+    }
+    case 1: {  // white magic: a cross of light
+      f.accent.box(V(50, 50), 4, 18, 1.5f);
+      f.accent.box(V(50, 46), 13, 4, 1.5f);
+      f.accent.add(ring(V(50, 46), 10, 8.5f));
+      break;
+    }
+    case 2: {  // time magic: a clock face
+      for (int i = 0; i < 12; i++) {
+        float a = 2 * kPi * i / 12;
+        s.capsule(V(50 + 24 * std::cos(a), 50 + 24 * std::sin(a)), V(50 + 21 * std::cos(a), 50 + 21 * std::sin(a)),
+                  0.9f);
+      }
+      f.accent.capsule(V(50, 50), V(50, 32), 1.8f);
+      f.accent.capsule(V(50, 50), V(62, 56), 1.8f);
+      f.accent.circle(V(50, 50), 3);
+      break;
+    }
+    default: {  // both: a six-pointed star
+      for (int k = 0; k < 2; k++) {
+        std::vector<Vec> t;
+        for (int i = 0; i < 3; i++) {
+          float a = -kPi / 2 + k * kPi / 3 + 2 * kPi * i / 3;
+          t.push_back(V(50 + 29 * std::cos(a), 50 + 29 * std::sin(a)));
+        }
+        for (int i = 0; i < 3; i++) s.capsule(t[i], t[(i + 1) % 3], 0.9f);
+      }
+      f.accent.polygon(star(V(50, 50), 12, 5, 4, r.range(0, 0.8f)));
+    }
+  }
+}
+
+void flask(Figure& f, Prng& r) {
+  f.emblem = true;
+  f.grounded = true;
+  float big = r.range(20, 24);
+  f.body.circle(V(50, 96 - big - 4), big);
+  f.body.box(V(50, 96 - 2 * big - 10), 6, 10, 1);
+  f.body.box(V(50, 96 - 2 * big - 20), 8, 2.8f, 1);
+  Shape liquid, above;
+  liquid.circle(V(50, 96 - big - 4), big - 3.5f);
+  above.box(V(50, 96 - big - 4 - big), big, big * 0.9f);
+  liquid.cut(above);
+  f.accent.add(liquid);
+  f.veil.polygon(ellipsePoly(V(42, 96 - big - 12), 4, 7, 0.5f));
+}
+
+void crossedSwords(Figure& f) {
+  f.emblem = true;
+  f.grounded = false;
+  for (int k = 0; k < 2; k++) {
+    float dir = k ? 1.f : -1.f;
+    Vec hilt = V(50 - dir * 26, 80), tip = V(50 + dir * 28, 12);
+    Vec d = V(tip.x - hilt.x, tip.y - hilt.y);
+    float l = std::sqrt(d.x * d.x + d.y * d.y);
+    Vec u = V(d.x / l, d.y / l), n = V(-u.y, u.x);
+    Vec g = V(hilt.x + u.x * 12, hilt.y + u.y * 12);
+    f.body.polygon({V(g.x + n.x * 3.5f, g.y + n.y * 3.5f), V(tip.x - u.x * 7 + n.x * 3, tip.y - u.y * 7 + n.y * 3),
+                    tip, V(tip.x - u.x * 7 - n.x * 3, tip.y - u.y * 7 - n.y * 3),
+                    V(g.x - n.x * 3.5f, g.y - n.y * 3.5f)});
+    f.body.capsule(V(g.x + n.x * 10, g.y + n.y * 10), V(g.x - n.x * 10, g.y - n.y * 10), 2.2f);
+    f.body.capsule(hilt, g, 2.4f);
+    f.body.circle(hilt, 3.6f);
+    f.accent.capsule(V(g.x + u.x * 3, g.y + u.y * 3), V(tip.x - u.x * 6, tip.y - u.y * 6), 0.8f);
+  }
+}
+
+void gear(Figure& f, Prng& r) {
+  f.emblem = true;
+  f.grounded = false;
+  int teeth = 8 + r.pick(4);
+  f.body.circle(V(50, 50), 27);
+  for (int i = 0; i < teeth; i++) {
+    float a = 2 * kPi * i / teeth;
+    Vec c = V(50 + 31 * std::cos(a), 50 + 31 * std::sin(a));
+    f.body.polygon(ellipsePoly(c, 6, 5, a, 4));
+  }
+  Shape hole;
+  hole.circle(V(50, 50), 9);
+  f.body.cut(hole);
+  f.accent.add(ring(V(50, 50), 19, 16.5f));
+}
+
+void burst(Figure& f, Prng& r) {
+  f.emblem = true;
+  f.grounded = false;
+  f.body.polygon(star(V(50, 50), 44, 20, 12, r.range(0, 0.4f)));
+  f.accent.polygon(star(V(50, 50), 24, 11, 8, 0.2f));
+}
+
+void claws(Figure& f) {
+  f.emblem = true;
+  f.grounded = false;
+  for (int i = 0; i < 3; i++) {
+    float x = 30 + i * 18;
+    std::vector<Vec> a = bezier(V(x - 10, 12 + i * 2), V(x + 16, 40), V(x - 2, 88 - i * 2), 10);
+    chain(f.body, a, 1, 4.5f);
+  }
+  for (int i = 0; i < 3; i++) {
+    float x = 30 + i * 18;
+    chain(f.accent, bezier(V(x - 8, 18 + i * 2), V(x + 13, 40), V(x - 1, 80 - i * 2), 8), 0.5f, 1.5f);
+  }
+}
+
+void reticle(Figure& f) {
+  f.emblem = true;
+  f.grounded = false;
+  f.body.add(ring(V(50, 50), 34, 30));
+  f.body.add(ring(V(50, 50), 16, 13.5f));
+  f.body.box(V(50, 12), 1.8f, 12);
+  f.body.box(V(50, 88), 1.8f, 12);
+  f.body.box(V(12, 50), 12, 1.8f);
+  f.body.box(V(88, 50), 12, 1.8f);
+  f.accent.circle(V(50, 50), 4);
+}
+
+void sword(Figure& f, Prng& r) {
+  f.emblem = true;
+  f.grounded = false;
+  float w = r.range(4.5f, 7);
+  f.body.polygon({V(50 - w, 70), V(50 - w, 18), V(50, 4), V(50 + w, 18), V(50 + w, 70)});
+  f.body.capsule(V(30, 72), V(70, 72), 3.5f);
+  f.body.circle(V(30, 72), 4.5f);
+  f.body.circle(V(70, 72), 4.5f);
+  f.body.capsule(V(50, 72), V(50, 90), 3.2f);
+  f.body.circle(V(50, 93), 4.5f);
+  f.accent.polygon({V(49, 66), V(49, 18), V(50, 10), V(51, 18), V(51, 66)});
+  f.accent.polygon(star(V(50, 72), 4, 2, 4, 0));
+}
+
+void shield(Figure& f, Prng& r) {
+  f.emblem = true;
+  f.grounded = false;
+  std::vector<Vec> p = {V(16, 10), V(84, 10), V(84, 44)};
+  for (int i = 1; i < 8; i++) {
+    float t = float(i) / 8;
+    p.push_back(V(84 - 34 * t, 44 + 48 * std::sin(t * kPi / 2)));
+  }
+  p.push_back(V(50, 92));
+  for (int i = 7; i >= 1; i--) {
+    float t = float(i) / 8;
+    p.push_back(V(16 + 34 * t, 44 + 48 * std::sin(t * kPi / 2)));
+  }
+  p.push_back(V(16, 44));
+  f.body.polygon(p);
+  if (r.chance(0.5f)) {
+    f.accent.box(V(50, 44), 4, 26, 1);
+    f.accent.box(V(50, 36), 20, 4, 1);
+  } else {
+    f.accent.polygon(star(V(50, 44), 20, 8, 5, 0));
+  }
+}
+
+void amulet(Figure& f, Prng& r) {
+  f.emblem = true;
+  f.grounded = false;
+  if (r.chance(0.5f)) {
+    f.body.add(ellipseRing(V(50, 60), 26, 22, 0, 6));
+    f.body.polygon({V(50, 20), V(64, 32), V(50, 46), V(36, 32)});
+    f.accent.polygon({V(50, 24), V(60, 32), V(50, 42), V(40, 32)});
+  } else {
+    chain(f.body, bezier(V(22, 6), V(34, 46), V(50, 50), 10), 1.2f, 1.2f);
+    chain(f.body, bezier(V(78, 6), V(66, 46), V(50, 50), 10), 1.2f, 1.2f);
+    f.body.polygon(star(V(50, 66), 22, 14, 8, 0));
+    f.accent.circle(V(50, 66), 10);
+  }
+}
+
+void banner(Figure& f) {
+  f.emblem = true;
+  f.body.capsule(V(28, 8), V(28, 94), 2.2f);
+  f.body.circle(V(28, 6), 4);
+  f.body.polygon({V(30, 14), V(82, 14), V(74, 34), V(82, 54), V(30, 54)});
+  f.accent.polygon(star(V(52, 34), 12, 5, 5, 0));
+}
+
+void landscape(Figure& f, Prng& r) {
+  f.emblem = false;
+  Shape& s = f.body;
+  std::vector<Vec> m = {V(-2, 96), V(-2, 70)};
+  for (int i = 0; i <= 8; i++) m.push_back(V(i * 13.f, 66 - ((i % 2) ? r.range(14, 26) : r.range(0, 8))));
+  m.push_back(V(104, 96));
+  s.polygon(m);
+  // A crystal spire on the heights.
+  f.accent.polygon({V(50, 8), V(58, 24), V(56, 62), V(44, 62), V(42, 24)});
+  f.accent.polygon({V(36, 40), V(41, 48), V(40, 64), V(33, 64), V(31, 48)});
+  f.accent.polygon({V(64, 36), V(69, 46), V(68, 64), V(61, 64), V(60, 46)});
+}
+
+void monolith(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.polygon({V(36, 94), V(38, 26), V(50, 12), V(62, 26), V(64, 94)});
+  s.box(V(50, 94), 24, 3, 1);
+  for (int i = 0; i < 4; i++) {
+    float y = 34 + i * 13;
+    f.accent.polygon(star(V(50, y), 4 + r.range(0, 1.5f), 1.6f, 4, 0.3f * i));
+  }
+}
+
+void trapSigil(Figure& f) {
+  f.emblem = true;
+  f.grounded = false;
+  std::vector<Vec> t;
+  for (int i = 0; i < 3; i++) {
+    float a = -kPi / 2 + 2 * kPi * i / 3;
+    t.push_back(V(50 + 42 * std::cos(a), 56 + 42 * std::sin(a)));
+  }
+  for (int i = 0; i < 3; i++) f.body.capsule(t[i], t[(i + 1) % 3], 2.4f);
+  Shape eye, pupil;
+  eye.polygon({V(26, 58), V(38, 48), V(50, 45), V(62, 48), V(74, 58), V(62, 68), V(50, 71), V(38, 68)});
+  f.body.add(eye);
+  f.accent.circle(V(50, 58), 8);
+  pupil.circle(V(50, 58), 3.5f);
+  f.accent.cut(pupil);
+}
+
+}  // namespace
+
+Figure figureFor(const CardRow& c) {
+  Figure f;
+  Prng r(uint64_t(c.picture) * 7919 + uint64_t(c.no) * 104729 + 17);
+  auto human = [&](bool crown) {
+    HumanOpts o;
+    o.female = hasType(c, 9) || (!hasType(c, 8) && r.chance(0.3f));
+    static const Role roles[] = {Role::Warrior, Role::Mage, Role::Archer, Role::Knight, Role::Rogue, Role::Monk};
+    o.role = roles[r.pick(6)];
+    if (hasType(c, 21)) o.role = Role::Mage;
+    o.cape = crown || r.chance(0.35f);
+    o.crown = crown;
+    o.build = r.range(0.92f, 1.12f);
+    humanoid(f, o, r);
+  };
+  switch (c.kind) {
+    case 0:
+    case 9: {
+      if (hasType(c, 19) && c.kind == 0) machine(f, r);
+      else if (hasType(c, 14)) demon(f, r);
+      else if (hasType(c, 20)) fairy(f, r);
+      else if (hasType(c, 10) && c.kind == 0) summoned(f, r);
+      else human(c.kind == 9);
+      break;
+    }
+    case 1: {
+      if (hasType(c, 24)) dragon(f, r, true);
+      else if (hasType(c, 13)) dragon(f, r, false);
+      else if (hasType(c, 22)) runner(f, r);
+      else if (hasType(c, 16)) bird(f, r);
+      else if (hasType(c, 15)) fish(f, r);
+      else if (hasType(c, 17)) insect(f, r);
+      else if (hasType(c, 18)) plant(f, r);
+      else if (hasType(c, 19)) machine(f, r);
+      else if (hasType(c, 12)) ghost(f, r);
+      else if (hasType(c, 14)) demon(f, r);
+      else if (hasType(c, 26)) golem(f, r);
+      else if (hasType(c, 27)) frog(f, r);
+      else if (hasType(c, 20)) fairy(f, r);
+      else if (hasType(c, 10)) summoned(f, r);
+      else if (hasType(c, 21)) orb(f, r);
+      else if (hasType(c, 23)) goblin(f, r);
+      else if (hasType(c, 25)) critter(f, r);
+      else if (hasType(c, 28)) serpent(f, r);
+      else if (hasType(c, 11)) beast(f, r, r.chance(0.4f));
+      else if (hasType(c, 7)) { if (r.chance(0.5f)) bird(f, r); else dragon(f, r, false); }
+      else if (hasType(c, 8) || hasType(c, 9)) human(false);
+      else {
+        switch (r.pick(5)) {
+          case 0: beast(f, r, true); break;
+          case 1: slime(f, r); break;
+          case 2: golem(f, r); break;
+          case 3: serpent(f, r); break;
+          default: insect(f, r);
+        }
+      }
+      break;
+    }
+    case 2: {
+      int st = c.subtype;
+      if (st < 0) {
+        // Without a subtype, tell items from spells by the name.
+        bool item = c.name.find("薬") != std::string::npos || c.name.find("ポーション") != std::string::npos ||
+                    c.name.find("エーテル") != std::string::npos || c.name.find("水") != std::string::npos;
+        st = item ? 0 : 1 + r.pick(13);
+      }
+      if (st == 0 || (st >= 20 && st <= 22 && st != 22)) flask(f, r);
+      else if (st >= 1 && st <= 4) magicCircle(f, 0, r);
+      else if (st >= 5 && st <= 8) magicCircle(f, 1, r);
+      else if (st == 9) magicCircle(f, 3, r);
+      else if (st >= 10 && st <= 13) magicCircle(f, 2, r);
+      else if (st == 14 || st == 15) crossedSwords(f);
+      else if (st == 16) burst(f, r);
+      else if (st == 17 || st == 22) gear(f, r);
+      else if (st == 18) reticle(f);
+      else if (st == 19) claws(f);
+      else magicCircle(f, 3, r);
+      break;
+    }
+    case 3: {
+      int slot = c.slot >= 1 && c.slot <= 4 ? c.slot : 1 + r.pick(4);
+      if (slot == 1) sword(f, r);
+      else if (slot == 2) shield(f, r);
+      else if (slot == 3) amulet(f, r);
+      else banner(f);
+      break;
+    }
+    case 4: {
+      int k = c.slot >= 1 && c.slot <= 3 ? c.slot : 1 + r.pick(3);
+      if (k == 1) landscape(f, r);
+      else if (k == 2) monolith(f, r);
+      else trapSigil(f);
+      break;
+    }
+    default:
+      orb(f, r);
+  }
+  // Creatures face either way.
+  if (!f.emblem && (c.kind == 1) && r.chance(0.5f)) {
+    f.body = f.body.mirrored(50);
+    f.accent = f.accent.mirrored(50);
+    f.veil = f.veil.mirrored(50);
+    for (Vec& e : f.eyes) e.x = 100 - e.x;
+  }
+  return f;
+}
+
+}  // namespace media
