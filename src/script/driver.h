@@ -1,0 +1,79 @@
+// The script driver: the real program on the headless backend, played by the
+// commands of a script (script.h).
+//
+// It prints one line per command that could not be carried out,
+//   line N: COMMAND: why
+// (a hidden or disabled control "takes nothing"), and when the program stops,
+//   stopped: NUMBER MESSAGE     (a run-time error; exit status 3)
+//   stopped: silent             (the program's silent stop; exit status 4)
+// It exits 0 when the script ran to its end (the failed commands included).
+//
+// Nothing runs until the script says: `start` starts the game as the real
+// program does (the title screen), `show FORM` opens a screen directly.  The
+// program folder is `folder DIR`, or else a fresh temporary copy of the
+// default folder (build/game), removed at the end.
+//
+// The dump: every shared table under its own name, "forms" (open windows),
+// "windows" (their controls' state), the parts the screens register (such as
+// "battle"), "media" (every media command given, in order: form, control,
+// index, command, file, time) and "clock" (the virtual clock in ms).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "app/game.h"
+#include "script/script.h"
+
+namespace platform {
+class Headless;
+}
+
+namespace script {
+
+class Driver {
+public:
+    // defaultfolder: copied for a script that sets no folder.  setup: called
+    // with the game before anything runs (tests register extra screens).
+    Driver(std::ostream& out, std::filesystem::path defaultfolder,
+           std::function<void(app::Game&)> setup = {});
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Runs the commands; returns the exit status (0, 3 or 4).
+    int run(const std::vector<Command>& commands);
+
+    app::Game& game() { return *game_; }
+
+private:
+    // One command; false when the program has stopped.
+    bool execute(const Command& c);
+    void fail(const Command& c, const std::string& why);
+    // The program's thread runs (after start/show, before the end).
+    bool needprogram(const Command& c);
+    bool preparefolder(const Command& c);
+    bool launch(const Command& c, std::function<void()> first);
+    platform::Form* findform(const Command& c);
+    platform::Control* findcontrol(const Command& c);
+    std::string refusal(const platform::Control& c);
+    bool writefile(const Command& c, const std::string& text);
+    // Prints the stop line when the program has stopped; its exit status.
+    int stopstatus();
+
+    std::ostream& out_;
+    std::filesystem::path defaultfolder_;
+    std::filesystem::path folder_;     // the program folder once chosen
+    std::filesystem::path tempfolder_;  // the copy to remove at the end
+    platform::Headless* headless_ = nullptr;
+    std::unique_ptr<app::Game> game_;
+    bool started_ = false;
+};
+
+// The default program folder of a driver: "game" beside its executable.
+std::filesystem::path defaultgamefolder();
+
+}  // namespace script

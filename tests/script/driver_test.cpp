@@ -1,0 +1,295 @@
+// The script driver end to end, on a small test screen of its own: input
+// reaches the right handlers (or is refused with a line), the clock drives
+// timers, modal dialogs leave other windows' timers running, the stops end the
+// run with their lines and exit status, and the dump shows the state.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/json.h"
+#include "runtime/errors.h"
+#include "runtime/random.h"
+#include "script/driver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the test screen's handlers saw.
+struct Seen {
+    int clicks = 0;
+    int ticks = 0;
+    int key = 0;
+    int shift = 0;
+    double rnd = -1;
+    std::string folder;
+    bool hascontent = false;
+    bool hasgame = false;
+};
+
+class testdialog : public platform::Form {
+public:
+    testdialog() : Form("testdialog", 200, 100) {
+        auto& ok = addbutton("OK");
+        ok.Move(10, 10, 80, 24);
+        ok.Click = [this](int) { Unload(); };
+    }
+};
+
+class testmain : public platform::Form {
+public:
+    explicit testmain(Seen& s) : Form("testmain", 320, 240), seen(s) {
+        auto& label = addlabel("Label1");
+        label.Move(0, 200, 320, 20);
+        for (int i = 0; i < 2; ++i) {
+            auto& b = addbutton("Command1", i);
+            b.Move(10 + 100 * i, 10, 90, 24);
+            b.Click = [this](int) { ++seen.clicks; };
+        }
+        find("Command1", 1)->Enabled(false);
+        auto& pic = addpicture("pic");
+        pic.Move(10, 40, 50, 50);
+        pic.Visible(false);
+        auto& card = addpicture("card", 0);
+        card.Move(70, 40, 50, 50);
+        card.KeyDown = [this](int, int key, int shift) {
+            seen.key = key;
+            seen.shift = shift;
+        };
+        auto& frame = addframe("Frame1");
+        frame.Move(130, 40, 150, 60);
+        auto& text = addtextbox("Text1", -1, &frame);
+        text.Move(10, 20, 100, 24);
+        text.KeyPress = [](int, int& k) {
+            if (!(k >= '0' && k <= '9') && k != 8) k = 0;
+        };
+        auto& dialog = addbutton("Command2");
+        dialog.Move(10, 110, 90, 24);
+        dialog.Click = [this](int) {
+            platform::app().showmodal("testdialog");
+            static_cast<platform::Label*>(find("Label1"))->Caption("back");
+        };
+        auto& error = addbutton("Command3");
+        error.Move(110, 110, 90, 24);
+        error.Click = [](int) { rt::raise(rt::ErrSubscript); };
+        auto& silent = addbutton("Command4");
+        silent.Move(210, 110, 90, 24);
+        silent.Click = [](int) { rt::silentstop(); };
+        auto& play = addbutton("Command5");
+        play.Move(10, 140, 90, 24);
+        play.Click = [this](int) {
+            auto& m = *findas<platform::MediaControl>("MMControl1");
+            m.FileName((platform::programfolder() / "midi" / "x.wav").string());
+            m.Command("Open");
+            m.Command("Play");
+        };
+        addmedia("MMControl1");
+        auto& timer = addtimer("Timer1");
+        timer.Interval(100);
+        timer.Tick = [this](int) { ++seen.ticks; };
+    }
+    void Form_Load() override {
+        seen.rnd = rt::Rnd();
+        seen.folder = platform::programfolder().string();
+        seen.hascontent = fs::exists(platform::programfolder() / "midi" / "x.wav");
+        seen.hasgame = fs::exists(platform::programfolder() / "brimlock");
+        BackColor(0x404040);
+    }
+    Seen& seen;
+};
+
+class Driving : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "brimlock-driver-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        folder = root / "game";
+        fs::create_directories(folder / "midi");
+        std::ofstream(folder / "midi" / "x.wav") << "RIFF";
+        std::ofstream(folder / "brimlock") << "the game";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // Runs a script (with @ standing for the test's folder); the output lines.
+    std::string run(const std::string& text, int wantstatus = 0) {
+        std::string s = text;
+        for (std::size_t p; (p = s.find('@')) != std::string::npos;) s.replace(p, 1, root.string());
+        std::istringstream in(s);
+        std::vector<script::Command> cmds = script::parse(in);
+        std::ostringstream out;
+        seen = Seen{};
+        {
+            script::Driver d(out, folder, [this](app::Game& g) {
+                g.addscreen("testmain", [this](data::Module1&) { return std::make_unique<testmain>(seen); });
+                g.addscreen("testdialog", [](data::Module1&) { return std::make_unique<testdialog>(); }, true);
+                g.adddump("test", "testmain", [this](platform::Form&, json::Value& v) {
+                    v["clicks"] = seen.clicks;
+                    v["ticks"] = seen.ticks;
+                });
+            });
+            status = d.run(cmds);
+        }
+        rt::unfixseed();
+        EXPECT_EQ(status, wantstatus) << out.str();
+        return out.str();
+    }
+
+    json::Value load(const std::string& name) {
+        std::ifstream in(root / name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return json::parse(ss.str());
+    }
+
+    fs::path root, folder;
+    Seen seen;
+    int status = -1;
+};
+
+TEST_F(Driving, InputReachesHandlersOrIsRefusedWithALine) {
+    std::string out = run(
+        "folder @/game\n"
+        "show testmain\n"
+        "click testmain.Command1(0)\n"
+        "click testmain.Command1(1)\n"
+        "click testmain.pic\n"
+        "click testmain.nothing\n"
+        "click testmain.Command1\n"
+        "click testmain.pic(2)\n"
+        "click elsewhere\n"
+        "type testmain.Text1 12a\\b3\n"
+        "key testmain.card(0) 40 1\n"
+        "set enemy 3\n"
+        "set config(9) 1\n"
+        "dump @/out.json\n");
+    EXPECT_EQ(out,
+              "line 4: click testmain.Command1(1): takes nothing (disabled)\n"
+              "line 5: click testmain.pic: takes nothing (hidden)\n"
+              "line 6: click testmain.nothing: no control nothing on testmain\n"
+              "line 7: click testmain.Command1: testmain.Command1 is a control array: give an index\n"
+              "line 8: click testmain.pic(2): testmain.pic is no control array\n"
+              "line 9: click elsewhere: no open window elsewhere\n"
+              "line 13: set config(9) 1: index out of range: (9)\n");
+    EXPECT_EQ(seen.clicks, 1);
+    EXPECT_EQ(seen.key, 40);
+    EXPECT_EQ(seen.shift, 1);
+    json::Value d = load("out.json");
+    EXPECT_EQ(d["forms"], json::Value::array({"testmain"}));
+    EXPECT_EQ(d["enemy"].number(), 3);
+    EXPECT_EQ(d["test"]["clicks"].number(), 1);
+    const json::Value& controls = d["windows"]["testmain"]["controls"];
+    EXPECT_EQ(controls.find("Text1")->find("Text")->string(), "13");
+    EXPECT_EQ(controls.find("Text1")->find("container")->string(), "Frame1");
+    EXPECT_FALSE(controls.find("Command1")->items()[1].find("Enabled")->boolean());
+    EXPECT_EQ(d["windows"]["testmain"]["focus"].string(), "card(0)");
+    EXPECT_EQ(seen.folder, (root / "game").string());
+}
+
+TEST_F(Driving, WaitRunsTimersAndMediaOnTheVirtualClock) {
+    run("folder @/game\n"
+        "show testmain\n"
+        "wait 1000\n"
+        "click testmain.Command5\n"
+        "dump @/media.json\n");
+    // 100 ms is 7 ticks of 1/64 s: 109.375 ms, nine times in a second.
+    EXPECT_EQ(seen.ticks, 9);
+    json::Value d = load("media.json");
+    EXPECT_EQ(d["clock"].number(), 1000);
+    ASSERT_EQ(d["media"].size(), 2u);
+    EXPECT_EQ(d["media"][0]["command"].string(), "Open");
+    EXPECT_EQ(d["media"][1]["command"].string(), "Play");
+    EXPECT_EQ(d["media"][1]["control"].string(), "MMControl1");
+    EXPECT_NE(d["media"][1]["file"].string().find("x.wav"), std::string::npos);
+}
+
+TEST_F(Driving, ModalDialogBlocksItsOwnerButNotItsTimers) {
+    std::string out = run(
+        "folder @/game\n"
+        "show testmain\n"
+        "click testmain.Command2\n"
+        "click testmain.Command1(0)\n"
+        "closebox testmain\n"
+        "wait 500\n"
+        "dump @/modal.json\n"
+        "click testdialog.OK\n"
+        "dump @/after.json\n");
+    EXPECT_EQ(out,
+              "line 4: click testmain.Command1(0): takes nothing (blocked by a modal window)\n"
+              "line 5: closebox testmain: takes nothing (blocked by a modal window)\n");
+    EXPECT_EQ(seen.clicks, 0);
+    EXPECT_EQ(seen.ticks, 4);
+    EXPECT_EQ(load("modal.json")["forms"], json::Value::array({"testmain", "testdialog"}));
+    json::Value after = load("after.json");
+    EXPECT_EQ(after["forms"], json::Value::array({"testmain"}));
+    EXPECT_EQ(after["windows"]["testmain"]["controls"]["Label1"]["Caption"].string(), "back");
+}
+
+TEST_F(Driving, StopsEndTheRunWithTheirLineAndStatus) {
+    std::string out = run(
+        "folder @/game\n"
+        "show testmain\n"
+        "click testmain.Command3\n"
+        "click testmain.Command1(0)\n",
+        3);
+    EXPECT_EQ(out, "stopped: 9 インデックスが有効範囲にありません。\n");
+    EXPECT_EQ(seen.clicks, 0);
+    out = run(
+        "folder @/game\n"
+        "show testmain\n"
+        "click testmain.Command4\n"
+        "click testmain.Command1(0)\n",
+        4);
+    EXPECT_EQ(out, "stopped: silent\n");
+}
+
+TEST_F(Driving, OrderOfTheProgramsLife) {
+    std::string out = run(
+        "click testmain\n"
+        "wait 10\n"
+        "show nosuch\n"
+        "show testdialog\n"
+        "folder @\n"
+        "show testdialog\n"
+        "click testdialog.OK\n"
+        "click testdialog.OK\n"
+        "dump @/end.json\n");
+    EXPECT_EQ(out,
+              "line 1: click testmain: the program has not started (start or show first)\n"
+              "line 2: wait 10: the program has not started (start or show first)\n"
+              "line 3: show nosuch: no screen named nosuch\n"
+              "line 5: folder " + root.string() + ": the program folder is set before the first screen\n"
+              "line 8: click testdialog.OK: the program has ended\n");
+    EXPECT_EQ(load("end.json")["forms"], json::Value::array());
+}
+
+TEST_F(Driving, DefaultFolderIsAFreshCopyWithoutTheGame) {
+    run("show testmain\n");
+    EXPECT_NE(fs::path(seen.folder), folder);
+    EXPECT_TRUE(seen.hascontent);
+    EXPECT_FALSE(seen.hasgame);
+    EXPECT_FALSE(fs::exists(seen.folder)) << "the copy outlived the run";
+}
+
+TEST_F(Driving, SeedFixesTheRandomGenerator) {
+    run("seed 5\nfolder @/game\nshow testmain\n");
+    double first = seen.rnd;
+    run("seed 5\nfolder @/game\nshow testmain\n");
+    EXPECT_EQ(seen.rnd, first);
+    run("seed 6\nfolder @/game\nshow testmain\n");
+    EXPECT_NE(seen.rnd, first);
+}
+
+TEST_F(Driving, ShotWritesWhatAPlayerSees) {
+    run("folder @/game\nshow testmain\nshot testmain @/shots/main.png\n");
+    platform::Bitmap b = platform::loadbitmap(root / "shots" / "main.png");
+    ASSERT_EQ(b.width(), 320);
+    ASSERT_EQ(b.height(), 240);
+    EXPECT_EQ(b.color(300, 230), 0x404040u);
+}
+
+}  // namespace
