@@ -206,7 +206,13 @@ void Label::BackStyle(int s) {
 void Label::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
     if (backstyle_ != Transparent) fillbox(dst, at, clip, back_);
     if (caption_.empty()) return;
-    drawlines(dst, wraptext(font_, caption_, at.w), font_, fore_, align_, false, enabled_, at, clip);
+    if (wrapwidth_ != at.w || !(wrapfont_ == font_) || wrapcaption_ != caption_) {
+        wrapped_ = wraptext(font_, caption_, at.w);
+        wrapwidth_ = at.w;
+        wrapfont_ = font_;
+        wrapcaption_ = caption_;
+    }
+    drawlines(dst, wrapped_, font_, fore_, align_, false, enabled_, at, clip);
 }
 
 // ---------------------------------------------------------------- Image

@@ -138,6 +138,10 @@ private:
     std::string caption_;
     int align_ = LeftJustify;
     int backstyle_ = Opaque;
+    mutable Font wrapfont_;
+    mutable int wrapwidth_ = -1;
+    mutable std::string wrapcaption_;
+    mutable std::vector<std::string> wrapped_;
 };
 
 // A windowless picture, shown at its natural size (the control takes the

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/internal.h"
 
@@ -84,54 +85,96 @@ int textwidth(const Font& f, std::string_view text) {
     std::string s = oneline(text);
     if (s.empty()) return 0;
     std::lock_guard l(fontlock);
+    static std::unordered_map<std::string, int> widths;
+    std::string key = s;
+    key += '\0';
+    key += proportional(f.name) ? 'p' : 'f';
+    key += std::to_string(fontpixels(f.size));
+    key += f.bold ? 'b' : 'n';
+    auto it = widths.find(key);
+    if (it != widths.end()) return it->second;
     TTF_Font* font = getfont(f);
     int w = 0, h = 0;
     if (!font || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    if (widths.size() >= 8192) widths.clear();
+    widths[key] = w;
     return w;
 }
+
+namespace {
+
+// Rendered lines of text (coverage only), kept for the next paint.
+struct Mask {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
+const Mask* rendered(const Font& f, const std::string& s) {
+    static std::unordered_map<std::string, Mask> cache;
+    std::string key = s;
+    key += '\0';
+    key += proportional(f.name) ? 'p' : 'f';
+    key += std::to_string(fontpixels(f.size));
+    key += f.bold ? 'b' : 'n';
+    auto it = cache.find(key);
+    if (it != cache.end()) return &it->second;
+    TTF_Font* font = getfont(f);
+    if (!font) return nullptr;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surf) return nullptr;
+    SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surf
+                            : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    Mask m;
+    if (argb) {
+        m.w = argb->w;
+        m.h = argb->h;
+        m.alpha.resize(std::size_t(m.w) * std::size_t(m.h));
+        SDL_LockSurface(argb);
+        for (int y = 0; y < m.h; ++y) {
+            const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < m.w; ++x) m.alpha[std::size_t(y) * std::size_t(m.w) + std::size_t(x)] = src[x] >> 24;
+        }
+        SDL_UnlockSurface(argb);
+        if (argb != surf) SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(surf);
+    if (cache.size() >= 2048) cache.clear();
+    return &(cache[key] = std::move(m));
+}
+
+}  // namespace
 
 void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, Color color, int cx1, int cy1,
               int cx2, int cy2) {
     std::string s = oneline(text);
     if (s.empty()) return;
     std::lock_guard l(fontlock);
-    TTF_Font* font = getfont(f);
-    if (!font) return;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surf) return;
-    SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surf
-                            : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb) {
-        Pixel fg = topixel(resolvecolor(color));
-        cx1 = std::max({cx1, 0, x});
-        cy1 = std::max({cy1, 0, y});
-        cx2 = std::min({cx2, dst.width() - 1, x + argb->w - 1});
-        cy2 = std::min({cy2, dst.height() - 1, y + argb->h - 1});
-        SDL_LockSurface(argb);
-        for (int yy = cy1; yy <= cy2; ++yy) {
-            const auto* src =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + (yy - y) * argb->pitch);
-            Pixel* d = dst.row(yy);
-            for (int xx = cx1; xx <= cx2; ++xx) {
-                unsigned a = src[xx - x] >> 24;
-                if (a == 0) continue;
-                if (a == 255) {
-                    d[xx] = fg;
-                    continue;
-                }
-                unsigned out = 0xFF000000u;
-                for (int sh = 0; sh <= 16; sh += 8) {
-                    unsigned sc = (fg >> sh) & 0xFF, dc = (d[xx] >> sh) & 0xFF;
-                    out |= ((sc * a + dc * (255 - a) + 127) / 255) << sh;
-                }
-                d[xx] = out;
+    const Mask* m = rendered(f, s);
+    if (!m || m->w == 0) return;
+    Pixel fg = topixel(resolvecolor(color));
+    cx1 = std::max({cx1, 0, x});
+    cy1 = std::max({cy1, 0, y});
+    cx2 = std::min({cx2, dst.width() - 1, x + m->w - 1});
+    cy2 = std::min({cy2, dst.height() - 1, y + m->h - 1});
+    for (int yy = cy1; yy <= cy2; ++yy) {
+        const std::uint8_t* src = m->alpha.data() + std::size_t(yy - y) * std::size_t(m->w);
+        Pixel* d = dst.row(yy);
+        for (int xx = cx1; xx <= cx2; ++xx) {
+            unsigned a = src[xx - x];
+            if (a == 0) continue;
+            if (a == 255) {
+                d[xx] = fg;
+                continue;
             }
+            unsigned out = 0xFF000000u;
+            for (int sh = 0; sh <= 16; sh += 8) {
+                unsigned sc = (fg >> sh) & 0xFF, dc = (d[xx] >> sh) & 0xFF;
+                out |= ((sc * a + dc * (255 - a) + 127) / 255) << sh;
+            }
+            d[xx] = out;
         }
-        SDL_UnlockSurface(argb);
-        if (argb != surf) SDL_FreeSurface(argb);
     }
-    SDL_FreeSurface(surf);
 }
 
 std::vector<std::string> wraptext(const Font& f, std::string_view text, int width) {
