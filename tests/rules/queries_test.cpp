@@ -70,6 +70,20 @@ TEST_F(Queries, AbilitiesComeFromTheCardTheEquipmentAndTheSpecialColumnByMode) {
     EXPECT_EQ(has(0, 304), 0);
 }
 
+TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
+    // Cards whose ability columns hold numbers 0..9, some of them ACTION.
+    rt::fixseed(17);
+    for (int card = 1; card <= 6; ++card)
+        for (int col : {3, 6, 7, 9, 11, 12}) cd(card, col) = rt::RndInt(10);
+    for (int a = 0; a <= 9; ++a) tables->abilitydata(a, 0) = a % 3;
+    for (int round = 0; round < 300; ++round) {
+        b.unit(0, ucard) = rt::RndInt(7);
+        for (int c = uweapon; c <= uspecial; ++c) hold(0, c, rt::RndInt(7), rt::RndInt(12));
+        const UnitAbilities gathered(b, 0);
+        for (int a = 0; a <= 9; ++a) EXPECT_EQ(gathered.has(a), has(0, a) == 1) << "round " << round << " ability " << a;
+    }
+}
+
 TEST_F(Queries, AnEmptySlotGrantsNoEquipmentAbilities) {
     equipcard(20, 1, 0, 0, 201);
     hold(2, uweapon, 20, 0);

@@ -70,6 +70,45 @@ void unithasability(const Battle& b, int slot, int ability, IntRef result) {
     result = r;
 }
 
+UnitAbilities::UnitAbilities(const Battle& b, int slot) {
+    const int card = b.unit(slot, ucard);
+    add(b.carddata(card, 6));
+    add(b.carddata(card, 7));
+    if (card > 0) {
+        for (int c = uweapon; c <= ujob; ++c) {
+            const int held = b.unit(slot, c);
+            if (held > 0) {
+                add(b.carddata(held, 11));
+                add(b.carddata(held, 12));
+            }
+        }
+    }
+    const int special = b.unit(slot, uspecial);
+    if (special > 0) {
+        switch (static_cast<int>(b.unit(slot, uspecial + 5))) {
+            case 1:
+                add(b.carddata(special, 3));
+                break;
+            case 2:
+            case 3:
+            case 4:
+            case 10:
+                // Only ACTION abilities; a number that is no ability row can
+                // never be asked for.
+                for (int col = 6; col <= 7; ++col) {
+                    const int a = b.carddata(special, col);
+                    if (a >= 0 && a <= 999 && b.abilitydata(a, 0) == 0) add(a);
+                }
+                break;
+            case 7:
+                add(b.carddata(special, 9));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
 void scanfield(Battle& b, int mode, int slot, int value, IntRef result) {
     const int side = sideof(slot);
     const int own = side * 6;
@@ -180,21 +219,21 @@ void getequiplv(const Battle& b, int slot, IntRef result) {
     }
 }
 
-void unithastype(Battle& b, int slot, int type, IntRef result) {
+namespace {
+
+template <class Has>
+int typeanswer(Battle& b, int slot, int type, Has has) {
     b.ng = 0;
     const int card = b.unit(slot, ucard);
     int r = 0;
     for (int col = 8; col <= 11; ++col)
         if (b.carddata(card, col) == type) r = 1;
-    if (slot < 0 || slot > 11) {
-        result = r;
-        return;
-    }
+    if (slot < 0 || slot > 11) return r;
     const int side = sideof(slot);
     if (type == 12 && b.ailment(slot, 8) > 0) r = 1;
     if (type == 7) {
         if (b.effect(slot, 8) > 0) r = 1;
-        if (has(b, slot, 362)) r = 1;
+        if (has(362)) r = 1;
         if (b.aura(side, 12) > 0 && !isplayerslot(slot)) r = 1;
         if (b.effect(slot, 161) > 0) r = 0;
     }
@@ -202,10 +241,20 @@ void unithastype(Battle& b, int slot, int type, IntRef result) {
     if (type == 26 && b.effect(slot, 77) > 0) r = 1;
     if (type >= 1 && type <= 4 && b.actstatus(slot, 5) > 0) r = 1;
     if (type == 12) {
-        if (has(b, slot, 264)) r = 1;
+        if (has(264)) r = 1;
         if (b.effect(slot, 163) > 0) r = 0;
     }
-    result = r;
+    return r;
+}
+
+}  // namespace
+
+void unithastype(Battle& b, int slot, int type, IntRef result) {
+    result = typeanswer(b, slot, type, [&](int ability) { return has(b, slot, ability); });
+}
+
+void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbilities& abilities) {
+    result = typeanswer(b, slot, type, [&](int ability) { return abilities.has(ability); });
 }
 
 void cardhastype(Battle& b, int card, int type, IntRef result) {

@@ -17,6 +17,24 @@ namespace battle {
 // unit's ACTION abilities, 7 a magic sword's granted ability).
 void unithasability(const Battle& b, int slot, int ability, IntRef result);
 
+// The abilities of the unit in a slot, gathered once for a run of questions
+// about one unit (the formulas ask a dozen): has(a) answers as
+// unithasability(slot, a) while the unit's columns stay as they were.
+class UnitAbilities {
+public:
+    UnitAbilities(const Battle& b, int slot);
+    bool has(int ability) const {
+        for (int n = 0; n < count_; ++n)
+            if (list_[n] == ability) return true;
+        return false;
+    }
+
+private:
+    void add(int ability) { list_[count_++] = ability; }
+    int count_ = 0;
+    int list_[12];
+};
+
 // Neighbour flags and counts for a slot 0..11 (mode 0..8).
 void scanfield(Battle& b, int mode, int slot, int value, IntRef result);
 
@@ -31,6 +49,10 @@ void getequiplv(const Battle& b, int slot, IntRef result);
 
 // 1 if the unit counts as having the type; sets ng to 0.
 void unithastype(Battle& b, int slot, int type, IntRef result);
+
+// The same, with the unit's abilities already gathered (a formula that asks
+// several questions about one unit).
+void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbilities& abilities);
 
 // 1 if one of the card's type columns holds the type; sets ng to 0.
 void cardhastype(Battle& b, int card, int type, IntRef result);

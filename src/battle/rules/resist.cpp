@@ -7,21 +7,16 @@ namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
+bool hastype(Battle& b, int slot, int type, const UnitAbilities& abilities) {
     int r = 0;
-    unithasability(b, slot, ability, r);
-    return r != 0;
-}
-
-bool hastype(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
+    unithastype(b, slot, type, r, abilities);
     return r != 0;
 }
 
 }  // namespace
 
 void unitresist(Battle& b, int slot, int element, IntRef result) {
+    const UnitAbilities abilities(b, slot);
     const int card = b.unit(slot, ucard);
 
     // Level from the card's column: 0 normal, 1 weak, 2 null, 3 absorb.
@@ -35,7 +30,7 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
         }
     }
     const bool elemental = element >= 1 && element <= 9;
-    if (elemental && has(b, slot, 300 + element)) --level;
+    if (elemental && abilities.has(300 + element)) --level;
 
     const bool onfield = slot >= 0 && slot <= 11;
     if (onfield) {
@@ -43,7 +38,7 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
         if (element >= 1 && element <= 8 && b.effect(slot, 50 + element) > 0) ++level;
         if (element == 9) {
             bool nullified = b.effect(slot, 59) > 0;
-            bool ability = has(b, slot, 654);
+            bool ability = abilities.has(654);
             if (nullified || ability) ++level;
         }
     }
@@ -60,17 +55,17 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
     }
 
     // Types override, in this order; every type query runs.
-    bool undead = hastype(b, slot, 12);
+    bool undead = hastype(b, slot, 12, abilities);
     if (element == 13 && undead) code = resistabsorb;
-    bool flying = hastype(b, slot, 7);
+    bool flying = hastype(b, slot, 7, abilities);
     if (element == 6 && flying) code = resistnull;
-    undead = hastype(b, slot, 12);
+    undead = hastype(b, slot, 12, abilities);
     if (element == 8 && undead) code = resistabsorb;
 
     if (onfield) {
         const bool st = element == 11 || element == 12;
-        if (element == 10 && has(b, slot, 268)) code = resistnull;
-        if (has(b, slot, 267) && st) code = resistnull;
+        if (element == 10 && abilities.has(268)) code = resistnull;
+        if (abilities.has(267) && st) code = resistnull;
         const bool armourless = b.actstatus(slot, 8) > 0;
         if (armourless && element >= 0 && element <= 9) code = resistweak;
         if (armourless && element >= 10 && element <= 12) code = resistnormal;
@@ -79,7 +74,7 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
 
     if (isplayerslot(slot) && element >= 10 && element <= 12) code = resistnull;
 
-    if (has(b, slot, 298) && elemental && code == resistnormal) code = resisthalf;
+    if (abilities.has(298) && elemental && code == resistnormal) code = resisthalf;
 
     result = code;
 }

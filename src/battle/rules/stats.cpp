@@ -8,15 +8,9 @@ namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
+bool hastype(Battle& b, int slot, int type, const UnitAbilities& abilities) {
     int r = 0;
-    unithasability(b, slot, ability, r);
-    return r != 0;
-}
-
-bool hastype(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
+    unithastype(b, slot, type, r, abilities);
     return r != 0;
 }
 
@@ -25,12 +19,12 @@ int halffloor(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 
 // The chaos auras 2..5 of a side raise units of the types 1..4 by 10, never
 // the player card.  Every type query runs, whatever the aura says.
-int chaosbonus(Battle& b, int slot) {
+int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
     const int side = sideof(slot);
     int bonus = 0;
     for (int t = 1; t <= 4; ++t) {
         bool aura = b.aura(side, t + 1) > 0;
-        bool typed = hastype(b, slot, t);
+        bool typed = hastype(b, slot, t, abilities);
         if (aura && typed && !isplayerslot(slot)) bonus += 10;
     }
     return bonus;
@@ -56,12 +50,13 @@ int leadershare(Battle& b, int side) {
 }  // namespace
 
 void getat(Battle& b, int slot, IntRef value) {
+    const UnitAbilities abilities(b, slot);
     const int card = b.unit(slot, ucard);
     const int cardat = b.carddata(card, 4);
     I16 v = cardat;
     if (b.gameflag(6) == 1 && cardat == 0) v = 10;
 
-    if (has(b, slot, 326)) {
+    if (abilities.has(326)) {
         static constexpr int dice[6] = {0, 5, 10, 15, 20, 30};
         int d = static_cast<int>(rt::Int(rt::Rnd() * 6));
         v += dice[d];
@@ -90,7 +85,7 @@ void getat(Battle& b, int slot, IntRef value) {
         }
     }
 
-    if (has(b, slot, 609) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
+    if (abilities.has(609) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
         v += b.carddata(b.unit(slot, uweapon), 5);
 
     if (slot >= 0 && slot <= 11) {
@@ -98,17 +93,17 @@ void getat(Battle& b, int slot, IntRef value) {
         v += b.atplus(slot, 0);
         v += b.atplus(slot, 1);
         v += b.atplus(slot, 2);
-        if (has(b, slot, 315) && b.carddata(b.unit(slot, uweapon), 1) > 0) v += 20;
-        if (has(b, slot, 354) && b.ailment(slot, 2) > 0) v += 20;
-        if (has(b, slot, 377) && b.ailment(slot, 1) > 0) v += 20;
-        if (has(b, slot, 333)) {
+        if (abilities.has(315) && b.carddata(b.unit(slot, uweapon), 1) > 0) v += 20;
+        if (abilities.has(354) && b.ailment(slot, 2) > 0) v += 20;
+        if (abilities.has(377) && b.ailment(slot, 1) > 0) v += 20;
+        if (abilities.has(333)) {
             int n = 0;
             scanfield(b, 6, slot, 1, n);
             v += 10 * n;
         }
-        if (has(b, slot, 338)) v += leadershare(b, side);
-        if (b.aura(side, 51) > 0 && has(b, slot, 691)) v += 10;
-        v += chaosbonus(b, slot);
+        if (abilities.has(338)) v += leadershare(b, side);
+        if (b.aura(side, 51) > 0 && abilities.has(691)) v += 10;
+        v += chaosbonus(b, slot, abilities);
         if (b.effect(slot, 9) > 0) v += 20;
         if (b.effect(slot, 103) > 0) v += 15;
         if (b.actstatus(slot, 8) > 0) v += 20;
@@ -118,8 +113,8 @@ void getat(Battle& b, int slot, IntRef value) {
         if (b.actstatus(slot, 3) > 0) v *= 2;
         if (b.ailment(slot, 10) > 0) v = halffloor(v);
         if (b.ailment(slot, 11) > 0) v = 0;
-        if (has(b, slot, 365) && cardat < v) v = 2 * cardat - v;
-        if (has(b, slot, 339) && b.gameflag(6) == 0) {
+        if (abilities.has(365) && cardat < v) v = 2 * cardat - v;
+        if (abilities.has(339) && b.gameflag(6) == 0) {
             b.gameflag(5) = 1;
             getmaxhp(b, slot, v);
             b.gameflag(5) = 0;
@@ -129,6 +124,7 @@ void getat(Battle& b, int slot, IntRef value) {
 }
 
 void getmaxhp(Battle& b, int slot, IntRef value) {
+    const UnitAbilities abilities(b, slot);
     const int card = b.unit(slot, ucard);
     const int cardhp = b.carddata(card, 2);
     I16 v = cardhp;
@@ -154,20 +150,20 @@ void getmaxhp(Battle& b, int slot, IntRef value) {
         v += b.hpplus(slot, 0);
         v += b.hpplus(slot, 1);
         v += b.hpplus(slot, 2);
-        if (has(b, slot, 333)) {
+        if (abilities.has(333)) {
             int n = 0;
             scanfield(b, 6, slot, 1, n);
             v += 10 * n;
         }
-        v += chaosbonus(b, slot);
+        v += chaosbonus(b, slot, abilities);
         if (b.aura(side, 7) > 0 && !isplayerslot(slot)) v += 10;
-        if (b.aura(side, 51) > 0 && has(b, slot, 691)) v += 10;
+        if (b.aura(side, 51) > 0 && abilities.has(691)) v += 10;
         if (b.actstatus(slot, 1) > 0) v += 10;
         if (b.actstatus(slot, 8) > 0) v += 10;
         if (b.actstatus(slot, 19) > 0) v += 10;
         if (b.actstatus(slot, 20) > 0) v += 20;
-        if (has(b, slot, 365) && cardhp < v) v = 2 * cardhp - v;
-        if (has(b, slot, 339) && b.gameflag(5) == 0) {
+        if (abilities.has(365) && cardhp < v) v = 2 * cardhp - v;
+        if (abilities.has(339) && b.gameflag(5) == 0) {
             b.gameflag(6) = 1;
             getat(b, slot, v);
             b.gameflag(6) = 0;
