@@ -18,7 +18,7 @@ struct Element {
 };
 
 const Element& element(int e) {
-  static const Element k[7] = {
+  static const Element k[8] = {
       {rgb(0x6f7a8c), rgb(0xdde6f2), rgb(0x1f232c), rgb(0xff5040), "無"},
       {rgb(0xd8432a), rgb(0xffd27a), rgb(0x3e0c06), rgb(0xfff070), "火"},
       {rgb(0x2b78d0), rgb(0xb0e6ff), rgb(0x081a3c), rgb(0x80ffff), "水"},
@@ -26,8 +26,10 @@ const Element& element(int e) {
       {rgb(0xa8743a), rgb(0xf4d8a0), rgb(0x33200e), rgb(0xffb030), "土"},
       {rgb(0xe0bb3c), rgb(0xfffbe0), rgb(0x4e3a0c), rgb(0xffffff), "光"},
       {rgb(0x73399f), rgb(0xe2baff), rgb(0x160926), rgb(0xff4060), "闇"},
+      // Player cards without an element: royal purple and gold.
+      {rgb(0x5a3c8c), rgb(0xffe6a0), rgb(0x1c1030), rgb(0xffe070), "Ｐ"},
   };
-  return k[std::clamp(e, 0, 6)];
+  return k[std::clamp(e, 0, 7)];
 }
 
 // The card's elements: the first two type codes among 1..6.
@@ -42,6 +44,23 @@ void elementsOf(const CardRow& c, int& e1, int& e2) {
 
 // Cards without an element still get a colour: use cards by subtype, equipment by slot.
 int fallbackElement(const CardRow& c) {
+  if (c.kind == 9) return 7;
+  // Words of the name that tell an element.
+  static const std::pair<const char*, int> words[] = {
+      {"炎", 1}, {"火", 1}, {"ファイ", 1}, {"氷", 2}, {"水", 2}, {"泉", 2}, {"海", 2}, {"ブリザ", 2},
+      {"風", 3}, {"森", 3}, {"嵐", 3}, {"エアロ", 3}, {"岩", 4}, {"土", 4}, {"砂", 4}, {"大地", 4},
+      {"石", 4}, {"聖", 5}, {"光", 5}, {"ホーリー", 5}, {"ケアル", 5}, {"闇", 6}, {"影", 6}, {"死", 6},
+      {"呪", 6}, {"雷", 5}, {"サンダ", 5}};
+  size_t best = std::string::npos;
+  int found = 0;
+  for (auto [w, e] : words) {
+    size_t at = c.name.find(w);
+    if (at != std::string::npos && at < best) {
+      best = at;
+      found = e;
+    }
+  }
+  if (found) return found;
   if (c.kind == 2) {
     int st = c.subtype;
     if (st >= 1 && st <= 4) return 1;
@@ -200,8 +219,7 @@ void artBackground(Canvas& cv, int x0, int y0, int x1, int y1, int e1, int e2, u
       float g = smooth(0.84f, 0.94f, v);
       c = mix(c, scale(F.dark, 0.7f), 0.55f * g);
     }
-    float grain = (noise2(x * 0.7f, y * 0.7f, seed + 99) - 0.5f) * 0.05f;
-    return Rgb{c.r + grain, c.g + grain, c.b + grain};
+    return c;
   });
 }
 
@@ -230,9 +248,13 @@ void drawFigure(Canvas& cv, const Figure& fig, int rx0, int ry0, int rx1, int ry
   float dx = rx0 + rw / 2 - (bx0 + bx1) / 2 * k;
   float dy = fig.grounded ? ry1 - 96 * k : ry0 + rh / 2 - (by0 + by1) / 2 * k;
   if (fig.grounded && by0 * k + dy < ry0) dy = ry0 - by0 * k;
+  float glowR = std::max(3.f, 6 * detail);
   Shape body = fig.body.transformed(k, {dx, dy});
   Shape accent = fig.accent.transformed(k, {dx, dy});
   Shape veil = fig.veil.transformed(k, {dx, dy});
+  body.bake(glowR * 1.3f + 3);
+  accent.bake(glowR + 3);
+  veil.bake(3);
   float top = by0 * k + dy, bottom = by1 * k + dy;
 
   if (fig.grounded) {
@@ -240,7 +262,6 @@ void drawFigure(Canvas& cv, const Figure& fig, int rx0, int ry0, int rx1, int ry
     shadow.ellipse({rx0 + rw / 2, float(ry1 - 1)}, (bx1 - bx0) * k * 0.42f, 3 * k + 1);
     cv.fillShape(shadow, {0, 0, 0}, 0.35f);
   }
-  float glowR = std::max(3.f, 6 * detail);
   if (fig.emblem) {
     cv.glowShape(body, glowR * 1.3f, E.light, 0.55f);
     cv.fillShape(veil, {1, 1, 1}, 0.55f);
@@ -457,7 +478,7 @@ Canvas drawSlotCard(const CardRow& c) {
   if (setCard)
     drawFigure(cv, fig, 8, 3, 86, 30, e1, 0.5f);
   else
-    drawFigure(cv, fig, 10, 12, 84, 50, e1, 0.5f);
+    drawFigure(cv, fig, 8, 5, 86, 49, e1, 0.55f);
   // Name band.
   cv.rect(2, bandTop, 92, bandTop + 14, scale(kc, 0.5f), 0.78f);
   cv.rect(2, bandTop, 92, bandTop, mix(kc, {1, 1, 1}, 0.4f), 0.9f);

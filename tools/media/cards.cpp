@@ -77,7 +77,8 @@ bool readCards(const std::string& path, std::vector<CardRow>& rows, std::string&
   const long cLv = find({"lv"}), cHp = find({"hp"}), cAt = find({"at"}), cRar = find({"rarity"});
   const long cT[4] = {find({"type1"}), find({"type2"}), find({"type3"}), find({"type4"})};
   const long cSub = find({"subtype", "use_subtype", "sub"});
-  const long cSlot = find({"slot", "equip_slot", "setkind", "set_kind"});
+  const long cSlot = find({"slot", "equip_slot"});
+  const long cSet = find({"setkind", "set_kind"});
   const long cWt = find({"wt", "wt_cost", "cost"});
   const long cAtB = find({"at_bonus", "atbonus", "equip_at"});
   const long cHpB = find({"hp_bonus", "hpbonus", "equip_hp"});
@@ -104,6 +105,10 @@ bool readCards(const std::string& path, std::vector<CardRow>& rows, std::string&
     int v;
     if (cSub >= 0 && !get(cSub).empty() && toInt(get(cSub), v)) r.subtype = v;
     if (cSlot >= 0 && !get(cSlot).empty() && toInt(get(cSlot), v)) r.slot = v;
+    if (r.kind == 4) {
+      r.slot = -1;
+      if (cSet >= 0 && !get(cSet).empty() && toInt(get(cSet), v)) r.slot = v;
+    }
     if (cWt >= 0 && !get(cWt).empty() && toInt(get(cWt), v)) r.wt = v;
     if (cAtB >= 0 && !get(cAtB).empty() && toInt(get(cAtB), v)) { r.atBonus = v; r.hasBonus = true; }
     if (cHpB >= 0 && !get(cHpB).empty() && toInt(get(cHpB), v)) { r.hpBonus = v; r.hasBonus = true; }

@@ -19,7 +19,7 @@ struct CardRow {
   int types[4] = {0, 0, 0, 0};
   int rarity = 0;
   int subtype = -1;  // use cards: subtype 0..22 when the table has it
-  int slot = -1;     // equipment slot 1..4 / set kind 1..3 when the table has it
+  int slot = -1;     // equipment slot 1..4, or a set card's set kind 1..3, when the table has it
   int wt = -1;       // WT cost of equipment and set cards when known
   int atBonus = 0, hpBonus = 0;  // equipment
   bool hasBonus = false;

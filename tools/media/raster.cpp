@@ -174,7 +174,31 @@ float Shape::primDist(const Prim& q, Vec p) {
   }
 }
 
+void Shape::bake(float margin) {
+  grid_.clear();
+  if (prims_.empty()) return;
+  float x0, y0, x1, y1;
+  bounds(x0, y0, x1, y1);
+  gx0_ = int(std::floor(x0 - margin));
+  gy0_ = int(std::floor(y0 - margin));
+  gw_ = int(std::ceil(x1 + margin)) - gx0_ + 1;
+  gh_ = int(std::ceil(y1 + margin)) - gy0_ + 1;
+  std::vector<float> g(size_t(gw_) * gh_);
+  for (int j = 0; j < gh_; j++)
+    for (int i = 0; i < gw_; i++) g[size_t(j) * gw_ + i] = exactDist({gx0_ + i + 0.5f, gy0_ + j + 0.5f});
+  grid_ = std::move(g);
+}
+
 float Shape::dist(Vec p) const {
+  if (!grid_.empty()) {
+    float fx = p.x - 0.5f - gx0_, fy = p.y - 0.5f - gy0_;
+    int i = int(fx), j = int(fy);
+    if (fx == float(i) && fy == float(j) && i >= 0 && j >= 0 && i < gw_ && j < gh_) return grid_[size_t(j) * gw_ + i];
+  }
+  return exactDist(p);
+}
+
+float Shape::exactDist(Vec p) const {
   float best = 1e9f;
   for (const Prim& q : prims_) {
     float dx = std::max({q.bx0 - p.x, 0.f, p.x - q.bx1});

@@ -50,6 +50,9 @@ class Shape {
   Shape mirrored(float axisX) const;  // mirror image about x = axisX
 
   float dist(Vec p) const;
+  // Works out the distance at every pixel centre of the shape's box grown by
+  // `margin` once, for shapes that are filled, stroked and glowed in turn.
+  void bake(float margin);
   bool empty() const { return prims_.empty(); }
   void bounds(float& x0, float& y0, float& x1, float& y1) const;
 
@@ -64,8 +67,11 @@ class Shape {
   void addPrim(Prim p);
   static Prim make(int kind, Vec a, Vec b, float r1 = 0, float r2 = 0, float r3 = 0);
   static float primDist(const Prim& q, Vec p);
+  float exactDist(Vec p) const;
   std::vector<Prim> prims_;
   std::vector<Prim> cuts_;
+  int gx0_ = 0, gy0_ = 0, gw_ = 0, gh_ = 0;
+  std::vector<float> grid_;
 };
 
 class Canvas {
