@@ -70,7 +70,7 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
     // The turn label, under the human's panel; a click opens the settings.
     Label1 = &addlabel("Label1");
     Label1->Move(8, 296, 121, 20);
-    Label1->BackColor(kDarkGrey);
+    Label1->BackStyle(platform::Transparent);
     Label1->ForeColor(kWhite);
     Label1->FontSize(12);
     Label1->FontBold(true);
