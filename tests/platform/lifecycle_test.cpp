@@ -1,5 +1,6 @@
 // Windows coming and going, and the end of the program: normally, on a
 // run-time error (which leaves every running handler), or silently.
+#include <fstream>
 #include <vector>
 
 #include "fixture.h"
@@ -95,17 +96,21 @@ TEST_F(Lifecycle, RunTimeErrorLeavesEveryRunningHandler) {
 
 TEST_F(Lifecycle, SilentStopAndCaughtErrors) {
     auto f = std::make_unique<TestForm>("titlemain");
-    bool recovered = false;
+    int recovered = 0;
+    auto bad = std::filesystem::path(::testing::TempDir()) / "title07.bmp";
+    std::ofstream(bad) << "BM but no picture";
     f->load = [&] {
-        try {
-            LoadPicture("/nonexistent/title07.bmp");
-        } catch (const rt::RuntimeError& e) {
-            recovered = e.number() == 53;  // the game may catch it and go on
+        for (auto [file, err] : {std::pair{bad, 481}, std::pair{bad.parent_path() / "none.bmp", 53}}) {
+            try {
+                LoadPicture(file);
+            } catch (const rt::RuntimeError& e) {
+                recovered += e.number() == err;  // the game may catch it and go on
+            }
         }
     };
     f->click = [] { rt::silentstop(); };
     TestForm& form = show(std::move(f));
-    EXPECT_TRUE(recovered);
+    EXPECT_EQ(recovered, 2);
     EXPECT_TRUE(h->running());
     h->click(form);
     EXPECT_FALSE(h->running());

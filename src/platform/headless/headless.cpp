@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <SDL.h>
+
 #include "platform/internal.h"
 
 namespace platform {
@@ -48,6 +50,7 @@ void Headless::threadmain(std::function<void()> startup) {
         if (startup) app_->dispatch(nullptr, startup);
         app_->run();
     }
+    SDL_TLSCleanup();  // SDL's per-thread error buffer of this thread
     std::unique_lock l(m_);
     finished_ = true;
     programturn_ = false;
