@@ -52,6 +52,8 @@ struct BattleControls {
     platform::MediaControl* MMControl2 = nullptr;       // the sound effects
 };
 
+// Copying a Battle copies its control pointers too: a copy meant to play
+// without the screen (a board of the tests, a trial board) gets ctl = {}.
 struct Battle : BattleState {
     data::Module1* g = nullptr;  // the shared tables: cards, abilities, settings, ...
     BattleControls ctl;

@@ -4,7 +4,8 @@
 //
 // Slots 0..13; slots 12 and 13 get only the card and equipment terms.  The
 // formulas answer through their last argument.  getat may draw a random number
-// (ability 326); getat and getmaxhp clear ng through the type queries.
+// (ability 326).  For slots 0..11 getat and getmaxhp clear ng: they ask the
+// type queries for the chaos auras whatever the auras say.
 #pragma once
 
 #include "battle/rules/battle.h"
