@@ -160,6 +160,13 @@ TEST_F(Content, AbilitiesSitInTheColumnsTheirTimingNeeds) {
             if (t == 7 && !(k == 0 || k == 1))
                 bad.push_back(n + ": special summon ability " + std::to_string(a) + " on a card that is not summoned");
         }
+        // The ability menu never lists 1..9 and 15..19.
+        if (k == 0 || k == 1 || k == 9)
+            for (int col : {6, 7}) {
+                int a = card(c, col);
+                if ((a >= 1 && a <= 9) || (a >= 15 && a <= 19))
+                    bad.push_back(n + ": ability " + std::to_string(a) + " can never be chosen");
+            }
         if (k == 2) {
             int e = card(c, 3);
             if (e == 0) bad.push_back(n + ": use card without an effect");

@@ -486,10 +486,10 @@ ROLE_ACTIVE = {
     "beast": [519, 80, 192, 469, 194],
     "flyer": [95, 128, 116, 194],
     "dragon": [446, 14, 97, 95, 484, 492],
-    "undead": [79, 121, 137, 19, 98, 472],
+    "undead": [79, 121, 137, 80, 98, 472],
     "demon": [441, 460, 445, 402, 106, 505],
     "machine": [43, 513, 93, 575, 576, 90],
-    "plant": [118, 19, 21, 51],
+    "plant": [118, 80, 21, 51],
     "aqua": [97, 143, 543, 589, 119],
     "fairy": [162, 47, 40, 21, 63],
     "support": [112, 114, 199, 414, 416, 504, 517, 200, 109, 597],
@@ -736,7 +736,7 @@ def generate():
         elif role == "mage_t":
             abil = [[209, 210, 211][skill], a1]
         # Abilities that no card has yet come first.
-        act = take(pending_active, e, lambda a: AB[a]["timing"] != 7 or kind in (0, 1))
+        act = take(pending_active, e, lambda a: a >= 20)
         pas = take(pending_passive, e)
         if act:
             if len(abil) > 1:
