@@ -9,8 +9,11 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/application.h"
+#include "platform/font.h"
 #include "platform/form.h"
 
 namespace platform {
@@ -235,9 +238,74 @@ public:
         devices_.erase(it);
     }
 
+    // The message window, drawn with the game's own fonts (the stock box of
+    // some desktops cannot show Japanese): the text, an OK button; Enter,
+    // Escape, Space, the button or the close box dismiss it.
     void showerror(const std::string& title, const std::string& text) override {
-        SDL_Window* parent = nullptr;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
+        Font f{"ＭＳ Ｐゴシック", 9, false};
+        std::vector<std::string> lines = wraptext(f, text, 560);
+        int lh = textheight(f), tw = 0;
+        for (const auto& l : lines) tw = std::max(tw, textwidth(f, l));
+        int w = std::max(200, tw + 48), h = 24 + lh * int(lines.size()) + 24 + 24 + 16;
+        Bitmap img(w, h, topixel(0xC0C0C0));
+        int y = 24;
+        for (const auto& l : lines) {
+            drawtext(img, 24, y, l, f, 0, 0, 0, w - 1, h - 1);
+            y += lh;
+        }
+        int bw = 76, bh = 24, bx = (w - bw) / 2, by = h - bh - 14;
+        img.fillrect(bx, by, bx + bw - 1, by, topixel(0xFFFFFF));
+        img.fillrect(bx, by, bx, by + bh - 1, topixel(0xFFFFFF));
+        img.fillrect(bx, by + bh - 1, bx + bw - 1, by + bh - 1, topixel(0));
+        img.fillrect(bx + bw - 1, by, bx + bw - 1, by + bh - 1, topixel(0));
+        img.fillrect(bx + 1, by + bh - 2, bx + bw - 2, by + bh - 2, topixel(0x808080));
+        img.fillrect(bx + bw - 2, by + 1, bx + bw - 2, by + bh - 2, topixel(0x808080));
+        drawtext(img, bx + (bw - textwidth(f, "OK")) / 2, by + (bh - lh) / 2, "OK", f, 0, 0, 0, w - 1, h - 1);
+        SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+        if (!win) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+            return;
+        }
+        Uint32 id = SDL_GetWindowID(win);
+        auto draw = [&] {
+            if (SDL_Surface* dst = SDL_GetWindowSurface(win)) {
+                SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels().data(), w, h, 32, w * 4,
+                                                                      SDL_PIXELFORMAT_ARGB8888);
+                if (src) {
+                    SDL_BlitSurface(src, nullptr, dst, nullptr);
+                    SDL_FreeSurface(src);
+                }
+                SDL_UpdateWindowSurface(win);
+            }
+        };
+        draw();
+        SDL_RaiseWindow(win);
+        for (bool open = true; open;) {
+            SDL_Event e;
+            if (!SDL_WaitEventTimeout(&e, 200)) {
+                draw();
+                continue;
+            }
+            switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.windowID == id && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                if (e.window.windowID == id && e.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.windowID == id && e.button.x >= bx && e.button.x < bx + bw && e.button.y >= by &&
+                    e.button.y < by + bh)
+                    open = false;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.windowID == id && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_ESCAPE ||
+                                             e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_KP_ENTER))
+                    open = false;
+                break;
+            default: break;
+            }
+        }
+        SDL_DestroyWindow(win);
     }
 
 private:
