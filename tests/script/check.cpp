@@ -6,6 +6,10 @@
 //   #output TEXT            a line the driver prints; the driver's lines must be
 //                           exactly the #output lines, in order
 //   #exit N                 the driver's exit status (default 0)
+//   #pixel FILE X Y COLOR   a pixel of a shot has that colour (&HBBGGRR or
+//                           decimal), e.g. #pixel menu.png 10 10 &H404040
+//   #sameshot FILE REF      a shot equals a reference picture pixel for pixel
+//                           (REF relative to the script's folder)
 //
 // PATH names a value of the dump: carddata[5][0] (or carddata(5,0)),
 // forms, battle.turn, media[0].file.  OP is one of = != < <= > >= (VALUE is
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -30,6 +35,7 @@
 #include <vector>
 
 #include "app/json.h"
+#include "platform/bitmap.h"
 #include "script/script.h"
 
 namespace {
@@ -199,6 +205,53 @@ std::string expect(const json::Value& root, const std::string& what) {
     return "unknown OP " + op;
 }
 
+// #pixel FILE X Y COLOR: the colour (&HBBGGRR, or decimal) at a pixel of a shot.
+std::string pixel(const std::string& what) {
+    std::istringstream in(what);
+    std::string file, color;
+    int x = -1, y = -1;
+    in >> file >> x >> y >> color;
+    if (file.empty() || color.empty() || !in.eof()) return "expected: #pixel FILE X Y COLOR";
+    long long want;
+    try {
+        bool hex = color.size() > 2 && (color.compare(0, 2, "&H") == 0 || color.compare(0, 2, "&h") == 0);
+        want = hex ? std::stoll(color.substr(2), nullptr, 16) : std::stoll(color);
+    } catch (const std::exception&) {
+        return "bad COLOR " + color;
+    }
+    platform::Bitmap b = platform::loadbitmap(file);
+    if (b.empty()) return "cannot read the shot " + file;
+    if (!b.inside(x, y)) return "(" + std::to_string(x) + "," + std::to_string(y) + ") is outside " + file;
+    long long got = b.color(x, y);
+    if (got == want) return "";
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "pixel (%d,%d) of %s is &H%06llX, expected &H%06llX", x, y, file.c_str(), got,
+                  want);
+    return buf;
+}
+
+// #sameshot FILE REFERENCE: a shot equal pixel for pixel to a reference
+// picture (a path relative to the script's folder).
+std::string sameshot(const std::string& what, const std::string& scriptdir) {
+    std::istringstream in(what);
+    std::string file, ref;
+    in >> file >> ref;
+    if (file.empty() || ref.empty() || !in.eof()) return "expected: #sameshot FILE REFERENCE";
+    std::filesystem::path refpath = std::filesystem::path(scriptdir) / ref;
+    platform::Bitmap a = platform::loadbitmap(file), b = platform::loadbitmap(refpath);
+    if (a.empty()) return "cannot read the shot " + file;
+    if (b.empty()) return "cannot read the reference " + refpath.string();
+    if (a.width() != b.width() || a.height() != b.height())
+        return file + " is " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + ", the reference " +
+               std::to_string(b.width()) + "x" + std::to_string(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.color(x, y) != b.color(x, y))
+                return file + " differs from " + ref + " first at (" + std::to_string(x) + "," + std::to_string(y) +
+                       ")";
+    return "";
+}
+
 bool startswith(const std::string& s, const char* p, std::string& rest) {
     std::string w = p;
     if (s.compare(0, w.size(), w) != 0) return false;
@@ -227,7 +280,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         try {
             auto c = script::parseline(text[i], static_cast<int>(i + 1));
-            if (c && c->op == script::Op::Dump) std::remove(c->text.c_str());
+            if (c && (c->op == script::Op::Dump || c->op == script::Op::Shot)) std::remove(c->text.c_str());
         } catch (const script::SyntaxError&) {
         }
     }
@@ -240,6 +293,7 @@ int main(int argc, char** argv) {
         ++failures;
     };
 
+    const std::string scriptdir = std::filesystem::path(argv[2]).parent_path().string();
     int wantexit = 0;
     std::vector<std::string> wantout;
     std::string dumpfile;  // the latest dump above the current line
@@ -254,6 +308,12 @@ int main(int argc, char** argv) {
             wantexit = std::atoi(rest.c_str());
         } else if (startswith(l, "#output", rest)) {
             wantout.push_back(rest);
+        } else if (startswith(l, "#pixel", rest)) {
+            std::string why = pixel(rest);
+            if (!why.empty()) fail(ln, why);
+        } else if (startswith(l, "#sameshot", rest)) {
+            std::string why = sameshot(rest, scriptdir);
+            if (!why.empty()) fail(ln, why);
         } else if (startswith(l, "#expect", rest)) {
             if (dumpfile.empty()) { fail(ln, "#expect before any dump"); continue; }
             if (!loaded.count(dumpfile)) {
