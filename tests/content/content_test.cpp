@@ -169,6 +169,10 @@ TEST_F(Content, AbilitiesSitInTheColumnsTheirTimingNeeds) {
             }
         if (k == 2) {
             int e = card(c, 3);
+            int st = card(c, 4);
+            // Subtypes 14..19 mark no user; 0, 21 and 22 rely on the player card.
+            bool playable = (st >= 1 && st <= 13) || st == 20 || ((st == 0 || st == 21 || st == 22) && card(c, 6) != 1);
+            if (!playable) bad.push_back(n + ": no slot can play it");
             if (e == 0) bad.push_back(n + ": use card without an effect");
             else if (hasrow(e) && !(ab(e, 0) == 0 || ab(e, 0) == 1 || ab(e, 0) == 4 || ab(e, 0) == 8))
                 bad.push_back(n + ": effect " + std::to_string(e) + " is not an action");
@@ -181,6 +185,24 @@ TEST_F(Content, AbilitiesSitInTheColumnsTheirTimingNeeds) {
 }
 
 // The cards the rules name by number, with the kind the rules need.
+// A player card that knocks itself out leaves the field and loses the battle:
+// no player card holds such an ability or plays such a card.
+TEST_F(Content, PlayerCardsNeverKnockThemselvesOut) {
+    const std::set<int> kouser = {76,  100, 124, 134, 154, 164, 165, 166, 167, 180, 181, 190, 407, 418,
+                                  436, 444, 447, 464, 473, 482, 495, 532, 560, 564, 569, 574, 582};
+    std::vector<std::string> bad;
+    for (int c = 1; c <= kCards; ++c) {
+        if (card(c, 0) == 9)
+            for (int col : {6, 7})
+                if (kouser.count(card(c, col)))
+                    bad.push_back("player card " + std::to_string(c) + ": ability " + std::to_string(card(c, col)));
+        if (card(c, 0) == 2 && kouser.count(card(c, 3)) && card(c, 6) != 1)
+            bad.push_back("use card " + std::to_string(c) + ": effect " + std::to_string(card(c, 3)) +
+                          " can be played through a player card");
+    }
+    EXPECT_NONE(bad, "self knock-outs");
+}
+
 TEST_F(Content, NamedCardsHaveTheirKinds) {
     struct Need {
         std::initializer_list<int> cards;

@@ -87,7 +87,14 @@ def unit(n, kind, name, lv, hp, at, types, abil=(), eq=0, need=None, sac=0, res=
     put(n, r)
 
 
+# Effects that knock out their user: a player card using one would leave the field.
+KO_USER = {76, 100, 124, 134, 154, 164, 165, 166, 167, 180, 181, 190, 407, 418, 436, 444, 447, 464, 473, 482,
+           495, 532, 560, 564, 569, 574, 582}
+
+
 def use(n, name, effect, subtype, rar=0, text="", no_player=0, sword=None, treasure=0):
+    if effect in KO_USER:
+        no_player = 1
     r = blank(n)
     r.update(kind=2, name=fw(name), text=fw(text or AB[effect]["description"]), effect=effect,
              subtype=subtype, rarity=rar, no_player=no_player, treasure=treasure)
