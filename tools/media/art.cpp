@@ -32,48 +32,6 @@ const Element& element(int e) {
   return k[std::clamp(e, 0, 7)];
 }
 
-// The card's elements: the first two type codes among 1..6.
-void elementsOf(const CardRow& c, int& e1, int& e2) {
-  e1 = e2 = 0;
-  for (int t : c.types)
-    if (t >= 1 && t <= 6) {
-      if (!e1) e1 = t;
-      else if (!e2 && t != e1) e2 = t;
-    }
-}
-
-// Cards without an element still get a colour: use cards by subtype, equipment by slot.
-int fallbackElement(const CardRow& c) {
-  if (c.kind == 9) return 7;
-  // Words of the name that tell an element.
-  static const std::pair<const char*, int> words[] = {
-      {"炎", 1}, {"火", 1}, {"ファイ", 1}, {"氷", 2}, {"水", 2}, {"泉", 2}, {"海", 2}, {"ブリザ", 2},
-      {"風", 3}, {"森", 3}, {"嵐", 3}, {"エアロ", 3}, {"岩", 4}, {"土", 4}, {"砂", 4}, {"大地", 4},
-      {"石", 4}, {"聖", 5}, {"光", 5}, {"ホーリー", 5}, {"ケアル", 5}, {"闇", 6}, {"影", 6}, {"死", 6},
-      {"呪", 6}, {"雷", 5}, {"サンダ", 5}};
-  size_t best = std::string::npos;
-  int found = 0;
-  for (auto [w, e] : words) {
-    size_t at = c.name.find(w);
-    if (at != std::string::npos && at < best) {
-      best = at;
-      found = e;
-    }
-  }
-  if (found) return found;
-  if (c.kind == 2) {
-    int st = c.subtype;
-    if (st >= 1 && st <= 4) return 1;
-    if (st >= 5 && st <= 9) return 5;
-    if (st >= 10 && st <= 13) return 6;
-    if (st == 14 || st == 15 || st == 16) return 4;
-    if (st == 19) return 3;
-    if (st == 0 || st >= 20) return 2;
-  }
-  if (c.kind == 4) return 3;
-  return 0;
-}
-
 struct Rarity {
   Rgb hi, lo;
 };
@@ -403,9 +361,7 @@ std::string bonusText(const CardRow& c) {
 Canvas drawBigCard(const CardRow& c) {
   Canvas cv(200, 200, {0, 0, 0});
   int e1, e2;
-  elementsOf(c, e1, e2);
-  bool fallback = e1 == 0;
-  if (fallback) e1 = fallbackElement(c);
+  bool fallback = !cardElements(c, e1, e2);
   uint32_t seed = uint32_t(c.picture * 131 + 7);
   Figure fig = figureFor(c);
 
@@ -466,8 +422,7 @@ Canvas drawBigCard(const CardRow& c) {
 Canvas drawSlotCard(const CardRow& c) {
   Canvas cv(95, 78, {0, 0, 0});
   int e1, e2;
-  elementsOf(c, e1, e2);
-  if (e1 == 0) e1 = fallbackElement(c);
+  cardElements(c, e1, e2);
   uint32_t seed = uint32_t(c.picture * 131 + 7);
   Figure fig = figureFor(c);
   Rgb kc = kindColor(c.kind);

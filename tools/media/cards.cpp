@@ -44,7 +44,56 @@ bool toInt(const std::string& s, int& v) {
   return true;
 }
 
+// The card's elements: the first two type codes among 1..6.
+void typeElements(const CardRow& c, int& e1, int& e2) {
+  e1 = e2 = 0;
+  for (int t : c.types)
+    if (t >= 1 && t <= 6) {
+      if (!e1) e1 = t;
+      else if (!e2 && t != e1) e2 = t;
+    }
+}
+
+// Cards without an element still get a colour: use cards by subtype, equipment by slot.
+int fallbackElement(const CardRow& c) {
+  if (c.kind == 9) return 7;
+  // Words of the name that tell an element.
+  static const std::pair<const char*, int> words[] = {
+      {"炎", 1}, {"火", 1}, {"ファイ", 1}, {"氷", 2}, {"水", 2}, {"泉", 2}, {"海", 2}, {"ブリザ", 2},
+      {"風", 3}, {"森", 3}, {"嵐", 3}, {"エアロ", 3}, {"岩", 4}, {"土", 4}, {"砂", 4}, {"大地", 4},
+      {"石", 4}, {"聖", 5}, {"光", 5}, {"ホーリー", 5}, {"ケアル", 5}, {"闇", 6}, {"影", 6}, {"死", 6},
+      {"呪", 6}, {"雷", 5}, {"サンダ", 5}, {"黒魔", 1}, {"白魔", 5}, {"時魔", 6}};
+  size_t best = std::string::npos;
+  int found = 0;
+  for (auto [w, e] : words) {
+    size_t at = c.name.find(w);
+    if (at != std::string::npos && at < best) {
+      best = at;
+      found = e;
+    }
+  }
+  if (found) return found;
+  if (c.kind == 2) {
+    int st = c.subtype;
+    if (st >= 1 && st <= 4) return 1;
+    if (st >= 5 && st <= 9) return 5;
+    if (st >= 10 && st <= 13) return 6;
+    if (st == 14 || st == 15 || st == 16) return 4;
+    if (st == 19) return 3;
+    if (st == 0 || st >= 20) return 2;
+  }
+  if (c.kind == 4) return 3;
+  return 0;
+}
+
 }  // namespace
+
+bool cardElements(const CardRow& c, int& e1, int& e2) {
+  typeElements(c, e1, e2);
+  if (e1) return true;
+  e1 = fallbackElement(c);
+  return false;
+}
 
 bool readCards(const std::string& path, std::vector<CardRow>& rows, std::string& error) {
   std::ifstream in(path, std::ios::binary);

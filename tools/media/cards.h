@@ -32,6 +32,11 @@ bool readCards(const std::string& path, std::vector<CardRow>& rows, std::string&
 // using it. Picture 90 is always present (the game shows it for card 1).
 std::map<int, const CardRow*> picturesToDraw(const std::vector<CardRow>& rows);
 
+// The colours of a card: its first two elements among the type codes 1..6
+// (true), or one told by its name, use-card subtype or kind (false); 7 is the
+// colour of a player card without an element, 0 none.
+bool cardElements(const CardRow& c, int& e1, int& e2);
+
 Canvas drawBigCard(const CardRow& c);    // 200 x 200
 Canvas drawSlotCard(const CardRow& c);   // 95 x 78
 

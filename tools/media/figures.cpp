@@ -107,9 +107,10 @@ bool hasType(const CardRow& c, int t) {
 
 // ---- Humanoids ----
 
-enum class Role { Warrior, Mage, Archer, Knight, Rogue, Monk };
+enum class Role { Warrior, Mage, Archer, Knight, Rogue, Monk, Lancer, Berserker };
 
 struct HumanOpts {
+  int head = 0;  // 0 plain, 1 spiky hair, 2 horned helmet, 3 ponytail, 4 wide hat
   bool female = false;
   Role role = Role::Warrior;
   bool cape = false;
@@ -227,6 +228,61 @@ void humanoid(Figure& f, const HumanOpts& o, Prng& r) {
       chain(s, bezier(V(44, 19), V(34, 20), V(28, 26), 4), 1.4f, 0.8f);
       break;
     }
+    case Role::Lancer: {
+      // A spear held across the body, point up and forward.
+      Vec butt = V(50 - sw - 10, 88), tip = V(50 + sw + 16, 2);
+      s.capsule(ls, V(50 - sw - 2, 52), 3.6f, 3.2f);
+      s.capsule(V(50 - sw - 2, 52), V(44, 58), 3.2f, 2.8f);
+      s.capsule(rs, V(50 + sw + 4, 44), 3.6f, 3.2f);
+      s.capsule(V(50 + sw + 4, 44), V(60, 36), 3.2f, 2.8f);
+      s.capsule(butt, tip, 1.4f);
+      Vec d = V(tip.x - butt.x, tip.y - butt.y);
+      float l = std::sqrt(d.x * d.x + d.y * d.y);
+      Vec u = V(d.x / l, d.y / l), n = V(-u.y, u.x);
+      std::vector<Vec> head = {V(tip.x + u.x * 8, tip.y + u.y * 8), V(tip.x + n.x * 3, tip.y + n.y * 3),
+                               V(tip.x - u.x * 3, tip.y - u.y * 3), V(tip.x - n.x * 3, tip.y - n.y * 3)};
+      s.polygon(head);
+      f.accent.polygon(head);
+      break;
+    }
+    case Role::Berserker: {
+      // A great axe swung high.
+      s.capsule(ls, V(50 - sw - 6, 50), 4, 3.5f);
+      s.capsule(V(50 - sw - 6, 50), V(50 - sw - 4, 62), 3.5f, 3);
+      s.capsule(rs, V(50 + sw + 8, 30), 4, 3.5f);
+      Vec grip = V(50 + sw + 10, 24);
+      s.capsule(V(grip.x - 6, grip.y + 22), V(grip.x + 4, grip.y - 16), 1.8f);
+      std::vector<Vec> blade = {V(grip.x + 2, grip.y - 10), V(grip.x + 16, grip.y - 22), V(grip.x + 20, grip.y - 8),
+                                V(grip.x + 14, grip.y + 4), V(grip.x + 5, grip.y - 4)};
+      s.polygon(blade);
+      f.accent.polygon({V(grip.x + 15, grip.y - 20), V(grip.x + 19, grip.y - 8), V(grip.x + 13, grip.y + 2)});
+      break;
+    }
+  }
+  // Hair and headgear.
+  switch (o.head) {
+    case 1:  // spiky hair
+      for (int i = 0; i < 5; i++) {
+        float a = -2.4f + i * 0.4f;
+        s.polygon({V(50 + 6 * std::cos(a - 0.25f), 21 + 6 * std::sin(a - 0.25f)),
+                   V(50 + 12 * std::cos(a), 21 + 12 * std::sin(a)),
+                   V(50 + 6 * std::cos(a + 0.25f), 21 + 6 * std::sin(a + 0.25f))});
+      }
+      break;
+    case 2:  // horned helmet
+      s.ellipse(V(50, 18), 8.5f, 6);
+      chain(s, bezier(V(43, 16), V(34, 12), V(35, 2), 4), 2, 0.6f);
+      chain(s, bezier(V(57, 16), V(66, 12), V(65, 2), 4), 2, 0.6f);
+      break;
+    case 3:  // ponytail
+      chain(s, bezier(V(55, 16), V(66, 14), V(64, 34), 5), 3, 1.2f);
+      break;
+    case 4:  // wide hat
+      s.ellipse(V(50, 16), 15, 2.6f);
+      s.box(V(50, 12), 7, 5, 2);
+      break;
+    default:
+      break;
   }
   if (o.crown) {
     f.accent.polygon({V(42, 15), V(42, 7), V(45.5f, 11), V(50, 4), V(54.5f, 11), V(58, 7), V(58, 15)});
@@ -581,7 +637,53 @@ void critter(Figure& f, Prng& r) {
 
 // ---- Emblems: use cards, equipment, set cards ----
 
-void magicCircle(Figure& f, int school, Prng& r) {
+// The sign of an element in the middle of a spell's circle.
+void elementSign(Shape& s, int element, Prng& r) {
+  switch (element) {
+    case 1:  // a flame of three tongues
+      s.polygon({V(50, 28), V(57, 42), V(60, 36), V(62, 50), V(58, 60), V(50, 64), V(42, 60), V(38, 50), V(40, 38),
+                 V(44, 46), V(46, 36)});
+      break;
+    case 2:  // a snow crystal
+      for (int i = 0; i < 6; i++) {
+        float a = kPi / 3 * i;
+        Vec tip = V(50 + 16 * std::cos(a), 48 + 16 * std::sin(a));
+        s.capsule(V(50, 48), tip, 1.6f);
+        Vec mid = V(50 + 10 * std::cos(a), 48 + 10 * std::sin(a));
+        s.capsule(mid, V(mid.x + 5 * std::cos(a + 0.8f), mid.y + 5 * std::sin(a + 0.8f)), 1.1f);
+        s.capsule(mid, V(mid.x + 5 * std::cos(a - 0.8f), mid.y + 5 * std::sin(a - 0.8f)), 1.1f);
+      }
+      break;
+    case 3: {  // a whirl
+      std::vector<Vec> sp;
+      for (int i = 0; i <= 24; i++) {
+        float t = i / 24.f, a = t * 4.2f * kPi / 2 + r.range(0, 0.01f);
+        sp.push_back(V(50 + (2 + 15 * t) * std::cos(a), 48 + (2 + 15 * t) * std::sin(a)));
+      }
+      chain(s, sp, 1.2f, 2.6f);
+      break;
+    }
+    case 4:  // rocks
+      s.polygon({V(34, 62), V(42, 40), V(50, 46), V(56, 32), V(66, 62)});
+      s.polygon({V(56, 62), V(62, 50), V(70, 62)});
+      break;
+    case 5:  // a sun
+      s.polygon(star(V(50, 48), 18, 9, 12, 0));
+      break;
+    case 6: {  // a crescent moon
+      Shape moon, bite;
+      moon.circle(V(50, 48), 15);
+      bite.circle(V(57, 43), 13);
+      moon.cut(bite);
+      s.add(moon);
+      break;
+    }
+    default:
+      s.polygon(star(V(50, 48), 14, 6, 5, 0));
+  }
+}
+
+void magicCircle(Figure& f, int school, int element, Prng& r) {
   f.emblem = true;
   f.grounded = false;
   Shape& s = f.body;
@@ -604,13 +706,18 @@ void magicCircle(Figure& f, int school, Prng& r) {
         st.push_back(V(50 + 29 * std::cos(a), 50 + 29 * std::sin(a)));
       }
       for (int i = 0; i < 5; i++) s.capsule(st[i], st[(i + 1) % 5], 0.9f);
-      f.accent.polygon({V(50, 30), V(58, 46), V(57, 58), V(50, 64), V(43, 58), V(42, 46), V(47, 50)});
+      elementSign(f.accent, element ? element : 1, r);
       break;
     }
-    case 1: {  // white magic: a cross of light
-      f.accent.box(V(50, 50), 4, 18, 1.5f);
-      f.accent.box(V(50, 46), 13, 4, 1.5f);
-      f.accent.add(ring(V(50, 46), 10, 8.5f));
+    case 1: {  // white magic: a cross of light, or the sign of its element
+      s.add(ring(V(50, 50), 26, 24.8f));
+      if (element == 0 || element == 5) {
+        f.accent.box(V(50, 50), 4, 18, 1.5f);
+        f.accent.box(V(50, 46), 13, 4, 1.5f);
+        f.accent.add(ring(V(50, 46), 10, 8.5f));
+      } else {
+        elementSign(f.accent, element, r);
+      }
       break;
     }
     case 2: {  // time magic: a clock face
@@ -633,7 +740,8 @@ void magicCircle(Figure& f, int school, Prng& r) {
         }
         for (int i = 0; i < 3; i++) s.capsule(t[i], t[(i + 1) % 3], 0.9f);
       }
-      f.accent.polygon(star(V(50, 50), 12, 5, 4, r.range(0, 0.8f)));
+      if (element) elementSign(f.accent, element, r);
+      else f.accent.polygon(star(V(50, 50), 12, 5, 4, r.range(0, 0.8f)));
     }
   }
 }
@@ -774,6 +882,84 @@ void amulet(Figure& f, Prng& r) {
   }
 }
 
+void armour(Figure& f) {
+  f.emblem = true;
+  f.grounded = false;
+  f.body.polygon({V(30, 14), V(42, 10), V(50, 18), V(58, 10), V(70, 14), V(80, 30), V(72, 36), V(70, 84),
+                  V(30, 84), V(28, 36), V(20, 30)});
+  f.body.capsule(V(32, 86), V(68, 86), 3);
+  f.accent.polygon({V(50, 26), V(58, 38), V(50, 62), V(42, 38)});
+  f.accent.capsule(V(36, 70), V(64, 70), 1.2f);
+}
+
+void helmet(Figure& f, Prng& r) {
+  f.emblem = true;
+  f.grounded = false;
+  Shape dome, slit;
+  dome.ellipse(V(50, 50), 28, 30);
+  dome.box(V(50, 72), 28, 12, 4);
+  slit.box(V(50, 56), 18, 3, 1.5f);
+  dome.cut(slit);
+  f.body.add(dome);
+  if (r.chance(0.5f)) {
+    chain(f.body, bezier(V(26, 40), V(12, 30), V(14, 10), 5), 4, 1);
+    chain(f.body, bezier(V(74, 40), V(88, 30), V(86, 10), 5), 4, 1);
+  } else {
+    chain(f.body, bezier(V(50, 20), V(62, 6), V(80, 14), 6), 4, 1.5f);
+  }
+  f.accent.box(V(50, 38), 2.5f, 12, 1);
+}
+
+void polearm(Figure& f, bool axe) {
+  f.emblem = true;
+  f.grounded = false;
+  f.body.capsule(V(22, 92), V(74, 14), 2.6f);
+  if (axe) {
+    std::vector<Vec> blade = {V(66, 20), V(82, 4), V(96, 22), V(88, 42), V(70, 34)};
+    f.body.polygon(blade);
+    f.accent.polygon({V(84, 8), V(94, 22), V(87, 38)});
+  } else {
+    std::vector<Vec> head = {V(86, -4), V(80, 20), V(72, 18), V(70, 12)};
+    f.body.polygon(head);
+    f.body.capsule(V(64, 18), V(76, 30), 2.2f);
+    f.accent.polygon({V(84, 0), V(79, 16), V(75, 15)});
+  }
+}
+
+void bowEmblem(Figure& f) {
+  f.emblem = true;
+  f.grounded = false;
+  chain(f.body, bezier(V(30, 6), V(82, 50), V(30, 94), 14), 3.2f, 3.2f);
+  f.body.capsule(V(30, 6), V(30, 94), 0.8f);
+  f.body.capsule(V(14, 50), V(80, 50), 1.4f);
+  f.body.polygon({V(84, 50), V(76, 45), V(76, 55)});
+  f.body.polygon({V(14, 50), V(8, 44), V(18, 47)});
+  f.body.polygon({V(14, 50), V(8, 56), V(18, 53)});
+  f.accent.polygon({V(84, 50), V(78, 47), V(78, 53)});
+}
+
+void staff(Figure& f) {
+  f.emblem = true;
+  f.grounded = false;
+  f.body.capsule(V(36, 94), V(58, 22), 2.6f);
+  f.body.add(ring(V(62, 16), 13, 10));
+  f.accent.circle(V(62, 16), 7);
+  f.accent.polygon(star(V(62, 16), 5, 2, 4, 0.4f));
+}
+
+void curvedBlade(Figure& f) {
+  f.emblem = true;
+  f.grounded = false;
+  std::vector<Vec> back = bezier(V(34, 70), V(40, 30), V(72, 6), 10);
+  std::vector<Vec> edge = bezier(V(72, 6), V(46, 36), V(42, 70), 10);
+  std::vector<Vec> blade = back;
+  blade.insert(blade.end(), edge.begin() + 1, edge.end());
+  f.body.polygon(blade);
+  f.body.capsule(V(26, 72), V(50, 70), 3);
+  f.body.capsule(V(38, 72), V(32, 94), 3);
+  chain(f.accent, bezier(V(44, 62), V(48, 32), V(70, 9), 8), 0.7f, 0.5f);
+}
+
 void banner(Figure& f) {
   f.emblem = true;
   f.body.capsule(V(28, 8), V(28, 94), 2.2f);
@@ -826,13 +1012,47 @@ void trapSigil(Figure& f) {
 
 Figure figureFor(const CardRow& c) {
   Figure f;
+  int element = 0, second = 0;
+  cardElements(c, element, second);
+  if (element > 6) element = 0;
   Prng r(uint64_t(c.picture) * 7919 + uint64_t(c.no) * 104729 + 17);
   auto human = [&](bool crown) {
     HumanOpts o;
     o.female = hasType(c, 9) || (!hasType(c, 8) && r.chance(0.3f));
-    static const Role roles[] = {Role::Warrior, Role::Mage, Role::Archer, Role::Knight, Role::Rogue, Role::Monk};
-    o.role = roles[r.pick(6)];
+    static const Role roles[] = {Role::Warrior, Role::Mage,   Role::Archer, Role::Knight,
+                                 Role::Rogue,   Role::Monk,   Role::Lancer, Role::Berserker};
+    o.role = roles[r.pick(8)];
     if (hasType(c, 21)) o.role = Role::Mage;
+    // What the name says of the fighter wins.
+    static const std::pair<const char*, Role> words[] = {
+        {"弓", Role::Archer},    {"狩", Role::Archer},    {"射", Role::Archer},  {"槍", Role::Lancer},
+        {"斧", Role::Berserker}, {"狂戦", Role::Berserker}, {"蛮", Role::Berserker}, {"魔導", Role::Mage},
+        {"魔女", Role::Mage},    {"魔法", Role::Mage},    {"術", Role::Mage},    {"賢", Role::Mage},
+        {"学者", Role::Mage},    {"召喚", Role::Mage},    {"巫", Role::Mage},    {"詠", Role::Mage},
+        {"騎士", Role::Knight},  {"守", Role::Knight},    {"盾", Role::Knight},  {"盗", Role::Rogue},
+        {"忍", Role::Rogue},     {"暗殺", Role::Rogue},   {"拳", Role::Monk},    {"僧", Role::Monk},
+        {"武闘", Role::Monk},    {"格闘", Role::Monk},    {"剣", Role::Warrior}, {"侍", Role::Warrior},
+        {"戦士", Role::Warrior}};
+    size_t best = std::string::npos;
+    for (auto [w, role] : words) {
+      size_t at = c.name.find(w);
+      if (at != std::string::npos && (best == std::string::npos || at > best)) {
+        best = at;  // the last word names the trade: 「炎の剣士」, 「盾の戦士」
+        o.role = role;
+      }
+    }
+    if (o.female) {
+      o.head = r.chance(0.4f) ? 3 : (r.chance(0.2f) ? 4 : 0);
+    } else if (o.role == Role::Warrior || o.role == Role::Berserker) {
+      o.head = r.chance(0.5f) ? 2 : 1;
+    } else if (o.role == Role::Lancer || o.role == Role::Rogue) {
+      o.head = r.chance(0.5f) ? 1 : (r.chance(0.3f) ? 4 : 0);
+    } else if (o.role == Role::Monk) {
+      o.head = r.chance(0.5f) ? 1 : 0;
+    }
+    if (o.head == 4 && (o.role == Role::Mage || o.role == Role::Archer || o.role == Role::Knight)) o.head = 0;
+    if (o.role == Role::Knight && o.head != 3) o.head = 0;
+    if (crown) o.head = 0;
     o.cape = crown || r.chance(0.35f);
     o.crown = crown;
     o.build = r.range(0.92f, 1.12f);
@@ -890,24 +1110,37 @@ Figure figureFor(const CardRow& c) {
         st = item ? 0 : 1 + r.pick(13);
       }
       if (st == 0 || (st >= 20 && st <= 22 && st != 22)) flask(f, r);
-      else if (st >= 1 && st <= 4) magicCircle(f, 0, r);
-      else if (st >= 5 && st <= 8) magicCircle(f, 1, r);
-      else if (st == 9) magicCircle(f, 3, r);
-      else if (st >= 10 && st <= 13) magicCircle(f, 2, r);
+      else if (st >= 1 && st <= 4) magicCircle(f, 0, element, r);
+      else if (st >= 5 && st <= 8) magicCircle(f, 1, element, r);
+      else if (st == 9) magicCircle(f, 3, element, r);
+      else if (st >= 10 && st <= 13) magicCircle(f, 2, element, r);
       else if (st == 14 || st == 15) crossedSwords(f);
       else if (st == 16) burst(f, r);
       else if (st == 17 || st == 22) gear(f, r);
       else if (st == 18) reticle(f);
       else if (st == 19) claws(f);
-      else magicCircle(f, 3, r);
+      else magicCircle(f, 3, element, r);
       break;
     }
     case 3: {
       int slot = c.slot >= 1 && c.slot <= 4 ? c.slot : 1 + r.pick(4);
-      if (slot == 1) sword(f, r);
-      else if (slot == 2) shield(f, r);
-      else if (slot == 3) amulet(f, r);
-      else banner(f);
+      auto has = [&](const char* w) { return c.name.find(w) != std::string::npos; };
+      if (slot == 1) {
+        if (has("弓")) bowEmblem(f);
+        else if (has("槍") || has("ランス")) polearm(f, false);
+        else if (has("斧") || has("アックス")) polearm(f, true);
+        else if (has("杖") || has("棍") || has("ロッド") || has("ワンド")) staff(f);
+        else if (has("刀")) curvedBlade(f);
+        else sword(f, r);
+      } else if (slot == 2) {
+        if (has("兜") || has("帽") || has("ヘルム") || has("冠")) helmet(f, r);
+        else if (has("鎧") || has("ローブ") || has("服") || has("衣") || has("アーマー")) armour(f);
+        else shield(f, r);
+      } else if (slot == 3) {
+        amulet(f, r);
+      } else {
+        banner(f);
+      }
       break;
     }
     case 4: {

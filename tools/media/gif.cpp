@@ -106,10 +106,10 @@ void le16(std::vector<uint8_t>& o, int v) {
 
 }  // namespace
 
-std::vector<uint8_t> encodeGif(int width, int height, const std::vector<uint8_t>& idx, const Palette& pal) {
-  std::vector<uint8_t> o;
-  const char* sig = "GIF89a";
-  o.insert(o.end(), sig, sig + 6);
+std::vector<uint8_t> encodeGif(int width, int height, const std::vector<uint8_t>& indices, const Palette& pal) {
+  const std::vector<uint8_t>& idx = indices;
+  std::vector<uint8_t> o{'G', 'I', 'F', '8', '9', 'a'};
+  o.reserve(indices.size() / 2 + 1024);
   le16(o, width);
   le16(o, height);
   o.push_back(0xF7);  // global colour table of 256 entries, 8 bits per primary
