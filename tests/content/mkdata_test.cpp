@@ -90,6 +90,8 @@ TEST(SeqWriter, SaveFailureNamesTheFile) {
     }
 }
 
+#ifdef MKDATA
+
 const char* kCardHeader =
     "no\tkind\tpicture\tname\ttext\trarity\tseries\tlv\thp\tat\tequip_lv\tability1\tability2\tspecial_ability\t"
     "type1\ttype2\ttype3\ttype4\tneed_fire\tneed_water\tneed_wind\tneed_earth\tneed_light\tneed_dark\tsacrifice\t"
@@ -221,5 +223,7 @@ TEST(Mkdata, RefusesABadTableNamingWhere) {
         EXPECT_FALSE(fs::exists(dir.path() / "game" / "unit.dat")) << c.what;
     }
 }
+
+#endif  // MKDATA
 
 }  // namespace
