@@ -2,6 +2,7 @@
 // through the application by these names (show("deckmain"),
 // showmodal("configmain")), so none includes another's header.
 #include "app/game.h"
+#include "battle/flow/vexmain.h"
 #include "data/configmain.h"
 #include "data/titlemain.h"
 #include "menu/deckmain.h"
@@ -13,10 +14,14 @@ void registerscreens(Game& game) {
     game.addscreen("configmain", data::makeconfigmain, /*modal=*/true);
     game.addscreen("deckmain", menu::makedeckmain);
 
-    // The battle screen "vexmain" goes here, with the part of the state dump
-    // it writes about its battle:
-    //   game.addscreen("vexmain", battle::makevexmain);
-    //   game.adddump("battle", "vexmain", [](platform::Form& f, json::Value& out) { ... });
+    // The battle screen: every battle of the run on one battle state, written
+    // under "battle", each field under its own name.
+    game.addscreen("vexmain", battle::vexmainfactory());
+    game.adddump("battle", "vexmain", [](platform::Form& f, json::Value& out) {
+        out = json::Value::object();
+        battle::eachfield(dynamic_cast<battle::vexmain&>(f).battle(),
+                          [&](const char* name, const auto& field) { out[name] = json::from(field); });
+    });
 }
 
 }  // namespace app
