@@ -90,9 +90,11 @@ bool Driver::preparefolder(const Command& c) {
         return false;
     }
     tempfolder_ = pattern;
-    // Everything of the program folder but the game's executable itself.
+    // The program folder as built: neither the game's executable nor the
+    // saves a game played there has left, so every run starts the same.
     for (const fs::directory_entry& e : fs::directory_iterator(defaultfolder_, ec)) {
-        if (e.path().filename() == "brimlock" && !e.is_directory()) continue;
+        fs::path name = e.path().filename();
+        if (!e.is_directory() && (name == "brimlock" || name == "usecard.dat" || name == "deck.dat")) continue;
         fs::copy(e.path(), tempfolder_ / e.path().filename(), fs::copy_options::recursive, ec);
         if (ec) {
             fail(c, "cannot copy " + e.path().string() + ": " + ec.message());

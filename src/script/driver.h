@@ -11,7 +11,8 @@
 // Nothing runs until the script says: `start` starts the game as the real
 // program does (the title screen), `show FORM` opens a screen directly.  The
 // program folder is `folder DIR`, or else a fresh temporary copy of the
-// default folder (build/game), removed at the end.
+// default folder (build/game) without the save files usecard.dat and deck.dat
+// (so a game played there changes no script's run), removed at the end.
 //
 // The dump: every shared table under its own name, "forms" (open windows),
 // "windows" (their controls' state), the parts the screens register (such as

@@ -29,6 +29,7 @@ struct Seen {
     std::string folder;
     bool hascontent = false;
     bool hasgame = false;
+    bool hassave = false;
 };
 
 class testdialog : public platform::Form {
@@ -97,6 +98,7 @@ public:
         seen.folder = platform::programfolder().string();
         seen.hascontent = fs::exists(platform::programfolder() / "midi" / "x.wav");
         seen.hasgame = fs::exists(platform::programfolder() / "brimlock");
+        seen.hassave = fs::exists(platform::programfolder() / "usecard.dat");
         BackColor(0x404040);
     }
     Seen& seen;
@@ -112,6 +114,7 @@ protected:
         fs::create_directories(folder / "midi");
         std::ofstream(folder / "midi" / "x.wav") << "RIFF";
         std::ofstream(folder / "brimlock") << "the game";
+        std::ofstream(folder / "usecard.dat") << "1\r\n";
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -267,11 +270,12 @@ TEST_F(Driving, OrderOfTheProgramsLife) {
     EXPECT_EQ(load("end.json")["forms"], json::Value::array());
 }
 
-TEST_F(Driving, DefaultFolderIsAFreshCopyWithoutTheGame) {
+TEST_F(Driving, DefaultFolderIsAFreshCopyWithoutTheGameOrItsSaves) {
     run("show testmain\n");
     EXPECT_NE(fs::path(seen.folder), folder);
     EXPECT_TRUE(seen.hascontent);
     EXPECT_FALSE(seen.hasgame);
+    EXPECT_FALSE(seen.hassave);
     EXPECT_FALSE(fs::exists(seen.folder)) << "the copy outlived the run";
 }
 
