@@ -3,6 +3,8 @@
 //   brimlock-media cards <cards.tsv> <image dir> [threads]
 //   brimlock-media screens <image dir>
 //   brimlock-media audio <midi dir>
+//   brimlock-media sheet <out.png> <columns>[@zoom] <picture>[:x,y,w,h]...
+//     (a contact sheet of pictures, or parts of them, for looking at the results)
 //
 // Options before the command: --font <proportional.ttf> --fixed-font <fixed.ttf>.
 #include <SDL.h>
@@ -29,7 +31,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: brimlock-media [--font F] [--fixed-font F] cards <cards.tsv> <image dir> [threads]\n"
                "       brimlock-media [--font F] [--fixed-font F] screens <image dir>\n"
-               "       brimlock-media audio <midi dir>\n");
+               "       brimlock-media audio <midi dir>\n"
+               "       brimlock-media sheet <out.png> <columns>[@zoom] <picture>[:x,y,w,h]...\n");
   return 2;
 }
 
@@ -108,7 +111,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cmd == "sheet" && args.size() >= 3) {
-    // A contact sheet of pictures, for looking at the results: sheet <out.png> <columns> <files...>
     int cols = std::max(1, std::atoi(args[1].c_str()));
     size_t at = args[1].find('@');
     int zoom = at == std::string::npos ? 1 : std::max(1, std::atoi(args[1].c_str() + at + 1));
