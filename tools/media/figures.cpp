@@ -317,23 +317,43 @@ void beast(Figure& f, Prng& r, bool horns) {
   f.eyes.push_back(V(83, 32));
 }
 
-void dragon(Figure& f, Prng& r, bool eight) {
+void dragon(Figure& f, Prng& r, bool eight, bool winged) {
   Shape& s = f.body;
-  s.polygon(batWing(V(52, 46), 44, 36, -1, r));
-  s.polygon(batWing(V(56, 44), 26, 40, 1, r));
-  s.ellipse(V(48, 60), 20, 12);
+  float hx = r.range(76, 86), hy = r.range(16, 30);
+  if (!winged) {
+    // A drake that walks carries its head low and forward.
+    hx = r.range(84, 90);
+    hy = r.range(38, 46);
+  }
+  if (winged) {
+    float lift = r.range(30, 42), span = r.range(38, 48);
+    s.polygon(batWing(V(52, 46), span, lift, -1, r));
+    s.polygon(batWing(V(56, 44), span * 0.6f, lift + 4, 1, r));
+  }
+  float bodyLen = winged ? 20 : r.range(24, 28);
+  s.ellipse(V(48, 60), bodyLen, 12);
+  // Four legs for a drake that walks, two seen for one that flies.
   s.capsule(V(58, 64), V(62, 93), 6, 4);
   s.capsule(V(38, 64), V(34, 93), 6.5f, 4);
   s.ellipse(V(62, 94), 5, 2.4f);
   s.ellipse(V(34, 94), 5, 2.4f);
-  chain(s, bezier(V(60, 54), V(70, 38), V(80, 26), 7), 7, 4.2f);
-  s.ellipse(V(83, 24), 8, 5);
-  s.polygon({V(84, 24), V(96, 27), V(85, 30)});
-  chain(s, bezier(V(80, 20), V(76, 10), V(70, 8), 4), 2, 0.7f);
-  chain(s, bezier(V(85, 20), V(86, 10), V(82, 5), 4), 1.8f, 0.6f);
-  chain(s, bezier(V(30, 62), V(10, 74), V(6, 58), 8), 6, 1);
-  s.polygon({V(4, 60), V(8, 50), V(11, 60)});
-  for (int i = 0; i < 5; i++) s.polygon({V(34 + i * 6, 50), V(37 + i * 6, 43), V(40 + i * 6, 50)});
+  if (!winged) {
+    s.capsule(V(66, 62), V(72, 92), 5, 3.5f);
+    s.capsule(V(28, 64), V(24, 92), 5.5f, 3.5f);
+    s.ellipse(V(72, 93), 4.5f, 2.2f);
+    s.ellipse(V(24, 93), 4.5f, 2.2f);
+  }
+  chain(s, bezier(V(60, 54), V(hx - 12, hy + 14), V(hx - 3, hy + 2), 7), 7, 4.2f);
+  s.ellipse(V(hx, hy), 8, 5);
+  s.polygon({V(hx + 1, hy), V(hx + 13, hy + 3), V(hx + 2, hy + 6)});
+  int horns = 1 + r.pick(2);
+  chain(s, bezier(V(hx - 3, hy - 4), V(hx - 7, hy - 14), V(hx - 13, hy - 16), 4), 2, 0.7f);
+  if (horns > 1) chain(s, bezier(V(hx + 2, hy - 4), V(hx + 3, hy - 14), V(hx - 1, hy - 19), 4), 1.8f, 0.6f);
+  float tailY = r.range(48, 80);
+  chain(s, bezier(V(30, 62), V(10, 74), V(6, tailY), 8), 6, 1);
+  s.polygon({V(4, tailY + 2), V(8, tailY - 8), V(11, tailY + 2)});
+  int spikes = 4 + r.pick(3);
+  for (int i = 0; i < spikes; i++) s.polygon({V(34 + i * 5.5f, 50), V(37 + i * 5.5f, 43), V(40 + i * 5.5f, 50)});
   if (eight) {
     // More heads behind the first.
     chain(s, bezier(V(56, 54), V(60, 30), V(68, 16), 6), 5, 3);
@@ -343,7 +363,72 @@ void dragon(Figure& f, Prng& r, bool eight) {
     f.eyes.push_back(V(72, 13));
     f.eyes.push_back(V(55, 17));
   }
-  f.eyes.push_back(V(85, 22));
+  f.eyes.push_back(V(hx + 2, hy - 2));
+}
+
+void crab(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.ellipse(V(50, 66), 24, 14);
+  for (int side = -1; side <= 1; side += 2) {
+    for (int i = 0; i < 3; i++)
+      chain(s, {V(50 + side * (12 + i * 5.f), 72), V(50 + side * (28 + i * 5.f), 70 - i * 2.f),
+                V(50 + side * (34 + i * 4.f), 92)}, 2.2f, 1.2f);
+    chain(s, {V(50 + side * 18.f, 58), V(50 + side * 30.f, 44), V(50 + side * 26.f, 32)}, 3.2f, 3);
+    // The pincer, open.
+    s.polygon({V(50 + side * 22.f, 34), V(50 + side * 24.f, 16), V(50 + side * 32.f, 26), V(50 + side * 28.f, 30),
+               V(50 + side * 34.f, 34), V(50 + side * 30.f, 38)});
+  }
+  s.capsule(V(44, 54), V(42, 44), 1.4f);
+  s.capsule(V(56, 54), V(58, 44), 1.4f);
+  f.eyes.push_back(V(42, 43));
+  f.eyes.push_back(V(58, 43));
+  (void)r;
+}
+
+void spider(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.ellipse(V(38, 56), 16, 13);
+  s.ellipse(V(58, 62), 9, 8);
+  for (int i = 0; i < 4; i++) {
+    float y = 60 + i * 1.5f;
+    chain(s, {V(58, y), V(70 + i * 5.f, 40 + i * 6.f), V(80 + i * 4.f, 92)}, 1.8f, 0.9f);
+    chain(s, {V(52, y), V(40 - i * 7.f, 36 + i * 7.f), V(24 - i * 6.f, 92)}, 1.8f, 0.9f);
+  }
+  s.polygon({V(64, 66), V(70, 72), V(64, 70)});
+  for (int i = 0; i < 3; i++) f.eyes.push_back(V(60 + i * 2.5f, 59 - (i % 2)));
+  f.eyeR = 1.1f;
+  (void)r;
+}
+
+void tree(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.polygon({V(42, 96), V(46, 60), V(40, 40), V(50, 48), V(58, 36), V(56, 60), V(60, 96)});
+  chain(s, bezier(V(46, 52), V(30, 44), V(22, 30), 5), 3.5f, 1.5f);
+  chain(s, bezier(V(56, 48), V(70, 40), V(78, 26), 5), 3.5f, 1.5f);
+  for (int i = 0; i < 7; i++) {
+    float a = -kPi + i * kPi / 6;
+    s.circle(V(50 + 26 * std::cos(a), 30 + 16 * std::sin(a)), r.range(10, 14));
+  }
+  s.circle(V(50, 26), 16);
+  for (int i = 0; i < 3; i++) s.polygon({V(38 - i * 6.f, 96), V(46, 88), V(44 - i * 2.f, 96)});
+  f.eyes.push_back(V(46, 66));
+  f.eyes.push_back(V(55, 66));
+  f.eyeR = 1.5f;
+}
+
+void scorpion(Figure& f, Prng& r) {
+  Shape& s = f.body;
+  s.ellipse(V(48, 76), 20, 9);
+  for (int i = 0; i < 4; i++) {
+    chain(s, {V(40 + i * 6.f, 80), V(34 + i * 6.f, 86), V(30 + i * 7.f, 94)}, 1.6f, 1);
+  }
+  std::vector<Vec> tail = bezier(V(30, 74), V(6, 50), V(30, 24), 8);
+  chain(s, tail, 5, 3);
+  s.polygon({V(30, 20), V(42, 26), V(32, 30)});
+  chain(s, {V(64, 74), V(76, 64), V(84, 58)}, 2.6f, 2.2f);
+  s.polygon({V(82, 52), V(96, 50), V(90, 58), V(96, 62), V(84, 64)});
+  f.eyes.push_back(V(64, 72));
+  f.accent.polygon({V(31, 22), V(39, 26), V(32, 28)});
   (void)r;
 }
 
@@ -450,22 +535,63 @@ void plant(Figure& f, Prng& r) {
 
 void machine(Figure& f, Prng& r) {
   Shape& s = f.body;
-  float w = r.range(14, 19);
-  s.box(V(50, 52), w, 14, 3);
-  s.box(V(50, 30), 10, 7.5f, 2.5f);
-  s.capsule(V(50, 22), V(50 + r.range(-4, 4), 10), 1);
-  f.accent.circle(V(50, 10), 2.4f);
+  float w = r.range(13, 19);
+  int bodyKind = r.pick(2), headKind = r.pick(3), legKind = r.pick(3), armKind = r.pick(2);
+  if (bodyKind == 0) s.box(V(50, 52), w, 14, 3);
+  else s.ellipse(V(50, 52), w + 1, 15);
+  float hy = 30;
+  switch (headKind) {
+    case 0:  // a box with a visor
+      s.box(V(50, hy), 10, 7.5f, 2.5f);
+      f.accent.box(V(50, hy), 7, 1.6f, 1);
+      break;
+    case 1:  // a dome with one eye
+      s.ellipse(V(50, hy + 1), 10, 8.5f);
+      s.box(V(50, hy + 6), 10, 3, 1);
+      f.accent.circle(V(50, hy), 2.8f);
+      break;
+    default:  // a wide helm with horns of steel
+      s.box(V(50, hy), 13, 6.5f, 2);
+      s.polygon({V(37, hy - 4), V(30, hy - 14), V(40, hy - 6)});
+      s.polygon({V(63, hy - 4), V(70, hy - 14), V(60, hy - 6)});
+      f.accent.box(V(45, hy), 2.4f, 1.6f, 0.8f);
+      f.accent.box(V(55, hy), 2.4f, 1.6f, 0.8f);
+  }
+  if (headKind != 2) {
+    s.capsule(V(50, hy - 8), V(50 + r.range(-4, 4), hy - 20), 1);
+    f.accent.circle(V(50, hy - 20), 2.4f);
+  }
   s.circle(V(50 - w - 2, 42), 6);
   s.circle(V(50 + w + 2, 42), 6);
   s.box(V(50 - w - 5, 58), 4, 12, 2);
-  s.box(V(50 + w + 5, 58), 4, 12, 2);
-  s.box(V(50 - w - 5, 73), 5.5f, 3.5f, 1);
-  s.box(V(50 + w + 5, 73), 5.5f, 3.5f, 1);
-  s.box(V(42, 80), 5, 12, 2);
-  s.box(V(58, 80), 5, 12, 2);
-  s.box(V(42, 93), 7, 3, 1);
-  s.box(V(58, 93), 7, 3, 1);
-  f.accent.box(V(50, 30), 7, 1.6f, 1);
+  if (armKind == 0) {
+    s.box(V(50 + w + 5, 58), 4, 12, 2);
+    s.box(V(50 - w - 5, 73), 5.5f, 3.5f, 1);
+    s.box(V(50 + w + 5, 73), 5.5f, 3.5f, 1);
+  } else {
+    // An arm that ends in a cannon.
+    s.box(V(50 + w + 9, 50), 10, 4.5f, 2);
+    s.box(V(50 + w + 21, 50), 4, 3, 1);
+    f.accent.circle(V(50 + w + 26, 50), 2.2f);
+    s.box(V(50 - w - 5, 73), 5.5f, 3.5f, 1);
+  }
+  switch (legKind) {
+    case 0:  // legs
+      s.box(V(42, 80), 5, 12, 2);
+      s.box(V(58, 80), 5, 12, 2);
+      s.box(V(42, 93), 7, 3, 1);
+      s.box(V(58, 93), 7, 3, 1);
+      break;
+    case 1:  // tracks
+      s.box(V(50, 72), 6, 6, 1);
+      s.box(V(50, 86), w + 6, 7, 6);
+      for (int i = 0; i < 4; i++) f.accent.circle(V(50 - w + i * (2 * w) / 3, 86), 2.2f);
+      break;
+    default:  // hovering on a jet of flame
+      s.polygon({V(40, 66), V(60, 66), V(54, 80), V(46, 80)});
+      f.accent.polygon({V(46, 82), V(54, 82), V(50, 96)});
+      f.grounded = false;
+  }
   f.accent.circle(V(50, 52), 4);
 }
 
@@ -1069,8 +1195,16 @@ Figure figureFor(const CardRow& c) {
       break;
     }
     case 1: {
-      if (hasType(c, 24)) dragon(f, r, true);
-      else if (hasType(c, 13)) dragon(f, r, false);
+      auto has = [&](const char* w) { return c.name.find(w) != std::string::npos; };
+      bool flies = hasType(c, 7);
+      // Names that tell the creature come first.
+      if (has("蟹")) crab(f, r);
+      else if (has("蜘蛛")) spider(f, r);
+      else if (has("蠍")) scorpion(f, r);
+      else if (has("樹") || has("大木") || has("トレント")) tree(f, r);
+      else if (has("スライム")) slime(f, r);
+      else if (hasType(c, 24)) dragon(f, r, true, true);
+      else if (hasType(c, 13)) dragon(f, r, false, flies || r.chance(0.3f));
       else if (hasType(c, 22)) runner(f, r);
       else if (hasType(c, 16)) bird(f, r);
       else if (hasType(c, 15)) fish(f, r);
@@ -1088,7 +1222,7 @@ Figure figureFor(const CardRow& c) {
       else if (hasType(c, 25)) critter(f, r);
       else if (hasType(c, 28)) serpent(f, r);
       else if (hasType(c, 11)) beast(f, r, r.chance(0.4f));
-      else if (hasType(c, 7)) { if (r.chance(0.5f)) bird(f, r); else dragon(f, r, false); }
+      else if (hasType(c, 7)) { if (r.chance(0.5f)) bird(f, r); else dragon(f, r, false, true); }
       else if (hasType(c, 8) || hasType(c, 9)) human(false);
       else {
         switch (r.pick(5)) {
