@@ -1,0 +1,122 @@
+// A board for the effect tests.  Side 0 acts: its unit in slot 1 (U) uses the
+// ability on the unit of side 1 in slot 7 (T).  Both player cards stand.  The
+// cards are made up here; no card resists anything unless a test says so.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/combat/effects.h"
+#include "battle/rules/battle.h"
+#include "battle/rules/stats.h"
+#include "runtime/random.h"
+
+namespace battle::test {
+
+inline constexpr int U = 1;
+inline constexpr int T = 7;
+inline constexpr int usercard = 101;
+inline constexpr int targetcard = 102;
+
+// Resistance columns of a card: element 10 (死), 11 (ST異常), 12 (ST効果), 6 (地).
+inline constexpr int deathcol = 29;
+inline constexpr int stailmentcol = 30;
+inline constexpr int steffectcol = 31;
+inline constexpr int earthcol = 25;
+// Card column values: 1 weak, 2 null.
+inline constexpr int weak = 1;
+inline constexpr int immune = 2;
+
+struct Board {
+    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
+    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
+    Battle& b = *battle;
+
+    Board() {
+        b.g = tables.get();
+        rt::fixseed(5);
+        playercard(1, 100, "アルス");
+        playercard(2, 100, "ゼノン");
+        put(5, 1);
+        put(11, 2);
+        unitcard(usercard, 20, 30, {}, "ユーザー");
+        unitcard(targetcard, 10, 30, {}, "ターゲット");
+        put(U, usercard);
+        put(T, targetcard);
+        b.actplayer = 0;
+        b.turn = 0;
+        b.actslot(0) = U;
+        b.actslot(1) = T;
+    }
+    ~Board() { rt::unfixseed(); }
+
+    I16& cd(int card, int col) { return tables->carddata(card, col); }
+
+    int unitcard(int card, int lv, int hp, std::vector<int> types = {}, std::string name = {}) {
+        cd(card, 0) = data::KindMonster;
+        cd(card, 1) = lv;
+        cd(card, 2) = hp;
+        cd(card, 4) = 10;
+        for (std::size_t t = 0; t < types.size(); ++t) cd(card, 8 + static_cast<int>(t)) = types[t];
+        tables->cardtext(card, 0) = name.empty() ? "カード" + std::to_string(card) : name;
+        return card;
+    }
+    void playercard(int card, int hp, std::string name) {
+        cd(card, 0) = data::KindPlayer;
+        cd(card, 2) = hp;
+        tables->cardtext(card, 0) = std::move(name);
+    }
+    // Puts the card into the slot at its card HP and LV, owned by the slot's side.
+    void put(int slot, int card) {
+        b.unit(slot, ucard) = card;
+        b.unit(slot, ulv) = cd(card, 1);
+        b.unit(slot, uhp) = cd(card, 2);
+        b.unit(slot, uowner) = sideof(slot);
+    }
+    // A target card that resists the element column.
+    void resists(int col, int value = immune) { cd(targetcard, col) = value; }
+
+    // The ability by side 0's user: the group that claims the number runs it.
+    // Returns how many groups claimed it.
+    int use(int key, int dmg = 0) {
+        b.actability(0) = key;
+        int claims = 0;
+        if (effects19to100(b, 0, key, dmg)) ++claims;
+        if (effects106to200(b, 0, key, dmg)) ++claims;
+        return claims;
+    }
+
+    // The lines queued so far.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> v;
+        for (int n = 0; n < b.msgpos; ++n) v.push_back(b.msglines(n));
+        return v;
+    }
+    int maxhp(int slot) {
+        int m = 0;
+        getmaxhp(b, slot, m);
+        return m;
+    }
+    // The non-empty cells of a pile row, in order.
+    template <class Pile>
+    static std::vector<int> cards(const Pile& p, int row) {
+        std::vector<int> v;
+        for (int c = 0; c <= 99; ++c)
+            if (p(row, c) != 0) v.push_back(p(row, c));
+        return v;
+    }
+    void fill(int side, std::vector<int> deck, std::vector<int> hand) {
+        for (std::size_t c = 0; c < deck.size(); ++c) b.battledeck(side, static_cast<int>(c)) = deck[c];
+        for (std::size_t c = 0; c < hand.size(); ++c) b.hand(side, static_cast<int>(c)) = hand[c];
+    }
+};
+
+struct Scene : Board, ::testing::Test {};
+
+using Lines = std::vector<std::string>;
+inline const std::string fail = "効かなかった";
+
+}  // namespace battle::test
