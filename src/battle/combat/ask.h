@@ -1,0 +1,78 @@
+// Short forms of the rule queries for the combat routines, which ask many of
+// them in a row: each answers as a value instead of through an argument.  They
+// run the queries themselves, with every side effect a query has (the type
+// queries and the formulas clear ng; getat may draw a random number).
+#pragma once
+
+#include <string>
+
+#include "battle/rules/battle.h"
+#include "battle/rules/chance.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/resist.h"
+#include "battle/rules/stats.h"
+
+namespace battle::ask {
+
+inline bool has(const Battle& b, int slot, int ability) {
+    int r = 0;
+    unithasability(b, slot, ability, r);
+    return r == 1;
+}
+inline bool type(Battle& b, int slot, int t) {
+    int r = 0;
+    unithastype(b, slot, t, r);
+    return r == 1;
+}
+inline int at(Battle& b, int slot) {
+    int v = 0;
+    getat(b, slot, v);
+    return v;
+}
+inline int maxhp(Battle& b, int slot) {
+    int v = 0;
+    getmaxhp(b, slot, v);
+    return v;
+}
+inline int lv(Battle& b, int slot) {
+    int v = 0;
+    getlv(b, slot, v);
+    return v;
+}
+inline int resist(Battle& b, int slot, int element) {
+    int r = 0;
+    unitresist(b, slot, element, r);
+    return r;
+}
+// A roll of the percentage: true with that chance (a working copy is passed).
+inline bool roll(Battle& b, int percent) {
+    int p = percent;
+    int r = 0;
+    rollchance(b, p, r);
+    return r == 1;
+}
+inline int scan(Battle& b, int mode, int slot, int value) {
+    int r = 0;
+    scanfield(b, mode, slot, value, r);
+    return r;
+}
+
+// Columns of an ability.
+inline int timing(const Battle& b, int ability) { return b.abilitydata(ability, 0); }
+inline int targetcode(const Battle& b, int ability) { return b.abilitydata(ability, 5); }
+inline int scope(const Battle& b, int ability) { return b.abilitydata(ability, 8); }
+inline bool magic(const Battle& b, int ability) { return b.abilitydata(ability, 9) == 1; }
+inline bool physical(const Battle& b, int ability) { return b.abilitydata(ability, 9) == 2; }
+
+// Names.
+inline const std::string& cardname(const Battle& b, int slot) { return b.g->cardtext(b.unit(slot, ucard), 0); }
+inline const std::string& abilityname(const Battle& b, int ability) { return b.g->abilitytext(ability, 0); }
+
+// Int(a / d) for d > 0: the largest integer not above the quotient.
+inline long long floordiv(long long a, long long d) {
+    long long q = a / d;
+    if ((a % d != 0) && (a < 0)) --q;
+    return q;
+}
+
+}  // namespace battle::ask

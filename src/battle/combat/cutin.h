@@ -1,0 +1,25 @@
+// The fighters' cut-in of a fight: the two fighters drawn large on the work
+// picture MainPic over the board, from the clean copies kept in the
+// off-screen picture Back at (800, 0) for the acting side and (800, 200) for
+// the other.  Without the screen's controls nothing is drawn.
+#pragma once
+
+#include "battle/rules/battle.h"
+
+namespace battle {
+
+// Hides the board, the hand (noting in handshown which positions were
+// visible), the command bar and the card panel, and shows MainPic with the
+// actor (cutincard of actslot(actplayer)) and its target as the fighters.
+// Uses the shared counter i.
+void showcutin(Battle& b);
+
+// The big picture of the card that stood in the slot when the action began
+// (a dark grey box for an empty slot), outlined in white, drawn into maincard
+// and copied into Back at (800, y).
+void fighterpicture(Battle& b, int slot, int y);
+
+// True while the cut-in covers the board: field slot card(0) is hidden.
+bool cutinshowing(const Battle& b);
+
+}  // namespace battle

@@ -1,0 +1,124 @@
+#include "battle/combat/fight.h"
+
+#include "battle/combat/ask.h"
+#include "battle/combat/cutin.h"
+#include "battle/combat/strike.h"
+#include "battle/rules/inputlock.h"
+#include "battle/rules/msgqueue.h"
+#include "battle/rules/piles.h"
+#include "battle/view/message.h"
+#include "platform/controls.h"
+
+namespace battle {
+
+namespace {
+
+using ask::has;
+
+bool ranged(const Battle& b, int slot) { return has(b, slot, 274) || b.effect(slot, 50) > 0; }
+
+// The initiative of side s: 1, 2 for the quick, lower for the slow.
+int initiative(Battle& b, int s) {
+    const int slot = b.actslot(s);
+    int v = 1;
+    if (b.actability(s) == 479 || has(b, slot, 238)) v = 2;
+    if (has(b, slot, 376) && ask::roll(b, 50)) v = 2;
+    if (has(b, slot, 382)) v -= 1;
+    if (b.effect(slot, 101) > 0) v -= 1;
+    if (b.effect(slot, 7) > 0) v += 1;
+    return v;
+}
+
+void knockouts(Battle& b) {
+    for (b.j = 0; b.j <= 11; b.j += 1) {
+        const int s = b.j;
+        if (b.unit(s, ucard) <= 0) continue;
+        const bool nohp = b.unit(s, uhp) <= 0;
+        const bool nomax = ask::maxhp(b, s) <= 0;
+        if (!nohp && !nomax) continue;
+        b.unit(s, uhp) = 0;
+        const std::string& name = ask::cardname(b, s);
+        queueline(b, soundline(2));
+        queueline(b, name + "は戦闘不能！");
+        switch (static_cast<int>(b.unit(s, uowner))) {
+            case 6: queueline(b, name + "は消滅してしまった！"); break;
+            case 4:
+            case 5: queueline(b, name + "は装備アイテムごと手札に戻った！"); break;
+            case 0:
+            case 1:
+                if (b.effect(s, 5) > 0) queueline(b, "しかしリレイズで復活！");
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+void resolvebattle(Battle& b) {
+    const int a = b.actplayer;
+    const int d = 1 - a;
+
+    lockinput(b);
+    if (b.abilitydata(b.actability(a), 4) == 1 && b.nodraw != 1 && b.g->config(2) != 1) showcutin(b);
+
+    for (b.i = 0; b.i <= 4; b.i += 1)
+        if (b.ctl.maincard3[b.i]) b.ctl.maincard3[b.i]->Visible(false);
+    for (b.i = 0; b.i <= 1; b.i += 1)
+        if (b.ctl.maincard6[b.i]) b.ctl.maincard6[b.i]->Visible(false);
+    for (b.i = 0; b.i <= 99; b.i += 1) b.msglines(b.i).clear();
+    b.msgpos = 0;
+    if (b.ctl.message) b.ctl.message->Visible(true);
+    showmessage4(b, "", "", "", "");
+
+    b.slotstate(b.actslot(a), 1) = 0;
+
+    const int t = b.actslot(d);
+    b.actability(d) = b.abilitydata(b.actability(a), 7) == 1 && !isplayerslot(t) && b.fieldeffect(a, 15) <= 0 ? 1 : 0;
+    if (b.actability(d) == 1 && ranged(b, b.actslot(a)) && !ranged(b, t)) b.actability(d) = 3;
+
+    int init[2];
+    for (int s = 0; s <= 1; ++s) init[s] = initiative(b, s);
+
+    int first = -1;
+    if (b.actability(a) != 0 && b.actability(d) != 0 && init[a] != init[d]) first = init[a] > init[d] ? a : d;
+
+    if (first < 0) {
+        if (b.actability(a) != 0) resolvestrike(b, a);
+        if (b.actability(d) != 0) resolvestrike(b, d);
+    } else {
+        const int second = 1 - first;
+        queueline(b, ask::cardname(b, b.actslot(first)) + "の先攻！");
+        if (b.actability(first) != 0) resolvestrike(b, first);
+        if (b.actability(second) != 0) {
+            int ok = 0;
+            canuse(b, b.actslot(second), b.actability(second), ok);
+            if (ok == 1) resolvestrike(b, second);
+        }
+    }
+
+    knockouts(b);
+
+    const int actor = b.actslot(a);
+    const int timing = ask::timing(b, b.actability(a));
+    if (timing == 0 || timing == 4) b.unit(actor, uwait) = 1;
+
+    bool pending = false;
+    for (int e = 0; e <= 18; ++e)
+        if (b.pendingslot(e) != 0) pending = true;
+    if (!pending && ask::magic(b, b.actability(a))) {
+        if (has(b, actor, 310) || has(b, actor, 613)) {
+            b.unit(actor, uwait) = 0;
+            queueline(b, ask::cardname(b, actor) + "はアクティブ状態に戻った！");
+        }
+        if (has(b, actor, 613)) {
+            b.wt(a) += 20;
+            drawcard(b, a);
+            queueline(b, "更にＷＴが２０回復！　カードを１枚ドロー！！");
+        }
+    }
+
+    if (b.nodraw != 1) b.mode = modeplay;
+}
+
+}  // namespace battle

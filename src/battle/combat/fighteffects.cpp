@@ -1,0 +1,163 @@
+#include "battle/combat/fighteffects.h"
+
+#include <string>
+
+#include "battle/combat/ask.h"
+#include "battle/combat/death.h"
+#include "battle/rules/msgqueue.h"
+#include "battle/rules/piles.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace {
+
+using ask::floordiv;
+using ask::has;
+
+// The steal of ability 500: the thief takes every held card of the victim
+// whose column it has free and that is held in the plain way; the victim
+// loses all of them.  Loops on i, left at 14.
+void steal(Battle& b, int thief, int victim) {
+    const int m1 = ask::maxhp(b, victim);
+    const int m2 = ask::maxhp(b, thief);
+    for (b.i = uweapon; b.i <= uspecial; b.i += 1) {
+        const int c = b.i;
+        if (b.unit(thief, c) == 0 && b.unit(victim, c) > 0 && b.unit(victim, c + 5) == 0) {
+            queueline(b, b.g->cardtext(b.unit(victim, c), 0) + "を奪って装備した！");
+            b.unit(thief, c) = b.unit(victim, c);
+            b.unit(thief, c + 5) = b.unit(victim, c + 5);
+            b.unit(thief, c + 10) = b.unit(victim, c + 10);
+        }
+        b.unit(victim, c) = 0;
+        b.unit(victim, c + 5) = 0;
+        b.unit(victim, c + 10) = 0;
+    }
+    damageunit(b, victim, m1 - ask::maxhp(b, victim));
+    damageunit(b, thief, m2 - ask::maxhp(b, thief));
+}
+
+void blockedattacker(Battle& b, int side) {
+    auto U = [&]() -> int { return b.actslot(side); };
+    auto T = [&]() -> int { return b.actslot(1 - side); };
+    auto A = [&]() -> int { return b.actability(side); };
+
+    if (has(b, U(), 329) && ask::resist(b, T(), 10) == resistnull && !isplayerslot(T())) {
+        const int p = playerslot(sideof(T()));
+        b.unit(p, uhp) -= 20;
+        queueline(b, "グングニル＞" + ask::cardname(b, p));
+        queueline(b, "追加効果でプレイヤーに２０ダメージ！");
+    }
+    if (has(b, U(), 655) && ask::resist(b, T(), 12) == resistnormal) {
+        b.effect(T(), 102) = 2;
+        queueline(b, "追加効果で次のターンまで「ストップ」！");
+    }
+    if (has(b, U(), 707)) {
+        if (b.aura(side, 53) == 1) {
+            queueline(b, ask::cardname(b, U()) + "ブレイクプログラム＞" + ask::cardname(b, T()));
+            b.unit(T(), uhp) -= 20;
+            queueline(b, "更に追加ダメージ２０！！");
+        } else {
+            b.unit(T(), uhp) -= 10;
+            queueline(b, "更に追加ダメージ１０！！");
+        }
+    }
+    if (has(b, U(), 656) && ask::resist(b, T(), 12) == resistnormal) {
+        b.hpplus(T(), 2) -= floordiv(ask::maxhp(b, T()), 2);
+        queueline(b, "更にＭＡＸＨＰ半減！");
+    }
+    if (A() == 500) {
+        b.ng = 1;
+        if (has(b, T(), 275)) {
+            queueline(b, "アビリティ・メンテナンスの効果で盗めなかった！");
+            b.ng = 0;
+        } else {
+            steal(b, U(), T());
+        }
+    } else {
+        b.ng = 0;
+    }
+    if (ask::scope(b, A()) == 5 && has(b, T(), 624) && ask::resist(b, U(), 11) == resistnormal &&
+        b.unit(T(), uhp) <= 0) {
+        queueline(b, "倒した敵の呪いでカエルの姿に！！");
+        b.ailment(U(), 10) = 6;
+    }
+    if (has(b, T(), 680)) {
+        drawcard(b, 0);
+        drawcard(b, 1);
+        queueline(b, soundline(4));
+        queueline(b, "ゴズマの心発動！＞両プレイヤーはカードをドロー！");
+    }
+    if (has(b, T(), 706) && b.unit(T(), uhp) > 0) {
+        int r = 0;
+        randomtarget(b, 1 - side, 706, r);
+        b.i = r;
+        if (r != notarget) {
+            queueline(b, ask::cardname(b, r) + "シールドプログラム＞" + ask::cardname(b, r));
+            queueline(b, "更にランダムで味方ユニットにプロテス！");
+            b.effect(r, 2) = b.aura(1 - side, 53) == 1 ? 4 : 2;
+        }
+    }
+}
+
+}  // namespace
+
+void fighteffects(Battle& b, int side) {
+    const int u = b.actslot(side);
+    const int t = b.actslot(1 - side);
+    if ((b.effect(u, 62) > 0 || has(b, u, 240)) && b.actability(side) == 1 && b.hitflag == 0 &&
+        b.unit(t, uhp) < 0 && !isplayerslot(t)) {
+        const int p = playerslot(sideof(t));
+        b.i = p;
+        b.unit(p, uhp) += b.unit(t, uhp);
+        queueline(b, "更に" + ask::cardname(b, p) + "に" + rt::Str(-b.unit(t, uhp)) + "ポイント追加ダメージ");
+    }
+    if (b.savedmode == modefight && side == b.actplayer && sideof(b.actslot(side)) == b.actplayer)
+        blockedattacker(b, side);
+}
+
+void strikeendeffects(Battle& b, int side) {
+    auto U = [&]() -> int { return b.actslot(side); };
+    auto T = [&]() -> int { return b.actslot(1 - side); };
+    auto A = [&]() -> int { return b.actability(side); };
+
+    if (b.savedmode == modefight || b.savedmode == modedirect) {
+        if (side == b.actplayer && sideof(U()) == b.actplayer) {
+            if (has(b, U(), 332) && b.atplus(U(), 2) < 50) {
+                b.atplus(U(), 2) += 5;
+                queueline(b, "アタックに参加して攻撃力がアップ！");
+            }
+            if (has(b, U(), 358) && b.unit(U(), uhp) > 0) {
+                b.unit(U(), uhp) = 0;
+                const int code = b.unit(T(), uowner);
+                if (code == 0 || code == 2 || code == 4) b.unit(U(), uowner) = 4;
+                if (code == 1 || code == 3 || code == 5) b.unit(U(), uowner) = 5;
+            }
+        }
+        if (has(b, U(), 723)) {
+            b.hpplus(U(), 2) -= 10;
+            b.atplus(U(), 2) -= 10;
+        }
+    }
+
+    if (has(b, U(), 657) && b.unit(U(), uweapon) > 0 && ask::roll(b, 25)) {
+        putcard(b, b.unit(U(), uweapon), b.unit(U(), upile));
+        b.unit(U(), uweapon) = 0;
+        queueline(b, "持っている武器が壊れた！");
+    }
+    if (has(b, U(), 364) && b.unit(T(), uhp) <= 0) {
+        b.lvplus(U(), 2) += 10;
+        queueline(b, "相手のＨＰを０にしてＬＶアップ！");
+    }
+    if (ask::magic(b, A()) && has(b, U(), 331)) {
+        b.lvplus(U(), 2) += 10;
+        queueline(b, "魔法使用でＬＶアップ！");
+    }
+    if (b.actstatus(T(), 14) == 100) {
+        b.actstatus(T(), 14) = 0;
+        b.unit(T(), uarmour) = 242;
+    }
+    if (has(b, playerslot(side), 733)) b.sacrifice(side) = 0;
+}
+
+}  // namespace battle

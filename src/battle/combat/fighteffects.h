@@ -1,0 +1,18 @@
+// The effects of a strike that belong to fights rather than to the action:
+// the shock wave's excess on the player card, the abilities of a blocked
+// attacker, the rewards and costs of taking part in an attack, and the
+// effects tested at the end of every strike.  Steps of resolvestrike; U, T
+// and A are actslot(side), actslot(1 - side) and actability(side).
+#pragma once
+
+#include "battle/rules/battle.h"
+
+namespace battle {
+
+// The shock wave's excess, then (in a blocked fight) the blocked attacker's
+// abilities.  i is left as the last rule that used it set it.
+void fighteffects(Battle& b, int side);
+// Taking part in an attack, then the end-of-strike effects.
+void strikeendeffects(Battle& b, int side);
+
+}  // namespace battle

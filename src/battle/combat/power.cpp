@@ -1,0 +1,263 @@
+#include "battle/combat/power.h"
+
+#include "battle/combat/ask.h"
+#include "battle/rules/msgqueue.h"
+
+namespace battle {
+
+namespace {
+
+using ask::floordiv;
+using ask::has;
+using ask::type;
+
+struct Base {
+    long long power = 0;
+    int element = 0;
+};
+
+// 10, 20 or 30 for the three cards of one of the three picks of ability 443,
+// 0 for any other card.
+int pickvalue(int card, int c10, int c20, int c30) {
+    if (card == c10) return 10;
+    if (card == c20) return 20;
+    if (card == c30) return 30;
+    return 0;
+}
+
+Base basepower(Battle& b, int ability, int u, int t) {
+    auto at = [&] { return static_cast<long long>(ask::at(b, u)); };
+    switch (ability) {
+        case 1: case 60: case 126: case 127: case 128: case 171: case 183: case 192: case 194: case 195:
+        case 407: case 417: case 419: case 436: case 440: case 469: case 476: case 478: case 479: case 491:
+        case 492: case 500: case 519: case 526: case 565: case 570: case 571: case 575: case 576: case 904:
+            return {at(), 0};
+        case 120: case 487: return {at() + 10, 0};
+        case 177: case 484: case 573: return {at() + 20, 0};
+        case 564: return {at() + 30, 0};
+        case 424: return {at(), 3};
+        case 429: {
+            const long long a = at();
+            return {a + 5LL * ask::scan(b, 5, u, 3), 4};
+        }
+        case 494: return {at() + 5LL * b.gameflag(18), 0};
+        case 545: return {ask::at(b, t) - 5LL, 9};
+        case 76: case 464: return {b.unit(u, uhp), 0};
+        case 581: return {b.turncount * 2LL, 0};
+        case 190: {
+            const int turns = b.unit(u, uturns);
+            if (turns <= 1) return {1000, 0};
+            if (turns <= 3) return {100, 0};
+            if (turns <= 5) return {10, 0};
+            return {1, 0};
+        }
+        case 470: {
+            const long long p = b.carddata(b.gameflag(7), 3) - 20LL;
+            return {p < 0 ? 0 : p, 0};
+        }
+        case 443: {
+            const int f = pickvalue(b.gameflag(9), 51, 52, 212);
+            const int k = pickvalue(b.gameflag(10), 53, 54, 213);
+            const int h = pickvalue(b.gameflag(11), 55, 56, 214);
+            return {floordiv(f + k + h, 2), 0};
+        }
+        case 316: {
+            if (isplayerslot(t)) return {0, 1};
+            const int code = ask::resist(b, t, 1);
+            return {code == 0 || code == 1 ? 100 : 0, 1};
+        }
+        case 435:
+            if (ask::scan(b, 7, u, 2) > 0) return {30, 0};
+            return {20, 3};
+
+        case 10: return {10, 1};
+        case 11: case 446: return {20, 1};
+        case 12: case 129: case 578: return {30, 1};
+        case 483: return {15, 1};
+        case 13: return {10, 2};
+        case 14: case 485: return {20, 2};
+        case 15: case 186: case 593: return {30, 2};
+        case 16: return {10, 3};
+        case 17: return {20, 3};
+        case 18: case 411: case 594: return {30, 3};
+        case 95: return {20, 4};
+        case 524: return {15, 5};
+        case 97: case 143: case 543: case 589: return {20, 5};
+        case 139: case 401: return {10, 6};
+        case 522: return {20, 6};
+        case 412: return {30, 6};
+        case 178: case 457: case 498: return {20, 7};
+        case 34: case 458: return {40, 7};
+        case 20: case 454: return {20, 8};
+        case 472: return {10, 9};
+        case 19: return {0, 11};
+        case 26: case 182: return {-10, 13};
+        case 27: return {-20, 13};
+        case 28: case 595: return {-30, 13};
+        case 101: return {has(b, u, 361) ? -15 : -10, 13};
+        case 102: return {has(b, u, 361) ? -30 : -20, 13};
+        case 103: return {has(b, u, 361) ? -45 : -30, 13};
+        case 104: return {has(b, u, 361) ? -75 : -50, 13};
+
+        case 55: case 68: case 111: case 124: case 425: case 438: case 587: return {10, 0};
+        case 418: return {15, 0};
+        case 43: case 439: case 513: case 555: return {20, 0};
+        case 90: case 514: case 556: return {30, 0};
+        case 23: case 25: case 72: return {50, 0};
+        case 567: return {99, 0};
+        case 96: case 134: case 162: return {-20, 0};
+        default: return {0, 0};
+    }
+}
+
+// The ability of the acting unit that raises magic of each element by half.
+int boostof(int element) {
+    switch (element) {
+        case 1: return 601;
+        case 2: return 602;
+        case 3: return 603;
+        case 7: return 604;
+        case 13: return 605;
+        default: return 0;
+    }
+}
+
+// The fight-phase bonuses of a single physical blow, each with its line.
+void fightbonuses(Battle& b, int side, int u, long long& p) {
+    if (b.savedmode != modefight && b.savedmode != modedirect) return;
+    const bool attacking = side == b.actplayer;
+    if (has(b, u, 390) && attacking) {
+        p += 5LL * b.gameflag(17);
+        queueline(b, "アタックユニットの数だけ攻撃力アップ！");
+    }
+    if (has(b, u, 235) && attacking) {
+        p += 10;
+        queueline(b, "アタックフェイズで攻撃力アップ！");
+    }
+    if (has(b, u, 286) && !attacking) {
+        p += 10;
+        queueline(b, "ブロックフェイズで攻撃力アップ！");
+    }
+    if (has(b, u, 392)) {
+        if (attacking) {
+            p += 10;
+            queueline(b, "アタックして攻撃力アップ！");
+        } else {
+            p -= 10;
+            queueline(b, "ブロックして攻撃力ダウン！");
+        }
+    }
+}
+
+// The attack elements of the acting unit against the target's resistances.
+// j holds the power meanwhile; element is the loop variable and ends at 0.
+void attackelements(Battle& b, int u, int t, long long& p) {
+    b.j = cappower(p);
+    int m = 0, n = 0, weak = 0, half = 0;
+    for (b.element = 1; b.element <= 9; b.element += 1) {
+        const int e = b.element;
+        const bool attacks = b.effect(u, 40 + e) > 0 || has(b, u, 250 + e) || (e == 1 && has(b, u, 327));
+        if (!attacks) continue;
+        const int c = ask::resist(b, t, e);
+        if (c != resistnormal) ++m;
+        if (c == resistnull) ++n;
+        if (c == resistweak) ++weak;
+        if (c == resisthalf) ++half;
+    }
+    if (n >= 2 && n == m) {
+        p = -static_cast<long long>(b.j);
+    } else if (m > 0) {
+        const long long w = 4LL * weak + half;
+        p = floordiv(w * b.j, 2LL * m);
+        b.hitflag = 1;
+    }
+    b.element = 0;
+}
+
+// Target types and the acting unit's abilities that double a blow, in the
+// order they are tested.
+constexpr int slayers[][2] = {{17, 617}, {19, 618}, {15, 237}, {11, 279}, {7, 369}, {4, 288},
+                              {1, 664},  {2, 665},  {3, 666},  {5, 667},  {6, 664}};
+
+// Acting unit's types and the target's abilities that make a blow harmless.
+bool immune(Battle& b, int u, int t) {
+    bool zero = false;
+    if (type(b, u, 21) && has(b, t, 276)) zero = true;
+    if (type(b, u, 1) && has(b, t, 280)) zero = true;
+    if (type(b, u, 2) && has(b, t, 281)) zero = true;
+    if (type(b, u, 3) && has(b, t, 282)) zero = true;
+    if (type(b, u, 4) && has(b, t, 283)) zero = true;
+    if (type(b, u, 5) && has(b, t, 284)) zero = true;
+    if (type(b, u, 6) && (has(b, t, 285) || has(b, t, 654))) zero = true;
+    if (type(b, u, 12) && has(b, t, 278)) zero = true;
+    return zero;
+}
+
+}  // namespace
+
+void abilitypower(Battle& b, int ability, int side) {
+    const int u = b.actslot(side);
+    const int t = b.actslot(1 - side);
+    b.i = 0;
+    b.element = 0;
+    b.hitflag = 0;
+
+    const Base base = basepower(b, ability, u, t);
+    long long p = base.power;
+    b.element = base.element;
+
+    const bool magic = ask::magic(b, ability);
+    const bool single = ask::scope(b, ability) == 5;
+
+    if (magic) {
+        const int boost = boostof(b.element);
+        if (boost > 0 && has(b, u, boost)) p = floordiv(p * 3, 2);
+    }
+
+    if (single) {
+        if (has(b, u, 289)) p = 10LL * ask::scan(b, 4, u, 6);
+        if (b.actstatus(u, 3) > 0) {
+            p *= 2;
+            b.actstatus(u, 3) = 0;
+        }
+        if (type(b, u, 7) && !type(b, t, 7) && (has(b, u, 287) || has(b, u, 327))) p += 10;
+        fightbonuses(b, side, u, p);
+        p = cappower(p);
+        attackelements(b, u, t, p);
+    }
+
+    if (magic && b.element == 13 && b.aura(side, 1) == 1) p -= 10;
+    if (magic && ask::targetcode(b, ability) == 31 && has(b, u, 299)) p *= 2;
+
+    if (single) {
+        if (has(b, u, 294) || has(b, u, 265)) {
+            const bool critical = ask::roll(b, 50);
+            if (critical && p > 0) {
+                p += floordiv(p, 2);
+                queueline(b, "クリティカルヒット！");
+            }
+        }
+        if (!isplayerslot(t)) {
+            if ((type(b, t, 8) || type(b, t, 9)) && has(b, u, 388)) p += 20;
+            if (has(b, u, 384) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
+            if (ability == 128 && type(b, t, 7)) p *= 2;
+            for (const auto& s : slayers) {
+                if (type(b, t, s[0]) && has(b, u, s[1])) p = cappower(p * 2);
+            }
+        }
+        if (immune(b, u, t)) p = 0;
+        if (has(b, u, 389) && !isplayerslot(t)) {
+            p = -p;
+            b.element = 13;
+        }
+        if (type(b, t, 9) && has(b, u, 697)) p = 0;
+    }
+
+    for (b.j = 1; b.j <= 6; b.j += 1) {
+        if (type(b, u, b.j) && has(b, t, 657 + b.j)) p = 0;
+    }
+
+    b.i = cappower(p);
+}
+
+}  // namespace battle

@@ -1,0 +1,210 @@
+#include "battle/combat/reactions.h"
+
+#include <string>
+
+#include "battle/combat/ask.h"
+#include "battle/rules/msgqueue.h"
+#include "battle/rules/piles.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace {
+
+using ask::floordiv;
+using ask::has;
+using ask::type;
+
+// The equip mode of a use card held as a magic sword in the special column.
+constexpr int swordmode = 7;
+
+// The magic sword the unit holds (its card), or 0.
+int swordof(const Battle& b, int slot) {
+    if (b.unit(slot, uspecial + 5) != swordmode) return 0;
+    return b.unit(slot, uspecial);
+}
+
+int swordclass(const Battle& b, int sword) { return b.carddata(sword, 7); }
+
+// The seal of the shield card 236 gives way one step per damaging blow.
+void sealstep(Battle& b, int t) {
+    if (b.actstatus(t, 12) == 0 && b.actstatus(t, 13) == 0) {
+        b.actstatus(t, 12) = 100;
+    } else if (b.actstatus(t, 12) == 100) {
+        b.actstatus(t, 12) = 0;
+        b.actstatus(t, 13) = 100;
+    } else if (b.actstatus(t, 13) == 100) {
+        b.actstatus(t, 13) = 0;
+        b.actstatus(t, 14) = 100;
+    }
+}
+
+}  // namespace
+
+void blowreactions(Battle& b, int side, int d) {
+    auto U = [&]() -> int { return b.actslot(side); };
+    auto T = [&]() -> int { return b.actslot(1 - side); };
+    auto A = [&]() -> int { return b.actability(side); };
+    const bool acting = side == b.actplayer;
+
+    b.ailment(T(), 4) = 0;
+    if (has(b, T(), 231) && d > 0 && b.hpplus(T(), 2) < 50) b.hpplus(T(), 2) += 5;
+    if (d > 0 && has(b, T(), 242)) {
+        b.unit(U(), uhp) -= 10;
+        queueline(b, "幻獣神の怒り＞" + ask::cardname(b, U()));
+        queueline(b, "10ポイントのダメージ");
+    }
+    if (b.ailment(T(), 11) > 0) b.ailment(T(), 11) = 101;
+    if (A() == 454 && d > 0) {
+        b.hpplus(T(), 2) -= d;
+        queueline(b, "更に与えたダメージの分だけＭＡＸＨＰダウン");
+    }
+    if (A() == 526 && d > 0) {
+        b.hpplus(T(), 2) -= floordiv(d, 2);
+        queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
+    }
+    if (has(b, T(), 335) && acting && d > 0) b.atplus(T(), 1) += 20;
+    if (has(b, T(), 336) && acting && d > 0) b.hpplus(T(), 1) += 20;
+    if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
+    if (A() == 424 && !isplayerslot(T()) && d > 0) {
+        b.hpplus(T(), 2) -= floordiv(d, 2);
+        queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
+    }
+    if (has(b, U(), 352) && isplayerslot(T()) && d > 0 && b.hpplus(U(), 2) < 30) {
+        b.hpplus(U(), 2) += 10;
+        queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
+    }
+    if (has(b, U(), 344) && isplayerslot(T()) && d > 0) {
+        b.unit(U(), uhp) = 0;
+        queueline(b, "プレイヤーにダメージを与えて砕け散った！");
+    }
+}
+
+void magicsideeffects(Battle& b, int side) {
+    auto U = [&]() -> int { return b.actslot(side); };
+    auto T = [&]() -> int { return b.actslot(1 - side); };
+
+    if (has(b, U(), 669)) {
+        int r = 0;
+        stresist(b, r);
+        if (r == 0) {
+            b.effect(U(), 103) = 100;
+            queueline(b, "魔法使用で「バーサク」暴走状態に！");
+        }
+    }
+    if (has(b, U(), 677)) {
+        const int p = playerslot(sideof(U()));
+        b.unit(p, uwait) = 0;
+        damageunit(b, p, -10);
+        queueline(b, "魔法使用でプレイヤーのＨＰ回復！アクティブに！");
+    }
+    if (has(b, U(), 683)) {
+        if (b.hpplus(U(), 2) < 50) {
+            b.hpplus(U(), 2) += 5;
+            damageunit(b, U(), -5);
+        }
+        if (b.atplus(U(), 2) < 50) b.atplus(U(), 2) += 5;
+        queueline(b, "魔法使用者のＨＰ・ＡＴ＋５！");
+    }
+    if (has(b, U(), 710)) {
+        drawcard(b, sideof(U()));
+        queueline(b, "魔法使用と同時にカードをドロー！");
+        queueline(b, soundline(4));
+    }
+    if (has(b, U(), 717)) {
+        b.unit(U(), uhp) += 10;
+        queueline(b, "魔法使用と同時にＨＰが回復！");
+    }
+    if (has(b, U(), 718) && !isplayerslot(T())) {
+        b.hpplus(T(), 2) -= 10;
+        queueline(b, "魔法対象者のＭＨＰ－１０！！");
+    }
+}
+
+void blowadditions(Battle& b, int side, int d) {
+    auto U = [&]() -> int { return b.actslot(side); };
+    auto T = [&]() -> int { return b.actslot(1 - side); };
+    auto A = [&]() -> int { return b.actability(side); };
+    const bool acting = side == b.actplayer;
+
+    if (b.effect(U(), 61) > 0 && ask::physical(b, A()) && ask::resist(b, T(), 12) == resistnormal) {
+        b.atplus(T(), 2) = -10;
+        queueline(b, "追加効果でＡＴダウン！！");
+    }
+
+    if (ask::resist(b, T(), 11) == resistnormal) {
+        auto ail = [&](int n, const char* text) {
+            b.ailment(T(), n) = 4;
+            queueline(b, text);
+        };
+        if (has(b, U(), 241)) ail(8, "追加効果でＳＴ異常「ゾンビ」！");
+        if (b.effect(U(), 63) > 0) ail(1, "追加効果でＳＴ異常「毒」！");
+        if (has(b, U(), 248)) ail(3, "追加効果でＳＴ異常「沈黙」！");
+        if (has(b, U(), 293)) ail(2, "追加効果でＳＴ異常「暗闇」！");
+        if (has(b, U(), 619)) ail(13, "追加効果でＳＴ異常「フリーズ」！");
+        const int sword = swordof(b, U());
+        if (sword > 0 && swordclass(b, sword) == 2 && acting) {
+            const int n = -b.carddata(sword, 9);
+            if (n >= 1 && n <= 19) {
+                b.ailment(T(), n) = 4;
+                queueline(b, "魔法剣の追加ＳＴ異常「" + b.ailmentname(n, 0) + "」！");
+            }
+        }
+    }
+
+    if (ask::resist(b, T(), 12) == resistnormal) {
+        const int sword = swordof(b, U());
+        if (acting && sword > 0 && swordclass(b, sword) == 2) {
+            const int n = b.carddata(sword, 9);
+            if (n >= 1 && n <= 199) {
+                b.effect(T(), n) = 4;
+                queueline(b, "魔法剣の追加ＳＴ効果「" + b.effectname(n, 0) + "」！");
+            }
+        }
+    }
+
+    if (isplayerslot(T())) {
+        if (has(b, U(), 322)) {
+            drawcard(b, side);
+            queueline(b, soundline(4));
+            queueline(b, "カードを１枚引いた！");
+        }
+        if (A() == 500) b.actability(side) = 421;
+        return;
+    }
+
+    if (has(b, U(), 295)) {
+        const int h = static_cast<int>(floordiv(d, 2));
+        if (type(b, T(), 12)) {
+            damageunit(b, U(), h);
+            damageunit(b, T(), -h);
+            queueline(b, "しかし" + rt::Str(h) + "ポイントＨＰを吸収された！");
+        } else {
+            for (b.i = 0; b.i <= 2; b.i += 1) b.hpplus(U(), b.i) = 0;
+            b.hpplus(U(), 2) = h;
+            queueline(b, "更にＭＡＸＨＰが" + rt::Str(h) + "アップ！");
+        }
+    }
+    if (has(b, U(), 324) && acting && (type(b, T(), 8) || type(b, T(), 9)) &&
+        ask::resist(b, T(), 10) == resistnormal) {
+        b.unit(T(), uhp) = 0;
+        queueline(b, "追加効果で即死！");
+    }
+    if (has(b, U(), 348)) {
+        b.atplus(T(), 1) -= 10;
+        queueline(b, "更に追加効果でＡＴ－１０！！");
+    }
+    {
+        const int sword = swordof(b, U());
+        if (sword > 0 && swordclass(b, sword) == 3 && acting) {
+            b.actability(side) = b.carddata(sword, 3);
+            queueline(b, "魔法剣" + b.g->cardtext(sword, 0) + "の追加効果！");
+        }
+    }
+    if (has(b, U(), 623) && ask::at(b, T()) <= 10) {
+        b.unit(T(), uhp) = 0;
+        queueline(b, "ＡＴ１０以下のユニットに追加効果・戦闘不能！");
+    }
+}
+
+}  // namespace battle

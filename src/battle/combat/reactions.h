@@ -1,0 +1,19 @@
+// What a strike does beyond its damage: the reactions of the damaged unit,
+// the side effects of magic on its user and the additional effects of a
+// single physical blow.  Steps of resolvestrike, in this order; U, T and A
+// are actslot(side), actslot(1 - side) and actability(side), read afresh.
+#pragma once
+
+#include "battle/rules/battle.h"
+
+namespace battle {
+
+// The damaged unit's reactions to the blow of d points (damage path only).
+void blowreactions(Battle& b, int side, int d);
+// The side effects of a magic on its user (no miss).
+void magicsideeffects(Battle& b, int side);
+// The additional effects of a single physical blow (no miss); d is the value
+// the ability's effect left.  The drain loops on i and leaves it at 3.
+void blowadditions(Battle& b, int side, int d);
+
+}  // namespace battle

@@ -1,0 +1,375 @@
+#include "battle/combat/strike.h"
+
+#include <string>
+
+#include "battle/combat/ask.h"
+#include "battle/combat/cutin.h"
+#include "battle/combat/effects.h"
+#include "battle/combat/fighteffects.h"
+#include "battle/combat/power.h"
+#include "battle/combat/reactions.h"
+#include "battle/rules/msgqueue.h"
+#include "battle/view/anitext.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace {
+
+using ask::floordiv;
+using ask::has;
+using ask::type;
+
+// The rules that move a normal attack of the acting side onto the defending
+// player card, in the order they are tested.
+bool movestoplayer(Battle& b, int rule, int u, int t) {
+    switch (rule) {
+        case 311: return b.carddata(b.unit(t, ucard), 0) == data::KindCharacter;
+        case 312: return b.carddata(b.unit(t, ucard), 0) == data::KindMonster;
+        case 313:
+        case 626: return ask::at(b, t) <= 10;
+        case 627: {
+            const int half = floordiv(ask::at(b, u), 2);
+            return half >= ask::at(b, t);
+        }
+        case 314: return ask::lv(b, t) <= 20;
+        case 342: return type(b, u, 7) && !type(b, t, 7);
+        case 346: return type(b, t, 3) || type(b, t, 4);
+        case 654: return type(b, t, 6);
+        default: return type(b, t, rule - 657);  // 658..663: the types 1..6
+    }
+}
+
+constexpr int playerrules[] = {311, 312, 313, 626, 627, 314, 342, 346, 654, 658, 659, 660, 661, 662, 663};
+
+const char* missline(int code) {
+    switch (code) {
+        case 1: return "暗闇で攻撃をミスした！";
+        case 2: return "攻撃をミスした！";
+        case 3: return "怒りで攻撃をミス！";
+        case 4: return "攻撃したユニットは幻影だった！！";
+        default: return nullptr;
+    }
+}
+
+const char* counterline(int code) {
+    switch (code) {
+        case 1: return "魔法攻撃に対して通常攻撃でカウンター！";
+        case 2: return "魔法攻撃に対して同じ魔法でカウンター！";
+        case 3: return "「ラーニングさせてもらった技を返してやろう！」";
+        default: return nullptr;
+    }
+}
+
+// The target line: the ability's name and the target (or the group its
+// target code names); `named` is the slot named in the last form.
+std::string targetline(const Battle& b, int ability, int named) {
+    const std::string head = ask::abilityname(b, ability) + "＞";
+    switch (ask::targetcode(b, ability)) {
+        case 37: return head + "全てのユニット";
+        case 14: return head + "全ての自ユニット";
+        case 6: return head + "全ての敵ユニット";
+        default: return head + ask::cardname(b, named);
+    }
+}
+
+}  // namespace
+
+void resolvestrike(Battle& b, int side) {
+    const int other = 1 - side;
+    auto U = [&]() -> int { return b.actslot(side); };
+    auto T = [&]() -> int { return b.actslot(other); };
+    auto A = [&]() -> int { return b.actability(side); };
+    auto setA = [&](int a) { b.actability(side) = a; };
+    auto setT = [&](int t) { b.actslot(other) = t; };
+
+    b.striker = side == b.actplayer ? 0 : 1;
+
+    // Magic nullified.
+    if (ask::magic(b, A())) {
+        bool sealed = false;
+        for (int s = 0; s <= 11; ++s)
+            if (b.actstatus(s, 10) > 0) sealed = true;
+        if (sealed) {
+            queueline(b, ask::cardname(b, U()) + "＞" + ask::abilityname(b, A()));
+            queueline(b, "魔封剣が魔法を無効化！");
+            setA(4);
+        }
+        if (has(b, T(), 724)) {
+            queueline(b, "イノセン状態で魔法を無効化！");
+            setA(4);
+        }
+    }
+
+    // Swaps of the action.
+    if (A() == 540) setA(1);
+    if (has(b, U(), 297)) {
+        const bool rolled = ask::roll(b, 20);
+        if (rolled && side != b.actplayer && b.actability(other) == 1) {
+            setA(297);
+            queueline(b, "流砂で攻撃！");
+        }
+    }
+    if (has(b, U(), 316) && side != b.actplayer && b.unit(U(), uhp) >= 1 && b.unit(U(), uhp) <= 10) {
+        setA(316);
+        queueline(b, "道連れ自爆で反撃！");
+    }
+    if (has(b, U(), 323) && !has(b, U(), 735) && ask::roll(b, 20)) {
+        setA(8);
+        queueline(b, "アビリティ発動ミス！！");
+    }
+    if (has(b, U(), 337)) {
+        const bool rolled = ask::roll(b, 50);
+        if (rolled && b.actability(other) == 1) {
+            setA(21);
+            queueline(b, "通常攻撃の替わりにスリプルが発動！");
+        }
+    }
+
+    // A normal attack of the acting side may go to the defending player card.
+    b.ng = A() == 1 && side == b.actplayer ? 1 : 0;
+    if (b.ng == 1) {
+        for (int rule : playerrules)
+            if (has(b, U(), rule) && movestoplayer(b, rule, U(), T())) setT(playerslot(1 - b.actplayer));
+    }
+
+    const int u0 = U();
+    const int t0 = T();
+
+    // Random targets; no card to strike skips the strike.
+    auto randomise = [&]() -> bool {
+        int r = 0;
+        randomtarget(b, side, A(), r);
+        if (r == notarget) return false;
+        setT(r);
+        return true;
+    };
+    if (A() == 182 && !randomise()) return;
+    {
+        const int code = ask::targetcode(b, A());
+        if ((A() == 555 || A() == 556 || code == 109 || code == 110) && !randomise()) return;
+    }
+
+    // デルタアタック: a reflection goes to a random unit place of the other side.
+    int delta = 0;
+    if (b.aura(side, 11) > 0 && sideof(U()) == side && T() <= 4) {
+        const int keepa = A();
+        const int keept = T();
+        setA(731);
+        int r = 0;
+        randomtarget(b, side, 731, r);
+        delta = r == notarget ? 0 : r + 1;
+        setA(keepa);
+        setT(keept);
+    }
+
+    // Reflection.
+    if (ask::magic(b, A()) && U() != T() && ask::targetcode(b, A()) != 37 && !has(b, U(), 368) && A() != 33 &&
+        A() != 48 && A() != 49) {
+        const bool reflected = b.effect(T(), 4) > 0 || has(b, T(), 262) ||
+                               (!isplayerslot(T()) && b.aura(sideof(U()), 10) > 0);
+        if (reflected) {
+            queueline(b, "魔法はリフレクで反射された！");
+            setT(delta == 0 ? U() : delta - 1);
+            if (isplayerslot(T())) {
+                const bool strikesplayer = A() != 26 && A() != 27 && A() != 28 && ask::scope(b, A()) == 3;
+                if (!strikesplayer) {
+                    queueline(b, ask::abilityname(b, A()) + "＞" + ask::cardname(b, T()));
+                    queueline(b, "しかしプレイヤーには効果が無かった！");
+                    setA(4);
+                }
+            }
+        }
+    }
+
+    // The cut-in follows a pair that changed.
+    if (b.abilitydata(A(), 4) == 1 && b.g->config(2) == 0 && b.nodraw == 0 && (U() != u0 || T() != t0)) {
+        fighterpicture(b, U(), 0);
+        fighterpicture(b, T(), 200);
+    }
+
+    if (has(b, U(), 692) && b.aura(side, 52) == 0 && ask::roll(b, 25)) {
+        setT(playerslot(sideof(U())));
+        queueline(b, "攻撃目標が変化した！");
+    }
+
+    if (b.gameflag(13) > 0)
+        if (const char* l = counterline(b.gameflag(13))) queueline(b, l);
+    b.gameflag(13) = 0;
+
+    // Counters prepared for the other participant.
+    if (ask::magic(b, A()) && b.actability(other) == 0) {
+        if (has(b, T(), 366)) {
+            b.actability(other) = 1;
+            b.gameflag(13) = 1;
+        }
+    }
+    if (ask::magic(b, A()) && b.actability(other) == 0) {
+        if (has(b, T(), 367) && A() != 26 && A() != 27 && A() != 28) {
+            b.actability(other) = A();
+            b.gameflag(13) = 2;
+        }
+    }
+    if (ask::magic(b, A()) && b.actability(other) == 0) {
+        if (has(b, T(), 678) && sideof(U()) != sideof(T())) {
+            b.actability(other) = A();
+            b.gameflag(13) = 3;
+        }
+    }
+
+    abilitypower(b, A(), side);
+    if (b.respability(0) > 0) queueline(b, "リバースカードオープン！");
+
+    // Blocks before the hit.
+    if (ask::physical(b, A()) && (has(b, T(), 243) || has(b, T(), 330))) b.i = 0;
+    if (ask::scope(b, A()) == 5 && has(b, T(), 341) && ask::roll(b, 50)) {
+        b.i = 0;
+        queueline(b, "英雄の盾が攻撃を無効化！！");
+    }
+
+    b.gameflag(12) = 0;
+    if (b.savedmode == modefight && side == b.turn && has(b, T(), 359)) {
+        b.gameflag(12) = 4;
+        b.i = 0;
+        b.effect(T(), 102) = 3;
+    }
+
+    // Hit checks of a single physical blow.
+    if (ask::scope(b, A()) == 5 && !has(b, U(), 250) && !(b.effect(U(), 9) > 0)) {
+        struct Check {
+            bool holds;
+            int miss;
+        };
+        // Each row's condition is asked only when the rows before it missed.
+        auto row = [&](int n) -> Check {
+            switch (n) {
+                case 0: return {b.ailment(U(), 2) > 0, 1};
+                case 1: return {has(b, T(), 726), 2};
+                case 2: return {has(b, T(), 292), 2};
+                case 3: return {has(b, T(), 370), 2};
+                case 4: return {has(b, U(), 265), 3};
+                default: return {has(b, U(), 356), 2};
+            }
+        };
+        for (int n = 0; n <= 5; ++n) {
+            const Check c = row(n);
+            if (c.holds && ask::roll(b, 50)) {
+                b.i = 0;
+                b.gameflag(12) = c.miss;
+                break;
+            }
+        }
+    }
+
+    // A decoy takes the blow.
+    if (ask::physical(b, A()) && b.effect(T(), 6) > 0) {
+        setA(2);
+        b.i = 0;
+        b.effect(T(), 6) = 0;
+        queueline(b, "分身が身代わりになった！");
+    }
+
+    // The shock wave's blow is at most the card's printed AT.
+    if (b.effect(U(), 62) > 0 || has(b, U(), 240)) {
+        const int printed = b.carddata(b.unit(U(), ucard), 4);
+        if (printed < b.i) b.i = printed;
+    }
+
+    int d = b.i;
+    const int scope = ask::scope(b, A());
+    if (scope == 0) {
+        queueline(b, ask::cardname(b, U()));
+        queueline(b, flashwhite(side));
+        queueline(b, targetline(b, A(), T()));
+    } else if (scope == 2) {
+        queueline(b, targetline(b, A(), U()));
+        queueline(b, flashwhite(side));
+        queueline(b, backflashline);
+    } else if (scope == 1 || scope == 3 || scope == 4 || scope == 5) {
+        long long v = d;
+        switch (ask::resist(b, T(), b.element)) {
+            case resistweak: v *= 2; break;
+            case resistnull: v = 0; break;
+            case resistabsorb: v = -v; break;
+            case resisthalf: v = floordiv(v, 2); break;
+            default: break;
+        }
+        if (ask::physical(b, A()) && b.ailment(T(), 13) > 0) v *= 2;
+        if (ask::physical(b, A()) && (b.effect(T(), 2) > 0 || has(b, T(), 260))) v = floordiv(v, 2);
+        if (scope == 3 && (b.effect(T(), 1) > 0 || has(b, T(), 261) || b.aura(side, 9) == 1)) v = floordiv(v, 2);
+        if (scope == 3 && (has(b, T(), 620) || has(b, T(), 728))) {
+            v = 0;
+            queueline(b, "闇の膜が魔法ダメージを無効化！");
+        }
+        if (has(b, T(), 341) && v > 0 && (ask::physical(b, A()) || scope == 3)) {
+            v = floordiv(v, 2);
+            queueline(b, "英雄の盾が攻撃の威力を半減！");
+        }
+        if (has(b, T(), 641) && v > 0) {
+            v = 0;
+            b.hpplus(T(), 2) -= 10;
+        }
+        d = cappower(v);
+
+        const bool animated = b.g->config(2) != 1 && cutinshowing(b);
+        if (!animated) {
+            queueline(b, ask::cardname(b, U()));
+            queueline(b, flashwhite(side));
+        }
+        if (ask::magic(b, A())) {
+            queueline(b, soundline(3));
+        } else if (scope == 5) {
+            queueline(b, soundline(1));
+        } else {
+            queueline(b, soundline(6));
+        }
+        queueline(b, targetline(b, A(), T()));
+        if (A() == 3) {
+            d = 0;
+            queueline(b, "攻撃は届かない！");
+        }
+
+        damageunit(b, T(), d);
+
+        const int miss = b.gameflag(12);
+        if (!animated) {
+            if (d >= 1) {
+                queueline(b, flashred(other));
+                queueline(b, rt::Str(d) + "ポイントのダメージ");
+            } else if (d == 0) {
+                const char* l = missline(miss);
+                queueline(b, l ? l : "ノーダメージ");
+            } else {
+                queueline(b, rt::Str(-d) + "ポイントＨＰ回復");
+            }
+        } else {
+            const int st = b.striker;
+            if (d > 0) {
+                queueline(b, anitext(1, st, d));
+                queueline(b, anitext(11, 1 - st, d));
+            } else {
+                queueline(b, anitext(2, st, d));
+                if (d == 0) {
+                    const char* l = missline(miss);
+                    queueline(b, l ? std::string(l) : anitext(11, 1 - st, 0));
+                } else {
+                    queueline(b, anitext(12, 1 - st, -d));
+                }
+            }
+        }
+        blowreactions(b, side, d);
+    }
+
+    abilityeffect(b, side, d);
+
+    if (b.gameflag(12) == 0 && ask::magic(b, A())) magicsideeffects(b, side);
+    if (b.gameflag(12) == 0 && ask::scope(b, A()) == 5) blowadditions(b, side, d);
+    fighteffects(b, side);
+    strikeendeffects(b, side);
+
+    queueline(b, pauseline);
+    queueline(b, pauseline);
+    b.gameflag(12) = 0;
+}
+
+}  // namespace battle

@@ -1,0 +1,76 @@
+#include "tests/combat-core/fakes.h"
+
+#include <algorithm>
+
+#include "battle/combat/effects.h"
+#include "battle/commands/commandbar.h"
+#include "battle/commands/summoncheck.h"
+#include "battle/view/board.h"
+#include "battle/view/message.h"
+#include "battle/view/sound.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace test {
+
+std::vector<std::string>& calls() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+int& summonanswer() {
+    static int answer = 0;
+    return answer;
+}
+
+FakeBodies& bodies() {
+    static FakeBodies b;
+    return b;
+}
+
+void resetfakes() {
+    calls().clear();
+    summonanswer() = 0;
+    bodies() = {};
+}
+
+namespace {
+
+bool body(Battle& b, int side, int key, IntRef& dmg, const char* group) {
+    const auto& k = bodies().keys;
+    if (std::find(k.begin(), k.end(), key) == k.end()) return false;
+    calls().push_back(std::string("effect:") + group + ":" + rt::CStr(key) + "," + rt::CStr(side) + "," +
+                      rt::CStr(static_cast<int>(dmg)));
+    if (bodies().body) bodies().body(b, side, key, dmg);
+    return true;
+}
+
+}  // namespace
+
+}  // namespace test
+
+void drawfield(Battle&) { test::calls().push_back("drawfield"); }
+void drawhand(Battle&) { test::calls().push_back("drawhand"); }
+void drawsetcards(Battle&) { test::calls().push_back("drawsetcards"); }
+void drawplayerdata(Battle&) { test::calls().push_back("drawplayerdata"); }
+void showmessage(Battle&, const std::string& text) { test::calls().push_back("message:" + text); }
+void showmessage4(Battle&, const std::string& l1, const std::string& l2, const std::string& l3,
+                  const std::string& l4) {
+    test::calls().push_back("message4:" + l1 + "|" + l2 + "|" + l3 + "|" + l4);
+}
+void playsound(Battle&, int n) { test::calls().push_back("sound:" + rt::CStr(n)); }
+void loopmusic(Battle&) {}
+void clearcommands(Battle&) { test::calls().push_back("clearcommands"); }
+
+void summoncheck(Battle& b, int card, int side) {
+    test::calls().push_back("summoncheck:" + rt::CStr(card) + "," + rt::CStr(side));
+    b.ng = test::summonanswer();
+}
+
+bool effects19to100(Battle& b, int side, int key, IntRef dmg) { return test::body(b, side, key, dmg, "a"); }
+bool effects106to200(Battle& b, int side, int key, IntRef dmg) { return test::body(b, side, key, dmg, "b"); }
+bool effects297to490(Battle& b, int side, int key, IntRef dmg) { return test::body(b, side, key, dmg, "c"); }
+bool effects495to903(Battle& b, int side, int key, IntRef dmg) { return test::body(b, side, key, dmg, "d"); }
+
+}  // namespace battle
