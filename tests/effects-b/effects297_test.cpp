@@ -1,5 +1,6 @@
 // Ability effects 297 and 316, 402..490: the families by table, the bodies
 // with rules of their own one case each, the numbers without a body here.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>

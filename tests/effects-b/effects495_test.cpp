@@ -379,7 +379,6 @@ TEST_F(Effect, DrawsOfTheTurnSideAndTheTargetSide) {
 TEST_F(Effect, DrawTwoThenDiscardOneAtRandom) {
     Draws s;
     s.fillhand(1, {221, 222, 223});
-    tables->cardtext(0, 0) = "";
     const int left = s.run(518);
     EXPECT_EQ(left, 5);  // the counter stops at the first empty hand cell
     std::vector<int> hand = s.handof(1, 5);
