@@ -17,7 +17,7 @@ std::vector<int> sorted(std::vector<int> v) {
 
 // --- Stat modifiers ---------------------------------------------------------------
 
-TEST_F(Scene, PlantsOnTheTargetSideRaiseItsMaxHpAndHp) {
+TEST_F(EffectBoard, PlantsOnTheTargetSideRaiseItsMaxHpAndHp) {
     unitcard(103, 5, 10, {18});
     cd(targetcard, 8) = 18;
     put(6, 103);
@@ -29,7 +29,7 @@ TEST_F(Scene, PlantsOnTheTargetSideRaiseItsMaxHpAndHp) {
     EXPECT_EQ(lines(), Lines{"植物ユニットの数×１０だけＨＰ・ＭＡＸアップ！！"});
 }
 
-TEST_F(Scene, TheUsersHpBecomesTheTargetsMaxHpForATurn) {
+TEST_F(EffectBoard, TheUsersHpBecomesTheTargetsMaxHpForATurn) {
     b.unit(U, uhp) = 12;
     b.hpplus(T, 2) = 3;
     use(189);
@@ -37,7 +37,7 @@ TEST_F(Scene, TheUsersHpBecomesTheTargetsMaxHpForATurn) {
     EXPECT_EQ(b.unit(T, uhp), 42);
 }
 
-TEST_F(Scene, AShellTakesOnlyOnce) {
+TEST_F(EffectBoard, AShellTakesOnlyOnce) {
     use(152);
     EXPECT_EQ(b.actstatus(T, 1), 100);
     EXPECT_EQ(b.unit(T, uhp), 40);
@@ -46,7 +46,7 @@ TEST_F(Scene, AShellTakesOnlyOnce) {
     EXPECT_EQ(lines(), (Lines{"ＭＡＸＨＰ＋１０・ＨＰ＋１０！", "重複したアビリティには効果が無かった！"}));
 }
 
-TEST_F(Scene, PresentAilmentsBecomePermanent) {
+TEST_F(EffectBoard, PresentAilmentsBecomePermanent) {
     b.ailment(T, 3) = 3;
     b.ailment(T, 19) = 1;
     use(158);
@@ -56,7 +56,7 @@ TEST_F(Scene, PresentAilmentsBecomePermanent) {
     EXPECT_EQ(b.msgpos, 0);
 }
 
-TEST_F(Scene, HalvingSparesTheUserAndThePlayersAndRoundsDown) {
+TEST_F(EffectBoard, HalvingSparesTheUserAndThePlayersAndRoundsDown) {
     b.unit(T, uhp) = 15;
     b.hpplus(T, 0) = 7;  // replaced, not added to
     put(8, targetcard);
@@ -75,7 +75,7 @@ TEST_F(Scene, HalvingSparesTheUserAndThePlayersAndRoundsDown) {
 
 // --- The transformation ---------------------------------------------------------------
 
-TEST_F(Scene, TheTransformationKeepsEquipmentAndLvModifiers) {
+TEST_F(EffectBoard, TheTransformationKeepsEquipmentAndLvModifiers) {
     unitcard(161, 12, 45);
     cd(161, 5) = 3;
     b.unit(U, uweapon) = 150;
@@ -106,7 +106,7 @@ TEST_F(Scene, TheTransformationKeepsEquipmentAndLvModifiers) {
 
 // --- Life and death ---------------------------------------------------------------------
 
-TEST_F(Scene, TheBlinkGiftCostsTheUserEvenWhenTheTargetResists) {
+TEST_F(EffectBoard, TheBlinkGiftCostsTheUserEvenWhenTheTargetResists) {
     resists(steffectcol);
     use(154);
     EXPECT_EQ(b.unit(U, uhp), 0);
@@ -115,7 +115,7 @@ TEST_F(Scene, TheBlinkGiftCostsTheUserEvenWhenTheTargetResists) {
     EXPECT_EQ(lines(), Lines{stresistline});
 }
 
-TEST_F(Scene, RecoilHurtsOnlyAStandingUserAndMayTakeItBelowZero) {
+TEST_F(EffectBoard, RecoilHurtsOnlyAStandingUserAndMayTakeItBelowZero) {
     b.unit(U, uhp) = 5;
     use(177);
     EXPECT_EQ(b.unit(U, uhp), -5);
@@ -136,7 +136,7 @@ struct SwallowCase {
 
 void PrintTo(const SwallowCase& c, std::ostream* os) { *os << "LV " << c.lv << ", earth " << c.earth; }
 
-class Swallow : public Scene, public ::testing::WithParamInterface<SwallowCase> {};
+class Swallow : public EffectBoard, public ::testing::WithParamInterface<SwallowCase> {};
 
 TEST_P(Swallow, OnlyUnitsOpenToEarthAndDeathOfLv30OrLess) {
     const SwallowCase& c = GetParam();
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Swallow,
                                            SwallowCase{10, immune, false, false, {}, false},
                                            SwallowCase{10, 0, false, true, {}, false}));
 
-TEST_F(Scene, CuttingInTwoSaysSoWhenItFails) {
+TEST_F(EffectBoard, CuttingInTwoSaysSoWhenItFails) {
     resists(deathcol);
     use(183);
     EXPECT_EQ(lines(), Lines{"即死はしなかった！"});
@@ -165,7 +165,7 @@ TEST_F(Scene, CuttingInTwoSaysSoWhenItFails) {
 
 // --- Back to the hand ---------------------------------------------------------------------
 
-TEST_F(Scene, ALowerLevelUserCannotSendTheTargetBack) {
+TEST_F(EffectBoard, ALowerLevelUserCannotSendTheTargetBack) {
     cd(usercard, 1) = 10;
     cd(targetcard, 1) = 20;
     use(163);
@@ -188,7 +188,7 @@ struct StoneCase {
 
 void PrintTo(const StoneCase& c, std::ostream* os) { *os << "ability " << c.key; }
 
-class Stone : public Scene, public ::testing::WithParamInterface<StoneCase> {};
+class Stone : public EffectBoard, public ::testing::WithParamInterface<StoneCase> {};
 
 TEST_P(Stone, BackToTheHandUnlessTheUserIsDownOrTheTargetResists) {
     const StoneCase& c = GetParam();
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Cards and piles ------------------------------------------------------------------------
 
-TEST_F(Scene, AHitOnAnOpposingUnitMillsTheOpponentsTopCard) {
+TEST_F(EffectBoard, AHitOnAnOpposingUnitMillsTheOpponentsTopCard) {
     unitcard(301, 1, 1, {}, "スライム");
     fill(1, {301, 302}, {});
     use(126, 0);
@@ -229,15 +229,15 @@ TEST_F(Scene, AHitOnAnOpposingUnitMillsTheOpponentsTopCard) {
     EXPECT_EQ(cards(b.grave, 1), std::vector<int>{301});
 }
 
-struct Magic : Scene {
-    Magic() {
+struct MagicOnTop : EffectBoard {
+    MagicOnTop() {
         cd(301, 0) = data::KindUse;
         tables->cardtext(301, 0) = "ファイア";
         fill(1, {301, 302}, {});
     }
 };
 
-TEST_F(Magic, AMagicCardOnTopOfTheOpponentsPileIsTaken) {
+TEST_F(MagicOnTop, AMagicCardOnTopOfTheOpponentsPileIsTaken) {
     cd(301, 4) = 13;
     b.unit(U, uspecial) = 303;
     b.unit(U, uspecial + 10) = 0;
@@ -250,7 +250,7 @@ TEST_F(Magic, AMagicCardOnTopOfTheOpponentsPileIsTaken) {
     EXPECT_EQ(cards(b.grave, 0), std::vector<int>{303});
 }
 
-TEST_F(Magic, OtherTopCardsAreOnlyRevealed) {
+TEST_F(MagicOnTop, OtherTopCardsAreOnlyRevealed) {
     cd(301, 4) = 9;
     use(147);
     EXPECT_EQ(lines(), Lines{"相手のデッキの１番上は　ファイアだった！"});
@@ -262,7 +262,7 @@ TEST_F(Magic, OtherTopCardsAreOnlyRevealed) {
     EXPECT_EQ(e.lines(), Lines{"しかし相手のデッキにはカードが無い！"});
 }
 
-TEST_F(Scene, TheOwnTopCardIsSacrificedToNoPile) {
+TEST_F(EffectBoard, TheOwnTopCardIsSacrificedToNoPile) {
     tables->cardtext(301, 0) = "ポーション";
     fill(0, {301, 302}, {});
     b.sacrifice(0) = 2;
@@ -278,7 +278,7 @@ TEST_F(Scene, TheOwnTopCardIsSacrificedToNoPile) {
     EXPECT_EQ(e.lines(), Lines{"しかし相手のデッキの一番上にはカードが無い！"});
 }
 
-TEST_F(Scene, TheHandIsRedrawnFromTheGraveyardAndThePileStays) {
+TEST_F(EffectBoard, TheHandIsRedrawnFromTheGraveyardAndThePileStays) {
     fill(0, {401, 402, 403}, {301, 302, 303, 304});
     b.grave(0, 0) = 227;
     b.grave(0, 1) = 501;
@@ -293,7 +293,7 @@ TEST_F(Scene, TheHandIsRedrawnFromTheGraveyardAndThePileStays) {
     EXPECT_EQ(lines(), Lines{"手札を墓地に送り、その枚数だけドロー！"});
 }
 
-TEST_F(Scene, BothPlayersDiscardAndDrawAsMany) {
+TEST_F(EffectBoard, BothPlayersDiscardAndDrawAsMany) {
     fill(0, {401, 402, 403, 404, 405, 406}, {301, 302});
     fill(1, {411, 412, 413, 414, 415, 416}, {311, 312, 313, 314, 315});
     use(188);
@@ -305,7 +305,7 @@ TEST_F(Scene, BothPlayersDiscardAndDrawAsMany) {
     EXPECT_EQ(lines(), Lines{"両プレイヤーは手札を全て捨て、その枚数だけドロー！"});
 }
 
-TEST_F(Scene, DrawingQueuesASoundPerCard) {
+TEST_F(EffectBoard, DrawingQueuesASoundPerCard) {
     fill(0, {401, 402, 403}, {});
     use(109);
     use(200);
@@ -313,13 +313,13 @@ TEST_F(Scene, DrawingQueuesASoundPerCard) {
     EXPECT_EQ(lines(), (Lines{"sound04", "sound04", "カードを２枚ドローした！", "sound04", "カードを１枚ドローした！"}));
 }
 
-TEST_F(Scene, MillingTheOwnPileWithNothingInItMovesNothing) {
+TEST_F(EffectBoard, MillingTheOwnPileWithNothingInItMovesNothing) {
     use(178);
     EXPECT_EQ(lines(), Lines{"自分のデッキからを墓地へ！"});
     EXPECT_TRUE(cards(b.grave, 0).empty());
 }
 
-TEST_F(Scene, ASketchOverwritesTheSpecialColumnAndLeavesTheGameWithTheUser) {
+TEST_F(EffectBoard, ASketchOverwritesTheSpecialColumnAndLeavesTheGameWithTheUser) {
     b.unit(U, uspecial) = 303;
     use(179);
     b.unit(T, ucard) = 104;

@@ -27,7 +27,7 @@ struct DeathCase {
 
 void PrintTo(const DeathCase& c, std::ostream* os) { *os << "ability " << c.key; }
 
-class Deaths : public Scene, public ::testing::WithParamInterface<DeathCase> {};
+class Deaths : public EffectBoard, public ::testing::WithParamInterface<DeathCase> {};
 
 TEST_P(Deaths, ByLevelTypeAndResistance) {
     const DeathCase& c = GetParam();
@@ -58,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         DeathCase{30, 1, 50, true, false, {purified}, true},
         DeathCase{563, 1, 50, false, true, {fail}, false}));
 
-TEST_F(Scene, TheRiftTakesTheTargetOutOfTheGame) {
+TEST_F(EffectBoard, TheRiftTakesTheTargetOutOfTheGame) {
     use(577);
     EXPECT_EQ(lines(), Lines{"次元の狭間に消え去った！！"});
     EXPECT_EQ(b.unit(T, uhp), 0);
     EXPECT_EQ(b.unit(T, uowner), 6);
 }
 
-TEST_F(Scene, AKillThatFailsStillCostsThePlayerTwenty) {
+TEST_F(EffectBoard, AKillThatFailsStillCostsThePlayerTwenty) {
     resists(deathcol);
     use(525);
     EXPECT_EQ(lines(), (Lines{fail, "プレイヤーにダメージ２０！"}));
@@ -74,14 +74,14 @@ TEST_F(Scene, AKillThatFailsStillCostsThePlayerTwenty) {
     EXPECT_EQ(b.unit(11, uhp), 100);
 }
 
-TEST_F(Scene, SelfDestructionNamesTheUser) {
+TEST_F(EffectBoard, SelfDestructionNamesTheUser) {
     use(76);
     EXPECT_EQ(lines(), Lines{"ユーザーは自爆した！！"});
     EXPECT_EQ(b.unit(U, uhp), 0);
     EXPECT_EQ(b.unit(T, uhp), 30);
 }
 
-TEST_F(Scene, TheRideLeavesTheGameEvenWhenTheTargetResists) {
+TEST_F(EffectBoard, TheRideLeavesTheGameEvenWhenTheTargetResists) {
     resists(steffectcol);
     use(100);
     EXPECT_EQ(lines(), Lines{stresistline});
@@ -92,7 +92,7 @@ TEST_F(Scene, TheRideLeavesTheGameEvenWhenTheTargetResists) {
 
 // --- リレイズ and cures -------------------------------------------------------------
 
-TEST_F(Scene, ReraiseLastsForGoodOrOneTurnAndNeverOnTheUndead) {
+TEST_F(EffectBoard, ReraiseLastsForGoodOrOneTurnAndNeverOnTheUndead) {
     use(31);
     EXPECT_EQ(b.effect(T, 5), 100);
     use(583);
@@ -106,7 +106,7 @@ TEST_F(Scene, ReraiseLastsForGoodOrOneTurnAndNeverOnTheUndead) {
     EXPECT_EQ(b.msgpos, 2);
 }
 
-TEST_F(Scene, EsunaRaisesAUnitWithItsAbilityToo) {
+TEST_F(EffectBoard, EsunaRaisesAUnitWithItsAbilityToo) {
     b.ailment(T, 1) = 4;
     b.ailment(T, 19) = 100;
     use(32);
@@ -123,7 +123,7 @@ TEST_F(Scene, EsunaRaisesAUnitWithItsAbilityToo) {
     EXPECT_EQ(b.msglines(2), "更にエスナの効果で能力値アップ！");
 }
 
-TEST_F(Scene, WakingClearsTheWaitAndTheStop) {
+TEST_F(EffectBoard, WakingClearsTheWaitAndTheStop) {
     b.unit(T, uwait) = 1;
     b.effect(T, 102) = 4;
     use(53);
@@ -134,7 +134,7 @@ TEST_F(Scene, WakingClearsTheWaitAndTheStop) {
 
 // --- ヘイスト for the side giving input ------------------------------------------------
 
-TEST_F(Scene, HasteForASideSkipsTheResistingPlacesWithoutTheirLines) {
+TEST_F(EffectBoard, HasteForASideSkipsTheResistingPlacesWithoutTheirLines) {
     b.turn = 1;
     unitcard(103, 5, 10);
     cd(103, steffectcol) = immune;
@@ -151,7 +151,7 @@ TEST_F(Scene, HasteForASideSkipsTheResistingPlacesWithoutTheirLines) {
 
 // --- Hands, piles and equipment -----------------------------------------------------
 
-TEST_F(Scene, TheTargetSideRedrawsAsManyCardsAsItHeld) {
+TEST_F(EffectBoard, TheTargetSideRedrawsAsManyCardsAsItHeld) {
     fill(1, {304, 305}, {301, 302, 303});
     use(46);
     EXPECT_EQ(cards(b.hand, 1).size(), 3u);
@@ -168,10 +168,10 @@ TEST_F(Scene, TheTargetSideRedrawsAsManyCardsAsItHeld) {
     EXPECT_EQ(sorted(cards(e.b.battledeck, 1)), (std::vector<int>{304, 305}));
 }
 
-struct Equipped : Scene {
+struct EquippedTarget : EffectBoard {
     static constexpr int weapon = 150;
     static constexpr int ring = 151;
-    Equipped() {
+    EquippedTarget() {
         cd(weapon, 0) = data::KindEquip;
         cd(weapon, 6) = 20;  // MAX HP + 20
         tables->cardtext(weapon, 0) = "ソード";
@@ -184,7 +184,7 @@ struct Equipped : Scene {
     }
 };
 
-TEST_F(Equipped, BreakingAllEquipmentTakesTheHpItGave) {
+TEST_F(EquippedTarget, BreakingAllEquipmentTakesTheHpItGave) {
     use(49);
     EXPECT_EQ(b.unit(T, uweapon), 0);
     EXPECT_EQ(b.unit(T, uaccessory), 0);
@@ -195,7 +195,7 @@ TEST_F(Equipped, BreakingAllEquipmentTakesTheHpItGave) {
     EXPECT_EQ(lines(), Lines{"装備している全てのアイテムが破壊された！！"});
 }
 
-TEST_F(Equipped, EquipmentThatCannotBreakStays) {
+TEST_F(EquippedTarget, EquipmentThatCannotBreakStays) {
     cd(targetcard, 6) = 275;
     use(48);
     EXPECT_EQ(b.unit(T, uweapon), weapon);
@@ -203,7 +203,7 @@ TEST_F(Equipped, EquipmentThatCannotBreakStays) {
     EXPECT_EQ(lines(), Lines{fail});
 }
 
-TEST_F(Equipped, BreakingTheWeaponNamesIt) {
+TEST_F(EquippedTarget, BreakingTheWeaponNamesIt) {
     use(575);
     EXPECT_EQ(lines(), Lines{"装備武器・ソードが破壊された！！"});
     EXPECT_EQ(b.unit(T, uaccessory), ring);
@@ -213,7 +213,7 @@ TEST_F(Equipped, BreakingTheWeaponNamesIt) {
     EXPECT_EQ(b.unit(T, uhp), 30);
 }
 
-TEST_F(Scene, RewindSendsUnitsAndHandsIntoThePilesAndDrawsAgain) {
+TEST_F(EffectBoard, RewindSendsUnitsAndHandsIntoThePilesAndDrawsAgain) {
     unitcard(203, 5, 10);
     put(3, 203);
     fill(0, {304, 305}, {301, 302, 303});
@@ -232,7 +232,7 @@ TEST_F(Scene, RewindSendsUnitsAndHandsIntoThePilesAndDrawsAgain) {
     EXPECT_EQ(b.gameflag(3), 1);
 }
 
-TEST_F(Scene, RewindOfTheOtherKindDrawsSeven) {
+TEST_F(EffectBoard, RewindOfTheOtherKindDrawsSeven) {
     fill(0, {304, 305}, {301});
     use(406);
     EXPECT_EQ(cards(b.hand, 0).size(), 4u);  // the user, three hand and pile cards: all of them
@@ -242,7 +242,7 @@ TEST_F(Scene, RewindOfTheOtherKindDrawsSeven) {
 
 // --- The field, crystals and the gamble -------------------------------------------------
 
-TEST_F(Scene, TheFieldWideCureQueuesTheHeaderAndTheYellowFlash) {
+TEST_F(EffectBoard, TheFieldWideCureQueuesTheHeaderAndTheYellowFlash) {
     tables->abilitytext(65, 0) = "エスナガ";
     b.ailment(0, 1) = 3;
     b.ailment(11, 19) = 100;
@@ -252,7 +252,7 @@ TEST_F(Scene, TheFieldWideCureQueuesTheHeaderAndTheYellowFlash) {
     EXPECT_EQ(lines(), (Lines{"ユーザー＞エスナガ", "backflash-yellow", "全てのユニットのステータス異常が回復した！"}));
 }
 
-TEST_F(Scene, CrystalsChangePlacesThroughTheSpareSlot) {
+TEST_F(EffectBoard, CrystalsChangePlacesThroughTheSpareSlot) {
     b.actslot(2) = 3;
     b.slotstate(3, 0) = 4;
     b.slotstate(T, 0) = 1;
@@ -263,7 +263,7 @@ TEST_F(Scene, CrystalsChangePlacesThroughTheSpareSlot) {
     EXPECT_EQ(b.msgpos, 2);
 }
 
-TEST_F(Scene, AWonGambleSendsTheTargetBackSilently) {
+TEST_F(EffectBoard, AWonGambleSendsTheTargetBackSilently) {
     b.fieldeffect(0, 3) = 1;  // the next even roll succeeds
     use(82);
     EXPECT_EQ(b.unit(T, uhp), 0);
@@ -272,7 +272,7 @@ TEST_F(Scene, AWonGambleSendsTheTargetBackSilently) {
     EXPECT_EQ(b.msgpos, 0);
 }
 
-TEST_F(Scene, AGambleWonAgainstAResistingTargetSendsTheUserBack) {
+TEST_F(EffectBoard, AGambleWonAgainstAResistingTargetSendsTheUserBack) {
     resists(steffectcol);
     b.fieldeffect(0, 3) = 1;
     use(82);

@@ -46,7 +46,6 @@ TEST(EffectGroups, EachNumberHasOneBodyInItsGroupAndOthersAreLeftAlone) {
     }
 }
 
-#ifdef EFFECTS_A_ALL_GROUPS
 TEST(EffectGroups, NoNumberHasABodyInTwoGroups) {
     for (int key = 0; key <= 999; ++key) {
         int claims = 0;
@@ -59,7 +58,6 @@ TEST(EffectGroups, NoNumberHasABodyInTwoGroups) {
         EXPECT_LE(claims, 1) << key;
     }
 }
-#endif
 
 // --- Ailments: the ST-ailment guard, then the counters --------------------------
 
@@ -71,7 +69,7 @@ struct AilmentCase {
 
 void PrintTo(const AilmentCase& c, std::ostream* os) { *os << "ability " << c.key; }
 
-class Ailments : public Scene, public ::testing::WithParamInterface<AilmentCase> {};
+class Ailments : public EffectBoard, public ::testing::WithParamInterface<AilmentCase> {};
 
 TEST_P(Ailments, SetOnTheTargetOrFailWhenItResists) {
     const AilmentCase& c = GetParam();
@@ -93,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ＳＴ異常「毒」・「暗闇」・「沈黙」・「カーズ」！！"},
                       AilmentCase{145, {{10, 2}}, "ステータス異常「カエル」！！　ＡＴダウン！"}));
 
-TEST_F(Scene, DeclaringDeathQueuesTwoLines) {
+TEST_F(EffectBoard, DeclaringDeathQueuesTwoLines) {
     use(98);
     EXPECT_EQ(b.ailment(T, 9), 6);
     EXPECT_EQ(lines(), (Lines{"ステータス異常「死の宣告」！！", "５ターン後の死が宣告された！"}));
 }
 
-TEST_F(Scene, TheUserGivesItsLifeForAnAilmentEvenWhenTheTargetResists) {
+TEST_F(EffectBoard, TheUserGivesItsLifeForAnAilmentEvenWhenTheTargetResists) {
     resists(stailmentcol);
     use(166);
     EXPECT_EQ(b.unit(U, uhp), 0);
@@ -117,7 +115,7 @@ struct GuardedCase {
 
 void PrintTo(const GuardedCase& c, std::ostream* os) { *os << "ability " << c.key; }
 
-class Guarded : public Scene, public ::testing::WithParamInterface<GuardedCase> {};
+class Guarded : public EffectBoard, public ::testing::WithParamInterface<GuardedCase> {};
 
 TEST_P(Guarded, ChangeTheTargetOrLeaveOnlyTheResistLine) {
     const GuardedCase& c = GetParam();
@@ -144,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardedCase{144, [](Battle& b) { return b.hpplus(T, 2) == -15; }, "ＭＡＸＨＰを半分にした！"},
         GuardedCase{136, [](Battle& b) { return b.lvplus(T, 2) == -10; }, "ユニットのＬＶ－１０"}));
 
-TEST_F(Scene, AStopOnBothSidesStopsTheUserEvenWhenTheTargetResists) {
+TEST_F(EffectBoard, AStopOnBothSidesStopsTheUserEvenWhenTheTargetResists) {
     resists(steffectcol);
     use(170);
     EXPECT_EQ(b.effect(U, 102), 4);
@@ -162,7 +160,7 @@ struct PlainCase {
 
 void PrintTo(const PlainCase& c, std::ostream* os) { *os << "ability " << c.key; }
 
-class Plain : public Scene, public ::testing::WithParamInterface<PlainCase> {};
+class Plain : public EffectBoard, public ::testing::WithParamInterface<PlainCase> {};
 
 TEST_P(Plain, SetEvenOnATargetThatResistsEverything) {
     const PlainCase& c = GetParam();
@@ -185,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{63, [](Battle& b) { return b.fieldeffect(0, 3) == 1 && b.fieldeffect(1, 3) == 0; },
                   "５０％発動アビリティが１００％発揮！"}));
 
-TEST_F(Scene, SpellSealLastsOneTurnLessOutsideTheUsersOwnAction) {
+TEST_F(EffectBoard, SpellSealLastsOneTurnLessOutsideTheUsersOwnAction) {
     use(64);
     EXPECT_EQ(b.actstatus(U, 10), 3);
     b.actplayer = 1;
@@ -206,7 +204,7 @@ struct ElementCase {
 
 void PrintTo(const ElementCase& c, std::ostream* os) { *os << "ability " << c.key; }
 
-class Elements : public Scene, public ::testing::WithParamInterface<ElementCase> {};
+class Elements : public EffectBoard, public ::testing::WithParamInterface<ElementCase> {};
 
 TEST_P(Elements, AtInItsRowTheElementAndTheLineOfThatElement) {
     const ElementCase& c = GetParam();
@@ -225,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Members, Elements,
                                            ElementCase{70, 0, 10, 42, true, "氷の力でパワーアップ！！"},
                                            ElementCase{140, 0, 10, 46, true, "土の力でパワーアップ！！"}));
 
-TEST_F(Scene, ABarrierCoversTheCardsOfTheUsersSideWithItsPlayerCard) {
+TEST_F(EffectBoard, ABarrierCoversTheCardsOfTheUsersSideWithItsPlayerCard) {
     put(3, targetcard);
     use(141);
     for (int s : {1, 3, 5}) EXPECT_EQ(b.effect(s, 56), 2) << s;
@@ -235,7 +233,7 @@ TEST_F(Scene, ABarrierCoversTheCardsOfTheUsersSideWithItsPlayerCard) {
 
 // --- Silent return to the hand ------------------------------------------------------
 
-TEST_F(Scene, SilentReturnKnocksOutTheTargetForItsOwnersHand) {
+TEST_F(EffectBoard, SilentReturnKnocksOutTheTargetForItsOwnersHand) {
     resists(steffectcol);
     use(151);
     EXPECT_EQ(b.unit(T, uhp), 0);

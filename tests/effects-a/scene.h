@@ -114,7 +114,7 @@ struct Board {
     }
 };
 
-struct Scene : Board, ::testing::Test {};
+struct EffectBoard : Board, ::testing::Test {};
 
 using Lines = std::vector<std::string>;
 inline const std::string fail = "効かなかった";
