@@ -172,6 +172,7 @@ struct BattleState {
     I16 ng;                                // 1 = refused or failed; the type queries clear it
     I16 useability;                        // ability or card being resolved
     I16 timermode;                         // TimerMode
+    I16 pausetick;                         // ticks of the pause after a computer move
     I16 actplayer;                         // side performing the current action
     Table<I16, 2> actslot;                 // participant slot per side; 2 an extra slot
     Table<I16, 1> actability;              // action per side: 1 attack, 3 no counter, else ability
@@ -300,6 +301,7 @@ void eachfield(B& b, F&& f) {
     f("ng", b.ng);
     f("useability", b.useability);
     f("timermode", b.timermode);
+    f("pausetick", b.pausetick);
     f("actplayer", b.actplayer);
     f("actslot", b.actslot);
     f("actability", b.actability);

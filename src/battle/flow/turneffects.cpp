@@ -1,0 +1,319 @@
+#include "battle/flow/turneffects.h"
+
+#include <string>
+
+#include "battle/combat/death.h"
+#include "battle/rules/inputlock.h"
+#include "battle/rules/msgqueue.h"
+#include "battle/rules/piles.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/resist.h"
+#include "battle/rules/stats.h"
+#include "platform/controls.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace {
+
+bool has(const Battle& b, int slot, int ability) {
+    int r = 0;
+    unithasability(b, slot, ability, r);
+    return r == 1;
+}
+
+int scan(Battle& b, int mode, int slot, int value) {
+    int r = 0;
+    scanfield(b, mode, slot, value, r);
+    return r;
+}
+
+int resist(Battle& b, int slot, int element) {
+    int r = 0;
+    unitresist(b, slot, element, r);
+    return r;
+}
+
+bool hastype(Battle& b, int slot, int type) {
+    int r = 0;
+    unithastype(b, slot, type, r);
+    return r == 1;
+}
+
+const std::string& nameof(const Battle& b, int slot) { return b.g->cardtext(b.unit(slot, ucard), 0); }
+
+void knockout(Battle& b, int slot) { b.unit(slot, uhp) = 0; }
+
+// The computer's units need not meet the element conditions of abilities
+// 317..320 and 346 when its opponent row says so.
+bool exempt(const Battle& b, int side) { return side == 1 && b.g->enemydata(b.g->enemy, 2) != 0; }
+
+}  // namespace
+
+void unitturneffects(Battle& b, int slot) {
+    const int side = slot / 6;
+    auto fire = [&](int check, int kind) {
+        b.effectstep = check + 1;
+        unitturneffect(b, slot, kind);
+    };
+    for (int check = b.effectstep; check <= 14; ++check) {
+        switch (check) {
+            case 0:
+                if (b.ailment(slot, 1) > 0) return fire(check, turnpoison);
+                break;
+            case 1:
+                if (b.effect(slot, 3) > 0) return fire(check, turnregen);
+                break;
+            case 2:
+                if (b.ailment(slot, 9) == 1) return fire(check, turndoom);
+                break;
+            case 3:
+                if (side == b.turn && b.actstatus(slot, 4) >= 200) return fire(check, turnjump);
+                break;
+            case 4:
+                if (b.actstatus(slot, 11) == 1) return fire(check, turntrance);
+                break;
+            case 5:
+            case 6:
+            case 7:
+            case 8:
+                if (!exempt(b, side) && has(b, slot, 317 + check - 5)) {
+                    b.effectstep = check + 1;
+                    if (scan(b, 4, slot, check - 4) < 2) unitturneffect(b, slot, turnnofire + check - 5);
+                    return;
+                }
+                break;
+            case 9:
+                if (has(b, slot, 180) && side == b.turn) {
+                    b.effectstep = check + 1;
+                    unitturneffect(b, slot, b.battledeck(side, 0) == 0 ? turnemptydeck : turnmill);
+                    return;
+                }
+                break;
+            case 10:
+                if (has(b, slot, 330) && b.unit(slot, uturns) >= 8) return fire(check, turncontract);
+                break;
+            case 11:
+                if (!exempt(b, side) && has(b, slot, 346)) {
+                    b.effectstep = check + 1;
+                    if (scan(b, 0, slot, 4) == 0) unitturneffect(b, slot, turnalone);
+                    return;
+                }
+                break;
+            case 12:
+                if (b.fieldeffect(side, 14) > 0) return fire(check, turnpollution);
+                break;
+            case 13: {
+                const bool a610 = has(b, slot, 610);
+                int lv = 0;
+                getlv(b, slot, lv);
+                if (a610 && lv <= 0) return fire(check, turnvanish);
+                break;
+            }
+            case 14:
+                if (b.actstatus(slot, 15) == 1) return fire(check, turnautoko);
+                break;
+            default:
+                break;
+        }
+    }
+    b.effectstep = 0;
+    b.unitcursor += 1;
+}
+
+void unitturneffect(Battle& b, int slot, int kind) {
+    data::Module1& g = *b.g;
+    const int side = slot / 6;
+    const std::string name = nameof(b, slot);
+
+    b.msgpos = 0;
+    b.savedmode = b.mode;
+    clearmsglines(b, 49);
+    // The playback draws the participants from the cards the slots hold now.
+    for (int s = 0; s <= 11; ++s) b.cutincard(s) = b.unit(s, ucard);
+
+    bool damage = false;  // the damage path: amount in j, element and text below
+    bool jump = false;
+    int element = 0;
+    std::string text;
+    int land = 0;
+
+    switch (kind) {
+        case turnpoison:
+            b.j = 10;
+            element = 8;
+            text = "毒のダメージ";
+            damage = true;
+            break;
+        case turnregen:
+            b.j = -10;
+            element = 13;
+            text = "リジェネーション";
+            damage = true;
+            break;
+        case turndoom: {
+            queueline(b, "死の宣告！＞" + name);
+            const bool normal = resist(b, slot, 10) == resistnormal;
+            const bool undead = hastype(b, slot, 12);
+            if (normal && !undead) {
+                knockout(b, slot);
+            } else {
+                queueline(b, "効かなかった！");
+            }
+            break;
+        }
+        case turnjump:
+            land = b.actstatus(slot, 4) - 200;
+            // A landing place off the field counts as an empty one.
+            if (land >= 0 && land <= 11 && b.unit(land, ucard) > 0) {
+                queueline(b, name + "＞ジャンプ攻撃！");
+                getat(b, slot, b.j);
+                {
+                    const bool a736 = has(b, slot, 736);
+                    const bool weakfire = resist(b, land, 1) == resistweak;
+                    if (a736 && weakfire) b.j *= 2;
+                }
+                {
+                    const bool a737 = has(b, slot, 737);
+                    const bool weakice = resist(b, land, 2) == resistweak;
+                    if (a737 && weakice) b.j *= 2;
+                }
+                if (has(b, slot, 739)) b.j += 20;
+                b.actslot(b.actplayer) = slot;
+                b.actslot(1 - b.actplayer) = land;
+                b.actability(b.actplayer) = 0;
+                element = 0;
+                damage = true;
+                jump = true;
+            } else {
+                queueline(b, "ジャンプ失敗！");
+            }
+            b.slotstate(slot, 1) = 0;
+            b.actstatus(slot, 4) = 0;
+            break;
+        case turntrance:
+            b.unit(slot, ucard) = 89;
+            b.unit(slot, ulv) = b.carddata(89, 1);
+            b.unit(slot, uhp) = b.carddata(89, 2);
+            b.unit(slot, uturns) = 0;
+            b.unit(slot, uequiplv) = b.carddata(89, 5);
+            for (int n = 0; n <= 19; ++n) b.ailment(slot, n) = 0;
+            for (int n = 0; n <= 199; ++n) {
+                b.effect(slot, n) = 0;
+                b.actstatus(slot, n) = 0;
+            }
+            for (int r = 0; r <= 2; ++r) {
+                b.atplus(slot, r) = 0;
+                b.hpplus(slot, r) = 0;
+                b.lvplus(slot, r) = 0;
+            }
+            b.actstatus(slot, 11) = 6;
+            queueline(b, "トランスが解除された！！");
+            break;
+        case turnnofire:
+        case turnnowater:
+        case turnnowind:
+        case turnnoearth: {
+            static const char* const lines[4] = {
+                "火属性ユニットが２体以上いなかった！", "水属性ユニットが２体以上いなかった！",
+                "風属性ユニットが２体以上いなかった！", "土属性ユニットが２体以上いなかった！"};
+            knockout(b, slot);
+            queueline(b, lines[kind - turnnofire]);
+            break;
+        }
+        case turnemptydeck:
+            knockout(b, slot);
+            queueline(b, "すでにデッキにカードが残っていなかった！");
+            break;
+        case turnmill: {
+            const int c = b.battledeck(side, 0);
+            queueline(b, "所有者のデッキから" + g.cardtext(c, 0) + "を墓地へ！");
+            putcard(b, c, side);
+            b.battledeck(side, 0) = 0;
+            packdeck(b, side);
+            break;
+        }
+        case turncontract:
+            knockout(b, slot);
+            queueline(b, "召喚から契約されたターンが過ぎ去った！");
+            break;
+        case turnalone:
+            knockout(b, slot);
+            queueline(b, "土属性ユニットが１体以上いなかった！");
+            break;
+        case turnpollution:
+            b.unit(slot, uhp) -= 10;
+            if (b.unit(slot, uhp) < 0) queueline(b, "汚染物質でダメージ！");
+            break;
+        case turnvanish:
+            knockout(b, slot);
+            b.unit(slot, uowner) = 6;
+            queueline(b, "ＬＶが０以下になって消滅！！");
+            break;
+        case turnautoko:
+            queueline(b, "自動戦闘不能発動！＞" + name);
+            knockout(b, slot);
+            break;
+        default:
+            break;
+    }
+
+    // The unit is both participants of its own effect (the jump names its
+    // landing place instead).
+    if (!jump) {
+        b.actslot(b.actplayer) = slot;
+        b.actslot(1 - b.actplayer) = slot;
+        b.actability(b.actplayer) = 0;
+    }
+
+    if (damage) {
+        switch (resist(b, slot, element)) {
+            case resistweak: b.j *= 2; break;
+            case resistnull: b.j = 0; break;
+            case resistabsorb: b.j = -b.j; break;
+            case resisthalf: b.j = static_cast<int>(rt::Int(b.j / 2.0)); break;
+            default: break;
+        }
+        const int victim = b.actslot(1 - b.actplayer);
+        damageunit(b, victim, b.j);
+        queueline(b, text + "＞" + nameof(b, victim));
+        if (b.j > 0) {
+            queueline(b, flashred(b.actplayer));
+            queueline(b, rt::Str(b.j) + "ポイントのダメージ");
+        } else if (b.j == 0) {
+            queueline(b, "ノーダメージ");
+        } else {
+            queueline(b, rt::Str(-b.j) + "ポイントＨＰ回復");
+        }
+        if (jump) {
+            const bool a738 = has(b, slot, 738);
+            const bool undead = hastype(b, land, 12);
+            if (b.j > 0 && a738 && !undead) damageunit(b, b.actslot(b.actplayer), -(b.j / 2));
+        }
+        for (int n = 0; n < 3; ++n) queueline(b, pauseline);
+    }
+
+    // Every unit left without HP is knocked out; the playback's end removes it.
+    for (int s = 0; s <= 11; ++s) {
+        int m = 0;
+        getmaxhp(b, s, m);
+        if (b.unit(s, ucard) > 0 && (b.unit(s, uhp) <= 0 || m <= 0)) {
+            b.unit(s, uhp) = 0;
+            const std::string who = nameof(b, s);
+            queueline(b, who + "は戦闘不能！");
+            if (b.unit(s, uowner) == 6) {
+                queueline(b, who + "は消滅してしまった！");
+            } else if (b.effect(s, 5) > 0) {
+                queueline(b, "しかしリレイズで復活！");
+            }
+        }
+    }
+
+    lockinput(b);
+    b.mode = modeplay;
+    b.playtick = 0;
+    if (b.ctl.Timer1) b.ctl.Timer1->Interval(3);
+    b.msgpos = 0;
+}
+
+}  // namespace battle

@@ -1,0 +1,353 @@
+#include "battle/flow/turnstart.h"
+
+#include <string>
+
+#include "battle/combat/death.h"
+#include "battle/commands/commandbar.h"
+#include "battle/rules/inputlock.h"
+#include "battle/rules/piles.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/stats.h"
+#include "battle/view/board.h"
+#include "battle/view/message.h"
+#include "battle/view/sound.h"
+#include "platform/controls.h"
+#include "runtime/random.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace {
+
+bool has(const Battle& b, int slot, int ability) {
+    int r = 0;
+    unithasability(b, slot, ability, r);
+    return r == 1;
+}
+
+int maxhp(Battle& b, int slot) {
+    int v = 0;
+    getmaxhp(b, slot, v);
+    return v;
+}
+
+// scanfield's answer: a flag or a count of the slot's neighbours.
+int scan(Battle& b, int mode, int slot, int value) {
+    int r = 0;
+    scanfield(b, mode, slot, value, r);
+    return r;
+}
+
+bool hastype(Battle& b, int slot, int type) {
+    int r = 0;
+    unithastype(b, slot, type, r);
+    return r == 1;
+}
+
+bool cardtype(Battle& b, int card, int type) {
+    int r = 0;
+    cardhastype(b, card, type, r);
+    return r == 1;
+}
+
+// Counters 1..99 drop by one; 0 (absent) and 100 or more (lasting) stay.
+void countdown(I16& counter) {
+    if (counter >= 1 && counter <= 99) counter -= 1;
+}
+
+// The turn start of one slot, empty slots included.
+void slotturnstart(Battle& b, int s) {
+    // Ability 394 stores the HP it is missing as next turn's AT.  Both
+    // questions are asked whatever the first answers.
+    {
+        const bool a394 = has(b, s, 394);
+        const int m = maxhp(b, s);
+        if (a394 && b.unit(s, uhp) < m) b.atplus(s, 1) += m - b.unit(s, uhp);
+    }
+
+    const int before = maxhp(b, s);
+
+    // Ability 611 (unless 275 keeps them) drops every held card but the accessory.
+    if (has(b, s, 611) && !has(b, s, 275)) {
+        for (int col = uweapon; col <= uspecial; ++col) {
+            if (col == uaccessory) continue;
+            if (b.unit(s, col) > 0) {
+                putcard(b, b.unit(s, col), b.unit(s, col + 10));
+                b.unit(s, col) = 0;
+            }
+        }
+    }
+    // A costume (armour worn as きぐるみ装備) comes off.
+    if (b.unit(s, uarmour + 5) == 5) {
+        putcard(b, b.unit(s, uarmour), b.unit(s, uarmour + 10));
+        b.unit(s, uarmour) = 0;
+        b.unit(s, uarmour + 5) = 0;
+        b.unit(s, uarmour + 10) = 0;
+    }
+    // A junction card goes back under its pile and the pile is shuffled.  The
+    // pile code names the side here; the pile routines ignore any code that
+    // is no side, so such a card is simply lost.
+    if (b.unit(s, uspecial + 5) == 6) {
+        decktobottom(b, b.unit(s, uspecial), b.unit(s, uspecial + 10));
+        shuffledeck(b, b.unit(s, uspecial + 10));
+        b.unit(s, uspecial) = 0;
+        b.unit(s, uspecial + 5) = 0;
+        b.unit(s, uspecial + 10) = 0;
+    }
+
+    // A MAX HP bonus that is gone costs that much HP.
+    damageunit(b, s, before - maxhp(b, s));
+
+    // The modifier rows move on: row 1 becomes row 0 and row 1 is empty.
+    b.atplus(s, 0) = b.atplus(s, 1);
+    b.atplus(s, 1) = 0;
+    b.lvplus(s, 0) = b.lvplus(s, 1);
+    b.lvplus(s, 1) = 0;
+    if (b.hpplus(s, 0) > 0) damageunit(b, s, b.hpplus(s, 0));
+    b.hpplus(s, 0) = b.hpplus(s, 1);
+    b.hpplus(s, 1) = 0;
+
+    b.slotstate(s, 2) = 0;
+
+    // While レジスト (status effect 10) holds, the other counters and the turns
+    // on the field stand still; レジスト itself runs down either way.
+    if (b.effect(s, 10) == 0) {
+        b.unit(s, uturns) += 1;
+        for (int n = 0; n <= 19; ++n) countdown(b.ailment(s, n));
+        for (int n = 0; n <= 199; ++n) countdown(b.effect(s, n));
+        for (int n = 0; n <= 199; ++n) countdown(b.actstatus(s, n));
+    }
+    if (b.effect(s, 10) > 0) b.effect(s, 10) -= 1;
+}
+
+// Ability 614 of the leader: the magic cards of the graveyard go back into
+// the draw pile, which is then shuffled.
+void recyclemagic(Battle& b, int side) {
+    for (int n = 0; n <= 99; ++n) b.hand(2, n) = 0;
+    int moved = 0;
+    int e = 0;
+    while (e <= 99) {
+        const int c = b.grave(side, e);
+        const int sub = b.carddata(c, 4);
+        if (c > 0 && b.carddata(c, 0) == data::KindUse && sub >= 1 && sub <= 13) {
+            b.hand(2, moved) = c;
+            moved += 1;
+            b.grave(side, e) = 0;
+            packgrave(b, side);
+            continue;  // the entry that moved up is examined next
+        }
+        e += 1;
+    }
+    int next = 0;
+    for (int n = 0; n <= 99 && next < moved; ++n) {
+        if (b.battledeck(side, n) == 0) {
+            b.battledeck(side, n) = b.hand(2, next);
+            next += 1;
+        }
+    }
+    if (moved > 0) shuffledeck(b, side);
+}
+
+// The passive bonuses of one occupied slot, all in row 0 of the modifiers.
+// Every condition is asked, whether or not the unit has its ability, as the
+// type questions clear ng on the way.
+void passive(Battle& b, int s) {
+    auto both = [&](int at, int hp) {
+        b.atplus(s, 0) += at;
+        b.hpplus(s, 0) += hp;
+    };
+    {
+        const bool c = scan(b, 0, s, 4) == 1;
+        if (has(b, s, 290) && c) b.hpplus(s, 0) += 20;
+    }
+    {
+        const bool c = scan(b, 0, s, 9) == 1;
+        if (has(b, s, 291) && c) b.hpplus(s, 0) += 10;
+    }
+    {
+        const bool c = scan(b, 8, s, 0) == 1;
+        if (has(b, s, 647) && c) {
+            b.effect(s, 7) = 1;
+            b.atplus(s, 0) += 10;
+        }
+    }
+    {
+        const bool c = scan(b, 0, s, 2) == 1;
+        if (has(b, s, 375) && c) b.atplus(s, 0) += 10;
+    }
+    {
+        const bool c = scan(b, 2, s, 25) == 1;
+        if ((has(b, s, 349) || has(b, s, 725)) && c) both(10, 10);
+    }
+    {
+        const bool c = scan(b, 0, s, 10) == 1;
+        if (has(b, s, 371) && c) both(10, 10);
+    }
+    {
+        const bool c = hastype(b, s, 9);
+        if (has(b, s, 608) && c) both(10, 10);
+    }
+    for (int e = 1; e <= 6; ++e) {
+        const bool c = scan(b, 1, s, e) == 1;
+        if (has(b, s, 628 + e) && c) b.atplus(s, 0) += 20;
+    }
+    {
+        const bool c = scan(b, 6, s, 3) >= 1;
+        if (has(b, s, 642) && c) both(10, 10);
+    }
+    if (has(b, s, 646)) {
+        int dragons = 0;
+        for (int side = 0; side <= 1; ++side)
+            for (int n = 0; n <= 99; ++n)
+                if (cardtype(b, b.grave(side, n), 13)) dragons += 1;
+        both(dragons / 2 * 5, dragons / 2 * 5);
+    }
+    if (has(b, s, 398)) {
+        // Three distinct weaknesses; every other element is nullified.
+        for (int n = 1; n <= 9; ++n) {
+            b.effect(s, 150 + n) = 0;
+            b.effect(s, 50 + n) = 0;
+        }
+        for (int n = 0; n < 3; ++n) {
+            int r = 0;
+            do {
+                r = rt::RndInt(9);
+            } while (b.effect(s, 151 + r) != 0);
+            b.effect(s, 151 + r) = 1;
+        }
+        for (int e = 1; e <= 9; ++e)
+            if (b.effect(s, 150 + e) == 0) b.effect(s, 50 + e) = 1;
+    }
+}
+
+int unitsat(const Battle& b, int side) {
+    int n = 0;
+    for (int p = 0; p <= 4; ++p)
+        if (b.unit(side * 6 + p, ucard) > 0) n += 1;
+    return n;
+}
+
+}  // namespace
+
+void turnstart(Battle& b) {
+    const int side = b.turn;
+    b.nodraw = 0;
+    b.cputurn = side == 1 ? 1 : 0;
+    for (int p = 0; p <= 5; ++p) b.declared(p) = 0;
+    b.fromhand = 0;
+
+    resetcommands(b);
+    drawfield(b);
+    drawhand(b);
+    drawsetcards(b);
+
+    b.turncount += 1;
+    if (auto* label = dynamic_cast<platform::Label*>(b.ctl.Label1)) label->Caption("ターン" + rt::Str(b.turncount));
+
+    b.actplayer = side;
+    for (int n = 30; n <= 33; ++n) b.gameflag(n) = 0;
+
+    showphase(b, side == 0 ? "あなたのターンです" : "コンピューターのターン");
+
+    if (b.turncount > 1 && side == 1)
+        showmessage4(b, b.g->enemytext(b.g->enemy, 0), b.g->enemytext(b.g->enemy, 8), "", "");
+
+    for (int s = 0; s <= 11; ++s) slotturnstart(b, s);
+
+    for (int fs = 0; fs <= 1; ++fs)
+        for (int n = 0; n <= 100; ++n) countdown(b.fieldeffect(fs, n));
+
+    // The player card becomes active unless an ability 391 of its side holds it.
+    if (b.aura(side, 8) == 0) b.unit(playerslot(side), uwait) = 0;
+
+    for (int p = 0; p <= 4; ++p) {
+        const int s = side * 6 + p;
+        const int o = (1 - side) * 6 + p;
+        if (has(b, s, 610) && b.unit(s, uwait) == 0) b.lvplus(s, 2) -= 20;
+        b.unit(s, uwait) = 0;
+        if (has(b, o, 729)) b.unit(o, uwait) = 0;
+        if (b.actstatus(o, 2) > 0) {
+            b.unit(o, uwait) = 0;
+            b.actstatus(o, 2) = 0;
+        }
+        if (b.effect(s, 102) > 0) b.unit(s, uwait) = 1;
+    }
+
+    b.mode = modedraw;
+}
+
+void turnincome(Battle& b) {
+    data::Module1& g = *b.g;
+    const int side = b.turn;
+    const int leader = playerslot(side);
+
+    // WT is kept through each side's first turn and lost at every later turn
+    // start, unless the leader caps it instead or the computer keeps its WT.
+    if (!(g.enemydata(g.enemy, 1) != 0 && b.cputurn == 1)) {
+        if (has(b, leader, 651)) {
+            if (b.wt(side) > 50) b.wt(side) = 50;
+        } else if (b.turncount >= 3) {
+            b.wt(side) = 0;
+        }
+    }
+
+    if (g.enemydata(g.enemy, 4) > 0 && b.cputurn == 1) b.sacrifice(side) = g.enemydata(g.enemy, 4);
+
+    for (int p = 0; p <= 4; ++p) {
+        const int s = side * 6 + p;
+        if (b.slotstate(s, 1) == 0 && !has(b, s, 612))
+            b.wt(side) += b.slotstate(s, 0) * 5 * (1 + (has(b, s, 360) ? 1 : 0));
+        if (b.unit(s, ucard) == 0 && b.slotstate(s, 0) > 0) b.slotstate(s, 0) -= 1;
+        if (has(b, s, 734)) b.wt(side) += 5;
+    }
+    if (b.slotstate(leader, 1) == 0) b.wt(side) += b.slotstate(leader, 0) * 10;
+
+    if (has(b, leader, 614)) recyclemagic(b, side);
+
+    if (b.fieldeffect(side, 13) == 0 && b.turncount > 1) {
+        playsound(b, 4);
+        drawcard(b, side);
+    }
+
+    drawfield(b);
+    drawhand(b);
+    b.mode = modepassive;
+}
+
+void turnpassive(Battle& b) {
+    const int side = b.turn;
+    for (int s = 0; s <= 11; ++s)
+        if (b.unit(s, ucard) > 0) passive(b, s);
+
+    const int foes = unitsat(b, 1 - side);
+    const int own = unitsat(b, side);
+
+    for (int s = side * 6; s <= side * 6 + 5; ++s) {
+        if (b.unit(s, ucard) > 0 && has(b, s, 351)) b.atplus(s, 2) -= 10;
+        if (has(b, s, 399)) b.atplus(s, 0) += (5 - foes) * 10;
+    }
+    // Aging takes 5 AT and 5 LV at each turn start of the aged unit's opponent.
+    for (int s = (1 - side) * 6; s <= (1 - side) * 6 + 5; ++s) {
+        if (b.ailment(s, 12) > 0) {
+            b.atplus(s, 2) -= 5;
+            b.lvplus(s, 2) -= 5;
+        }
+        if (has(b, s, 399)) b.atplus(s, 0) += (5 - own) * 10;
+    }
+
+    // Natural recovery: the units of places 0..4 are healed to full, unless
+    // ability 340 or 猛毒 stops it.  Player cards are not healed this way.
+    for (int p = 0; p <= 4; ++p) {
+        for (int fs = 0; fs <= 1; ++fs) {
+            const int s = fs * 6 + p;
+            const int m = maxhp(b, s);
+            if (b.unit(s, uhp) < m && !has(b, s, 340) && b.ailment(s, 6) == 0) b.unit(s, uhp) = m;
+        }
+    }
+
+    b.unitcursor = 0;
+    b.effectstep = 0;
+    b.mode = modeupkeep;
+}
+
+}  // namespace battle
