@@ -1,8 +1,10 @@
 #include "battle/combat/fight.h"
 
 #include <functional>
+#include <memory>
 
 #include "battle/rules/msgqueue.h"
+#include "platform/platform.h"
 #include "runtime/text.h"
 
 #include "tests/combat-core/scene.h"
@@ -180,6 +182,62 @@ TEST_F(Fight, MagicUsersComeBackActiveAfterTheLastTarget) {
     EXPECT_TRUE(s.queued("更にＷＴが２０回復！　カードを１枚ドロー！！"));
     EXPECT_EQ(s.b.wt(0), 20);
     EXPECT_EQ(s.b.hand(0, 0), 150);
+}
+
+// The battle screen's controls that the cut-in covers and draws on.
+class CutinBoard : public platform::Form {
+public:
+    CutinBoard() : Form("vexmain", 800, 600) {
+        for (int k = 0; k <= 11; ++k) ctl.card[k] = &addpicture("card", k);
+        for (int k = 0; k <= 7; ++k) {
+            ctl.mycard[k] = &addpicture("mycard", k);
+            ctl.mycard[k]->Visible(k < 3);
+        }
+        ctl.MainPic = &addpicture("MainPic");
+        ctl.MainPic->Move(0, 0, 800, 600);
+        ctl.MainPic->Visible(false);
+        ctl.Back = &addpicture("Back");
+        ctl.Back->Move(0, 0, 1005, 1005);
+        ctl.Back->Visible(false);
+        ctl.maincard = &addpicture("maincard");
+        ctl.maincard->Move(550, 5, 200, 200);
+        ctl.message = &addpicture("message");
+        ctl.message->Move(24, 408, 401, 72);
+    }
+    BattleControls ctl;
+};
+
+TEST_F(Fight, TheCutinCoversTheBoardAndTheBlowsAreAnimated) {
+    platform::setprogramfolder("/nonexistent-brimlock-folder");  // no picture files: dark grey fighters
+    for (int pictures : {0, 1}) {
+        SCOPED_TRACE(pictures);
+        auto board = std::make_unique<CutinBoard>();
+        FightScene s;
+        s.b.ctl = board->ctl;
+        s.tables->config(2) = pictures;
+        s.ad(1, abcutin) = 1;
+        s.b.cutincard(0) = attacker;
+        s.b.cutincard(6) = defender;
+        s.b.fighterx(0) = 120;
+        s.b.fightery(0) = 40;
+        s.b.fighterx(1) = 420;
+        s.b.fightery(1) = 40;
+        resolvebattle(s.b);
+        const bool cutin = pictures == 0;
+        EXPECT_EQ(board->ctl.card[0]->Visible(), !cutin);
+        EXPECT_EQ(board->ctl.MainPic->Visible(), cutin);
+        EXPECT_EQ(s.queued("ani(  1,0,  20)"), cutin);
+        EXPECT_EQ(s.queued("ani(  1,1,  15)"), cutin);
+        EXPECT_EQ(s.queued("flash-white 0"), !cutin);
+        if (cutin) {
+            EXPECT_EQ(board->ctl.message->Top(), 300);
+            EXPECT_EQ(board->ctl.mycard[0]->Visible(), false);
+            for (int p = 0; p <= 7; ++p) EXPECT_EQ(s.b.handshown(p), p < 3 ? 1 : 0);
+            EXPECT_EQ(board->ctl.Back->Point(900, 100), 0x404040u);
+            EXPECT_EQ(board->ctl.MainPic->Point(520, 140), 0x404040u);
+        }
+    }
+    platform::setprogramfolder({});
 }
 
 TEST_F(Fight, ATrialFightLeavesTheMode) {

@@ -22,8 +22,7 @@ void hide(platform::Control* c) {
 
 // The card's big picture in the box; a missing or damaged picture file shows
 // the dark grey box instead of stopping the battle.
-bool loadbig(Battle& b, platform::PictureBox& box, int card) {
-    const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, 32));
+bool loadbig(platform::PictureBox& box, const std::string& file) {
     try {
         box.Picture(platform::LoadPicture(file));
     } catch (const rt::RuntimeError& e) {
@@ -36,10 +35,11 @@ bool loadbig(Battle& b, platform::PictureBox& box, int card) {
 }  // namespace
 
 void fighterpicture(Battle& b, int slot, int y) {
+    const int card = b.cutincard(slot);
+    const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, 32));
     auto* box = dynamic_cast<platform::PictureBox*>(b.ctl.maincard);
     if (!box || !b.ctl.Back) return;
-    const int card = b.cutincard(slot);
-    if (card != 0 && loadbig(b, *box, card)) {
+    if (card != 0 && loadbig(*box, file)) {
         box->Line(0, 0, 199, 199, kWhite, platform::B);
         box->Line(1, 1, 198, 198, kWhite, platform::B);
     } else {

@@ -1,7 +1,6 @@
 #include "battle/combat/effects.h"
 
 #include <array>
-#include <initializer_list>
 #include <utility>
 
 #include "battle/combat/ask.h"

@@ -78,7 +78,7 @@ void resolvebattle(Battle& b) {
     if (b.actability(d) == 1 && ranged(b, b.actslot(a)) && !ranged(b, t)) b.actability(d) = 3;
 
     int init[2];
-    for (int s = 0; s <= 1; ++s) init[s] = initiative(b, s);
+    for (b.i = 0; b.i <= 1; b.i += 1) init[b.i] = initiative(b, b.i);
 
     int first = -1;
     if (b.actability(a) != 0 && b.actability(d) != 0 && init[a] != init[d]) first = init[a] > init[d] ? a : d;
