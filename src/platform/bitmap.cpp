@@ -63,6 +63,7 @@ void Bitmap::fillrect(int x1, int y1, int x2, int y2, Pixel p) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, width_ - 1);
     y2 = std::min(y2, height_ - 1);
+    if (x1 > x2 || y1 > y2) return;  // wholly outside
     for (int y = y1; y <= y2; ++y) std::fill(row(y) + x1, row(y) + x2 + 1, p);
 }
 
