@@ -12,7 +12,13 @@ namespace app {
 void registerscreens(Game& game) {
     game.addscreen("titlemain", data::maketitlemain);
     game.addscreen("configmain", data::makeconfigmain, /*modal=*/true);
-    game.addscreen("deckmain", menu::makedeckmain);
+    // The menu screen: its fields kept from visit to visit, written under "menu".
+    game.addscreen("deckmain", menu::deckmainfactory());
+    game.adddump("menu", "deckmain", [](platform::Form& f, json::Value& out) {
+        out = json::Value::object();
+        menu::eachfield(dynamic_cast<menu::deckmain&>(f).fields(),
+                        [&](const char* name, const auto& field) { out[name] = json::from(field); });
+    });
 
     // The battle screen: every battle of the run on one battle state, written
     // under "battle", each field under its own name.

@@ -1,0 +1,333 @@
+// The card detail panel of the menu: the page count of a card, the page
+// arrows, the page dispatch, the main page of each card kind, the card's own
+// type and resistance lookups, and the picture digits.
+#include <string_view>
+
+#include "data/labels.h"
+#include "menu/deckmain.h"
+#include "runtime/text.h"
+
+namespace menu {
+
+namespace {
+
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kDarkBlue = 0x800000;
+
+// A number printed as an item: its sign place before it and a blank after it.
+std::string numitem(int n) { return rt::Str(n) + " "; }
+
+std::string_view usetag(int sub) {
+    if (sub == 0 || (sub >= 20 && sub <= 22)) return " (Ｉ)";
+    if (sub >= 1 && sub <= 13) return "(魔)";
+    if (sub == 14 || sub == 15) return "(剣技)";
+    switch (sub) {
+    case 16: return "(格闘)";
+    case 17: return "(機械)";
+    case 18: return "(銃)";
+    case 19: return "(獣技)";
+    default: return {};
+    }
+}
+
+std::string_view equiptag(int slot) {
+    switch (slot) {
+    case 1: return "(武)";
+    case 2: return "(防)";
+    case 3: return "(飾)";
+    case 4: return "(job)";  // the job slot, named as the text rows name it
+    default: return {};
+    }
+}
+
+std::string_view requiredlevel(int level) {
+    switch (level) {
+    case 0: return "装備　×";
+    case 1: return "装備ＬＶ  Ｃ";
+    case 2: return "装備ＬＶ  Ｂ";
+    case 3: return "装備ＬＶ  Ａ";
+    default: return {};
+    }
+}
+
+std::string bonus(const char* name, int value) {
+    if (value > 0) return std::string(name) + "+" + rt::Str(value) + "　";
+    if (value < 0) return std::string(name) + "-" + rt::Str(-value) + "　";
+    return {};
+}
+
+}  // namespace
+
+void deckmain::printat(platform::PictureBox& p, int x, int y, const std::string& text) {
+    // The pen moves invisibly: the dot is drawn in the panel's own blue.
+    p.ForeColor(kDarkBlue);
+    p.PSet(x, y);
+    p.ForeColor(kWhite);
+    p.Print(text);
+}
+
+int deckmain::pagecount(int c) const {
+    const int kind = m_.carddata(c, 0);
+    switch (kind) {
+    case data::KindCharacter:
+    case data::KindMonster:
+    case data::KindPlayer:
+        if (m_.carddata(c, 6) == 0) return 1;
+        return m_.carddata(c, 7) == 0 ? 2 : 3;
+    case data::KindUse:
+        return 1;
+    case data::KindEquip:
+        if (m_.carddata(c, 11) == 0) return 1;
+        return m_.carddata(c, 12) == 0 ? 2 : 3;
+    default:
+        return 0;
+    }
+}
+
+void deckmain::showdetail(int c) {
+    Menu& s = *s_;
+    if (s.selectedcard == 0) return;
+    maincard6[0]->Visible(true);
+    maincard6[1]->Visible(true);
+    const int n = pagecount(s.selectedcard);
+    if (s.lastdetail == 1) s.detailpage = n;
+    const int kind = m_.carddata(c, 0);
+    const bool unit = kind == data::KindCharacter || kind == data::KindMonster || kind == data::KindPlayer;
+    const bool equip = kind == data::KindEquip;
+    switch (s.detailpage) {
+    case 0:
+        detailmain(c);
+        break;
+    case 1:
+        if (unit || equip) {
+            if (n > 1)
+                detailability(m_.carddata(c, unit ? 6 : 11));
+            else if (n == 1)
+                detailrarity(c);
+        } else if (kind == data::KindUse) {
+            detailrarity(c);
+        }
+        break;
+    case 2:
+        if (unit || equip) {
+            if (n > 2)
+                detailability(m_.carddata(c, unit ? 7 : 12));
+            else if (n == 2)
+                detailrarity(c);
+        }
+        break;
+    case 3:
+        if (unit || equip) detailrarity(c);
+        break;
+    default:
+        break;
+    }
+}
+
+void deckmain::maincard6_Click(int index) {
+    Menu& s = *s_;
+    const int n = pagecount(s.selectedcard);
+    if (index == 0) s.detailpage -= 1;
+    if (index == 1) s.detailpage += 1;
+    if (s.detailpage < 0) s.detailpage = n;
+    if (s.detailpage > n) s.detailpage = 0;
+    s.lastdetail = s.detailpage == n ? 1 : 0;
+    showdetail(s.selectedcard);
+}
+
+void deckmain::maincard4_Click() { maincard6_Click(2); }
+
+void deckmain::detailmain(int c) {
+    maincard->Visible(true);
+    maincard5->Visible(true);
+    maincard4->Caption("");
+    maincard5->Cls();
+    maincard->LoadPicture(picture("c", c));
+    maincard->Line(0, 0, 199, 199, kWhite, platform::B);
+    maincard->Line(1, 1, 198, 198, kWhite, platform::B);
+    maincard5->Move(550, 205, 200, 162);
+    maincard5->BackColor(kDarkBlue);
+    maincard4->BackColor(kDarkBlue);
+    switch (static_cast<int>(m_.carddata(c, 0))) {
+    case data::KindCharacter:
+    case data::KindMonster:
+    case data::KindPlayer:
+        unitpage(c);
+        break;
+    case data::KindUse:
+        usepage(c);
+        break;
+    case data::KindEquip:
+        equippage(c);
+        break;
+    default:
+        break;  // the picture above an empty panel
+    }
+}
+
+void deckmain::abilityline(int a) {
+    if (a <= 0) return;
+    std::string text = "<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, 0), true));
+    const int cost = m_.abilitydata(a, 1);
+    if (cost != 0) text += rt::Str(cost);
+    maincard5->Print(text);
+}
+
+void deckmain::unitpage(int c) {
+    Menu& s = *s_;
+    platform::PictureBox& p = *maincard5;
+    const int kind = m_.carddata(c, 0);
+    const std::string& name = m_.cardtext(c, 0);
+
+    // Line 1: kind, name, level.
+    p.Print(std::string(data::kindtag(kind)));
+    printat(p, 30, 1, name);
+    const long long len = rt::Len(name);
+    if (len < 9)
+        printat(p, 160, 1, "LV");
+    else if (len == 9)
+        printat(p, 170, 1, "L");
+    printat(p, 177, 1, numitem(m_.carddata(c, 1)));
+
+    // Line 2: the types.
+    std::string types = "属性 ";
+    for (int t = 1; t <= 28; ++t) {
+        cardhastype(c, t);
+        if (s.hastype == 1) types += std::string(data::typelabel(t)) + " ";
+    }
+    p.Print(types);
+
+    // Line 3: the summon conditions.
+    if (kind == data::KindPlayer) {
+        p.Print("");
+    } else {
+        std::string cond;
+        const char* elements[6] = {" 火", " 水", " 風", " 土", " 光", " 闇"};
+        for (int col = 12; col <= 17; ++col)
+            if (m_.carddata(c, col) > 0) cond += elements[col - 12] + rt::CStr(m_.carddata(c, col));
+        if (m_.carddata(c, 18) > 0) cond += " 捨" + rt::CStr(m_.carddata(c, 18));
+        if (name == "オメガ") cond += "通常召喚";
+        if (cond.empty()) cond = "――";
+        p.Print("召喚条件" + cond);
+    }
+
+    // Lines 4 to 6: HP twice (the card as printed), AT, equip level.
+    const int hp = m_.carddata(c, 2);
+    p.Print("ＨＰ" + numitem(hp) + "/" + numitem(hp));
+    const std::string equip(data::equiplevellabel(m_.carddata(c, 5)));
+    if (kind == data::KindPlayer) {
+        p.Print(equip);
+    } else {
+        p.Print("ＡＴ" + numitem(m_.carddata(c, 4)));
+        printat(p, 100, 65, equip);
+    }
+
+    // The abilities, then the resistances.
+    abilityline(m_.carddata(c, 6));
+    abilityline(m_.carddata(c, 7));
+    const char* marks[4] = {"", "×", "◎", "▼"};
+    const int groups[3][2] = {{1, 5}, {6, 10}, {11, 12}};
+    for (const auto& g : groups) {
+        std::string text;
+        for (int e = g[0]; e <= g[1]; ++e) {
+            cardresist(c, e);
+            if (s.resistlevel > 0)
+                text += std::string(marks[s.resistlevel]) + std::string(data::elementname(e)) + " ";
+        }
+        if (!text.empty()) p.Print(text);
+    }
+}
+
+void deckmain::usepage(int c) {
+    Menu& s = *s_;
+    platform::PictureBox& p = *maincard5;
+    maincard4->Visible(true);
+    maincard5->Visible(true);
+    maincard5->Height(49);
+    maincard4->Top(254);
+    maincard4->Height(113);
+    const int sub = m_.carddata(c, 4);
+    std::string tag(usetag(sub));
+    if (tag.empty()) tag = s.line;  // no tag of its own: the text buffer as it stands
+    printat(p, 1, 1, tag + " " + m_.cardtext(c, 0));
+    std::string kindline(data::usesubtypelabel(sub));
+    const int sword = m_.carddata(c, 7);
+    if (sword == 1) kindline += "　(魔法剣Ａ)";
+    if (sword == 2 || sword == 3) kindline += "　(魔法剣Ｂ)";
+    p.Print(kindline);
+    const int effect = m_.carddata(c, 3);
+    p.Print("消費ＷＴ " + numitem(m_.abilitydata(effect, 1)));
+    maincard4->Caption(m_.abilitytext(effect, 1));
+}
+
+void deckmain::equippage(int c) {
+    Menu& s = *s_;
+    platform::PictureBox& p = *maincard5;
+    std::string tag(equiptag(m_.carddata(c, 1)));
+    if (tag.empty()) tag = s.line;
+    printat(p, 1, 1, tag + " " + m_.cardtext(c, 0));
+    p.Print("消費ＷＴ " + numitem(m_.carddata(c, 3)));
+    printat(p, 115, 16, std::string(requiredlevel(m_.carddata(c, 4))));
+    p.Print(bonus("AT", m_.carddata(c, 5)) + bonus("HP", m_.carddata(c, 6)));
+    std::string flags;
+    if (m_.carddata(c, 8) == 1) flags += "○両手持 ";
+    if (m_.carddata(c, 9) == 1) flags += "○２刀流 ";
+    if (m_.carddata(c, 10) == 1) flags += "○魔法剣";
+    if (!flags.empty()) p.Print(flags);
+    abilityline(m_.carddata(c, 11));
+    abilityline(m_.carddata(c, 12));
+    for (int col = 7; col <= 9; ++col) {
+        const int code = m_.carddata(c, col);
+        if (code > 0) p.Print("制限:" + std::string(data::restrictionlabel(code)));
+    }
+}
+
+void deckmain::cardhastype(int c, int type) {
+    Menu& s = *s_;
+    s.hastype = 0;
+    for (int col = 8; col <= 11; ++col)
+        if (m_.carddata(c, col) == type) s.hastype = 1;
+}
+
+void deckmain::cardresist(int c, int element) {
+    Menu& s = *s_;
+    int r = 0;
+    if (element >= 1 && element <= 12) r = m_.carddata(c, 19 + element);
+    if (r < 0 || r > 3) r = 0;
+    if (element == 6) {
+        cardhastype(c, 7);
+        if (s.hastype == 1) r = 2;  // a flier is not hit by earth
+    }
+    if (element == 8) {
+        cardhastype(c, 12);
+        if (s.hastype == 1) r = 3;  // the undead drink poison
+    }
+    if (element == 13) {
+        cardhastype(c, 12);
+        if (s.hastype == 1) r = 3;  // and healing
+    }
+    s.resistlevel = r;
+}
+
+void deckmain::Num2(int value) {
+    Menu& s = *s_;
+    s.line = "";
+    s.numdigit = 0;
+    s.numdigit = rt::Int(value / 100.0);
+    digitstr();
+    s.line = s.numtext;
+    const rt::I16 rest = value - s.numdigit * 100;
+    s.numdigit = rt::Int(rest / 10.0);
+    digitstr();
+    s.line += s.numtext;
+    s.numdigit = rest - s.numdigit * 10;
+    digitstr();
+    s.line += s.numtext;
+}
+
+void deckmain::digitstr() {
+    Menu& s = *s_;
+    if (s.numdigit >= 0 && s.numdigit <= 9) s.numtext = std::string(1, static_cast<char>('0' + s.numdigit));
+}
+
+}  // namespace menu

@@ -1,0 +1,120 @@
+// The later pages of the menu's card detail: one page per ability of a unit
+// or an equipment card, and the last page with the card's number, rarity,
+// series tag and text.  Long ability descriptions show in two parts, one at
+// each redraw.
+#include <string_view>
+
+#include "data/labels.h"
+#include "menu/deckmain.h"
+#include "runtime/text.h"
+
+namespace menu {
+
+namespace {
+
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kDarkBlue = 0x800000;
+constexpr long long kDescriptionPart = 84;  // characters of a description's first part
+constexpr const char* kMore = "  ↓";
+
+// The header's tag of a card, empty when its kind or value has none.
+std::string_view headertag(int kind, int sub, int slot) {
+    switch (kind) {
+    case data::KindCharacter: return "(Ｃ)";
+    case data::KindMonster: return "(Ｍ)";
+    case data::KindPlayer: return "(Ｐ)";
+    case data::KindUse:
+        if (sub == 0 || (sub >= 20 && sub <= 22)) return " (Ｉ)";
+        if (sub >= 1 && sub <= 13) return "(魔法) ";
+        if (sub == 14 || sub == 15) return "(剣技) ";
+        if (sub == 16) return "(格闘) ";
+        if (sub == 17) return "(機械) ";
+        if (sub == 18) return "(銃) ";
+        if (sub == 19) return "(獣技) ";
+        return {};
+    case data::KindEquip:
+        if (slot == 1) return "(武器) ";
+        if (slot == 2) return "(防具) ";
+        if (slot == 3) return "(装飾) ";
+        if (slot == 4) return "(job) ";
+        return {};
+    default: return {};
+    }
+}
+
+std::string_view paddedrarity(int rarity) {
+    switch (rarity) {
+    case 0: return "Normal    ";
+    case 1: return "Strange   ";
+    case 2: return "SubRare   ";
+    case 3: return "Rare      ";
+    case 4: return "SuperRare   ";
+    case 5: return "Extra     ";
+    default: return {};
+    }
+}
+
+}  // namespace
+
+void deckmain::picturepart(int maincard5height, int maincard4top, int maincard4height) {
+    Menu& s = *s_;
+    maincard->Visible(true);
+    maincard->LoadPicture(picture("c", s.selectedcard));
+    maincard->Line(0, 0, 199, 199, kWhite, platform::B);
+    maincard->Line(1, 1, 198, 198, kWhite, platform::B);
+    maincard4->BackColor(kDarkBlue);
+    maincard5->BackColor(kDarkBlue);
+    maincard4->Visible(true);
+    maincard5->Visible(true);
+    maincard5->Height(maincard5height);
+    maincard4->Top(maincard4top);
+    maincard4->Height(maincard4height);
+}
+
+void deckmain::detailtitle(int c) {
+    Menu& s = *s_;
+    maincard5->Visible(true);
+    maincard5->Cls();
+    const std::string_view tag = headertag(m_.carddata(c, 0), m_.carddata(c, 4), m_.carddata(c, 1));
+    if (!tag.empty()) s.line = std::string(tag);
+    printat(*maincard5, 1, 1, s.line + " " + m_.cardtext(c, 0));
+}
+
+void deckmain::detailability(int a) {
+    Menu& s = *s_;
+    picturepart(50, 255, 112);
+    detailtitle(s.selectedcard);
+    maincard5->Print("<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, 0), true)));
+    const int cost = m_.abilitydata(a, 1);
+    if (cost > 0) {
+        if (m_.abilitydata(a, 0) == 1)
+            maincard5->Print("消費ＷＴ (" + rt::Str(cost) + ")");
+        else
+            maincard5->Print("消費ＷＴ" + rt::Str(cost));
+    }
+    const std::string& d = m_.abilitytext(a, 1);
+    if (rt::Len(d) <= kDescriptionPart) {
+        maincard4->Caption(d);
+    } else {
+        const std::string first = rt::Left(d, kDescriptionPart) + kMore;
+        if (maincard4->Caption() == first)
+            maincard4->Caption(rt::Mid(d, kDescriptionPart + 1));
+        else
+            maincard4->Caption(first);
+    }
+}
+
+void deckmain::detailrarity(int c) {
+    Menu& s = *s_;
+    maincard4->Caption("");
+    picturepart(32, 237, 130);
+    detailtitle(s.selectedcard);
+    const std::string rarity(paddedrarity(m_.carddata(c, 33)));
+    const int series = m_.carddata(c, 19);
+    if (series >= 0 && series <= 11) s.seriestext = std::string(data::seriestag(series));
+    Num2(c);
+    printat(*maincard5, 1, 15, s.line + "-" + rarity + s.seriestext);
+    maincard4->Caption(m_.cardtext(c, 1));
+}
+
+}  // namespace menu

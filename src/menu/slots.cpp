@@ -1,0 +1,210 @@
+// Painting of the sixteen slots per menu mode (card pictures with their
+// counts, text rows with the cards' figures, coloured deck rows) and the deck
+// summary panel.
+#include <string_view>
+
+#include "menu/deckmain.h"
+#include "runtime/text.h"
+
+namespace menu {
+
+namespace {
+
+constexpr platform::Color kGrey = 0x404040;
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kBlack = 0;
+constexpr platform::Color kRed = 0xFF;
+constexpr platform::Color kGreen = 0xFF00;
+constexpr platform::Color kNoDeck = 0x80;       // dark red
+constexpr platform::Color kDeck = 0xC00000;     // blue
+constexpr platform::Color kInUse = 0xC000C0;    // purple
+
+using platform::B;
+using platform::BF;
+
+std::string_view pick(std::initializer_list<std::string_view> t, int i) {
+    if (i < 0 || i >= static_cast<int>(t.size())) return {};
+    return t.begin()[i];
+}
+
+// The marks of a text row.
+std::string_view kindletter(int kind) { return pick({"C", "M"}, kind); }
+std::string_view slotmark(int slot) { return pick({"", "武", "防", "飾", "job"}, slot); }
+std::string_view usegroupmark(int sub) {
+    if (sub == 0 || (sub >= 20 && sub <= 22)) return "I";
+    if (sub >= 1 && sub <= 4) return "黒";
+    if (sub >= 5 && sub <= 8) return "白";
+    if (sub >= 10 && sub <= 13) return "時";
+    return {};
+}
+std::string_view equipmark(int level) { return pick({" ×", " Ｃ", " Ｂ", " Ａ"}, level); }
+std::string_view requiredmark(int level) { return pick({" －", " Ｃ", " Ｂ", " Ａ"}, level); }
+std::string useclassmark(int sub) {
+    if (sub == 0 || (sub >= 20 && sub <= 22)) return "消費";
+    if (sub >= 1 && sub <= 4) return "黒Lv" + std::to_string(sub);
+    if (sub >= 5 && sub <= 8) return "白Lv" + std::to_string(sub - 4);
+    if (sub >= 10 && sub <= 13) return "時Lv" + std::to_string(sub - 9);
+    return {};
+}
+
+// The group of the summary panel a card counts in, -1 none.
+int summarygroup(int kind, int sub) {
+    switch (kind) {
+    case data::KindCharacter: return 0;
+    case data::KindMonster: return 1;
+    case data::KindEquip: return 4;
+    case data::KindUse:
+        if (sub == 0 || sub == 17 || (sub >= 20 && sub <= 22)) return 2;
+        if ((sub >= 1 && sub <= 15) || sub == 19) return 3;
+        if (sub == 18) return 4;
+        return -1;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+void deckmain::frame(platform::PictureBox& p, int w, int h, platform::Color colour) {
+    p.Line(0, 0, w - 1, h - 1, colour, B);
+    p.Line(1, 1, w - 2, h - 2, colour, B);
+}
+
+std::filesystem::path deckmain::picture(const char* prefix, int c) {
+    Num2(m_.carddata(c, 32));
+    return folder_ / "image" / (prefix + s_->line + ".dat");
+}
+
+void deckmain::drawslots() {
+    for (int k = 0; k <= 15; ++k) drawslot(k);
+    decksummary();
+}
+
+void deckmain::drawslot(int k) {
+    const Menu& s = *s_;
+    platform::PictureBox& p = *card.at(static_cast<std::size_t>(k));
+    const int c = s.slotcard(k);
+    auto text = [&](int x, int y, const std::string& t) {
+        p.CurrentX(x);
+        p.CurrentY(y);
+        p.Print(t);
+    };
+    auto newmark = [&] {
+        p.Line(50, 2, 92, 18, kWhite, BF);
+        p.ForeColor(kRed);
+        text(50, 2, "ＮＥＷ");
+    };
+
+    switch (s.menumode) {
+    case ModePlayerList:
+    case ModeMainList:
+        if (s.menumode == ModePlayerList || s.liststyle == 0) {
+            if (c == 0) {
+                p.Visible(false);
+                p.Line(0, 0, 94, 77, kGrey, BF);
+                break;
+            }
+            p.Visible(true);
+            p.Enabled(true);
+            p.LoadPicture(picture("d", c));
+            const bool indeck = s.deckcounts(c) > 0;
+            frame(p, 95, 78, kWhite);
+            p.Line(2, 60, 55, 75, indeck ? kWhite : kGrey, BF);
+            p.ForeColor(indeck ? kBlack : kWhite);
+            text(2, 60, rt::Str(s.deckcounts(c)) + "/" + rt::Str(m_.usecard(c)));
+            if (m_.newcard(c) > 0) newmark();
+        } else {
+            // A text row.
+            p.Line(0, 0, 399, 20, kGrey, BF);
+            if (c == 0) {
+                p.Visible(false);
+                break;
+            }
+            p.Visible(true);
+            p.Enabled(true);
+            p.ForeColor(kWhite);
+            text(32, 2, m_.cardtext(c, 0));
+            p.Line(153, 2, 200, 19, kGrey, BF);  // cuts a long name off
+            text(338, 2, rt::Str(s.deckcounts(c)));
+            text(363, 2, "/" + rt::Str(m_.usecard(c)));
+            const int kind = m_.carddata(c, 0);
+            if (kind == data::KindCharacter || kind == data::KindMonster) {
+                text(2, 2, std::string(kindletter(kind)));
+                text(155, 2, "LV" + rt::Str(m_.carddata(c, 1)));
+                text(215, 2, rt::Str(m_.carddata(c, 4)));
+                text(245, 2, "/" + rt::Str(m_.carddata(c, 2)));
+                text(275, 2, std::string(equipmark(m_.carddata(c, 5))));
+            } else if (kind == data::KindEquip) {
+                text(2, 2, std::string(slotmark(m_.carddata(c, 1))));
+                text(155, 2, "WT" + rt::Str(m_.carddata(c, 3)));
+                text(275, 2, std::string(requiredmark(m_.carddata(c, 4))));
+            } else if (kind == data::KindUse) {
+                const int sub = m_.carddata(c, 4);
+                text(2, 2, std::string(usegroupmark(sub)));
+                text(155, 2, "WT" + rt::Str(m_.abilitydata(m_.carddata(c, 3), 1)));
+                text(245, 2, useclassmark(sub));
+            }
+            p.Line(0, 0, 399, 18, kWhite, B);
+        }
+        break;
+    case ModeDeckList: {
+        p.Visible(true);
+        platform::Color colour = m_.deck(k, 0) == 0 ? kNoDeck : kDeck;
+        if (m_.usedeck == k + 1) colour = kInUse;
+        p.Line(0, 0, 200, 40, colour, BF);
+        p.ForeColor(kWhite);
+        text(2, 2, m_.deckname(k));
+        if (s.selectedslot == k + 1) frame(p, 160, 30, kGreen);
+        break;
+    }
+    case ModeOpponents:
+    case ModeNewCards:
+        if (c == 0) {
+            p.Visible(false);
+            p.Line(0, 0, 94, 77, kGrey, BF);
+            break;
+        }
+        p.Visible(true);
+        p.Enabled(true);
+        p.LoadPicture(picture("d", c));
+        frame(p, 95, 78, kWhite);
+        if (s.menumode == ModeNewCards) {
+            if (m_.newcard(c) > 0) newmark();
+            if (m_.newcard(c) > 1) {
+                p.Line(75, 19, 92, 34, kWhite, BF);
+                p.ForeColor(kRed);
+                text(75, 19, rt::Str(m_.newcard(c)));
+            }
+        }
+        break;
+    default:
+        return;  // nothing is painted in the other modes
+    }
+    decksummary();
+}
+
+void deckmain::decksummary() {
+    const Menu& s = *s_;
+    int indeck[5] = {0, 0, 0, 0, 0};
+    int owned[5] = {0, 0, 0, 0, 0};
+    for (int c = 1; c <= 584; ++c) {
+        const int g = summarygroup(m_.carddata(c, 0), m_.carddata(c, 4));
+        if (g < 0) continue;
+        if (m_.usecard(c) > 0) owned[g] += m_.usecard(c);
+        if (s.deckcounts(c) > 0) indeck[g] += s.deckcounts(c);
+    }
+    int intotal = 0, ownedtotal = 0;
+    for (int g = 0; g < 5; ++g) {
+        intotal += indeck[g];
+        ownedtotal += owned[g];
+    }
+    platform::PictureBox& p = *playerdata;
+    p.Cls();
+    p.Print("デッキプレイヤー");
+    p.Print(s.playercard != 0 ? m_.cardtext(s.playercard, 0) : std::string());
+    const char* heads[5] = {"(Ｃ) ", "(Ｍ) ", "(消費)", "(魔法)", "(装備)"};
+    for (int g = 0; g < 5; ++g) p.Print(heads[g] + rt::Str(indeck[g]) + "/" + rt::Str(owned[g]));
+    p.Print("(計)―――――――");
+    p.Print(rt::Str(intotal) + "/" + rt::Str(ownedtotal));
+}
+
+}  // namespace menu
