@@ -1,0 +1,140 @@
+#include "battle/cpu/abilitysim.h"
+
+#include "battle/combat/death.h"
+#include "battle/combat/fight.h"
+#include "battle/commands/checkability.h"
+#include "battle/commands/itemtargets.h"
+#include "battle/cpu/snapshot.h"
+#include "battle/cpu/valuation.h"
+#include "battle/rules/queries.h"
+
+namespace battle {
+
+namespace {
+
+// The computer's target rule of an ability: 1 any target, 3 not its own side.
+bool cpuaims(const Battle& b, int ability) {
+    int rule = b.abilitydata(ability, 10);
+    return rule == 1 || rule == 3;
+}
+
+// The abilities the unit in slot may use now, in the order the computer
+// considers them, into abilitylist; answers their count.
+int usableabilities(Battle& b, int slot) {
+    b.abilitylist.fill(0);
+    int n = 0;
+    auto add = [&](int a) {
+        if (n <= b.abilitylist.upper) b.abilitylist(n++) = a;
+    };
+    UnitAbilities has(b, slot);
+    int ok = 0;
+    for (int a = 10; a <= 999; ++a) {
+        if (b.abilitydata(a, 0) == 6 || !has.has(a)) continue;
+        canuse(b, slot, a, ok);
+        if (ok == 1) add(a);
+    }
+    if (has.has(397) && b.abilityswap > 1) {
+        canuse(b, slot, b.abilityswap, ok);
+        if (ok == 1) add(b.abilityswap);
+    }
+    if (!isplayerslot(slot)) {
+        int hidden = b.slotstate(slot, 1);
+        if (hidden == 0) {
+            canuse(b, slot, 5, ok);
+            if (ok == 1) add(5);
+        }
+        if (hidden == 1) {
+            canuse(b, slot, 6, ok);
+            if (ok == 1) add(6);
+        }
+    }
+    return n;
+}
+
+// The score adjustments of a try of ability a from src on target t.
+int adjustment(Battle& b, int src, int a, int t) {
+    int other = 1 - b.turn;
+    int adj = 0;
+    if (b.abilitydata(a, 5) == 31 && t == playerslot(other)) adj -= 60;
+    if (b.abilitydata(a, 0) == 4) {
+        int ranged = 0;
+        unithasability(b, src, 389, ranged);
+        if (ranged == 0) adj += 100;
+    }
+    if (b.abilitydata(a, 9) == 1 && b.g->enemydata(b.g->enemy, 5) == 1) {
+        adj += 50;
+        if (b.unit(11, ucard) == 414 && src == 11) adj += 150;
+    }
+    return adj;
+}
+
+}  // namespace
+
+void listmoves(Battle& b) {
+    b.cpumoves.fill(0);
+    int side = b.turn;
+    for (int k = 0; k <= 5; ++k) {
+        int s = side * 6 + k;
+        b.selslot = s;
+        int count = usableabilities(b, s);
+        if (b.unit(s, ucard) <= 0) continue;
+        int m = 0;
+        for (int n = 0; n < count; ++n) {
+            int a = b.abilitylist(n);
+            if (cpuaims(b, a)) b.cpumoves(k, m++, 0) = a;
+        }
+        int magic = 0;
+        int equipment = 0;
+        for (int pos = 0; pos <= b.hand.upper1 && b.hand(side, pos) != 0; ++pos) {
+            int c = b.hand(side, pos);
+            int kind = b.carddata(c, 0);
+            if (kind == data::KindUse) {
+                b.selhand = pos;
+                markitemtargets(b, c);
+                if (cpuaims(b, b.carddata(c, 3)) && b.target(s) == 1 && magic <= b.cpumoves.upper1)
+                    b.cpumoves(k, magic++, 1) = c;
+            }
+            if (k == 5 && kind == data::KindEquip && equipment <= b.cpumoves.upper1)
+                b.cpumoves(5, equipment++, 2) = c;
+        }
+    }
+}
+
+void simability(Battle& b, int src, int a) {
+    int own = b.turn;
+    int other = 1 - own;
+    int before = boardvalue(b, WtTerm::ability);
+    b.actslot(own) = src;
+    b.actability(own) = a;
+    b.useability = a;
+    checkability(b, src, b.abilitydata(a, 5));
+    int best = 12;
+    int bestscore = 0;
+    for (int t = 0; t <= 11; ++t) {
+        // The target rule of the action in use, which a try may have replaced.
+        int rule = b.abilitydata(b.actability(own), 10);
+        if (rule == 3)
+            for (int p = 0; p <= 5; ++p) b.target(own * 6 + p) = 0;
+        if (rule == 4)
+            for (int p = 0; p <= 5; ++p) b.target(other * 6 + p) = 0;
+        if (b.target(t) == 0) continue;
+        loadsnapshot(b);
+        b.actslot(other) = t;
+        b.wt(own) -= b.abilitydata(a, 1);
+        resolvebattle(b);
+        for (int k = 0; k <= 11; ++k)
+            if (b.unit(k, ucard) > 0 && b.unit(k, uhp) <= 0) unitdeath(b, k);
+        I16 score = boardvalue(b, WtTerm::ability);
+        score += adjustment(b, src, a, t);
+        score -= before;
+        if (score > bestscore) {
+            bestscore = score;
+            best = t;
+        }
+    }
+    b.cpuvar4 = best;
+    b.cpuvar1 = bestscore;
+    loadsnapshot(b);
+}
+
+}  // namespace battle

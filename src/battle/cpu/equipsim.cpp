@@ -1,0 +1,42 @@
+#include "battle/cpu/equipsim.h"
+
+#include "battle/combat/death.h"
+#include "battle/commands/marking.h"
+#include "battle/cpu/snapshot.h"
+#include "battle/cpu/valuation.h"
+#include "battle/rules/stats.h"
+
+namespace battle {
+
+void simequip(Battle& b, int e) {
+    int before = boardvalue(b, WtTerm::equipment);
+    markequip(b, e);
+    int best = 12;
+    int bestscore = 0;
+    for (int t = 0; t <= 11; ++t) {
+        if (b.target(t) == 0) continue;
+        loadsnapshot(b);
+        int was = 0;
+        getmaxhp(b, t, was);
+        int column = b.carddata(e, 1);
+        b.unit(t, 8 + column) = e;
+        b.unit(t, 18 + column) = b.turn;
+        b.unit(t, 13 + column) = 0;
+        int now = 0;
+        getmaxhp(b, t, now);
+        damageunit(b, t, was - now);
+        for (int j = 0; j <= 11; ++j)
+            if (b.unit(j, ucard) > 0 && b.unit(j, uhp) <= 0) unitdeath(b, j);
+        I16 score = boardvalue(b, WtTerm::equipment);
+        score -= before;
+        if (score > bestscore) {
+            bestscore = score;
+            best = t;
+        }
+    }
+    b.cpuvar4 = best;
+    b.cpuvar1 = bestscore;
+    loadsnapshot(b);
+}
+
+}  // namespace battle

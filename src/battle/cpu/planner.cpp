@@ -1,0 +1,339 @@
+#include "battle/cpu/planner.h"
+
+#include <cstdint>
+
+#include "battle/cpu/abilitysim.h"
+#include "battle/cpu/blocksim.h"
+#include "battle/cpu/equipsim.h"
+#include "battle/cpu/valuation.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/stats.h"
+
+namespace battle {
+
+namespace {
+
+bool holdsunit(const Battle& b, int slot) { return b.unit(slot, ucard) > 0; }
+bool ready(const Battle& b, int slot) { return holdsunit(b, slot) && b.unit(slot, uwait) == 0; }
+
+// Crystal: the player card when it may take one; otherwise the first marked
+// place, or the first later marked place holding more crystals than it.
+void plancrystals(Battle& b) {
+    int side = b.turn;
+    int chosen = -1;
+    if (b.target(playerslot(side)) == 1) {
+        chosen = 5;
+    } else {
+        for (int p = 0; p <= 4; ++p) {
+            if (b.target(side * 6 + p) != 1) continue;
+            if (chosen < 0) {
+                chosen = p;
+            } else if (b.slotstate(side * 6 + p, 0) > b.slotstate(side * 6 + chosen, 0)) {
+                chosen = p;
+                break;
+            }
+        }
+    }
+    if (chosen < 0) return;
+    int slot = side * 6 + chosen;
+    b.target(slot) = 0;
+    queueclick(b, "card", slot);
+    queueclick(b, "command", 0);
+}
+
+// The special-summon ability of a unit card: the first of its two abilities
+// whose timing is 7, or 0.
+int specialability(const Battle& b, int card) {
+    for (int col = 6; col <= 7; ++col) {
+        int a = b.carddata(card, col);
+        if (b.abilitydata(a, 0) == 7) return a;
+    }
+    return 0;
+}
+
+// Summon: only while the computer is short of units or of strength; the best
+// unit card of the hand by betterunit, a special summon once one is chosen.
+void plansummons(Battle& b) {
+    int own = b.turn;
+    int other = 1 - own;
+    b.nodraw = 1;
+    int32_t mine = 0;
+    int32_t theirs = 0;
+    int at = 0;
+    for (int p = 0; p <= 4; ++p) {
+        int s = own * 6 + p;
+        if (!holdsunit(b, s)) continue;
+        getat(b, s, at);
+        mine += b.unit(s, uhp) + at + b.carddata(b.unit(s, ucard), 1);
+    }
+    b.cpuvar5 = 0;
+    for (int p = 0; p <= 4; ++p) {
+        int s = other * 6 + p;
+        if (!holdsunit(b, s)) continue;
+        b.cpuvar5 += 1;
+        getat(b, s, at);
+        theirs += b.unit(s, uhp) + at + b.carddata(b.unit(s, ucard), 1);
+    }
+    bool summon = b.cpuvar1 <= 2 || (b.cpuvar1 == 3 && b.cpuvar5 > 2) ||
+                  (b.cpuvar1 == 4 && mine - theirs < 300);
+    if (summon) {
+        int best = 0;
+        bool special = false;
+        for (int j = 0; j <= b.hand.upper1 && b.hand(own, j) != 0; ++j) {
+            int c = b.hand(own, j);
+            int kind = b.carddata(c, 0);
+            if (kind != data::KindCharacter && kind != data::KindMonster) continue;
+            int s = specialability(b, c);
+            b.gameflag(20) = s;
+            if (s > 0) {
+                betterunit(b, c, best);
+                if (b.ng == 1) {
+                    special = true;
+                    best = c;
+                }
+            }
+            if (!special) {
+                b.gameflag(20) = 0;
+                betterunit(b, c, best);
+                if (b.ng == 1) best = c;
+            }
+        }
+        // The first empty place holding crystals, else the last empty place.
+        int place = -1;
+        for (int p = 0; p <= 4; ++p) {
+            int s = own * 6 + p;
+            if (b.unit(s, ucard) != 0) continue;
+            if (b.slotstate(s, 0) > 0) {
+                place = p;
+                break;
+            }
+            place = p;
+        }
+        if (best > 0 && place >= 0) {
+            queueclick(b, "mycard", best);
+            queueclick(b, "command", special ? 1 : 0);
+            queueclick(b, "card", own * 6 + place);
+        }
+    }
+    b.nodraw = 0;
+}
+
+// Attackers: cpuvar1 passes, each taking the strongest ready unit left (ties
+// by the higher MAX HP, then the lower place).  A unit of AT 0 or with ability
+// 389 is worth 10 and never attacks; a pass that finds only such a unit ends
+// the choice.
+void planattackers(Battle& b) {
+    int own = b.turn;
+    b.nodraw = 1;
+    int value[7] = {};
+    for (int p = 0; p <= 4; ++p) {
+        int s = own * 6 + p;
+        if (!ready(b, s)) continue;
+        int ranged = 0;
+        unithasability(b, s, 389, ranged);
+        int at = 0;
+        getat(b, s, at);
+        value[p] = (1 - ranged) * at + 10;
+    }
+    do {
+        int best = 10;
+        int chosen = 5;
+        for (int p = 0; p <= 4; ++p) {
+            bool take = value[p] > best;
+            if (!take && value[p] == best) {
+                int hp = 0;
+                int chosenhp = 0;
+                getmaxhp(b, own * 6 + p, hp);
+                getmaxhp(b, own * 6 + chosen, chosenhp);
+                take = hp > chosenhp;
+            }
+            if (take) {
+                best = value[p];
+                chosen = p;
+            }
+        }
+        if (chosen < 5) {
+            if (best == 10) {
+                b.cpuvar1 = 1;
+            } else {
+                value[chosen] = 1;
+            }
+        }
+        b.cpuvar1 -= 1;
+    } while (b.cpuvar1 > 0);
+    b.nodraw = 0;
+    for (int p = 0; p <= 5; ++p)
+        if (value[p] == 1) queueclick(b, "card", own * 6 + p);
+}
+
+// Blockers: a search over the places that may block each attacker, one
+// level per attacking place, scoring every assignment it reaches with a trial
+// of the fight step.  The marks it writes stay in blocker while it goes on,
+// which keeps the search small.
+struct BlockSearch {
+    Battle& b;
+    int best[7] = {};
+
+    void level(int L) {
+        int own = b.turn;
+        for (int v = 0; v <= 6; ++v) {
+            if (v > 0) {
+                int s = own * 6 + v - 1;
+                if (b.attacker(L) == 0 || b.unit(s, ucard) == 0 || b.unit(s, uwait) == 1) continue;
+                bool taken = false;
+                for (int p = 0; p <= 5; ++p)
+                    if (b.blocker(p) == L + 1) taken = true;
+                if (taken) continue;
+                b.blocker(v - 1) = L + 1;
+            }
+            if (L < 5) {
+                level(L + 1);
+            } else {
+                simblock(b);
+                if (b.cpuvar1 > b.cpuvar2) {
+                    for (int p = 0; p <= 5; ++p) best[p] = b.blocker(p);
+                    b.cpuvar2 = b.cpuvar1;
+                }
+            }
+        }
+    }
+};
+
+void planblockers(Battle& b) {
+    int own = b.turn;
+    int other = 1 - own;
+    b.cpuvar2 = -25555;
+    b.cpuvar1 = 0;
+    b.nodraw = 1;
+    b.attackersave = b.attacker;
+    b.declaredsave = b.declared;
+    b.blockersave = b.blocker;
+    BlockSearch search{b};
+    search.level(0);
+    b.nodraw = 0;
+    for (int k = 0; k <= 5; ++k) {
+        int e = search.best[k];
+        if (e <= 0) continue;
+        queueclick(b, "card", other * 6 + e - 1);
+        queueclick(b, "card", own * 6 + k);
+    }
+    queueclick(b, "command", 3);
+    queueclick(b, "command", 0);
+    b.attacker = b.attackersave;
+    b.declared = b.declaredsave;
+    b.blocker.fill(0);
+}
+
+// Ability, magic card or equipment: every listed candidate tried on every
+// target, the best strictly positive score planned.
+void planuses(Battle& b) {
+    int own = b.turn;
+    int other = 1 - own;
+    b.nodraw = 1;
+    b.cpuvar2 = 0;
+    int first = -1;
+    for (int p = 0; p <= 4; ++p) {
+        int s = own * 6 + p;
+        if (!ready(b, s)) continue;
+        b.cpuvar2 += 1;
+        if (first < 0) first = s;
+    }
+    int opposing = 0;
+    b.cpuvar3 = 0;
+    for (int p = 0; p <= 4; ++p) {
+        int s = other * 6 + p;
+        if (!holdsunit(b, s)) continue;
+        opposing += 1;
+        if (b.unit(s, uwait) == 0) b.cpuvar3 += 1;
+    }
+    bool leaderonly = b.cpuvar2 == 0 ||
+                      (b.cpuvar2 == 1 && b.cpuvar3 > 0 && b.slotstate(first, 0) <= 1) ||
+                      (b.cpuvar2 == 1 && opposing > 1) || (b.cpuvar2 == 2 && opposing > 4);
+    listmoves(b);
+    int bestscore = 0;
+    int source = 12;
+    int target = 12;
+    int kind = 0;
+    int move = 0;
+    int from = leaderonly ? 5 : 0;
+    auto consider = [&](int src, int k, int m) {
+        if (b.cpuvar1 > bestscore) {
+            bestscore = b.cpuvar1;
+            if (src >= 0) source = src;
+            target = b.cpuvar4;
+            kind = k;
+            move = m;
+        }
+    };
+    for (int list = 0; list <= 1; ++list) {
+        for (int k = from; k <= 5; ++k) {
+            int src = own * 6 + k;
+            for (int m = 0; m <= b.cpumoves.upper1 && b.cpumoves(k, m, list) != 0; ++m) {
+                int candidate = b.cpumoves(k, m, list);
+                if (!holdsunit(b, src)) continue;
+                simability(b, src, list == 0 ? candidate : static_cast<int>(b.carddata(candidate, 3)));
+                consider(src, list, candidate);
+            }
+        }
+    }
+    for (int m = 0; m <= b.cpumoves.upper1 && b.cpumoves(5, m, 2) != 0; ++m) {
+        int e = b.cpumoves(5, m, 2);
+        if (!holdsunit(b, playerslot(own))) continue;
+        simequip(b, e);
+        consider(-1, 2, e);
+    }
+    if (move > 0 && target <= 11 && (kind == 2 || source <= 11)) {
+        switch (kind) {
+            case 0:
+                queueclick(b, "card", source);
+                queueclick(b, "ability", move);
+                queueclick(b, "card", target);
+                queueclick(b, "command", 0);
+                break;
+            case 1:
+                queueclick(b, "mycard", move);
+                queueclick(b, "command", 0);
+                queueclick(b, "card", source);
+                queueclick(b, "command", 0);
+                queueclick(b, "card", target);
+                queueclick(b, "command", 0);
+                break;
+            default:
+                queueclick(b, "mycard", move);
+                queueclick(b, "command", 0);
+                queueclick(b, "card", target);
+                queueclick(b, "command", 0);
+                break;
+        }
+    }
+    b.nodraw = 0;
+}
+
+// Discard: the first hand card, as a sacrifice.
+void plandiscards(Battle& b) {
+    queueclick(b, "mycard", b.hand(b.turn, 0));
+    queueclick(b, "command", 4);
+    queueclick(b, "command", 0);
+}
+
+}  // namespace
+
+void queueclick(Battle& b, std::string_view verb, int arg) {
+    b.cpucmd(b.cpucount) = verb;
+    b.cpuarg(b.cpucount) = arg;
+    b.cpucount += 1;
+}
+
+void cpuplan(Battle& b, int code) {
+    switch (code) {
+        case plancrystal: plancrystals(b); break;
+        case plansummon: plansummons(b); break;
+        case planattack: planattackers(b); break;
+        case planblock: planblockers(b); break;
+        case planuse: planuses(b); break;
+        case plandiscard: plandiscards(b); break;
+        default: break;
+    }
+}
+
+}  // namespace battle

@@ -1,0 +1,189 @@
+#include "battle/cpu/valuation.h"
+
+#include "battle/commands/summoncheck.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/stats.h"
+
+namespace battle {
+
+namespace {
+
+// Int(a / d): the largest integer not above the quotient.
+int floordiv(int a, int d) {
+    int q = a / d;
+    if ((a % d != 0) && ((a < 0) != (d < 0))) q -= 1;
+    return q;
+}
+
+// A product or quotient kept in a 16-bit cell.
+int cell(long long v) { return rt::narrow16(v); }
+
+// Worth points by Int(value / 10), 7 and above alike.
+constexpr int maxhppoints[8] = {0, 3, 6, 10, 15, 21, 30, 40};
+constexpr int atpoints[8] = {0, 1, 3, 6, 10, 15, 21, 30};
+
+int band(int value) {
+    int n = value / 10;
+    if (n < 0) n = 0;
+    if (n > 7) n = 7;
+    return n;
+}
+
+// What the summon choice counts for a card: printed HP and AT and its bonuses.
+int cardscore(Battle& b, int card) {
+    int score = b.carddata(card, 2) + b.carddata(card, 4);
+    if (b.carddata(card, 6) == 239 || b.carddata(card, 7) == 239) score += 20;
+    if (card == 209 || card == 210 || card == 167) {
+        int side = b.turn;
+        for (int p = 0; p <= 4; ++p) {
+            int c = b.unit(side * 6 + p, ucard);
+            if (c <= 0) continue;
+            if (card == 209 && b.carddata(c, 8) == 3) score += 20;
+            if (card == 210 && b.carddata(c, 8) == 1) score += 20;
+            if (card == 167 && b.g->cardtext(c, 0) == "風の旅人") score += 20;
+        }
+    }
+    return score;
+}
+
+// The figures of a slot that every board value reads.
+struct Figures {
+    int at = 0, maxhp = 0, hp = 0, crystals = 0, ready = 0, worth = 0;
+};
+
+Figures figures(Battle& b, int slot) {
+    Figures f;
+    int v = 0;
+    getat(b, slot, v);
+    f.at = v;
+    getmaxhp(b, slot, v);
+    f.maxhp = v;
+    f.hp = b.unit(slot, uhp);
+    f.crystals = b.slotstate(slot, 0);
+    f.ready = 1 - b.unit(slot, uwait);
+    unitscore(b, slot, v);
+    f.worth = v;
+    return f;
+}
+
+// The player card's HP and the HP printed on its card.
+void leader(Battle& b, int side, int& hp, int& cardhp) {
+    int slot = playerslot(side);
+    hp = b.unit(slot, uhp);
+    cardhp = b.carddata(b.unit(slot, ucard), 2);
+}
+
+}  // namespace
+
+void unitscore(Battle& b, int slot, IntRef worth) {
+    int maxhp = 0;
+    int at = 0;
+    getmaxhp(b, slot, maxhp);
+    getat(b, slot, at);
+    int w = maxhppoints[band(maxhp)] + atpoints[band(at)];
+    UnitAbilities has(b, slot);
+    if (has.has(269)) w -= 500;
+    if (has.has(262)) w += 100;
+    if (has.has(393)) w += 200;
+    worth = w;
+}
+
+void betterunit(Battle& b, int card, int best) {
+    summoncheck(b, card, b.turn);
+    if (b.ng == 1) {
+        b.ng = 0;
+        return;
+    }
+    if (best == 0) {
+        b.ng = 1;
+        return;
+    }
+    b.ng = 0;
+    if (b.cpuvar1 - b.cpuvar5 <= 0) {
+        if (b.carddata(card, 1) < b.carddata(best, 1)) b.ng = 1;
+        return;
+    }
+    int mine = cardscore(b, card);
+    int theirs = cardscore(b, best);
+    if (mine > theirs) b.ng = 1;
+}
+
+int boardvalue(Battle& b, WtTerm wtterm) {
+    int own = b.turn;
+    int other = 1 - own;
+    I16 v = 0;
+    for (int p = 0; p <= 4; ++p) {
+        int s = own * 6 + p;
+        if (b.unit(s, ucard) > 0) {
+            Figures f = figures(b, s);
+            v += f.at;
+            v += floordiv(cell(f.ready * f.at), 5);
+            v += f.maxhp;
+            v += floordiv(f.hp, 5);
+            v += cell(20 * f.crystals);
+            v += cell(5 * f.ready);
+            v += f.worth;
+        }
+        s = other * 6 + p;
+        if (b.unit(s, ucard) > 0) {
+            Figures f = figures(b, s);
+            v -= f.at;
+            v -= floordiv(cell(f.ready * f.at), 5);
+            v -= f.maxhp;
+            v -= floordiv(cell(f.ready * f.maxhp), 5);
+            v -= floordiv(f.hp, 5);
+            v -= cell(20 * f.crystals);
+            v -= cell(5 * f.ready);
+            v -= f.worth;
+        }
+    }
+    int hp = 0;
+    int cardhp = 0;
+    leader(b, own, hp, cardhp);
+    v += cell(hp < floordiv(cardhp, 2) ? hp * 3 : hp * 2);
+    leader(b, other, hp, cardhp);
+    v -= cell(hp < floordiv(cardhp, 2) ? hp * 4 : hp * 3);
+    if (wtterm == WtTerm::ability) {
+        v += floordiv(b.wt(own), 5);
+    } else {
+        v += floordiv(cell(3 * b.wt(own)), 2);
+    }
+    return v;
+}
+
+int32_t blockvalue(Battle& b) {
+    int own = b.turn;
+    int other = 1 - own;
+    int32_t v = 0;
+    for (int p = 0; p <= 4; ++p) {
+        int s = own * 6 + p;
+        if (b.unit(s, ucard) > 0) {
+            Figures f = figures(b, s);
+            v += f.at;
+            v += f.maxhp;
+            v += cell(30 * f.crystals);
+            v += cell(5 * f.ready);
+            v += f.worth;
+        }
+        s = other * 6 + p;
+        if (b.unit(s, ucard) > 0) {
+            Figures f = figures(b, s);
+            v -= f.at;
+            v -= f.maxhp;
+            v -= floordiv(cell(f.ready * f.maxhp), 5);
+            v -= cell(30 * f.crystals);
+            v -= cell(10 * f.ready);
+            v -= f.worth;
+        }
+    }
+    int hp = 0;
+    int cardhp = 0;
+    leader(b, own, hp, cardhp);
+    v += cell(hp < floordiv(cardhp, 2) ? hp * 15 : hp * 12);
+    leader(b, other, hp, cardhp);
+    v -= cell(hp < floordiv(cardhp, 2) ? hp * 4 : hp * 3);
+    v += floordiv(cell(3 * b.wt(own)), 2);
+    return v;
+}
+
+}  // namespace battle

@@ -1,0 +1,38 @@
+// How the computer weighs units and boards.
+//
+// unitscore gives a unit on the field a worth from its MAX HP, AT and three
+// abilities; betterunit compares two unit cards of the hand as summons.  The
+// board values are the computer's measure of a position, taken before and
+// after a trial move: the difference is the move's score.
+#pragma once
+
+#include <cstdint>
+
+#include "battle/rules/battle.h"
+#include "battle/rules/intref.h"
+
+namespace battle {
+
+// The worth of the unit in slot 0..11 (or 13): bands of MAX HP and AT,
+// -500 with ability 269, +100 with 262, +200 with 393.
+void unitscore(Battle& b, int slot, IntRef worth);
+
+// ng := 1 when the unit card is a better summon for turn than best (0 = none
+// yet), else 0.  A card the summon check refuses (under the summon context
+// in gameflag 20) is never better.  Reads the counts the summon plan leaves in
+// cpuvar1 (own units) and cpuvar5 (opposing units): while the computer has no
+// more units than its opponent the lower LV wins, otherwise the higher score
+// of printed HP + AT and the card bonuses.  Equal cards keep best.
+void betterunit(Battle& b, int card, int best);
+
+// The board from the side of turn, as the ability and equipment trials see
+// it: a 16-bit value (every partial sum is checked).  The equipment trials
+// count WT as Int(3 * WT / 2), the ability trials as Int(WT / 5).
+enum class WtTerm { ability, equipment };
+int boardvalue(Battle& b, WtTerm wtterm);
+
+// The board from the side of turn, the blocking side, as the block trials see
+// it: a 32-bit sum of 16-bit terms.
+int32_t blockvalue(Battle& b);
+
+}  // namespace battle
