@@ -6,6 +6,8 @@
 // group per file; each group answers whether it handled the number.
 #pragma once
 
+#include <string>
+
 #include "battle/rules/battle.h"
 #include "battle/rules/intref.h"
 
@@ -24,6 +26,11 @@ bool effects495to903(Battle& b, int side, int key, IntRef dmg);   // 495..903
 
 // Building blocks shared by the bodies.  U = actslot(side), T = actslot(1 - side).
 namespace fx {
+// The user slot U and the target slot T of the strike of side.
+inline int user(const Battle& b, int side) { return b.actslot(side); }
+inline int target(const Battle& b, int side) { return b.actslot(1 - side); }
+// A card's name.
+inline const std::string& cardname(const Battle& b, int card) { return b.g->cardtext(card, 0); }
 // msglines(msgpos) = text; msgpos += 1.
 void line(Battle& b, const std::string& text);
 // msgpos += 1 (the body wrote its last line at msgpos and leaves it queued).

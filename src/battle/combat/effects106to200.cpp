@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/combat/death.h"
+#include "battle/combat/ask.h"
 #include "battle/combat/effects.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
@@ -22,28 +23,12 @@ namespace battle {
 
 namespace {
 
-int user(const Battle& b, int side) { return b.actslot(side); }
-int target(const Battle& b, int side) { return b.actslot(1 - side); }
-
-std::string cardname(const Battle& b, int card) { return b.g->cardtext(card, 0); }
-
-int maxhp(Battle& b, int slot) {
-    int m = 0;
-    getmaxhp(b, slot, m);
-    return m;
-}
-
-int lv(Battle& b, int slot) {
-    int v = 0;
-    getlv(b, slot, v);
-    return v;
-}
-
-int resist(Battle& b, int slot, int element) {
-    int r = 0;
-    unitresist(b, slot, element, r);
-    return r;
-}
+using fx::user;
+using fx::target;
+using fx::cardname;
+using ask::maxhp;
+using ask::lv;
+using ask::resist;
 
 // Half, rounded down (HP may be below 0).
 int half(int v) { return static_cast<int>(rt::Int(v / 2.0)); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/combat/death.h"
+#include "battle/combat/ask.h"
 #include "battle/combat/effects.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
@@ -20,34 +21,16 @@ namespace battle {
 
 namespace {
 
-int user(const Battle& b, int side) { return b.actslot(side); }
-int target(const Battle& b, int side) { return b.actslot(1 - side); }
-
-std::string cardname(const Battle& b, int card) { return b.g->cardtext(card, 0); }
+using fx::user;
+using fx::target;
+using fx::cardname;
+using ask::maxhp;
 
 // A status counter and the turns it is set to.
 struct Count {
     int index;
     int turns;
 };
-
-bool hastype(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
-    return r != 0;
-}
-
-bool hasability(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-int maxhp(Battle& b, int slot) {
-    int m = 0;
-    getmaxhp(b, slot, m);
-    return m;
-}
 
 // Ailments on the target unless it resists ST異常.
 bool ailments(Battle& b, int side, std::initializer_list<Count> set, const char* text) {
@@ -143,7 +126,7 @@ void redrawhand(Battle& b, int side) {
 void breakequipment(Battle& b, int side) {
     const int before = maxhp(b, target(b, side));
     int broken = 0;
-    if (!hasability(b, target(b, side), 275)) {
+    if (!ask::has(b, target(b, side), 275)) {
         for (int c = uweapon; c <= uspecial; ++c) {
             const int t = target(b, side);
             if (b.unit(t, c) == 0) continue;
@@ -161,7 +144,7 @@ void breakequipment(Battle& b, int side) {
 void breakitem(Battle& b, int side, int column) {
     const int before = maxhp(b, target(b, side));
     const int t = target(b, side);
-    if (!hasability(b, t, 275) && b.unit(t, column) != 0) {
+    if (!ask::has(b, t, 275) && b.unit(t, column) != 0) {
         const int card = b.unit(t, column);
         putcard(b, card, b.unit(t, column + 10));
         b.unit(t, column) = 0;
@@ -366,7 +349,7 @@ bool effects19to100(Battle& b, int side, int key, IntRef dmg) {
 
         // --- Instant death ---------------------------------------------------------
         case 22:
-            if (hastype(b, target(b, side), 12) || fx::deathresisted(b, target(b, side))) {
+            if (ask::type(b, target(b, side), 12) || fx::deathresisted(b, target(b, side))) {
                 fx::failure(b);
                 return true;
             }
@@ -379,7 +362,7 @@ bool effects19to100(Battle& b, int side, int key, IntRef dmg) {
             }
             return kill(b, side, "息の根を止めた！！");
         case 29:
-            if (!hastype(b, target(b, side), 12)) return true;
+            if (!ask::type(b, target(b, side), 12)) return true;
             if (fx::deathresisted(b, target(b, side))) return true;
             if (b.unit(user(b, side), ulv) < 2 * b.unit(target(b, side), ulv)) {
                 fx::failure(b);
@@ -387,7 +370,7 @@ bool effects19to100(Battle& b, int side, int key, IntRef dmg) {
             }
             return kill(b, side, "聖なる力がアンデッドを浄化！！");
         case 30:
-            if (!hastype(b, target(b, side), 12) || fx::deathresisted(b, target(b, side))) {
+            if (!ask::type(b, target(b, side), 12) || fx::deathresisted(b, target(b, side))) {
                 fx::failure(b);
                 return true;
             }
@@ -438,7 +421,7 @@ bool effects19to100(Battle& b, int side, int key, IntRef dmg) {
         case 31:
         case 583:
             if (fx::steffectresisted(b)) return true;
-            if (hastype(b, target(b, side), 12)) return true;
+            if (ask::type(b, target(b, side), 12)) return true;
             b.effect(target(b, side), 5) = key == 31 ? 100 : 1;
             fx::line(b, "ステータス効果「リレイズ」！！");
             return true;
@@ -448,7 +431,7 @@ bool effects19to100(Battle& b, int side, int key, IntRef dmg) {
         case 477:
             for (int n = 0; n <= 19; ++n) b.ailment(target(b, side), n) = 0;
             fx::line(b, "ステータス異常を全て回復！！");
-            if (key == 32 && hasability(b, target(b, side), 625)) {
+            if (key == 32 && ask::has(b, target(b, side), 625)) {
                 const int t = target(b, side);
                 b.atplus(t, 2) += 10;
                 b.hpplus(t, 2) += 10;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/combat/death.h"
+#include "battle/combat/ask.h"
 #include "battle/combat/effects.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
@@ -22,40 +23,11 @@ namespace battle {
 
 namespace {
 
-int user(const Battle& b, int side) { return b.actslot(side); }
-int target(const Battle& b, int side) { return b.actslot(1 - side); }
-
-const std::string& cardname(const Battle& b, int card) { return b.g->cardtext(card, 0); }
-
-int maxhp(Battle& b, int slot) {
-    int m = 0;
-    getmaxhp(b, slot, m);
-    return m;
-}
-
-int lvof(Battle& b, int slot) {
-    int v = 0;
-    getlv(b, slot, v);
-    return v;
-}
-
-int resist(Battle& b, int slot, int element) {
-    int r = 0;
-    unitresist(b, slot, element, r);
-    return r;
-}
-
-bool hasability(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-bool hastype(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
-    return r == 1;
-}
+using fx::user;
+using fx::target;
+using fx::cardname;
+using ask::maxhp;
+using ask::resist;
 
 // Integer part of half a value, rounded down as Int rounds (-3 -> -2).
 int halfdown(int v) { return static_cast<int>(rt::Int(v / 2.0)); }
@@ -82,7 +54,7 @@ void effectbody(Battle& b, int side, int effect, int count, const char* text) {
 void resetlv(Battle& b, int side) {
     b.lvplus(user(b, side), 0) = 0;
     b.lvplus(user(b, side), 1) = 0;
-    b.lvplus(user(b, side), 2) = -lvof(b, user(b, side));
+    b.lvplus(user(b, side), 2) = -ask::lv(b, user(b, side));
 }
 
 // A unit's MAX HP raised by a points taken from its user's player card.
@@ -111,7 +83,7 @@ void quicksand(Battle& b, int side) {
 void cutintwo(Battle& b, int side) {
     const int t = target(b, side);
     const bool death = resist(b, t, 10) == resistnormal;
-    const bool higher = lvof(b, user(b, side)) >= lvof(b, t);
+    const bool higher = ask::lv(b, user(b, side)) >= ask::lv(b, t);
     if (death && higher) {
         fx::line(b, "そして真っ二つに切り裂いた！");
         fx::knockout(b, t);
@@ -209,7 +181,7 @@ void stealfromhand(Battle& b, int side, IntRef& dmg) {
     b.ng = 0;
     subtypefilter(b, b.carddata(c, 4));
     const int u = user(b, side);
-    if (kind == data::KindUse && hasability(b, u, 396) && b.ng == 1) {
+    if (kind == data::KindUse && ask::has(b, u, 396) && b.ng == 1) {
         putcard(b, b.unit(u, uspecial), b.unit(u, uspecial + 10));
         b.unit(u, uspecial) = c;
         b.unit(u, uspecial + 5) = 1;
@@ -262,7 +234,7 @@ void stealaccessory(Battle& b, int side) {
 void destroyequipment(Battle& b) {
     for (int s = 0; s <= 11; ++s) {
         const int m = maxhp(b, s);
-        if (!hasability(b, s, 275)) {
+        if (!ask::has(b, s, 275)) {
             for (int c = uweapon; c <= uspecial; ++c) {
                 if (b.unit(s, c) == 0) continue;
                 putcard(b, b.unit(s, c), b.unit(s, c + 10));
@@ -351,7 +323,7 @@ bool effects297to490(Battle& b, int side, int key, IntRef dmg) {
         case 488: {
             const int t = target(b, side);
             const bool normal = resist(b, t, 11) == resistnormal;
-            const bool undead = hastype(b, t, 12);
+            const bool undead = ask::type(b, t, 12);
             const bool hit = fx::chance(b, 50);
             if (undead && normal && hit) {
                 fx::line(b, "石化して蘇ることができなくなった！！");
@@ -427,7 +399,7 @@ bool effects297to490(Battle& b, int side, int key, IntRef dmg) {
         case 441: {
             if (fx::steffectresisted(b)) return true;
             const int t = target(b, side);
-            const int lv = lvof(b, t);
+            const int lv = ask::lv(b, t);
             b.lvplus(t, 2) = b.lvplus(t, 2) - halfdown(lv);
             fx::line(b, "ユニットのＬＶを半減させた！");
             return true;
@@ -505,11 +477,11 @@ bool effects297to490(Battle& b, int side, int key, IntRef dmg) {
             b.lvplus(user(b, side), 2) -= 20;
             return true;
         case 465:
-            maxhpfromplayer(b, side, hasability(b, user(b, side), 361) ? 15 : 10,
+            maxhpfromplayer(b, side, ask::has(b, user(b, side), 361) ? 15 : 10,
                             "ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！");
             return true;
         case 466:
-            maxhpfromplayer(b, side, hasability(b, user(b, side), 361) ? 20 : 15,
+            maxhpfromplayer(b, side, ask::has(b, user(b, side), 361) ? 20 : 15,
                             "ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！");
             return true;
         case 472:
@@ -541,7 +513,7 @@ bool effects297to490(Battle& b, int side, int key, IntRef dmg) {
             return true;
         case 486: {
             const int t = target(b, side);
-            if (!hastype(b, t, 12)) {
+            if (!ask::type(b, t, 12)) {
                 b.unit(t, uhp) += 10;
                 fx::line(b, "ＨＰが１０回復！！");
             } else {
@@ -596,13 +568,13 @@ bool effects297to490(Battle& b, int side, int key, IntRef dmg) {
         // --- Points ----------------------------------------------------------------
         case 462: {
             int n = static_cast<int>(rt::Int(rt::Rnd() * 3)) * 10 + 20;
-            if (hasability(b, user(b, side), 361)) n = static_cast<int>(rt::Int(n * 3 / 2.0));
+            if (ask::has(b, user(b, side), 361)) n = static_cast<int>(rt::Int(n * 3 / 2.0));
             b.wt(side) += n;
             fx::line(b, "ＷＴが" + rt::Str(n) + "ポイント増加！");
             return true;
         }
         case 463: {
-            const int n = hasability(b, user(b, side), 361) ? 3 : 2;
+            const int n = ask::has(b, user(b, side), 361) ? 3 : 2;
             b.sacrifice(side) += n;
             b.sacrificed(side) = 0;
             fx::line(b, "サクリファイスが" + rt::Str(n) + "ポイント増加！");

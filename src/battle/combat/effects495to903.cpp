@@ -12,6 +12,7 @@
 #include <string>
 
 #include "battle/combat/death.h"
+#include "battle/combat/ask.h"
 #include "battle/combat/effects.h"
 #include "battle/combat/placeunit.h"
 #include "battle/rules/msgqueue.h"
@@ -26,36 +27,13 @@ namespace battle {
 
 namespace {
 
+using fx::user;
+using fx::target;
+using fx::cardname;
+using ask::maxhp;
+using ask::resist;
+
 constexpr int previewslot = 13;
-
-int user(const Battle& b, int side) { return b.actslot(side); }
-int target(const Battle& b, int side) { return b.actslot(1 - side); }
-
-const std::string& cardname(const Battle& b, int card) { return b.g->cardtext(card, 0); }
-
-int maxhp(Battle& b, int slot) {
-    int m = 0;
-    getmaxhp(b, slot, m);
-    return m;
-}
-
-int lvof(Battle& b, int slot) {
-    int v = 0;
-    getlv(b, slot, v);
-    return v;
-}
-
-int resist(Battle& b, int slot, int element) {
-    int r = 0;
-    unitresist(b, slot, element, r);
-    return r;
-}
-
-bool hastype(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
-    return r == 1;
-}
 
 int halfdown(int v) { return static_cast<int>(rt::Int(v / 2.0)); }
 
@@ -110,7 +88,7 @@ void lvdown(Battle& b, int side) {
     const int t = target(b, side);
     b.lvplus(t, 2) -= 10;
     fx::line(b, "ＬＶを１０下げた！！");
-    const bool alive = lvof(b, t) > 0;
+    const bool alive = ask::lv(b, t) > 0;
     const bool resisted = resist(b, t, 10) != resistnormal;
     if (alive || resisted) return;
     fx::line(b, "ＬＶが０以下になって即死！！");
@@ -149,7 +127,7 @@ void drawanddiscard(Battle& b, int side, IntRef& dmg) {
 void milltopbytype(Battle& b, int side) {
     const int c = b.battledeck(side, 0);
     placeunit(b, previewslot, c);
-    const int a = hastype(b, previewslot, 9) ? 20 : 10;
+    const int a = ask::type(b, previewslot, 9) ? 20 : 10;
     const int u = user(b, side);
     b.atplus(u, 0) += a;
     b.hpplus(u, 0) += a - 10;
@@ -285,7 +263,7 @@ bool effects495to903(Battle& b, int side, int key, IntRef dmg) {
             return true;
         case 503:
             fx::knockout(b, target(b, side));
-            b.wt(side) += lvof(b, target(b, side));
+            b.wt(side) += ask::lv(b, target(b, side));
             fx::line(b, "ユニットを墓地に送り、ＬＶをＷＴに変換！！");
             return true;
         case 510: {
@@ -424,7 +402,7 @@ bool effects495to903(Battle& b, int side, int key, IntRef dmg) {
         case 523:
             eachplace([&](int s) {
                 b.lvplus(s, 0) = 0;
-                b.lvplus(s, 1) = -lvof(b, s);
+                b.lvplus(s, 1) = -ask::lv(b, s);
             });
             fx::line(b, "全てのユニットはＬＶを失った！");
             return true;
