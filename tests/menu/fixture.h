@@ -147,6 +147,15 @@ private:
     std::vector<std::string>& log_;
 };
 
+// One print into a picture box: at a position (the pen moved there
+// invisibly, in the back colour) or on the next line.
+struct Line {
+    int x = -1, y = -1;
+    std::string text;
+};
+inline Line at(int x, int y, std::string text) { return Line{x, y, std::move(text)}; }
+inline Line next(std::string text) { return Line{-1, -1, std::move(text)}; }
+
 class Menu : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -248,6 +257,30 @@ protected:
                 }
             }
             same = p.image() == screen().message->image();
+        });
+        return same;
+    }
+    // Whether a picture box shows exactly these lines on its back colour,
+    // compared with a box of the same size and font drawn by the test.
+    bool drawnas(const platform::PictureBox& real, const std::vector<Line>& lines, platform::Color back,
+                 platform::Color fore) {
+        bool same = false;
+        run([&] {
+            platform::Form ref("ref", 800, 600);
+            platform::PictureBox& p = ref.addpicture("p");
+            p.font(real.font());
+            p.Move(0, 0, real.Width(), real.Height());
+            p.BackColor(back);
+            p.ForeColor(fore);
+            for (const Line& l : lines) {
+                if (l.x >= 0) {
+                    p.ForeColor(back);
+                    p.PSet(l.x, l.y);
+                    p.ForeColor(fore);
+                }
+                p.Print(l.text);
+            }
+            same = p.image() == real.image();
         });
         return same;
     }
