@@ -2,6 +2,16 @@
 
 #include <string>
 
+#include "battle/commands/abilitymenu.h"
+#include "battle/commands/checkability.h"
+#include "battle/commands/confirm.h"
+#include "battle/commands/execcmd.h"
+#include "battle/commands/fieldclick.h"
+#include "battle/commands/handclick.h"
+#include "battle/commands/itemtargets.h"
+#include "battle/commands/looks.h"
+#include "battle/commands/marking.h"
+#include "battle/commands/summoncheck.h"
 #include "battle/rules/inputlock.h"
 #include "battle/rules/queries.h"
 #include "battle/view/board.h"
@@ -15,6 +25,7 @@ namespace {
 
 constexpr platform::Color kLightGrey = 0xC0C0C0;
 constexpr platform::Color kBlack = 0x000000;
+constexpr platform::Color kYellow = 0x00FFFF;
 
 platform::Label* button(Battle& b, int k) { return dynamic_cast<platform::Label*>(b.ctl.command[k]); }
 
@@ -115,13 +126,22 @@ bool handlimit(Battle& b) {
 
 void cancelmode(Battle& b) {
     switch (static_cast<int>(b.mode)) {
+        case modecrystal:
+            markcrystal(b);
+            break;
         case modeability:
             resetcommands(b);
             b.mode = modemain;
+            card_Click(b, b.actslot(b.turn));
+            break;
+        case modeequip:
+            mycard_Click(b, b.selhand);
+            command_Click(b, 0);
             break;
         case modeitem:
             resetcommands(b);
             b.mode = modemain;
+            mycard_Click(b, b.selhand);
             break;
         default:
             break;
@@ -130,6 +150,7 @@ void cancelmode(Battle& b) {
         resetcommands(b);
         b.mode = modemain;
         b.fromhand = 0;
+        mycard_Click(b, b.selhand);
     }
 }
 
@@ -140,6 +161,11 @@ void command_Click(Battle& b, int index) {
     std::string caption;
     if (index >= 0 && index <= 5)
         if (platform::Label* l = button(b, index)) caption = l->Caption();
+    // The selected hand card, as the rows find it.
+    auto card = [&b] { return static_cast<int>(b.hand(b.turn, b.selhand)); };
+    auto yellow = [&b, index] {
+        if (index >= 0 && index <= 5 && b.ctl.command[index]) b.ctl.command[index]->BackColor(kYellow);
+    };
 
     if (caption == "キャンセル") {
         resetselect(b);
@@ -149,18 +175,42 @@ void command_Click(Battle& b, int index) {
     } else if (caption == " キャンセル ") {
         setcommands(b);
         cancelmode(b);
-    } else if (caption == "召喚" || caption == "特殊召喚" || caption == "装備") {
-        // The summon and equipment choices mark their places with the hand rules.
-    } else if (caption == "<< 前へ" || caption == "次へ >>") {
-        // The pager of the ability menu.
-    } else if (caption == "セット" || caption == "リバースセット") {
-        // The set choices mark their set slots with the hand rules.
+    } else if (caption == "召喚") {
+        drawfield(b);
+        b.mode = modesummon;
+        b.gameflag(20) = 0;
+        marksummon(b);
+        yellow();
+    } else if (caption == "特殊召喚") {
+        drawfield(b);
+        b.mode = modespecial;
+        marksummon(b);
+        yellow();
+    } else if (caption == "装備") {
+        drawfield(b);
+        b.mode = modeequip;
+        markequip(b, card());
+        yellow();
+    } else if (caption == "<< 前へ") {
+        pageability(b, 0);
+    } else if (caption == "次へ >>") {
+        pageability(b, 1);
+    } else if (caption == "セット") {
+        drawsetcards(b);
+        b.mode = modeset;
+        marksetslot(b, card());
+        yellow();
+    } else if (caption == "リバースセット") {
+        drawsetcards(b);
+        b.mode = modereverse;
+        marksetslot(b, card());
+        yellow();
     } else if (caption == "リバース解除") {
         b.setzone(b.selhand, 1) = 0;
         drawsetcards(b);
         setcommands(b);
     } else if (caption == "クリスタルセット" || caption == "ＯＫ") {
-        // Runs the confirmed command.
+        execcmd(b);
     } else if (caption == "クリスタルセット終了") {
         b.mode = modemain;
         resetcommands(b);
@@ -170,20 +220,40 @@ void command_Click(Battle& b, int index) {
         showmessage(b, "メインフェイズです");
         for (int place = 0; place <= 5; ++place) b.slotstate(b.turn * 6 + place, 2) = 0;
     } else if (caption == "攻撃フェイズへ") {
-        if (handlimit(b)) {
-            // Within the limit the move to the attack phase asks for confirmation.
-        }
+        if (handlimit(b)) confirmcmd(b);
     } else if (caption == "攻撃ユニット選択完了" || caption == "防御ユニット選択完了") {
-        // Asks for confirmation of the declared attackers or blockers.
+        confirmcmd(b);
     } else if (caption == "サクリファイス") {
-        // Asks for confirmation of the sacrifice.
+        showmessage(b, "手札を生贄として処分します");
+        b.mode = modesacrifice;
+        confirmcmd(b);
     } else if (caption == "カードの選択を中断") {
         b.selhand = 8;
+        confirmcmd(b);
     } else if (caption == "アビリティ使用中断") {
-        // Back to the choice of the ability's targets.
+        b.mode = modeability;
+        drawfield(b);
+        b.useability = b.actability(b.turn);
+        checkability(b, b.selslot, b.abilitydata(b.useability, 5));
+        shortenmessage(b);
+        showability(b, b.actslot(b.turn), b.actability(b.turn));
+        const std::string& name = b.g->abilitytext(b.actability(b.actplayer), 0);
+        for (int k = 0; k <= 2; ++k)
+            if (platform::Label* l = button(b, k); l && l->Caption() == name) l->BackColor(kYellow);
     } else if (caption == "使用") {
-        // The choice of the unit that uses the card.
+        const int c = card();
+        markitemtargets(b, c);
+        b.mode = modeitem;
+        showmessage(b, "アイテムを使用するユニットを選んでください");
+        if (b.carddata(c, 4) == 0) {
+            card_Click(b, playerslot(b.turn));
+            command_Click(b, 0);
+        }
     }
+
+    // A press of an ability button chooses the ability shown there.
+    if ((b.mode == modemain || b.mode == modeability) && index >= 0 && index <= 2 && b.abilitylist(0) > 0)
+        chooseability(b, index);
 }
 
 }  // namespace battle

@@ -1,0 +1,359 @@
+#include "battle/commands/fieldclick.h"
+
+#include <string>
+
+#include "battle/combat/placeunit.h"
+#include "battle/commands/abilitymenu.h"
+#include "battle/commands/commandbar.h"
+#include "battle/commands/confirm.h"
+#include "battle/commands/looks.h"
+#include "battle/rules/piles.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/resist.h"
+#include "battle/rules/stats.h"
+#include "battle/view/board.h"
+#include "battle/view/message.h"
+#include "platform/controls.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace {
+
+bool has(const Battle& b, int slot, int ability) {
+    int r = 0;
+    unithasability(b, slot, ability, r);
+    return r == 1;
+}
+
+// The type query clears ng; asked here without losing a refusal.
+bool typed(Battle& b, int slot, int type) {
+    const int keep = b.ng;
+    int r = 0;
+    unithastype(b, slot, type, r);
+    b.ng = keep;
+    return r == 1;
+}
+
+int atvalue(Battle& b, int slot) {
+    int v = 0;
+    getat(b, slot, v);
+    return v;
+}
+
+int lvof(Battle& b, int slot) {
+    int v = 0;
+    getlv(b, slot, v);
+    return v;
+}
+
+// Units on places 0..4 of the side, and those of them of the type.
+int unitsof(const Battle& b, int side) {
+    int n = 0;
+    for (int p = 0; p <= 4; ++p)
+        if (b.unit(side * 6 + p, ucard) > 0) ++n;
+    return n;
+}
+
+int typedof(Battle& b, int side, int type) {
+    int n = 0;
+    for (int p = 0; p <= 4; ++p)
+        if (typed(b, side * 6 + p, type)) ++n;
+    return n;
+}
+
+bool ownplace(const Battle& b, int slot) { return slot >= b.turn * 6 && slot <= b.turn * 6 + 4; }
+
+void refusal(Battle& b, const char* text) {
+    showmessage(b, text);
+    b.ng = 1;
+}
+
+// Modes 0 and 8: the unit shown, with its ability menu when it is one's own,
+// and its statuses under the one-line message box.
+void showslot(Battle& b, int slot) {
+    resetselect(b);
+    showmessage(b, "");
+    info(b, slot, b.unit(slot, ucard));
+    framecard(b, slot, kFrameGreen);
+    const bool own = slot >= b.turn * 6 && slot <= b.turn * 6 + 5;
+    if (own) abilitymenu(b, slot);
+
+    std::string status;
+    if (slot == 11 - b.turn * 6) {
+        status = "敵のリーダーです ";
+    } else if (!own) {
+        status = "敵のユニット ";
+    }
+    for (int x = 0; x <= 19; ++x)
+        if (b.ailment(slot, x) > 0) status += b.ailmentname(x, 0) + " ";
+    for (int x = 0; x <= 199; ++x)
+        if (b.effect(slot, x) > 0) status += b.effectname(x, 0) + " ";
+    for (int x = 0; x <= 199; ++x)
+        if (b.actstatus(slot, x) > 0) status += b.actstatusname(x, 0) + " ";
+    const int side = sideof(slot);
+    for (int x = 0; x <= 99; ++x)
+        if (b.fieldeffect(side, x) > 0) status += b.fieldeffectname(x, 0) + " ";
+
+    shortenmessage(b);
+    if (platform::Label* l = b.ctl.ability) {
+        l->Move(24, 426, l->Width(), 72);
+        l->Caption(status);
+    }
+    showbutton(b, 5, "キャンセル");
+}
+
+// A unit newly on the field stands face up and answers nothing.
+void faceup(Battle& b, int slot) {
+    b.unit(slot, uhidden) = 0;
+    b.unit(slot, uunpaid) = 0;
+    b.slotstate(slot, 1) = 0;
+}
+
+void plainsummon(Battle& b, int slot) {
+    const int card = b.hand(b.turn, b.selhand);
+    if (b.target(slot) == 0) {
+        info(b, 13, card);
+        return;
+    }
+    if (b.target(slot) != 1) return;
+    b.gameflag(30) = 1;
+    b.wt(b.turn) -= b.carddata(card, 1);
+    if (b.carddata(card, 18) > 0) {
+        b.sacrifice(b.turn) -= b.carddata(card, 18);
+        b.sacrificed(b.turn) = 0;
+    }
+    placeunit(b, slot, card);
+    resetselect(b);
+    setcommands(b);
+    info(b, slot, b.unit(slot, ucard));
+    faceup(b, slot);
+}
+
+// The first copy of the card in the side's draw pile is taken out, put on
+// top and drawn.
+void decksearch(Battle& b, int card) {
+    const int side = b.turn;
+    for (int p = 0; p <= 99; ++p) {
+        if (b.battledeck(side, p) != card) continue;
+        b.battledeck(side, p) = 0;
+        packdeck(b, side);
+        decktotop(b, card, side);
+        drawcard(b, side);
+        return;
+    }
+}
+
+void aftereffect(Battle& b, int s) {
+    const int T = b.turn;
+    switch (static_cast<int>(b.gameflag(20))) {
+        case 373:
+            b.unit(s, uhp) -= 10;
+            b.hpplus(s, 2) -= 10;
+            b.atplus(s, 2) -= 10;
+            break;
+        case 381: b.wt(T) += 60; break;
+        case 383: b.unit(s, uwait) = 0; break;
+        case 643:
+            b.effect(s, 103) = 100;
+            b.unit(s, uwait) = 0;
+            break;
+        case 648:
+            for (int p = 0; p <= 4; ++p) {
+                const int x = T * 6 + p;
+                if (b.unit(x, ucard) == 0 || b.unit(x, uwait) != 0) continue;
+                b.atplus(x, 0) += 10;
+                b.hpplus(x, 0) += 10;
+                damageunit(b, x, -10);
+            }
+            break;
+        case 652: b.effect(s, 6) = 100; break;
+        case 689: decksearch(b, 200); break;
+        case 699: decksearch(b, b.itemcard); break;
+        case 700:
+            for (int x = 0; x <= 11; ++x) b.atplus(x, 0) -= 10;
+            b.atplus(s, 0) += 10;
+            break;
+        case 701: decksearch(b, 431); break;
+        case 704: {
+            const int v = rt::narrow16(5 * b.gameflag(22));
+            b.atplus(s, 2) += v;
+            b.hpplus(s, 2) += v;
+            damageunit(b, s, -v);
+            break;
+        }
+        case 727:
+            b.unit(s, uspecial) = 132;
+            b.unit(s, 18) = 1;
+            b.unit(s, 23) = 6;
+            break;
+        case 732:
+            b.unit(s, uspecial) = 70;
+            b.unit(s, 18) = 1;
+            b.unit(s, 23) = 6;
+            break;
+        default: break;
+    }
+}
+
+void specialsummon(Battle& b, int slot) {
+    b.itemcard = b.hand(b.turn, b.selhand);
+    const int card = b.itemcard;
+    if (b.target(slot) == 0) {
+        info(b, 13, card);
+        return;
+    }
+    b.gameflag(30) = 1;
+    b.wt(b.turn) -= rt::narrow16(b.carddata(card, 1) + b.gameflag(21));
+    const int sac = rt::narrow16(b.carddata(card, 18) + b.gameflag(22));
+    if (sac > 0) {
+        b.sacrifice(b.turn) -= sac;
+        b.sacrificed(b.turn) = 0;
+    }
+    placeunit(b, slot, card);
+    faceup(b, slot);
+    aftereffect(b, slot);
+    resetselect(b);
+    setcommands(b);
+    info(b, slot, b.unit(slot, ucard));
+    for (int w = 20; w <= 24; ++w) b.gameflag(w) = 0;
+}
+
+void attackclick(Battle& b, int slot) {
+    const int T = b.turn;
+    const int k = slot - T * 6;
+    b.ng = 1;
+    showmessage(b, "");
+    if (ownplace(b, slot) && b.unit(slot, uwait) == 0) b.ng = 0;
+
+    if (b.ailment(slot, 4) > 0) refusal(b, "睡眠状態ではアタックに参加できません");
+    if (has(b, slot, 269)) refusal(b, "アタックは封印されています！");
+    if (has(b, slot, 610)) refusal(b, "ものまね士はアタックができません");
+    if (has(b, slot, 693)) refusal(b, "このユニットはアタックに参加できません");
+    if (b.effect(slot, 11) > 0) refusal(b, "インビジ状態ではアタックができません");
+    if (has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
+    if (has(b, slot, 380) && typedof(b, T, 14) <= 1) refusal(b, "悪魔属性ユニットがいないためアタックできません");
+
+    if (b.ng == 0) {
+        b.attacker(k) = b.attacker(k) == 1 ? 0 : 1;
+        if (b.declared(k) > 0 || b.effect(slot, 162) > 0 || b.effect(slot, 103) > 0 || has(b, slot, 263) ||
+            has(b, slot, 334))
+            b.attacker(k) = 1;
+    }
+    drawfield(b);
+    info(b, slot, b.unit(slot, ucard));
+}
+
+// The restrictions of the chosen attacker a on the blocker v: the message of
+// the first that holds, or nullptr.
+const char* blockrestriction(Battle& b, int a, int p, int v) {
+    const int kind = b.carddata(b.unit(v, ucard), 0);
+    const int plan = b.declared(p);
+    if (has(b, a, 311) && kind == 0) return "キャラユニットではブロックできません";
+    if (has(b, a, 312) && kind == 1) return "モンスターユニットではブロックできません";
+    if (has(b, a, 313) && atvalue(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (has(b, a, 626) && atvalue(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (has(b, a, 627)) {
+        const int at = atvalue(b, v);
+        if (at <= rt::Int(atvalue(b, a) / 2.0)) return "相手のＡＴの半分以下のユニットではブロックできません";
+    }
+    if ((has(b, a, 314) || plan == 427) && lvof(b, v) <= 20) return "ＬＶ２０以下のユニットではブロックできません";
+    if (has(b, a, 342) && typed(b, a, 7) && !typed(b, v, 7)) return "飛行属性を持たないユニットではブロックできません";
+    if (plan == 417 && !typed(b, v, 1) && !typed(b, v, 5)) return "火属性か光属性を持たないユニットはブロックできない";
+    if (has(b, a, 346) && (typed(b, v, 3) || typed(b, v, 4))) return "風属性か土属性を持つユニットはブロックできない";
+    if (plan == 436) return "このアタックはブロックできません";
+    if (has(b, a, 658) && typed(b, v, 1)) return "火属性ユニットではブロックできません";
+    if (has(b, a, 659) && typed(b, v, 2)) return "水属性ユニットではブロックできません";
+    if (has(b, a, 660) && typed(b, v, 3)) return "風属性ユニットではブロックできません";
+    if (has(b, a, 661) && typed(b, v, 4)) return "土属性ユニットではブロックできません";
+    if (has(b, a, 662) && typed(b, v, 5)) return "光属性ユニットではブロックできません";
+    if ((has(b, a, 663) || has(b, a, 654)) && typed(b, v, 6)) return "闇属性ユニットではブロックできません";
+    if (has(b, a, 682)) {
+        int r = 0;
+        unitresist(b, v, 10, r);
+        if (r == resistnull) return "即死を無効化するユニットではブロックできません";
+    }
+    return nullptr;
+}
+
+void blockclick(Battle& b, int slot) {
+    const int T = b.turn;
+    const bool ownside = slot >= T * 6 && slot <= T * 6 + 5;
+    if (!ownside && b.attacker(slot % 6) == 1) b.blockstate = slot % 6 + 1;
+
+    b.ng = 1;
+    showmessage(b, "");
+    const bool ready = ownplace(b, slot) && b.unit(slot, uwait) == 0;
+    if (ready) b.ng = 0;
+
+    if (b.ng == 0 && b.ailment(slot, 4) > 0) refusal(b, "睡眠状態ではブロックに参加できません");
+    if (b.ng == 0 && has(b, slot, 269)) refusal(b, "ブロックは封印されています！");
+    if (b.ng == 0 && has(b, slot, 345)) refusal(b, "このユニットはブロックが使えません！");
+    if (b.ng == 0 && has(b, slot, 684)) refusal(b, "このユニットはブロックが使えません！");
+    if (has(b, slot, 610)) refusal(b, "ものまね士はブロックができません");
+    if (b.effect(slot, 11) > 0) refusal(b, "インビジ状態ではブロックができません");
+    if (has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
+    if (has(b, slot, 380) && typedof(b, T, 14) <= 1) refusal(b, "悪魔属性ユニットがいないためブロックできません");
+
+    if (b.blockstate > 0 && b.ng == 0) {
+        const int p = b.blockstate - 1;
+        const int a = (1 - T) * 6 + p;
+        if (const char* why = blockrestriction(b, a, p, slot)) refusal(b, why);
+    }
+
+    const int k = slot - T * 6;
+    if (b.ng == 0 && b.blockstate > 0) b.blocker(k) = b.blocker(k) == b.blockstate ? 0 : static_cast<int>(b.blockstate);
+    if (ready && b.blockstate > 0) {
+        for (int x = 0; x <= 5; ++x)
+            if (x != k && b.blocker(x) == b.blockstate) b.blocker(x) = 0;
+    }
+    drawfield(b);
+    info(b, slot, b.unit(slot, ucard));
+}
+
+}  // namespace
+
+void card_Click(Battle& b, int index) {
+    const int slot = index;
+    for (int e = 0; e <= 49; ++e) b.abilitylist(e) = 0;
+    for (int e = 0; e <= 2; ++e) b.abilityshown(e) = 0;
+    switch (static_cast<int>(b.mode)) {
+        case modemain:
+        case modesacrifice: showslot(b, slot); break;
+        case modesummon: plainsummon(b, slot); break;
+        case modespecial: specialsummon(b, slot); break;
+        case modecrystal:
+        case modeability:
+        case modeequip:
+        case modetarget:
+        case modeitem:
+            b.selslot = slot;
+            confirmcmd(b);
+            break;
+        case modeattack: attackclick(b, slot); break;
+        case modeblock: blockclick(b, slot); break;
+        default: break;
+    }
+}
+
+void card_DblClick(Battle& b, int index) {
+    const std::string c0 = caption(b, 0);
+    if (c0 == "クリスタルセット" || c0 == "ＯＫ") {
+        if (b.mode == modecrystal) {
+            card_Click(b, index);
+            if (caption(b, 0) == "クリスタルセット") command_Click(b, 0);
+        }
+        return;
+    }
+    card_Click(b, index);
+}
+
+void maincard_Click(Battle& b) {
+    if (b.infopage != 0) return;
+    placeunit(b, 13, b.selcard);
+    info(b, 13, b.selcard);
+    for (platform::Control* t : b.ctl.maincard3)
+        if (t) t->Visible(false);
+}
+
+}  // namespace battle

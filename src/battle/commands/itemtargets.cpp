@@ -1,0 +1,121 @@
+#include "battle/commands/itemtargets.h"
+
+#include <initializer_list>
+
+#include "battle/commands/looks.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/stats.h"
+#include "battle/view/message.h"
+
+namespace battle {
+
+namespace {
+
+bool has(const Battle& b, int slot, int ability) {
+    int r = 0;
+    unithasability(b, slot, ability, r);
+    return r == 1;
+}
+
+bool hasany(const Battle& b, int slot, std::initializer_list<int> abilities) {
+    for (int a : abilities)
+        if (has(b, slot, a)) return true;
+    return false;
+}
+
+// Whether the unit in the slot may play magic of the subtype by its skills.
+bool skilled(const Battle& b, int slot, int subtype) {
+    switch (subtype) {
+        case 1: return hasany(b, slot, {201, 202, 203, 204, 217, 218, 219, 220, 221, 222, 223, 224});
+        case 2: return hasany(b, slot, {202, 203, 204, 218, 219, 220, 222, 223, 224});
+        case 3: return hasany(b, slot, {203, 204, 219, 220, 223, 224});
+        case 4: return hasany(b, slot, {204, 229, 224});
+        case 5: return hasany(b, slot, {205, 206, 207, 208, 217, 218, 219, 220, 221, 222, 223, 224});
+        case 6: return hasany(b, slot, {206, 207, 208, 218, 219, 220, 222, 223, 224});
+        case 7: return hasany(b, slot, {207, 208, 219, 220, 223, 224});
+        case 8: return hasany(b, slot, {208, 229, 224});
+        case 9: return (has(b, slot, 208) && has(b, slot, 204)) || has(b, slot, 229) || has(b, slot, 224);
+        case 10: return hasany(b, slot, {209, 210, 211, 212, 221, 222, 223, 224});
+        case 11: return hasany(b, slot, {210, 211, 212, 222, 223, 224});
+        case 12: return hasany(b, slot, {211, 212, 223, 224});
+        case 13: return hasany(b, slot, {212, 224});
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void markitemtargets(Battle& b, int card) {
+    const int T = b.turn;
+    const int own = T * 6;
+    const int player = playerslot(T);
+    const int subtype = b.carddata(card, 4);
+    const int chosen = b.hand(T, b.selhand);
+
+    for (int e = 0; e <= 18; ++e) b.target(e) = 0;
+    if (b.nodraw == 0) framehand(b, b.selhand, kFrameGreen);
+
+    const bool magic = (subtype >= 1 && subtype <= 8) || (subtype >= 10 && subtype <= 13);
+    if (magic && b.gameflag(14) == 0) {
+        b.target(player) = 1;
+        const int cost = b.abilitydata(b.carddata(chosen, 3), 1);
+        for (int p = 0; p <= 4; ++p) {
+            const int s = own + p;
+            int lv = 0;
+            getlv(b, s, lv);
+            if (b.carddata(b.unit(s, ucard), 0) == 0 && lv >= cost) b.target(s) = 1;
+        }
+    }
+
+    if (subtype >= 1 && subtype <= 13) {
+        for (int p = 0; p <= 4; ++p)
+            if (skilled(b, own + p, subtype)) b.target(own + p) = 1;
+    } else if (subtype == 0) {
+        b.target(player) = 1;
+    } else if (subtype == 20) {
+        for (int p = 0; p <= 4; ++p) b.target(own + p) = 1;
+    } else if (subtype == 21 || subtype == 22) {
+        b.target(player) = 1;
+        for (int p = 0; p <= 4; ++p) {
+            const int s = own + p;
+            if (subtype == 21 ? (has(b, s, 361) || has(b, s, 266)) : has(b, s, 228)) b.target(s) = 1;
+        }
+    }
+
+    for (int p = 0; p <= 5; ++p)
+        if (b.unit(own + p, uwait) == 1 || b.declared(p) > 0) b.target(own + p) = 0;
+
+    b.ng = 0;
+    const int kind = b.carddata(chosen, 0);
+    const int effect = b.carddata(chosen, 3);
+    if (kind == 3 && b.wt(T) < b.carddata(chosen, 3)) {
+        b.ng = 1;
+        showmessage(b, "ＷＴが足りません");
+    }
+    if (kind == 2 && b.wt(T) < b.abilitydata(effect, 1)) {
+        b.ng = 1;
+        showmessage(b, "ＷＴが足りません");
+    }
+    if (kind == 2 && b.sacrifice(T) < b.abilitydata(effect, 6)) {
+        b.ng = 1;
+        showmessage(b, "サクリファイスが足りません");
+    }
+
+    if (b.aura(T, 12) == 1 && subtype >= 1 && subtype <= 13) b.target(player) = 0;
+    if (b.ng == 1)
+        for (int e = 0; e <= 18; ++e) b.target(e) = 0;
+    if (b.carddata(card, 6) == 1) {
+        b.target(5) = 0;
+        b.target(11) = 0;
+    }
+    for (int s = 0; s <= 11; ++s) {
+        if (b.target(s) == 0) continue;
+        if (b.unit(s, ucard) == 0 || b.actstatus(s, 4) > 0 || b.ailment(s, 10) > 0) {
+            b.target(s) = 0;
+        } else {
+            framecard(b, s, kFrameYellow);
+        }
+    }
+}
+
+}  // namespace battle

@@ -1,0 +1,101 @@
+#include "battle/commands/looks.h"
+
+#include "battle/commands/commandbar.h"
+#include "battle/commands/services.h"
+#include "battle/combat/placeunit.h"
+#include "platform/controls.h"
+
+namespace battle {
+
+namespace {
+
+platform::PictureBox* picture(platform::Control* c) { return dynamic_cast<platform::PictureBox*>(c); }
+
+platform::Label* label(platform::Control* c) { return dynamic_cast<platform::Label*>(c); }
+
+void twolines(platform::PictureBox& p, int right, int bottom, unsigned outer, unsigned inner) {
+    p.Line(0, 0, right, bottom, outer, platform::B);
+    p.Line(1, 1, right - 1, bottom - 1, inner, platform::B);
+}
+
+}  // namespace
+
+void framecard(Battle& b, int slot, unsigned outer, unsigned inner) {
+    if (b.cputurn != 0 || slot < 0 || slot > 11) return;
+    if (platform::PictureBox* p = picture(b.ctl.card[slot])) twolines(*p, 94, 77, outer, inner);
+}
+
+void framecard(Battle& b, int slot, unsigned colour) { framecard(b, slot, colour, colour); }
+
+void framehand(Battle& b, int pos, unsigned colour) {
+    if (b.cputurn != 0 || pos < 0 || pos > 7) return;
+    if (platform::PictureBox* p = picture(b.ctl.mycard[pos])) twolines(*p, 94, 77, colour, colour);
+}
+
+void frameset(Battle& b, int k, unsigned colour) {
+    if (b.cputurn != 0 || k < 0 || k > 6) return;
+    if (platform::PictureBox* p = picture(b.ctl.SetCard[k])) twolines(*p, 94, 45, colour, colour);
+}
+
+std::string caption(const Battle& b, int k) {
+    if (k < 0 || k > 5) return {};
+    if (platform::Label* l = label(b.ctl.command[k])) return l->Caption();
+    return {};
+}
+
+void showbutton(Battle& b, int k, const std::string& text) {
+    if (platform::Label* l = label(b.ctl.command[k])) {
+        l->Caption(text);
+        l->Visible(true);
+    } else if (b.ctl.command[k]) {
+        b.ctl.command[k]->Visible(true);
+    }
+}
+
+void buttoncolour(Battle& b, int k, unsigned colour) {
+    if (b.ctl.command[k]) b.ctl.command[k]->BackColor(colour);
+}
+
+bool buttonvisible(const Battle& b, int k) { return b.ctl.command[k] && b.ctl.command[k]->Visible(); }
+
+void shortenmessage(Battle& b) {
+    if (b.ctl.message) b.ctl.message->Height(18);
+}
+
+std::string abilitycaption(const Battle& b) { return b.ctl.ability ? b.ctl.ability->Caption() : std::string(); }
+
+void abilitycaption(Battle& b, const std::string& text) {
+    if (b.ctl.ability) b.ctl.ability->Caption(text);
+}
+
+void enablecard(Battle& b, int slot, bool on) {
+    if (b.ctl.card[slot]) b.ctl.card[slot]->Enabled(on);
+}
+
+void enableset(Battle& b, int k, bool on) {
+    if (b.ctl.SetCard[k]) b.ctl.SetCard[k]->Enabled(on);
+}
+
+void lockforcpu(Battle& b) {
+    if (b.cputurn != 1) return;
+    for (int s = 0; s <= 11; ++s) enablecard(b, s, false);
+    for (int k = 0; k <= 6; ++k) enableset(b, k, false);
+}
+
+void info(Battle& b, int slot, int card) {
+    if (showinfo) {
+        showinfo(b, slot, card);
+        return;
+    }
+    if (b.nodraw == 1) return;
+    const bool own = slot >= b.turn * 6 && slot <= b.turn * 6 + 5;
+    if (slot != 13 && !own && b.unit(slot, uhidden) == 1) {
+        resetcommands(b);
+        return;
+    }
+    b.selslot = slot;
+    b.selcard = card;
+    if (slot == 13) placeunit(b, 13, card);
+}
+
+}  // namespace battle

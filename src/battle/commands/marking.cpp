@@ -1,0 +1,172 @@
+#include "battle/commands/marking.h"
+
+#include "battle/commands/looks.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/stats.h"
+#include "battle/view/board.h"
+#include "battle/view/message.h"
+#include "platform/controls.h"
+
+namespace battle {
+
+namespace {
+
+bool has(const Battle& b, int slot, int ability) {
+    int r = 0;
+    unithasability(b, slot, ability, r);
+    return r == 1;
+}
+
+bool typed(Battle& b, int slot, int type) {
+    int r = 0;
+    unithastype(b, slot, type, r);
+    return r == 1;
+}
+
+void refuseword(Battle& b, int slot, int code) {
+    int c = code;
+    markrefuse(b, slot, c);
+}
+
+void showcontrol(platform::Control* c) {
+    if (c) c->Visible(true);
+}
+
+// Whether the unit in the slot meets restriction code `code` of an equipment
+// card (0 and unknown codes: no restriction).
+bool meets(Battle& b, int slot, int code) {
+    switch (code) {
+        case 1: return sideof(slot) == b.turn;
+        case 2: {
+            int lv = 0;
+            getlv(b, slot, lv);
+            return lv <= 20;
+        }
+        case 3: {
+            int m = 0;
+            getmaxhp(b, slot, m);
+            return m <= 10;
+        }
+        case 4: {
+            int m = 0;
+            getmaxhp(b, slot, m);
+            return b.unit(slot, uhp) < m;
+        }
+        case 5: return typed(b, slot, 9);
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16: return typed(b, slot, code - 10);
+        default: return true;
+    }
+}
+
+}  // namespace
+
+void markcrystal(Battle& b) {
+    const int T = b.turn;
+    showmessage(b, "クリスタルを配置する場所を選択");
+    drawfield(b);
+    for (int s = 0; s <= 11; ++s) b.target(s) = 0;
+    if (auto* l = dynamic_cast<platform::Label*>(b.ctl.command[3])) {
+        l->BackColor(0xC0C0C0);
+        l->ForeColor(0x000000);
+        l->Caption("クリスタルセット終了");
+        l->Visible(true);
+    }
+    for (b.i = 0; b.i <= 5; b.i += 1) {
+        const int s = T * 6 + b.i;
+        if (b.unit(s, ucard) != 0 && b.slotstate(s, 0) < 5 && b.slotstate(s, 2) == 0 && b.wt(T) >= 10 &&
+            b.actstatus(s, 4) == 0) {
+            b.target(s) = 1;
+            showcontrol(b.ctl.card[s]);
+            framecard(b, s, kFrameYellow);
+        }
+        if (b.slotstate(s, 0) >= 5) {
+            refuseword(b, s, 3);
+        } else if (b.slotstate(s, 2) == 1) {
+            refuseword(b, s, 4);
+        } else if (b.wt(T) < 10) {
+            refuseword(b, s, 5);
+        } else if (b.actstatus(s, 4) > 0) {
+            refuseword(b, s, 6);
+        }
+    }
+}
+
+void marksetslot(Battle& b, int card) {
+    const int T = b.turn;
+    for (int k = 0; k <= 6; ++k) b.target(k) = 0;
+    if (b.wt(T) < b.carddata(card, 3)) {
+        showmessage(b, "ＷＴが足りません");
+        return;
+    }
+    if (b.carddata(card, 1) == 1) {
+        b.target(3) = 1;
+    } else {
+        for (b.i = 0; b.i <= 2; b.i += 1) {
+            const int k = T * 4 + b.i;
+            if (b.setzone(k, 0) == 0 || b.setzone(k, 1) == 1) b.target(k) = 1;
+        }
+    }
+    for (b.i = 0; b.i <= 6; b.i += 1) {
+        if (b.target(b.i) != 1) continue;
+        platform::Control* c = b.ctl.SetCard[b.i];
+        if (!c) continue;
+        c->Enabled(true);
+        c->Visible(true);
+        if (b.setzone(b.i, 0) == 0) {
+            c->BackColor(kFrameYellow);
+        } else {
+            frameset(b, b.i, kFrameYellow);
+        }
+    }
+    lockforcpu(b);
+}
+
+void markequip(Battle& b, int card) {
+    const int T = b.turn;
+    for (int s = 0; s <= 11; ++s) b.target(s) = 0;
+    if (b.mode == modeequip || (b.mode == modemain && b.nodraw == 1)) {
+        if (b.wt(T) < b.carddata(card, 3)) {
+            showmessage(b, "ＷＴが足りません");
+            return;
+        }
+        if (b.unit(playerslot(T), uwait) == 1) {
+            showmessage(b, "プレイヤーがウェイト状態です");
+            return;
+        }
+    }
+    for (int s = 0; s <= 11; ++s) b.target(s) = 1;
+    showmessage(b, "装備するユニットの選択");
+    b.target(5) = 0;
+    b.target(11) = 0;
+
+    const int kind = b.carddata(card, 1);  // 1 weapon, 2 armour, 3 accessory, 4 job
+    for (int s = 0; s <= 11; ++s) {
+        if (b.unit(s, ucard) == 0) {
+            b.target(s) = 0;
+            continue;
+        }
+        auto refuse = [&](int code) {
+            b.target(s) = 0;
+            refuseword(b, s, code);
+        };
+        if (b.unit(s, 8 + kind) != 0 && !(kind == 1 && has(b, s, 347) && b.unit(s, uarmour) == 0)) refuse(2);
+        if (b.effect(s, 11) > 0) refuse(7);
+        if (b.actstatus(s, 4) > 0) refuse(6);
+        for (int col = 7; col <= 10; ++col)
+            if (!meets(b, s, b.carddata(card, col))) refuse(8);
+        int equiplv = 0;
+        getequiplv(b, s, equiplv);
+        if (equiplv < b.carddata(card, 4) || has(b, s, 650)) refuse(0);
+        if (b.cputurn == 0 && b.mode == modeequip && b.target(s) == 1) {
+            showcontrol(b.ctl.card[s]);
+            framecard(b, s, kFrameYellow);
+        }
+    }
+}
+
+}  // namespace battle

@@ -1,0 +1,420 @@
+#include "battle/commands/pickresult.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "battle/combat/death.h"
+#include "battle/combat/placeunit.h"
+#include "battle/commands/commandbar.h"
+#include "battle/rules/chance.h"
+#include "battle/rules/piles.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/stats.h"
+#include "battle/view/message.h"
+
+namespace battle {
+
+namespace {
+
+bool oneof(int v, std::initializer_list<int> list) {
+    for (int x : list)
+        if (x == v) return true;
+    return false;
+}
+
+struct Picked {
+    Battle& b;
+    int T;       // turn
+    int C;       // the chosen card
+    bool chosen;
+    std::string L[4];
+
+    const std::string& name(int card) const { return b.g->cardtext(card, 0); }
+    bool has(int slot, int ability) const {
+        int r = 0;
+        unithasability(b, slot, ability, r);
+        return r == 1;
+    }
+    int maxhp(int slot) const {
+        int v = 0;
+        getmaxhp(b, slot, v);
+        return v;
+    }
+    int lv(int slot) const {
+        int v = 0;
+        getlv(b, slot, v);
+        return v;
+    }
+    // HP follows a change of MAX HP that began at m.
+    void followhp(int slot, int m) const { damageunit(b, slot, m - maxhp(slot)); }
+
+    // Into the real hand (hand row 2) at its first free position.
+    void tohand(int card) const {
+        for (int p = 0; p <= 99; ++p) {
+            if (b.hand(2, p) == 0) {
+                b.hand(2, p) = card;
+                return;
+            }
+        }
+    }
+    void fromgrave(int side, int card) const {
+        for (int p = 0; p <= 99; ++p) {
+            if (b.grave(side, p) == card) {
+                b.grave(side, p) = 0;
+                packgrave(b, side);
+                return;
+            }
+        }
+    }
+    void fromdeck(int side, int card, int last = 99) const {
+        for (int p = 0; p <= last; ++p) {
+            if (b.battledeck(side, p) == card) {
+                b.battledeck(side, p) = 0;
+                packdeck(b, side);
+                return;
+            }
+        }
+    }
+    // Out of the real hand: the later cards move up one place.
+    void fromrealhand(int card) const {
+        for (int p = 0; p <= 49; ++p) {
+            if (b.hand(2, p) != card) continue;
+            for (int q = p; q <= 48; ++q) b.hand(2, q) = b.hand(2, q + 1);
+            b.hand(2, 49) = 0;
+            return;
+        }
+    }
+    void topcardgone() const {
+        b.battledeck(T, 0) = 0;
+        packdeck(b, T);
+    }
+    void hold(int slot, int card, int mode, int owner) const {
+        b.unit(slot, uspecial) = card;
+        b.unit(slot, 18) = mode;
+        b.unit(slot, 23) = owner;
+    }
+};
+
+void fromowndeck(Picked& k, int U, int use) {
+    if (k.chosen) {
+        Battle& b = k.b;
+        if (oneof(use, {61, 62, 168, 413, 521})) b.lvplus(U, 2) -= k.lv(U);
+        if (use == 588) b.lvplus(U, 2) -= 10;
+        bool failed = false;
+        if (use == 131 && !k.has(U, 735)) {
+            int percent = 50;
+            int r = 0;
+            rollchance(b, percent, r);
+            failed = r != 1;
+        }
+        if (failed) {
+            putcard(b, k.C, k.T);
+        } else {
+            k.tohand(k.C);
+        }
+        k.fromdeck(k.T, k.C);
+        k.L[0] = failed ? "カードを手札に加えようとしたが　失敗した！" : k.name(k.C) + "をデッキから手札に加えた";
+    }
+    if (use == 181 || use == 473) {
+        k.L[1] = "アビリティを使用したユニットは戦闘不能！";
+        k.b.unit(U, uhp) = 0;
+    }
+    shuffledeck(k.b, k.T);
+}
+
+void steal(Picked& k, int A, int Tg) {
+    Battle& b = k.b;
+    if (k.has(Tg, 275)) {
+        k.L[0] = "アビリティ・メンテナンスの効果で盗めなかった！";
+        return;
+    }
+    if (!k.chosen) return;
+    int col = 0;
+    for (int c = uweapon; c <= uaccessory && col == 0; ++c)
+        if (b.unit(Tg, c) == k.C) col = c;
+    if (col == 0) return;
+    const int s = b.carddata(k.C, 1);
+    const int mt = k.maxhp(Tg);
+    const int ma = k.maxhp(A);
+    b.unit(A, 8 + s) = k.C;
+    b.unit(A, 13 + s) = b.unit(Tg, col + 5);
+    b.unit(A, 18 + s) = b.unit(Tg, col + 10);
+    b.unit(Tg, col) = 0;
+    k.L[0] = k.name(k.C) + "を奪って装備した！";
+    k.followhp(Tg, mt);
+    k.followhp(A, ma);
+}
+
+void breakequipment(Picked& k, int Tg) {
+    Battle& b = k.b;
+    if (k.has(Tg, 275)) {
+        k.L[0] = "アビリティ・メンテナンスの効果で盗めなかった！";
+        return;
+    }
+    // Candidates stand at the positions of the columns 9..13.
+    if (!k.chosen || b.selhand > 4) return;
+    const int col = uweapon + b.selhand;
+    const int m = k.maxhp(Tg);
+    putcard(b, k.C, b.unit(Tg, col + 10));
+    b.unit(Tg, col) = 0;
+    b.unit(Tg, col + 5) = 0;
+    b.unit(Tg, col + 10) = 0;
+    k.L[0] = k.name(k.C) + "を墓地へ送った！！";
+    k.followhp(Tg, m);
+}
+
+void slot(Picked& k, int A, int U, int use) {
+    Battle& b = k.b;
+    if (!k.chosen) {
+        k.L[0] = "スロットをキャンセル！";
+    } else {
+        const int m = k.maxhp(A);
+        const int kind = b.carddata(k.C, 0);
+        const int sub = b.carddata(k.C, 4);
+        auto stock = [&] {
+            k.hold(U, k.C, 1, k.T);
+            k.L[0] = k.name(k.C) + "を使い捨てアイテムとして装備した！";
+            k.topcardgone();
+        };
+        if (use == 173) {
+            if (kind == 2 && sub >= 1 && sub <= 13 && sub != 9) {
+                stock();
+            } else if (kind == 2) {
+                k.L[0] = "スロット失敗！";
+            }
+        } else if (use == 198) {
+            if (kind == 2 && sub == 0) {
+                stock();
+            } else if (kind == 2) {
+                k.L[0] = "スロット失敗！";
+            }
+        } else if (kind == 0 || kind == 1) {
+            k.hold(U, k.C, 6, k.T);
+            k.L[0] = k.name(k.C) + "をジャンクションした！";
+            k.topcardgone();
+        } else {
+            k.L[0] = "スロット失敗！";
+        }
+        k.followhp(A, m);
+    }
+    for (int p = 0; p <= 99; ++p) b.hand(k.T, p) = b.hand(2, p);
+    shuffledeck(b, k.T);
+}
+
+void fromrealhand(Picked& k, int A, int U, int use) {
+    if (!k.chosen) return;
+    Battle& b = k.b;
+    const int m = k.maxhp(A);
+    k.fromrealhand(k.C);
+    const std::string& name = k.name(k.C);
+    if (use == 196) {
+        b.wt(k.T) -= b.carddata(k.C, 1);
+        b.unit(U, uarmour) = k.C;
+        b.unit(U, 15) = 5;
+        b.unit(U, 20) = k.T;
+        k.L[0] = name + "をきぐるみとして装備した！！";
+    } else if (use == 426) {
+        b.wt(k.T) -= b.carddata(k.C, 1);
+        k.hold(U, k.C, 6, k.T);
+        k.L[0] = name + "がジャンクションされた！！";
+    } else {
+        const int effect = b.carddata(k.C, 3);
+        b.wt(k.T) -= b.abilitydata(effect, 1);
+        b.sacrifice(k.T) -= b.abilitydata(effect, 6);
+        k.hold(U, k.C, 7, k.T);
+        k.L[0] = "魔法剣・" + name + "を装備！！";
+    }
+    k.followhp(A, m);
+}
+
+void reorder(Picked& k, int use) {
+    Battle& b = k.b;
+    const int g = b.gameflag(16);
+    if (k.chosen && b.selhand <= 2) {
+        packdeck(b, g);
+        if (b.selhand == 1) {
+            b.battledeck(g, 1) = b.battledeck(g, 0);
+        } else if (b.selhand == 2) {
+            b.battledeck(g, 2) = b.battledeck(g, 1);
+            b.battledeck(g, 1) = b.battledeck(g, 0);
+        }
+        if (use == 501) {
+            b.battledeck(g, 0) = k.C;
+            k.L[0] = "選んだカードをデッキの１番上に移動させた！";
+        } else {
+            putcard(b, k.C, g);
+            b.battledeck(g, 0) = 0;
+            packdeck(b, g);
+            k.L[0] = "選んだカードを墓地に送った！";
+        }
+    }
+    b.gameflag(16) = 0;
+}
+
+void newunit(Picked& k, int use) {
+    Battle& b = k.b;
+    if (k.name(k.C) == "オメガ") {
+        k.L[0] = "フィールドに召喚しようとしたが失敗した！";
+        return;
+    }
+    if (!k.chosen) return;
+    b.actslot(k.T) = b.actslot(1 - k.T);
+    const int U = b.actslot(k.T);
+    const std::string O = k.name(b.unit(U, ucard));
+    switch (use) {
+        case 191: k.L[0] = O + "は死者の踊りを踊った！！"; break;
+        case 176: k.L[0] = O + "は転生の炎に包まれた！！"; break;
+        case 451: k.L[0] = O + "は召喚の扉を開いた！！"; break;
+        case 546: k.L[0] = O + "はカエルの姿から生まれ変わった！！"; break;
+        case 566: k.L[0] = "カエルを変化させた！！"; break;
+        default:  // 591
+            k.L[0] = O + "の殻が割れた！！";
+            b.wt(k.T) -= b.carddata(k.C, 1);
+            if (b.carddata(k.C, 18) > 0) {
+                b.sacrifice(k.T) -= b.carddata(k.C, 18);
+                b.sacrificed(k.T) = 0;
+            }
+            break;
+    }
+    if (use != 591) b.gameflag(15) = 1;
+    if (use == 451) b.gameflag(16) = 1;
+    k.L[2] = O + "は装備アイテムと共に消滅した！！";
+    for (int c = 0; c <= 25; ++c) b.unit(U, c) = 0;
+    for (int c = 0; c <= 19; ++c) b.ailment(U, c) = 0;
+    for (int c = 0; c <= 199; ++c) {
+        b.effect(U, c) = 0;
+        b.actstatus(U, c) = 0;
+    }
+    for (int r = 0; r <= 2; ++r) {
+        b.atplus(U, r) = 0;
+        b.hpplus(U, r) = 0;
+        b.lvplus(U, r) = 0;
+    }
+    placeunit(b, U, k.C);
+    b.gameflag(15) = 0;
+    b.gameflag(16) = 0;
+    if (use == 451 || use == 591) {
+        for (int p = 0; p <= 99; ++p) {
+            if (b.hand(2, p) == k.C) {
+                b.hand(2, p) = 0;
+                packhand(b, 2);
+                break;
+            }
+        }
+    } else {
+        k.fromgrave(k.T, k.C);
+    }
+    k.L[1] = k.name(b.unit(U, ucard)) + "をフィールドに召喚した！";
+}
+
+}  // namespace
+
+void pickresult(Battle& b) {
+    const int T = b.turn;
+    Picked k{b, T, b.hand(T, b.selhand), b.selhand >= 0 && b.selhand <= 7, {}};
+    const int use = b.useability;
+    const int U = b.actslot(T);
+    const int A = b.actslot(b.actplayer);
+    const int Tg = b.actslot(1 - b.actplayer);
+
+    if (oneof(use, {22, 29, 30, 107, 430})) {
+        if (k.chosen) {
+            k.tohand(k.C);
+            k.fromgrave(T, k.C);
+            k.L[0] = k.name(k.C) + "を墓地から手札に加えた";
+        }
+    } else if (oneof(use, {61, 62, 99, 131, 168, 181, 413, 442, 473, 516, 521, 588})) {
+        fromowndeck(k, U, use);
+    } else if (use == 123) {
+        steal(k, A, Tg);
+    } else if (use == 404 || use == 499) {
+        breakequipment(k, Tg);
+    } else if (use == 175 || use == 197) {
+        if (k.chosen) {
+            k.fromgrave(1 - T, k.C);
+            b.wt(T) -= b.carddata(k.C, 1);
+            if (use == 175) {
+                k.hold(U, k.C, 2, 6);
+                k.L[0] = k.name(k.C) + "のアビリティをラーニング！！";
+            } else {
+                k.hold(U, k.C, 4, 8 - T);
+                k.L[0] = k.name(k.C) + "のアビリティを身につけた！！";
+            }
+        }
+    } else if (use == 234) {
+        if (k.chosen) {
+            k.tohand(k.C);
+            k.fromdeck(T, k.C, 49);
+            k.L[0] = "カード１枚をドロー　もう１枚は消滅した";
+        }
+        shuffledeck(b, T);
+    } else if (use == 173 || use == 198 || use == 428) {
+        slot(k, A, U, use);
+    } else if (oneof(use, {196, 426, 431, 515})) {
+        fromrealhand(k, A, U, use);
+    } else if (use == 493) {
+        if (k.chosen) {
+            b.lvplus(U, 2) -= k.lv(U);
+            if (k.C == 0) {
+                k.L[0] = "カードを手札に加えようとしたが　失敗した！";
+            } else {
+                k.hold(U, k.C, 8, T);
+                k.L[0] = k.name(k.C) + "を保管した！";
+                k.fromdeck(T, k.C);
+            }
+        }
+        shuffledeck(b, T);
+    } else if (use == 501 || use == 502) {
+        reorder(k, use);
+    } else if (oneof(use, {125, 527, 536})) {
+        const int g = use == 527 ? static_cast<int>(b.gameflag(16)) : T;
+        if (k.chosen) {
+            k.fromgrave(g, k.C);
+            if (use == 536) {
+                b.effect(A, 46) = 1;
+                b.atplus(A, 0) += 10;
+                k.L[0] = k.name(k.C) + "の魂を継承した！";
+            } else if (use == 527) {
+                k.L[0] = k.name(k.C) + "を次元の彼方に葬り去った！";
+            }
+        }
+        b.gameflag(16) = 0;
+    } else if (use == 548 || use == 549) {
+        for (int p = 0; p <= 2; ++p) {
+            const int c = b.hand(T, p);
+            const int kind = b.carddata(c, 0);
+            if (use == 548 ? kind == 1 : ((kind == 2 || kind == 3) && b.carddata(c, 17) == 1)) k.tohand(c);
+            k.fromdeck(T, c);
+        }
+        k.L[0] = use == 548 ? "モンスターカードを全て手札に加えた！" : "アイテム・装備カードを全て手札に加えた！";
+        shuffledeck(b, T);
+    } else if (oneof(use, {176, 191, 451, 546, 566, 591})) {
+        newunit(k, use);
+    } else if (use == 902) {
+        if (k.chosen) {
+            k.fromgrave(1 - T, k.C);
+            for (int p = 0; p <= 99; ++p) {
+                if (b.battledeck(T, p) == 0) {
+                    b.battledeck(T, p) = k.C;
+                    break;
+                }
+            }
+            shuffledeck(b, T);
+            k.L[0] = "選んだユニットを奪ってデッキに加えた！";
+        }
+    }
+
+    for (int p = 0; p <= 99; ++p) b.hand(T, p) = b.hand(2, p);
+    for (int s = 0; s <= 11; ++s)
+        if (b.unit(s, ucard) > 0 && b.unit(s, uhp) <= 0) unitdeath(b, s);
+    resetselect(b);
+    showmessage4(b, k.L[0], k.L[1], k.L[2], k.L[3]);
+    resetcommands(b);
+    if (b.cputurn == 1) {
+        b.timermode = timerwait;
+        b.i = 0;
+    }
+    b.gameflag(16) = 0;
+}
+
+}  // namespace battle
