@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/commands/commandbar.h"
+#include "battle/commands/fieldclick.h"
+#include "battle/commands/handclick.h"
 #include "battle/flow/setup.h"
 #include "battle/view/sound.h"
 #include "battle/view/statusnames.h"
@@ -147,6 +149,18 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
     MMControl1 = &addmedia("MMControl1");
     MMControl1->Done = [this](int, int) { loopmusic(*b_); };
     MMControl2 = &addmedia("MMControl2");
+
+    // The player's clicks on the board.
+    for (int k = 0; k <= 11; ++k) {
+        card[k]->Click = [this](int index) { card_Click(*b_, index); };
+        card[k]->DblClick = [this](int index) { card_DblClick(*b_, index); };
+    }
+    for (int k = 0; k <= 7; ++k) {
+        mycard[k]->Click = [this](int index) { mycard_Click(*b_, index); };
+        mycard[k]->DblClick = [this](int index) { mycard_DblClick(*b_, index); };
+    }
+    for (int k = 0; k <= 6; ++k) SetCard[k]->Click = [this](int index) { SetCard_Click(*b_, index); };
+    maincard->Click = [this](int) { maincard_Click(*b_); };
 
     // The routines of the battle reach the screen through its controls.
     BattleControls& c = b_->ctl;
