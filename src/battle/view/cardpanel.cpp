@@ -1,0 +1,511 @@
+#include "battle/view/cardpanel.h"
+
+#include "battle/combat/placeunit.h"
+#include "battle/commands/commandbar.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/resist.h"
+#include "battle/rules/stats.h"
+#include "battle/view/details.h"
+#include "battle/view/picnum.h"
+#include "battle/view/statusnames.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "runtime/errors.h"
+#include "runtime/text.h"
+
+namespace battle {
+
+namespace {
+
+using platform::Color;
+
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kDarkGrey = 0x404040;
+constexpr Color kViewColour[5] = {0x800000, 0x800080, 0x000080, 0x008000, 0xC0C000};
+
+platform::PictureBox* strip(const Battle& b) { return dynamic_cast<platform::PictureBox*>(b.ctl.maincard5); }
+platform::Label* label(const Battle& b) { return dynamic_cast<platform::Label*>(b.ctl.maincard4); }
+platform::PictureBox* picture(const Battle& b) { return dynamic_cast<platform::PictureBox*>(b.ctl.maincard); }
+
+void visible(platform::Control* c, bool on) {
+    if (c) c->Visible(on);
+}
+
+// --- The words of the pages --------------------------------------------------
+
+const char* kindtag(int kind) {
+    switch (kind) {
+        case 0: return "(Ｃ)";
+        case 1: return "(Ｍ)";
+        case 9: return "(Ｐ)";
+        default: return "";
+    }
+}
+
+constexpr const char* kTypeTag[29] = {"",     "火 ",   "水 ",   "風 ",   "土 ", "光 ", "闇 ", "飛 ", "男 ", "女 ",
+                                      "召 ",  "獣 ",   "死 ",   "竜 ",   "悪魔 ", "水棲 ", "鳥 ", "虫 ", "植 ", "機 ",
+                                      "妖精 ", "魔法 ", "チョコ ", "ゴブ ", "八竜 ", "モグ ", "石 ", "蛙 ", "爬 "};
+
+// Summon-condition words of card columns 12..18.
+constexpr const char* kConditionWord[7] = {" 火", " 水", " 風", " 土", " 光", " 闇", " 捨"};
+
+const char* equiplevel(int level) {
+    switch (level) {
+        case 0: return "装備　×";
+        case 1: return "装備ＬＶ Ｃ";
+        case 2: return "装備ＬＶ Ｂ";
+        case 3: return "装備ＬＶ Ａ";
+        default: return "";
+    }
+}
+
+// Timing tags; timing 2 (a response) shows only on set-card pages.
+const char* timingtag(int timing, bool setcard) {
+    switch (timing) {
+        case 0: return "AC";
+        case 1:
+        case 8: return "QU";
+        case 2: return setcard ? "RE" : "";
+        case 3:
+        case 7: return "SP";
+        case 4: return "AT";
+        case 5: return "FI";
+        case 6: return "ET";
+        default: return "";
+    }
+}
+
+const char* resistmark(int code) {
+    switch (code) {
+        case 1: return "×";
+        case 2: return "◎";
+        case 3: return "▼";
+        case 4: return "○";
+        default: return "";
+    }
+}
+
+constexpr const char* kElementName[13] = {"",   "炎", "氷", "雷", "風", "水",    "地",
+                                          "聖", "毒", "闇", "死", "ST異常", "ST効果"};
+
+struct UseKind {
+    const char* tag;
+    const char* label;
+};
+constexpr UseKind kUseKind[23] = {
+    {"(Ｉ)", " [消費アイテム]"},       {"(魔) ", " [黒魔法ＬＶ１]"},   {"(魔) ", " [黒魔法ＬＶ２]"},
+    {"(魔) ", " [黒魔法ＬＶ３]"},      {"(魔) ", " [黒魔法ＬＶ４]"},   {"(魔) ", " [白魔法ＬＶ１]"},
+    {"(魔) ", " [白魔法ＬＶ２]"},      {"(魔) ", " [白魔法ＬＶ３]"},   {"(魔) ", " [白魔法ＬＶ４]"},
+    {"(魔) ", " [白黒魔法ＬＶ４]"},    {"(魔) ", " [時魔法ＬＶ１]"},   {"(魔) ", " [時魔法ＬＶ２]"},
+    {"(魔) ", " [時魔法ＬＶ３]"},      {"(魔) ", " [時魔法ＬＶ４]"},   {"(剣技) ", " [剣技ＬＶ１]"},
+    {"(剣技) ", " [剣技ＬＶ２]"},      {"(格闘) ", " [必殺技]"},       {"(機械) ", " [機械]"},
+    {"(銃) ", " [銃]"},                {"(獣技) ", " [獣技]"},         {"(Ｉ)", " [ユニット消費アイテム]"},
+    {"(Ｉ)", " [消費アイテム（回復）]"}, {"(Ｉ)", " [消費アイテム（機械）]"},
+};
+
+const char* magicsword(int cls) {
+    if (cls == 1) return "　(魔法剣Ａ)";
+    if (cls == 2 || cls == 3) return "　(魔法剣Ｂ)";
+    return "";
+}
+
+// A job (slot 4) has no tag of its own.
+const char* equipslottag(int slot) {
+    switch (slot) {
+        case 1: return "(武)";
+        case 2: return "(防)";
+        case 3: return "(飾)";
+        default: return "";
+    }
+}
+
+const char* setkindtag(int kind) {
+    switch (kind) {
+        case 1: return "(土地)";
+        case 2: return "(配置)";
+        case 3: return "(反撃)";
+        default: return "";
+    }
+}
+
+const char* restriction(int code) {
+    switch (code) {
+        case 1: return "自分のユニット";
+        case 2: return "ＬＶ２０以下";
+        case 3: return "ＭＨＰ１０以下";
+        case 4: return "ＭＨＰ＞ＨＰ";
+        case 5: return "女性ユニット";
+        case 11: return "火属性ユニット";
+        case 12: return "水属性ユニット";
+        case 13: return "風属性ユニット";
+        case 14: return "土属性ユニット";
+        case 15: return "光属性ユニット";
+        case 16: return "闇属性ユニット";
+        default: return "";
+    }
+}
+
+const char* rarity(int r) {
+    switch (r) {
+        case 0: return "Normal    ";
+        case 1: return "Strange   ";
+        case 2: return "SubRare   ";
+        case 3: return "Rare      ";
+        case 4: return "SuperRare ";
+        case 5: return "Extra     ";
+        default: return "";
+    }
+}
+
+constexpr const char* kSeries[12] = {"[ＱＺ Ａ]", "[ＱＺ Ｂ]", "[ＱＺ Ｃ]", "[ＱＺ Ｄ]", "[ＱＺＥ]",   "[ＱＺ Ｆ]",
+                                     "[ＱＺ Ｇ]", "[ＱＺ Ｈ]", "[ＱＺ Ｊ]", "[ＱＺＫ]",   "[ＱＺ Ｌ]", "[ＱＺ ＭＮ]"};
+
+// --- Pieces of page 1 ----------------------------------------------------------
+
+// "<name>" with the timing tag and, when it costs WT, the cost.
+void abilitytag(Battle& b, int ability, bool setcard) {
+    std::string text = "<" + b.g->abilitytext(ability, 0) + ">" + timingtag(b.abilitydata(ability, 0), setcard);
+    const int cost = b.abilitydata(ability, 1);
+    if (cost != 0) text += rt::Str(cost);
+    stripprint(b, text);
+}
+
+void unitpage(Battle& b, int slot, int card) {
+    const int kind = b.carddata(card, 0);
+    const std::string& name = b.g->cardtext(card, 0);
+
+    stripprint(b, kindtag(kind));
+    stripprint(b, 30, 1, name);
+    const long long length = rt::Len(name);
+    if (length < 9) {
+        stripprint(b, 160, 1, "LV");
+    } else if (length == 9) {
+        stripprint(b, 170, 1, "L");
+    }
+    int lv = 0;
+    getlv(b, slot, lv);
+    stripprint(b, 177, 1, printitem(lv));
+
+    std::string types = "属性 ";
+    for (int code = 0; code <= 30; ++code) {
+        int has = 0;
+        unithastype(b, slot, code, has);
+        if (has == 1 && code >= 1 && code <= 28) types += kTypeTag[code];
+    }
+    stripprint(b, types);
+
+    if (kind == 9) {
+        stripprint(b, "");
+    } else {
+        std::string condition;
+        for (int col = 12; col <= 18; ++col) {
+            const int need = b.carddata(card, col);
+            if (need > 0) condition += kConditionWord[col - 12] + rt::Str(need);
+        }
+        if (name == "オメガ") condition += "通常召喚";
+        if (condition.empty()) condition = "――";
+        stripprint(b, "召喚条件" + condition);
+    }
+
+    int maxhp = 0;
+    getmaxhp(b, slot, maxhp);
+    stripprint(b, "ＨＰ " + printitem(b.unit(slot, uhp)) + "/" + printitem(maxhp));
+
+    if (kind != 9) {
+        int at = 0;
+        getat(b, slot, at);
+        stripprint(b, "ＡＴ " + printitem(at));
+        int level = 0;
+        getequiplv(b, slot, level);
+        stripprint(b, 100, 65, equiplevel(level));
+    }
+
+    for (int col = 6; col <= 7; ++col)
+        if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), false);
+
+    static constexpr int groups[3][2] = {{1, 5}, {6, 10}, {11, 12}};
+    for (const auto& g : groups) {
+        std::string marks;
+        for (int element = g[0]; element <= g[1]; ++element) {
+            int code = 0;
+            unitresist(b, slot, element, code);
+            if (code >= 1 && code <= 4) marks += std::string(resistmark(code)) + kElementName[element] + " ";
+        }
+        if (!marks.empty()) stripprint(b, marks);
+    }
+}
+
+void usepage(Battle& b, int card) {
+    for (int k = 1; k <= 4; ++k) showtab(b, k, false);
+    showstrip(b, true);
+    showlabel(b, true);
+    stripheight(b, 49);
+    labelplace(b, 254, 113);
+
+    const int sub = b.carddata(card, 4);
+    const UseKind kind = sub >= 0 && sub <= 22 ? kUseKind[sub] : UseKind{"", ""};
+    stripprint(b, 1, 1, std::string(kind.tag) + " " + b.g->cardtext(card, 0));
+    stripprint(b, std::string(kind.label) + magicsword(b.carddata(card, 7)));
+    const int effect = b.carddata(card, 3);
+    stripprint(b, "消費ＷＴ " + printitem(b.abilitydata(effect, 1)));
+    labelcaption(b, b.g->abilitytext(effect, 1));
+}
+
+void equippage(Battle& b, int card) {
+    for (int k = 0; k <= 4; ++k) showtab(b, k, false);
+    stripprint(b, 1, 1, std::string(equipslottag(b.carddata(card, 1))) + " " + b.g->cardtext(card, 0));
+    stripprint(b, "消費ＷＴ " + printitem(b.carddata(card, 3)));
+    stripprint(b, 120, 16, equiplevel(b.carddata(card, 4)));
+
+    std::string bonus;
+    const int at = b.carddata(card, 5);
+    const int hp = b.carddata(card, 6);
+    if (at > 0) bonus += "AT+" + rt::Str(at) + "　";
+    if (at < 0) bonus += "AT-" + rt::Str(-at) + "　";
+    if (hp > 0) bonus += "HP+" + rt::Str(hp) + "　";
+    if (hp < 0) bonus += "HP-" + rt::Str(-hp) + "　";
+    stripprint(b, bonus);
+    stripprint(b, "");
+
+    for (int col = 11; col <= 12; ++col)
+        if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), false);
+    for (int col = 7; col <= 9; ++col)
+        if (b.carddata(card, col) > 0) stripprint(b, std::string("制限:") + restriction(b.carddata(card, col)));
+}
+
+void setpage(Battle& b, int card) {
+    for (int k = 0; k <= 4; ++k) showtab(b, k, false);
+    showstrip(b, true);
+    showlabel(b, true);
+    stripheight(b, 105);
+    labelplace(b, 310, 57);
+    stripprint(b, 1, 1, std::string(setkindtag(b.carddata(card, 1))) + " " + b.g->cardtext(card, 0));
+    stripprint(b, "消費ＷＴ " + printitem(b.carddata(card, 3)));
+    for (int col = 11; col <= 12; ++col)
+        if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), true);
+}
+
+bool sideslot(int slot, int side) { return slot >= side * 6 && slot <= side * 6 + 5; }
+
+}  // namespace
+
+// --- Drawing ---------------------------------------------------------------------
+
+unsigned viewcolour(int view) { return view >= 0 && view <= 4 ? kViewColour[view] : kViewColour[0]; }
+
+void stripclear(Battle& b) {
+    if (auto* s = strip(b)) s->Cls();
+}
+
+void stripprint(Battle& b, int x, int y, const std::string& text) {
+    if (auto* s = strip(b)) {
+        s->CurrentX(x);
+        s->CurrentY(y);
+    }
+    stripprint(b, text);
+}
+
+void stripprint(Battle& b, const std::string& text) {
+    if (auto* s = strip(b)) {
+        s->ForeColor(kWhite);
+        s->Print(text);
+    }
+}
+
+void stripheight(Battle& b, int height) {
+    if (b.ctl.maincard5) b.ctl.maincard5->Height(height);
+}
+
+void stripcolour(Battle& b, unsigned colour) {
+    if (b.ctl.maincard5) b.ctl.maincard5->BackColor(colour);
+}
+
+std::string labelcaption(const Battle& b) {
+    const platform::Label* l = label(b);
+    return l ? l->Caption() : std::string();
+}
+
+void labelcaption(Battle& b, const std::string& text) {
+    if (auto* l = label(b)) l->Caption(text);
+}
+
+void labelplace(Battle& b, int top, int height) {
+    if (platform::Control* l = b.ctl.maincard4) {
+        l->Top(top);
+        l->Height(height);
+    }
+}
+
+void labelcolour(Battle& b, unsigned colour) {
+    if (b.ctl.maincard4) b.ctl.maincard4->BackColor(colour);
+}
+
+void showstrip(Battle& b, bool on) { visible(b.ctl.maincard5, on); }
+
+void showlabel(Battle& b, bool on) { visible(b.ctl.maincard4, on); }
+
+void showarrows(Battle& b, bool on, unsigned colour) {
+    for (platform::Control* a : b.ctl.maincard6) {
+        if (!a) continue;
+        a->Visible(on);
+        a->BackColor(colour);
+    }
+}
+
+void showtab(Battle& b, int k, bool on) { visible(b.ctl.maincard3[k], on); }
+
+void bigcard(Battle& b, int card) {
+    platform::PictureBox* p = picture(b);
+    const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, 32));
+    if (!p) return;
+    try {
+        p->Picture(platform::LoadPicture(file));
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
+        p->Picture(nullptr);
+        p->Line(0, 0, 199, 199, kDarkGrey, platform::BF);
+    }
+    p->Line(0, 0, 199, 199, kWhite, platform::B);
+    p->Line(1, 1, 198, 198, kWhite, platform::B);
+}
+
+// --- The pages -------------------------------------------------------------------
+
+void showinfo(Battle& b, int slot, int card) {
+    if (b.nodraw == 1) return;
+    b.infopage = 0;
+    maincard3_Click(b, 0);
+    if (slot < 13)
+        for (int k = 0; k <= 4; ++k) showtab(b, k, true);
+    for (int k = 0; k <= 4; ++k) b.pageno(k) = 1;
+    if (slot != 13 && !sideslot(slot, b.turn) && b.unit(slot, uhidden) == 1) {
+        resetcommands(b);
+        return;
+    }
+    cardpanel(b, slot, card);
+}
+
+void cardpanel(Battle& b, int slot, int card) {
+    b.selslot = slot;
+    b.selcard = card;
+    visible(b.ctl.maincard, true);
+    showstrip(b, true);
+    labelcaption(b, "");
+    if (platform::Control* s = b.ctl.maincard5) s->Move(550, 205, 200, 162);
+    stripcolour(b, viewcolour(0));
+    stripclear(b);
+    labelcolour(b, viewcolour(0));
+    if (b.infopage == 0) showarrows(b, true, viewcolour(0));
+
+    if (slot == 13) placeunit(b, 13, card);
+
+    bigcard(b, card);
+    if (b.infopage == 2) {
+        stripcolour(b, viewcolour(2));
+        labelcolour(b, viewcolour(2));
+    }
+
+    switch (static_cast<int>(b.carddata(card, 0))) {
+        case 0:
+        case 1:
+        case 9: unitpage(b, slot, card); break;
+        case 2: usepage(b, card); break;
+        case 3: equippage(b, card); break;
+        case 4: setpage(b, card); break;
+        default: break;
+    }
+}
+
+void cardability(Battle& b, int ability) {
+    stripheight(b, 50);
+    labelplace(b, 255, 112);
+    showlabel(b, true);
+    stripclear(b);
+    stripprint(b, 1, 1, b.g->cardtext(b.unit(b.selslot, ucard), 0));
+    abilityline(b, ability);
+}
+
+void abilityline(Battle& b, int ability) {
+    stripprint(b, "<" + b.g->abilitytext(ability, 0) + ">");
+    const int cost = b.abilitydata(ability, 1);
+    if (cost > 0) {
+        if (b.abilitydata(ability, 0) == 1) {
+            stripprint(b, "消費ＷＴ (" + rt::Str(cost) + ")");
+        } else {
+            stripprint(b, "消費ＷＴ" + rt::Str(cost));
+        }
+    }
+    const std::string& text = b.g->abilitytext(ability, 1);
+    if (rt::Len(text) <= 84) {
+        labelcaption(b, text);
+        return;
+    }
+    const std::string first = rt::Left(text, 84) + "  ↓";
+    labelcaption(b, labelcaption(b) == first ? rt::Mid(text, 85) : first);
+}
+
+void showabilities(Battle& b) {
+    const int slot = b.selslot;
+    stripclear(b);
+    stripprint(b, 1, 1, b.g->cardtext(b.unit(slot, ucard), 0));
+
+    const UnitAbilities has(b, slot);
+    b.j = 0;
+    for (b.i = 1; b.i <= 999; ++b.i)
+        if (has.has(b.i)) b.j += 1;
+    if (b.pageno(2) == 0 && b.j > 0) b.pageno(2) = static_cast<int>(b.j);
+    if (b.pageno(2) > b.j) b.pageno(2) = 1;
+
+    if (b.j == 0) {
+        stripprint(b, "アビリティはありません");
+        return;
+    }
+    stripprint(b, 120, 0, "(" + printitem(b.pageno(2)) + "/" + printitem(b.j) + ")");
+    int rank = 0;
+    for (b.i = 1; b.i <= 999; ++b.i) {
+        if (!has.has(b.i)) continue;
+        rank += 1;
+        if (rank == b.pageno(2)) {
+            abilityline(b, b.i);
+            break;
+        }
+    }
+}
+
+void showrarity(Battle& b, int card) {
+    stripclear(b);
+    stripprint(b, 1, 1, b.g->cardtext(b.unit(b.selslot, ucard), 0));
+    stripheight(b, 32);
+    labelplace(b, 237, 130);
+    showlabel(b, true);
+    labelcaption(b, "");
+    if (sideslot(b.selslot, 1 - b.turn) || b.mode != modemain) return;
+
+    Num2(b, card);
+    const int series = b.carddata(card, 19);
+    stripprint(b, 1, 15,
+               b.line + "-" + rarity(b.carddata(card, 33)) + (series >= 0 && series <= 11 ? kSeries[series] : ""));
+    labelcaption(b, b.g->cardtext(card, 1));
+}
+
+void maincard4_Click(Battle& b) { maincard6_Click(b, 2); }
+
+int descriptionpages(const Battle& b, int card) {
+    switch (static_cast<int>(b.carddata(card, 0))) {
+        case 0:
+        case 1:
+        case 9: {
+            const bool first = b.carddata(card, 6) != 0;
+            return 2 + (first ? 1 : 0) + (first && b.carddata(card, 7) != 0 ? 1 : 0);
+        }
+        case 2: return 2;
+        case 3:
+        case 4: {
+            const bool first = b.carddata(card, 11) != 0;
+            return 2 + (first ? 1 : 0) + (first && b.carddata(card, 12) != 0 ? 1 : 0);
+        }
+        default: return 0;
+    }
+}
+
+}  // namespace battle
