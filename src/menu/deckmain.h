@@ -98,6 +98,7 @@ public:
 
     // Events.
     void Form_Load() override;
+    void Form_KeyDown(int keycode, int shift) override;
     void command_Click(int index);
     void card_Click(int index);
     void card_KeyDown(int index, int keycode, int shift);

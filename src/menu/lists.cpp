@@ -221,6 +221,10 @@ void deckmain::card_KeyDown(int index, int keycode, int shift) {
     card_Click(s.selectedslot);
 }
 
+// A key with no slot focused (the focused slot was hidden by a page turn)
+// goes to the list all the same: the keys act on the selected slot.
+void deckmain::Form_KeyDown(int keycode, int shift) { card_KeyDown(s_->selectedslot, keycode, shift); }
+
 void deckmain::reselect() {
     const int k = s_->selectedslot;
     if (k >= 0 && k <= 15 && card[static_cast<std::size_t>(k)]->Visible())

@@ -123,6 +123,12 @@ TEST_F(Lists, KeysOfTheMainCardList) {
     key(39);
     EXPECT_EQ(s().deckcounts(under), before);
     EXPECT_EQ(s().selectedcard, under);
+
+    // A page turn that hides the focused slot leaves the keys working.
+    ASSERT_TRUE(h->click(*screen().Label1[0]));  // the last page, one card
+    EXPECT_EQ(screen().focus(), nullptr);
+    run([&] { app->keydown(screen(), 38, 0); });
+    EXPECT_EQ(at(), std::make_pair(2, 0));
 }
 
 TEST_F(Lists, StyleSwitchKeepsTheSelectedSlot) {
