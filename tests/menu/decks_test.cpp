@@ -137,6 +137,8 @@ TEST_F(Decks, ErasingTheDeckInUseLeavesNoDeckInUse) {
     press("メインコマンドへ");
     press("デッキ調整");
     EXPECT_EQ(s().selectedslot, 0);
+    press("デッキ編集");  // no row selected: nothing happens
+    EXPECT_EQ(s().menumode, menu::ModeDeckList);
 }
 
 TEST_F(Decks, CountsKeepToTheOwnedCopiesAndToFour) {
