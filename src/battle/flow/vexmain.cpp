@@ -6,6 +6,8 @@
 #include "battle/commands/fieldclick.h"
 #include "battle/commands/handclick.h"
 #include "battle/flow/setup.h"
+#include "battle/view/cardpanel.h"
+#include "battle/view/details.h"
 #include "battle/view/sound.h"
 #include "battle/view/statusnames.h"
 #include "data/datafiles.h"
@@ -161,6 +163,9 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
     }
     for (int k = 0; k <= 6; ++k) SetCard[k]->Click = [this](int index) { SetCard_Click(*b_, index); };
     maincard->Click = [this](int) { maincard_Click(*b_); };
+    maincard4->Click = [this](int) { maincard4_Click(*b_); };
+    for (int k = 0; k <= 1; ++k) maincard6[k]->Click = [this](int index) { maincard6_Click(*b_, index); };
+    for (int k = 0; k <= 4; ++k) maincard3[k]->Click = [this](int index) { maincard3_Click(*b_, index); };
 
     // The routines of the battle reach the screen through its controls.
     BattleControls& c = b_->ctl;
