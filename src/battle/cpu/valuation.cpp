@@ -51,6 +51,15 @@ struct Figures {
     int at = 0, maxhp = 0, hp = 0, crystals = 0, ready = 0, worth = 0;
 };
 
+// The worth of figures already asked: the bands and the three abilities.
+int worthof(int maxhp, int at, const UnitAbilities& has) {
+    int w = maxhppoints[band(maxhp)] + atpoints[band(at)];
+    if (has.has(269)) w -= 500;
+    if (has.has(262)) w += 100;
+    if (has.has(393)) w += 200;
+    return w;
+}
+
 Figures figures(Battle& b, int slot) {
     Figures f;
     int v = 0;
@@ -61,8 +70,16 @@ Figures figures(Battle& b, int slot) {
     f.hp = b.unit(slot, uhp);
     f.crystals = b.slotstate(slot, 0);
     f.ready = 1 - b.unit(slot, uwait);
-    unitscore(b, slot, v);
-    f.worth = v;
+    // The worth asks AT and MAX HP again.  Only the dice of ability 326 make
+    // a second answer differ (and draw again); otherwise the first answers
+    // stand for it.
+    UnitAbilities has(b, slot);
+    if (has.has(326)) {
+        unitscore(b, slot, v);
+        f.worth = v;
+    } else {
+        f.worth = worthof(f.maxhp, f.at, has);
+    }
     return f;
 }
 
@@ -80,12 +97,7 @@ void unitscore(Battle& b, int slot, IntRef worth) {
     int at = 0;
     getmaxhp(b, slot, maxhp);
     getat(b, slot, at);
-    int w = maxhppoints[band(maxhp)] + atpoints[band(at)];
-    UnitAbilities has(b, slot);
-    if (has.has(269)) w -= 500;
-    if (has.has(262)) w += 100;
-    if (has.has(393)) w += 200;
-    worth = w;
+    worth = worthof(maxhp, at, UnitAbilities(b, slot));
 }
 
 void betterunit(Battle& b, int card, int best) {
