@@ -3,9 +3,10 @@
 #include "battle/combat/action.h"
 #include "battle/combat/fight.h"
 #include "battle/commands/commandbar.h"
+#include "battle/commands/marking.h"
+#include "battle/cpu/driver.h"
 #include "battle/flow/battleend.h"
 #include "battle/flow/playback.h"
-#include "battle/flow/services.h"
 #include "battle/flow/turneffects.h"
 #include "battle/flow/turnstart.h"
 #include "battle/rules/inputlock.h"
@@ -26,7 +27,7 @@ void bannerleft(Battle& b, int left) {
 }
 
 void computer(Battle& b, int phase) {
-    if (b.cputurn == 1 && cpuphase) cpuphase(b, phase);
+    if (b.cputurn == 1) cpuphase(b, phase);
 }
 
 // The phase banner slides in from the left, rests, and moves on to its place
@@ -63,7 +64,7 @@ void crystalstart(Battle& b) {
     showphase(b, "クリスタルフェイズ");
     b.mode = modecrystal;
     resetcommands(b);
-    if (markcrystal) markcrystal(b);
+    markcrystal(b);
     // With both draw piles empty the battle ends once the banner is through.
     if (b.battledeck(0, 0) == 0 && b.battledeck(1, 0) == 0) b.endflag = 1;
     b.abilityswap = 0;

@@ -4,9 +4,9 @@
 
 #include "battle/combat/death.h"
 #include "battle/commands/commandbar.h"
-#include "battle/flow/services.h"
 #include "battle/rules/inputlock.h"
 #include "battle/rules/msgqueue.h"
+#include "battle/view/animation.h"
 #include "battle/view/board.h"
 #include "battle/view/message.h"
 #include "battle/view/picnum.h"
@@ -201,7 +201,7 @@ void playmessage(Battle& b) {
         const int kind = rt::ValI16(rt::Mid(l, 5, 3));
         const int side = rt::ValI16(rt::Mid(l, 9, 1));
         const int value = rt::ValI16(rt::Mid(l, 11, 4));
-        if (playani) playani(b, kind, side, value);
+        playani(b, kind, side, value);
         removeline();
         b.playtick += 9;
     }

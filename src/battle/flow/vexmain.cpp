@@ -5,6 +5,7 @@
 #include "battle/commands/commandbar.h"
 #include "battle/commands/fieldclick.h"
 #include "battle/commands/handclick.h"
+#include "battle/flow/clock.h"
 #include "battle/flow/setup.h"
 #include "battle/view/cardpanel.h"
 #include "battle/view/details.h"
@@ -300,10 +301,7 @@ void vexmain::Form_Load() {
 
 void vexmain::Form_Unload(int& cancel) { MMControl1->Command("Close"); }
 
-void vexmain::Timer1_Timer() {
-    // The battle clock steps the battle from here; a tick of the set-up alone
-    // has nothing to do.
-}
+void vexmain::Timer1_Timer() { battle::Timer1_Timer(*b_); }
 
 void vexmain::Label1_Click() {
     if (!card[5]->Enabled()) return;
