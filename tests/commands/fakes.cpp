@@ -1,7 +1,7 @@
 #include "tests/commands/fakes.h"
 
 #include "battle/combat/action.h"
-#include "battle/commands/services.h"
+#include "battle/view/cardpanel.h"
 #include "battle/view/board.h"
 #include "battle/view/message.h"
 #include "battle/view/sound.h"

@@ -6,6 +6,7 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
 #include "battle/view/board.h"
+#include "battle/view/cardpanel.h"
 #include "battle/view/message.h"
 
 namespace battle {
@@ -38,7 +39,7 @@ void confirmcmd(Battle& b) {
     if (mode == modemain || mode == modeattack || mode == modeblock) {
         resetcommands(b);
     } else if (b.unit(b.selslot, ucard) != 0) {
-        info(b, b.selslot, b.unit(b.selslot, ucard));
+        showinfo(b, b.selslot, b.unit(b.selslot, ucard));
     }
     clearcommands(b);
     drawfield(b);
@@ -65,7 +66,7 @@ void confirmcmd(Battle& b) {
             if (b.target(b.selslot) != 0) {
                 showbutton(b, 0, "ＯＫ");
             } else {
-                info(b, 13, card);
+                showinfo(b, 13, card);
             }
             break;
         }

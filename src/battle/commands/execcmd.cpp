@@ -13,6 +13,7 @@
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
+#include "battle/view/cardpanel.h"
 #include "battle/view/message.h"
 #include "battle/view/sound.h"
 #include "platform/controls.h"
@@ -128,7 +129,7 @@ void crystal(Battle& b) {
         b.slotstate(s, 0) += 1;
         b.slotstate(s, 2) = 1;
         b.slotstate(s, 1) = 0;
-        info(b, s, b.unit(s, ucard));
+        showinfo(b, s, b.unit(s, ucard));
     }
     setcommands(b);
     markcrystal(b);
@@ -160,7 +161,7 @@ void equip(Battle& b) {
         packhand(b, T);
         b.unit(playerslot(T), uwait) = 1;
     } else if (b.ng == 0) {
-        info(b, 13, E);
+        showinfo(b, 13, E);
     }
 
     for (int s = 0; s <= 11; ++s) {
@@ -189,7 +190,7 @@ void equip(Battle& b) {
     resetselect(b);
     resetcommands(b);
     showmessage4(b, shown[0], shown[1], shown[2], "");
-    if (b.unit(U, ucard) != 0) info(b, U, b.unit(U, ucard));
+    if (b.unit(U, ucard) != 0) showinfo(b, U, b.unit(U, ucard));
     cpupause(b);
 }
 

@@ -12,6 +12,7 @@
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
+#include "battle/view/cardpanel.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 #include "runtime/text.h"
@@ -74,7 +75,7 @@ void refusal(Battle& b, const char* text) {
 void showslot(Battle& b, int slot) {
     resetselect(b);
     showmessage(b, "");
-    info(b, slot, b.unit(slot, ucard));
+    showinfo(b, slot, b.unit(slot, ucard));
     framecard(b, slot, kFrameGreen);
     const bool own = slot >= b.turn * 6 && slot <= b.turn * 6 + 5;
     if (own) abilitymenu(b, slot);
@@ -113,7 +114,7 @@ void faceup(Battle& b, int slot) {
 void plainsummon(Battle& b, int slot) {
     const int card = b.hand(b.turn, b.selhand);
     if (b.target(slot) == 0) {
-        info(b, 13, card);
+        showinfo(b, 13, card);
         return;
     }
     if (b.target(slot) != 1) return;
@@ -126,7 +127,7 @@ void plainsummon(Battle& b, int slot) {
     placeunit(b, slot, card);
     resetselect(b);
     setcommands(b);
-    info(b, slot, b.unit(slot, ucard));
+    showinfo(b, slot, b.unit(slot, ucard));
     faceup(b, slot);
 }
 
@@ -200,7 +201,7 @@ void specialsummon(Battle& b, int slot) {
     b.itemcard = b.hand(b.turn, b.selhand);
     const int card = b.itemcard;
     if (b.target(slot) == 0) {
-        info(b, 13, card);
+        showinfo(b, 13, card);
         return;
     }
     b.gameflag(30) = 1;
@@ -215,7 +216,7 @@ void specialsummon(Battle& b, int slot) {
     aftereffect(b, slot);
     resetselect(b);
     setcommands(b);
-    info(b, slot, b.unit(slot, ucard));
+    showinfo(b, slot, b.unit(slot, ucard));
     for (int w = 20; w <= 24; ++w) b.gameflag(w) = 0;
 }
 
@@ -241,7 +242,7 @@ void attackclick(Battle& b, int slot) {
             b.attacker(k) = 1;
     }
     drawfield(b);
-    info(b, slot, b.unit(slot, ucard));
+    showinfo(b, slot, b.unit(slot, ucard));
 }
 
 // The restrictions of the chosen attacker a on the blocker v: the message of
@@ -308,7 +309,7 @@ void blockclick(Battle& b, int slot) {
             if (x != k && b.blocker(x) == b.blockstate) b.blocker(x) = 0;
     }
     drawfield(b);
-    info(b, slot, b.unit(slot, ucard));
+    showinfo(b, slot, b.unit(slot, ucard));
 }
 
 }  // namespace
@@ -351,7 +352,7 @@ void card_DblClick(Battle& b, int index) {
 void maincard_Click(Battle& b) {
     if (b.infopage != 0) return;
     placeunit(b, 13, b.selcard);
-    info(b, 13, b.selcard);
+    showinfo(b, 13, b.selcard);
     for (platform::Control* t : b.ctl.maincard3)
         if (t) t->Visible(false);
 }

@@ -7,6 +7,7 @@
 #include "battle/commands/marking.h"
 #include "battle/rules/piles.h"
 #include "battle/view/board.h"
+#include "battle/view/cardpanel.h"
 #include "battle/view/message.h"
 
 namespace battle {
@@ -24,7 +25,7 @@ void commandmenu(Battle& b, int p, int card) {
     b.selslot = 13;
     b.selhand = p;
     placeunit(b, 13, card);
-    info(b, 13, card);
+    showinfo(b, 13, card);
     switch (static_cast<int>(b.carddata(card, 0))) {
         case 0:
         case 1: {
@@ -68,7 +69,7 @@ void showset(Battle& b, int k) {
     if (hiddenset(b, k)) {
         resetcommands(b);
     } else {
-        info(b, 13, b.setzone(k, 0));
+        showinfo(b, 13, b.setzone(k, 0));
     }
 }
 
@@ -122,7 +123,7 @@ void mycard_Click(Battle& b, int index) {
             b.selslot = 13;
             placeunit(b, 13, card);
             drawhand(b);
-            info(b, 13, card);
+            showinfo(b, 13, card);
             setcommands(b);
             markcrystal(b);
             framehand(b, p, kFrameGreen);
@@ -133,7 +134,7 @@ void mycard_Click(Battle& b, int index) {
             b.selslot = 13;
             placeunit(b, 13, card);
             drawhand(b);
-            info(b, 13, card);
+            showinfo(b, 13, card);
             break;
         case modepick:
             resetselect(b);
@@ -142,7 +143,7 @@ void mycard_Click(Battle& b, int index) {
             b.selhand = p;
             b.selslot = 13;
             placeunit(b, 13, card);
-            info(b, 13, card);
+            showinfo(b, 13, card);
             showbutton(b, 0, "ＯＫ");
             showbutton(b, 5, " キャンセル ");
             break;

@@ -1,8 +1,5 @@
 #include "battle/commands/looks.h"
 
-#include "battle/commands/commandbar.h"
-#include "battle/commands/services.h"
-#include "battle/combat/placeunit.h"
 #include "platform/controls.h"
 
 namespace battle {
@@ -80,22 +77,6 @@ void lockforcpu(Battle& b) {
     if (b.cputurn != 1) return;
     for (int s = 0; s <= 11; ++s) enablecard(b, s, false);
     for (int k = 0; k <= 6; ++k) enableset(b, k, false);
-}
-
-void info(Battle& b, int slot, int card) {
-    if (showinfo) {
-        showinfo(b, slot, card);
-        return;
-    }
-    if (b.nodraw == 1) return;
-    const bool own = slot >= b.turn * 6 && slot <= b.turn * 6 + 5;
-    if (slot != 13 && !own && b.unit(slot, uhidden) == 1) {
-        resetcommands(b);
-        return;
-    }
-    b.selslot = slot;
-    b.selcard = card;
-    if (slot == 13) placeunit(b, 13, card);
 }
 
 }  // namespace battle

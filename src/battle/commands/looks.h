@@ -1,6 +1,6 @@
 // What the player commands put on the board besides the board drawing: the
 // frames round field, hand and set pictures, the command buttons they show,
-// the description label beneath the message box, and the card panel.
+// and the description label beneath the message box.
 #pragma once
 
 #include <string>
@@ -46,10 +46,5 @@ void enablecard(Battle& b, int slot, bool on);
 void enableset(Battle& b, int k, bool on);
 // While the computer gives input: every field and set picture disabled.
 void lockforcpu(Battle& b);
-
-// The card panel on a slot's card (showinfo).  Until the panel exists it only
-// records the slot and card shown, as the panel does: not while nodraw is 1,
-// and for a face-down unit of the other side the bar is reset instead.
-void info(Battle& b, int slot, int card);
 
 }  // namespace battle
