@@ -174,8 +174,14 @@ TEST_F(Bar, TheHandLimitRefusesTheAttackPhase) {
             EXPECT_FALSE(box == seven || box == ten) << c.cards;
         }
         EXPECT_EQ(b().mode, battle::modemain);
-        EXPECT_EQ(button(3).Caption(), "攻撃フェイズへ");
-        EXPECT_EQ(button(3).Visible(), true);
+        if (c.refused) {
+            EXPECT_EQ(button(3).Caption(), "攻撃フェイズへ");
+            EXPECT_EQ(button(3).Visible(), true);
+        } else {
+            // Within the limit the prompt of the attack phase opens.
+            EXPECT_EQ(button(0).Caption(), "ＯＫ") << c.cards;
+            EXPECT_EQ(button(5).Caption(), " キャンセル ") << c.cards;
+        }
     }
 }
 
