@@ -63,9 +63,10 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
         command[k] = &l;
     }
     // The phase banner slides along the gap between the two sides' rows and
-    // rests as the phase caption between the two player panels.
+    // rests as the phase caption between the two player panels, wide enough
+    // for the longest caption ("コンピューターのターン").
     command2[0] = &addlabel("command2", 0);
-    command2[0]->Move(10, 177, 120, 18);
+    command2[0]->Move(10, 177, 165, 18);
     command2[0]->BackColor(kNavy);
     command2[0]->ForeColor(kWhite);
     command2[0]->FontSize(12);
