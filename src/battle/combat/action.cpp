@@ -71,6 +71,9 @@ void beginaction(Battle& b) {
                     b.pendingability(e) = 555;
                 }
             } else {
+                // The queued target still carries 530 / 531, which would come
+                // back as the action when the first target is taken below and
+                // strike with no power: it carries the drawn 556 instead.
                 for (int e = 0; e <= 11; ++e)
                     if (b.pendingability(e) == 530 || b.pendingability(e) == 531) b.pendingability(e) = 556;
             }
