@@ -87,6 +87,32 @@ TEST_F(Clock, FromTheTurnStartToTheCrystalPhase) {
     EXPECT_EQ(b.endflag, 0);
 }
 
+TEST_F(Clock, TheStartOfTurnScanTakesOneTickPerSlotAndMovesOnInTheLast) {
+    b.mode = modeupkeep;
+    b.unitcursor = 0;
+    b.effectstep = 0;
+    tick(11);
+    EXPECT_EQ(b.mode, modeupkeep);
+    EXPECT_EQ(b.unitcursor, 11);
+    tick();
+    EXPECT_EQ(b.mode, modecrystalstart) << "the tick that passes slot 11 ends the scan";
+    EXPECT_EQ(b.unitcursor, 0);
+
+    // The computer's player card plays an effect; the tick after its
+    // playback finds nothing more and ends the scan.
+    b.ailment(11, 1) = 2;
+    b.mode = modeupkeep;
+    b.unitcursor = 11;
+    b.effectstep = 0;
+    tick();
+    EXPECT_EQ(b.mode, modeplay);
+    b.mode = modeupkeep;
+    tick();
+    EXPECT_EQ(b.mode, modecrystalstart);
+    EXPECT_EQ(b.unitcursor, 0);
+    EXPECT_EQ(b.effectstep, 0);
+}
+
 TEST_F(Clock, TheBannerEndsWhateverMovesTheSharedCounter) {
     b.mode = modemain;
     b.timermode = timerbanner;

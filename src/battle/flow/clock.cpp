@@ -45,17 +45,18 @@ void slide(Battle& b) {
     }
 }
 
+// One start-of-turn step; the tick that takes the cursor past slot 11 also
+// moves on to the crystal phase's set-up.
 void upkeep(Battle& b) {
-    if (b.unitcursor > 11) {
-        b.unitcursor = 0;
-        b.mode = modecrystalstart;
-        return;
-    }
-    if (b.unit(b.unitcursor, ucard) > 0) {
+    if (b.unitcursor <= 11 && b.unit(b.unitcursor, ucard) > 0) {
         unitturneffects(b, b.unitcursor);
     } else {
         b.unitcursor += 1;
         b.effectstep = 0;
+    }
+    if (b.unitcursor > 11) {
+        b.unitcursor = 0;
+        b.mode = modecrystalstart;
     }
 }
 
