@@ -100,19 +100,26 @@ TEST_F(BattleEnd, TheResultMusicRecordAndClosingLines) {
              s.b.unit(5, uhp) = 0;
          },
          resultloss, 100, 0, 1, "message4:敵|台詞3||"},
+        {"both player cards standing and cards left: no result, no reward",
+         [](EndScene& s) { s.g.enemydeck(0, 55) = 3; }, 0, 7, 0, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EndScene s;
         s.g.battlerecord(9, 0) = 7;
+        s.b.bgm = 7;
         c.setup(s);
         battleend(s.b);
         EXPECT_EQ(s.b.endflag, c.result);
         EXPECT_EQ(s.b.bgm, c.bgm);
-        EXPECT_EQ(s.b.ctl.MMControl1->Command(), "close");
+        EXPECT_EQ(s.b.ctl.MMControl1->Command(), c.result == 0 ? "" : "close");
         EXPECT_EQ(s.g.battlerecord(9, 1), c.wins);
         EXPECT_EQ(s.g.battlerecord(9, 2), c.losses);
-        EXPECT_EQ(called("message4"), std::vector<std::string>{c.closing});
+        EXPECT_EQ(called("message4"), c.closing.empty() ? std::vector<std::string>{}
+                                                        : std::vector<std::string>{c.closing});
+        if (c.result == 0) {
+            EXPECT_EQ(s.won(), 0);
+        }
     }
 }
 

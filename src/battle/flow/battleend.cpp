@@ -149,9 +149,12 @@ void battleend(Battle& b) {
             closemusic(b, 101);
             rewards = g.enemydeck(enemy, 51);
             break;
-        default:
+        case resultdraw:
+        case resultdeckdraw:
             closemusic(b, 101);
             rewards = g.enemydeck(enemy, 55);
+            break;
+        default:  // no result holds: the tune plays on and nothing is won
             break;
     }
 
@@ -178,9 +181,10 @@ void battleend(Battle& b) {
         case resultloss: showmessage4(b, name, g.enemytext(enemy, 3), "", ""); break;
         case resultwin: showmessage4(b, name, g.enemytext(enemy, 4), "", ""); break;
         case resultdraw: showmessage4(b, name, g.enemytext(enemy, 5), "", ""); break;
-        default:
+        case resultdeckdraw:
             showmessage4(b, name, g.enemytext(enemy, 5), "", "両者手札がつきたので引き分けになりました！");
             break;
+        default: break;
     }
 }
 
