@@ -20,6 +20,7 @@
 #include "data/configmain.h"
 #include "data/tables.h"
 #include "menu/deckmain.h"
+#include "common/scratch.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "runtime/random.h"
@@ -28,46 +29,13 @@ namespace menutest {
 
 namespace fs = std::filesystem;
 
-class ScratchFolder {
+// A scratch folder named for this suite.
+class ScratchFolder : public testfiles::ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "brimlock-menu-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-        path_ = tmpl;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    ScratchFolder() : testfiles::ScratchFolder("brimlock-menu") {}
 };
-
-inline void writebytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
-// A w x h 24-bit BMP of one colour (&HBBGGRR).
-inline std::string bmpfile(int w, int h, std::uint32_t colour) {
-    const std::uint8_t r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
-    int rowbytes = (w * 3 + 3) / 4 * 4;
-    std::uint32_t size = 54 + std::uint32_t(rowbytes * h);
-    std::string f;
-    auto u16 = [&](std::uint32_t v) { f += char(v & 0xFF); f += char((v >> 8) & 0xFF); };
-    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
-    f += "BM";
-    u32(size); u32(0); u32(54);
-    u32(40); u32(std::uint32_t(w)); u32(std::uint32_t(h)); u16(1); u16(24); u32(0);
-    u32(std::uint32_t(rowbytes * h)); u32(2835); u32(2835); u32(0); u32(0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) { f += char(b); f += char(g); f += char(r); }
-        f.append(std::size_t(rowbytes - w * 3), '\0');
-    }
-    return f;
-}
+using testfiles::bmpfile;
+using testfiles::writebytes;
 
 // The colour of every card's slot picture (all cards show picture 0).
 constexpr std::uint32_t kSlotColour = 0x306090;

@@ -13,26 +13,16 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "common/scratch.h"
+
 namespace startuptest {
 
 namespace fs = std::filesystem;
 
-class ScratchFolder {
+// A scratch folder named for this suite.
+class ScratchFolder : public testfiles::ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "brimlock-startup-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-        path_ = tmpl;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
+    ScratchFolder() : testfiles::ScratchFolder("brimlock-startup") {}
 };
 
 inline std::string readbytes(const fs::path& p) {
