@@ -287,7 +287,9 @@ TEST_F(Content, FixedActionRows) {
     need(ab(3, 8) == 1 || ab(3, 8) == 3 || ab(3, 8) == 4 || ab(3, 8) == 5, 3, "unreachable counter: damage scope");
     need(ab(3, 0) == 0 || ab(3, 0) == 1 || ab(3, 0) == 4 || ab(3, 0) == 8, 3, "unreachable counter: usable timing");
     for (int a : {4, 8}) need(ab(a, 9) != 1 && ab(a, 8) == 0, a, "nullified action: no magic, no damage");
-    need(ab(8, 0) == 4, 8, "stand-in of a declared action: timing 4");
+    // The stand-in makes the actor wait like an action, but it is no attack
+    // ability: a spell charged for the attack would be declared over with it.
+    need(ab(8, 0) == 0, 8, "stand-in of a declared action: timing 0");
     for (int a : {530, 531, 540, 555, 556}) need(hasrow(a), a, "no row");
     for (int a : {555, 556})
         need(ab(a, 8) == 1 || ab(a, 8) == 3 || ab(a, 8) == 4 || ab(a, 8) == 5, a, "random blow: damage scope");
