@@ -145,6 +145,9 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
     BackMask->Visible(false);
     MainPic = &addpicture("MainPic");
     MainPic->Visible(false);
+    // A fight moves the message box onto the battle picture, where its lines
+    // are read while the strikes play: it lies above the picture.
+    message->ZOrder(0);
 
     Timer1 = &addtimer("Timer1");
     Timer1->Interval(10);
