@@ -349,10 +349,15 @@ void card_DblClick(Battle& b, int index) {
     card_Click(b, index);
 }
 
+// The big picture only describes the card itself: the slot that the open
+// ability menu or prompt acts on stays the one chosen before, so the preview
+// never becomes an actor, a user or a target.
 void maincard_Click(Battle& b) {
     if (b.infopage != 0) return;
+    const int chosen = b.selslot;
     placeunit(b, 13, b.selcard);
     showinfo(b, 13, b.selcard);
+    b.selslot = chosen;
     for (platform::Control* t : b.ctl.maincard3)
         if (t) t->Visible(false);
 }
