@@ -115,8 +115,9 @@ TEST_F(Clicks, TheHandMenuFollowsTheCardKind) {
         EXPECT_EQ(bar(), r.bar) << r.card;
         EXPECT_EQ(b.mode, modemain);
         EXPECT_EQ(b.selhand, 0);
+        // Column 7 wins; a card without a special summon leaves none chosen.
+        EXPECT_EQ(b.gameflag(20), r.card == 80 ? 91 : 0) << r.card;
     }
-    EXPECT_EQ(b.gameflag(20), 91);  // column 7 wins
 }
 
 TEST_F(Clicks, TheHandClickGivesBackItsModeAndThePageMarkerTurnsTheHand) {

@@ -124,7 +124,10 @@ bool handlimit(Battle& b) {
     return true;
 }
 
+// A cancelled prompt also drops the special summon of the hand card (the
+// hand card's menu, clicked again below, chooses it anew).
 void cancelmode(Battle& b) {
+    b.gameflag(20) = 0;
     switch (static_cast<int>(b.mode)) {
         case modecrystal:
             markcrystal(b);
@@ -172,6 +175,8 @@ void command_Click(Battle& b, int index) {
         showmessage(b, "");
         resetcommands(b);
         b.mode = modemain;
+        b.fromhand = 0;
+        b.gameflag(20) = 0;
     } else if (caption == " キャンセル ") {
         setcommands(b);
         cancelmode(b);

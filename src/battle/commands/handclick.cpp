@@ -17,10 +17,14 @@ namespace {
 // A mode that no phase button belongs to.
 constexpr int nomode = 99;
 
-// The commands of a hand card by its kind.
+// The commands of a hand card by its kind.  Choosing a hand card drops what
+// the card chosen before had started: a pending use of it (so it is not
+// discarded by a later ability) and its special summon.
 void commandmenu(Battle& b, int p, int card) {
     resetselect(b);
     showmessage(b, "");
+    b.fromhand = 0;
+    b.gameflag(20) = 0;
     framehand(b, p, kFrameGreen);
     b.selslot = 13;
     b.selhand = p;
