@@ -248,11 +248,15 @@ void command_Click(Battle& b, int index) {
     } else if (caption == "使用") {
         const int c = card();
         markitemtargets(b, c);
-        b.mode = modeitem;
-        showmessage(b, "アイテムを使用するユニットを選んでください");
-        if (b.carddata(c, 4) == 0) {
-            card_Click(b, playerslot(b.turn));
-            command_Click(b, 0);
+        // A card the side cannot pay is refused: its cost message stays and
+        // the card's menu stays open, with no user to choose.
+        if (b.ng != 1) {
+            b.mode = modeitem;
+            showmessage(b, "アイテムを使用するユニットを選んでください");
+            if (b.carddata(c, 4) == 0) {
+                card_Click(b, playerslot(b.turn));
+                command_Click(b, 0);
+            }
         }
     }
 
