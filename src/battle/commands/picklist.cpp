@@ -56,12 +56,15 @@ struct Lister {
     }
 };
 
-// The magic swords of the real hand that unit V could take.
+// The magic swords of the real hand that unit V could take.  V's row is kept
+// aside meanwhile; V is asked as a ready unit (the acting unit has just been
+// made to wait for the pick, which would unmark it), with its card in place,
+// since the user marking leaves out empty slots.
 void magicswords(Battle& b, Lister& list, int V) {
     const int T = b.turn;
     for (int c = 0; c <= 25; ++c) b.unit(13, c) = b.unit(V, c);
     b.gameflag(14) = 1;
-    b.unit(V, ucard) = 0;
+    b.unit(V, uwait) = 0;
     for (int p = 0; p <= 49; ++p) {
         const int c = b.hand(2, p);
         const int sub = subtypeof(b, c);
