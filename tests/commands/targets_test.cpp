@@ -111,6 +111,20 @@ TEST_F(Targets, Code32DrawsThreePicksAmongTheVisibleOpposingUnits) {
     EXPECT_EQ(marked(), (std::vector<int>{6}));
 }
 
+TEST_F(Targets, Codes32And109WithoutAVisibleOpposingUnitQueueAndMarkNothing) {
+    for (int s : {6, 7, 10}) b.unit(s, ucard) = 0;
+    b.slotstate(11, 1) = 1;
+    for (int code : {32, 109}) {
+        // What an earlier ability left queued is cleared, not drawn from.
+        b.pendingslot(0) = 3;
+        b.pendingability(0) = kAbility;
+        check(code);
+        EXPECT_EQ(b.ng, 0) << code;
+        EXPECT_TRUE(pending().empty()) << code;
+        EXPECT_TRUE(marked().empty()) << code;
+    }
+}
+
 TEST_F(Targets, Code90InModeTenMarksTheTargetsSideButTheTarget) {
     b.mode = modetarget;
     b.actslot(1) = 7;
