@@ -136,6 +136,12 @@ TEST_F(Screen, ASecondBattleStartsFromAResetBoard) {
     s.hand(2, 0) = 105;
     s.pendingslot(0) = 3;
     s.pendingability(0) = 77;
+    // An action held back by a response when the last battle ended before
+    // the response's playback did.
+    for (int n = 0; n <= 2; ++n) {
+        s.respslot(n) = 7 + n;
+        s.respability(n) = 40 + n;
+    }
     s.msglines(4) = "前の戦いの行";
     s.abilityswap = 12;
     s.bgm = 101;
@@ -164,6 +170,10 @@ TEST_F(Screen, ASecondBattleStartsFromAResetBoard) {
     // No target of the last battle's actions waits for this one.
     EXPECT_EQ(s.pendingslot(0), 0);
     EXPECT_EQ(s.pendingability(0), 0);
+    for (int n = 0; n <= 2; ++n) {
+        EXPECT_EQ(s.respslot(n), 0) << n;
+        EXPECT_EQ(s.respability(n), 0) << n;
+    }
     // What the battle does not start from is kept.
     EXPECT_EQ(s.unit(13, 0), 120);
     EXPECT_EQ(s.hand(2, 0), 105);

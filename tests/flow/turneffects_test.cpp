@@ -159,6 +159,19 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
         {"the computer's player card is poisoned like any unit", [](Scene& s) { s.b.ailment(11, 1) = 2; },
          {"毒のダメージ＞リーダー2", "flash-red 0", " 10ポイントのダメージ", kPause, kPause, kPause},
          [](Scene& s) { EXPECT_EQ(s.b.unit(11, uhp), 90); }, 11},
+        {"a player card the turn start left below 0 HP", [](Scene& s) { s.b.unit(11, uhp) = -10; },
+         {"リーダー2は戦闘不能！"}, [](Scene& s) { EXPECT_EQ(s.b.unit(11, uhp), 0); }, 11},
+        {"both player cards left without HP",
+         [](Scene& s) {
+             s.b.unit(5, uhp) = 0;
+             s.b.unit(11, uhp) = -30;
+         },
+         {"リーダー1は戦闘不能！", "リーダー2は戦闘不能！"},
+         [](Scene& s) {
+             EXPECT_EQ(s.b.unit(5, uhp), 0);
+             EXPECT_EQ(s.b.unit(11, uhp), 0);
+         },
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,6 +255,34 @@ TEST_F(Effects, OneEffectPerCallInCheckOrderThenTheNextSlot) {
     EXPECT_EQ(b.mode, modeupkeep);
     EXPECT_EQ(b.effectstep, 0);
     EXPECT_EQ(b.unitcursor, 1);
+}
+
+TEST_F(Effects, APlayerCardWithoutHpIsKnockedOutAfterItsOwnChecks) {
+    b.unit(11, uhp) = -5;
+    b.ailment(11, 1) = 2;
+    b.unitcursor = 11;
+    unitturneffects(b, 11);
+    EXPECT_EQ(script().front(), "毒のダメージ＞リーダー2");
+    EXPECT_EQ(b.unit(11, uhp), 0);
+    // Brought back (リレイズ) by the playback's end, it then passes on.
+    b.unit(11, uhp) = 40;
+    b.mode = modeupkeep;
+    unitturneffects(b, 11);
+    EXPECT_EQ(b.mode, modeupkeep);
+    EXPECT_EQ(b.unitcursor, 12);
+    EXPECT_EQ(b.effectstep, 0);
+
+    // Without a check of its own the knock-out comes last, and once.
+    b.unit(11, uhp) = -5;
+    b.ailment(11, 1) = 0;
+    b.unitcursor = 11;
+    unitturneffects(b, 11);
+    EXPECT_EQ(script(), Lines{"リーダー2は戦闘不能！"});
+    b.unit(11, uhp) = 40;
+    b.mode = modeupkeep;
+    unitturneffects(b, 11);
+    EXPECT_EQ(b.mode, modeupkeep);
+    EXPECT_EQ(b.unitcursor, 12);
 }
 
 TEST_F(Effects, ThePlaybackShowsTheCardsTheSlotsHoldNow) {

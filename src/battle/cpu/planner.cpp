@@ -293,8 +293,12 @@ void planuses(Battle& b) {
             case 1:
                 queueclick(b, "mycard", move);
                 queueclick(b, "command", 0);
-                queueclick(b, "card", source);
-                queueclick(b, "command", 0);
+                // "使用" of an item (subtype 0) itself clicks the player card
+                // and presses "ＯＫ": the next click is already the target.
+                if (b.carddata(move, 4) != 0) {
+                    queueclick(b, "card", source);
+                    queueclick(b, "command", 0);
+                }
                 queueclick(b, "card", target);
                 queueclick(b, "command", 0);
                 break;

@@ -117,6 +117,15 @@ void unitturneffects(Battle& b, int slot) {
                 break;
         }
     }
+    // A player card that the turn start has left without HP (a MAX HP bonus
+    // that ran out costs HP, and nothing heals a player card) is knocked out
+    // once its own checks are done, so the battle ends in this turn start
+    // rather than at whatever playback comes next.
+    if (b.effectstep <= 15 && isplayerslot(slot) && b.unit(slot, uhp) <= 0) {
+        b.effectstep = 16;
+        unitturneffect(b, slot, turnnohp);
+        return;
+    }
     b.effectstep = 0;
     b.unitcursor += 1;
 }
@@ -253,6 +262,9 @@ void unitturneffect(Battle& b, int slot, int kind) {
         case turnautoko:
             queueline(b, "自動戦闘不能発動！＞" + name);
             knockout(b, slot);
+            break;
+        case turnnohp:
+            knockout(b, slot);  // the knock-out scan below writes its line
             break;
         default:
             break;

@@ -27,11 +27,13 @@ enum TurnEffect : int {
     turnpollution = 14,
     turnvanish = 15,   // ability 610 at LV 0 or below
     turnautoko = 16,
+    turnnohp = 17,     // a player card left without HP by the turn start
 };
 
 // Runs the start-of-turn checks 0..14 of the unit in the slot from
 // effectstep on, until one fires (effectstep then names the next check) or
-// none is left (effectstep 0, unitcursor on to the next slot).  Checks 5..9
+// none is left (effectstep 0, unitcursor on to the next slot).  A player
+// card at 0 HP or below is then knocked out (effectstep 16).  Checks 5..9
 // and 11 also end the tick's scan as soon as the unit holds their ability.
 void unitturneffects(Battle& b, int slot);
 

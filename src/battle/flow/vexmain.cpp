@@ -291,6 +291,11 @@ void vexmain::Form_Load() {
     data::readcard0(g, platform::programfolder());
 
     resetbattle(b);
+    // An action held back by a response is dropped with the queued targets:
+    // a battle that ended before the response's playback did must not chain
+    // it at this battle's first playback.
+    b.respslot.fill(0);
+    b.respability.fill(0);
 
     Timer1->Interval(10);
 

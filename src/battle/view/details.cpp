@@ -220,8 +220,10 @@ void showcharge(Battle& b) {
     labelcaption(b, "");
     stripclear(b);
     stripprint(b, 1, 1, b.g->cardtext(b.unit(b.selslot, ucard), 0));
-    if (sideslot(b.selslot, b.turn)) {
-        const int declared = b.declared(b.selslot - b.turn * 6);
+    // The declared actions belong to the side whose turn it is, which is
+    // the acting side: in the block phase `turn` is already the defender.
+    if (sideslot(b.selslot, b.actplayer)) {
+        const int declared = b.declared(b.selslot - b.actplayer * 6);
         if (declared >= 1) {
             abilityline(b, declared);
             return;
