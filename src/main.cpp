@@ -9,5 +9,8 @@ int main() {
     platform::Application& application = game.application();
     application.dispatch(nullptr, [&] { game.start(); });
     if (!application.ended()) application.run();
+    // The silent stop (a save whose copies disagree) shows no window, but it
+    // is a failure all the same: its line went to standard error.
+    if (application.ending().kind == platform::Ending::Silent) return 1;
     return application.exitcode();
 }

@@ -1,5 +1,7 @@
 #include "data/saves.h"
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,10 @@ constexpr int kCards = 584;          // card numbers per stored copy
 constexpr int kUsecardEnd = 10000;   // terminator of usecard.dat
 constexpr int kDeckEnd = 9999;       // terminator of deck.dat
 constexpr int kRecordCap = 9999;     // largest record count the file can hold
+// A save holds at most the 10000 words of filebuf, each of which the game
+// writes in at most seven bytes; a file of more bytes than this (sixteen a
+// word, room for blanks of a hand edit) cannot be a save and is not read on.
+constexpr std::size_t kSaveBytes = 10000 * 16;
 
 // The words are 16-bit integers: every step of their arithmetic is checked.
 int ck(long long v) { return rt::narrow16(v); }
@@ -80,7 +86,7 @@ void writewords(Module1& m, const std::filesystem::path& path, int count) {
 // the terminator read.
 template <class IsEnd>
 int readwords(Module1& m, const std::filesystem::path& path, IsEnd isend) {
-    rt::InputFile in(path);
+    rt::InputFile in(path, kSaveBytes);
     for (int p = 0;; ++p) {
         int v = in.readint();
         m.filebuf(p) = v;
@@ -179,8 +185,15 @@ void loadusecard(Module1& m, const std::filesystem::path& folder) {
             m.filecheck(c, 0) = w(ck(base + c));
             m.filecheck(c, 1) = w(ck(ck(base + n) + c));
             m.filecheck(c, 2) = w(ck(ck(base + ck(2 * n)) + c));
-            if (m.filecheck(c, 0) != m.filecheck(c, 2) || m.filecheck(c, 0) != m.filecheck(c, 1))
+            if (m.filecheck(c, 0) != m.filecheck(c, 2) || m.filecheck(c, 0) != m.filecheck(c, 1)) {
+                // No window, but a line for whoever started the program.
+                std::fprintf(stderr,
+                             "brimlock: %s: the stored copies of owned card %d disagree; "
+                             "stopped without changing any file\n",
+                             path.string().c_str(), c);
+                std::fflush(stderr);
                 rt::silentstop();
+            }
         }
         for (int c = 0; c <= 999; ++c) m.usecard(c) = m.filecheck(c, 0);
     });
@@ -231,8 +244,13 @@ void loaddeck(Module1& m, const std::filesystem::path& folder) {
         swapblocks(m, base, a, k, true);
 
         for (int d = 0; d <= 15; ++d)
-            for (int s = 0; s <= 50; ++s)
-                m.deck(d, s) = orelse(w(ck(ck(base + 1) + 51 * d + s)), 0, kCards, 0);
+            for (int s = 0; s <= 50; ++s) {
+                int v = orelse(w(ck(ck(base + 1) + 51 * d + s)), 0, kCards, 0);
+                // A player card belongs in slot 0 only: in the hand it has no
+                // command, so it could never leave.
+                if (s > 0 && m.carddata(v, 0) == KindPlayer) v = 0;
+                m.deck(d, s) = v;
+            }
     });
 }
 

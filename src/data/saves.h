@@ -24,10 +24,11 @@ void saveusecard(Module1& m, const std::filesystem::path& folder);
 
 // Reads folder/usecard.dat into usecard (all of 0..999), usedeck,
 // config(0..4), battlerecord and clearflag.  When the three stored copies of
-// an owned count disagree the program ends silently (rt::SilentStop).  A
-// damaged file (early end, a value that is no number or does not fit, a
-// position outside the buffer) stops with the run-time error, whose detail
-// names the file.  A deck in use outside 0..16 reads as 0, a speed outside
+// an owned count disagree the program ends without a window (rt::SilentStop),
+// after one line on standard error naming the file.  A damaged file (early
+// end, a value that is no number or does not fit, a position outside the
+// buffer, more bytes than 10000 words can take, which are not read) stops
+// with the run-time error, whose detail names the file.  A deck in use outside 0..16 reads as 0, a speed outside
 // 1..9999 as 200 (message) or 10 (battle message), a switch other than 0 or
 // 1 as 0.
 void loadusecard(Module1& m, const std::filesystem::path& folder);
@@ -37,8 +38,10 @@ void savedeck(Module1& m, const std::filesystem::path& folder);
 
 // Reads folder/deck.dat into every slot of every deck, from the first stored
 // copy.  The file ends at the first 9999 (digit base 1000) or 10000 (digit
-// base 100).  A slot holding no card number 0..584 reads as 0.  A damaged
-// file stops with the run-time error, whose detail names the file.
+// base 100).  A slot holding no card number 0..584, or a player card in a
+// slot other than 0 (by carddata, so card0.dat is read first), reads as 0.
+// A damaged file stops with the run-time error, whose detail names the file,
+// as usecard.dat does.
 void loaddeck(Module1& m, const std::filesystem::path& folder);
 
 }  // namespace data

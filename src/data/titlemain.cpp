@@ -44,11 +44,17 @@ void newgame(Module1& m, const std::filesystem::path& folder) {
     m.config(2) = 0;
     m.usecard(2) = 1;
     m.usedeck = 1;
+    // The save that is still there (the other one is missing or unreadable
+    // as a file) is the player's progress: it stays beside the new one.
+    rt::keepbackup(folder / "usecard.dat");
+    rt::keepbackup(folder / "deck.dat");
     saveusecard(m, folder);
     savedeck(m, folder);
 }
 
 void startupdata(Module1& m, const std::filesystem::path& folder) {
+    // What a save cut short by the end of the program left behind.
+    rt::removestaletemporaries(folder, {"usecard.dat", "deck.dat"});
     readcard0(m, folder);
     readunit(m, folder);
     if (!rt::fileexists(folder / "usecard.dat") || !rt::fileexists(folder / "deck.dat"))

@@ -17,12 +17,14 @@ extern const int starterdeck[51];
 
 // A new game: the starter deck as deck 1 (counted into usecard), the second
 // player card, settings 200 / 10 / pictures in battle, deck 1 in use; then
-// usecard.dat and deck.dat are written.
+// usecard.dat and deck.dat are written.  A save already in the folder is kept
+// first as usecard.dat.bak / deck.dat.bak (an older backup is never
+// overwritten: the next ones are .bak.2, .bak.3, ...).
 void newgame(Module1& m, const std::filesystem::path& folder);
 
-// The data steps of the title's load: card0.dat and unit.dat read, a new game
-// when either save file is missing, both saves read, speeds of 0 set to their
-// defaults.
+// The data steps of the title's load: the temporary files of a save cut short
+// removed, card0.dat and unit.dat read, a new game when either save file is
+// missing, both saves read, speeds of 0 set to their defaults.
 void startupdata(Module1& m, const std::filesystem::path& folder);
 
 class titlemain : public platform::Form {

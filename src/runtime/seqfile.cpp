@@ -1,5 +1,6 @@
 #include "runtime/seqfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "runtime/cells.h"
 #include "runtime/errors.h"
@@ -17,14 +19,28 @@ namespace rt {
 
 namespace fs = std::filesystem;
 
-InputFile::InputFile(const fs::path& path) : path_(path) {
+InputFile::InputFile(const fs::path& path, std::size_t limit) : path_(path) {
     std::error_code ec;
     auto st = fs::status(path, ec);
     if (ec || !fs::exists(st)) raise(ErrFileNotFound, path.string());
     if (fs::is_directory(st)) raise(ErrPathFileAccess, path.string());
     std::ifstream in(path, std::ios::binary);
     if (!in) raise(ErrPathFileAccess, path.string());
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (limit == nolimit) {
+        data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+        // One byte past the limit tells a file that is too long.
+        char chunk[16384];
+        while (in && data_.size() <= limit) {
+            std::size_t want = std::min(sizeof chunk, limit + 1 - data_.size());
+            in.read(chunk, static_cast<std::streamsize>(want));
+            data_.append(chunk, static_cast<std::size_t>(in.gcount()));
+        }
+        if (data_.size() > limit) {
+            data_.clear();
+            raise(ErrSubscript, path.string() + ": longer than " + std::to_string(limit) + " bytes");
+        }
+    }
     if (in.bad()) raise(ErrDeviceIO, path.string());
 }
 
@@ -187,16 +203,14 @@ void OutputFile::close() {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    // The new file gets the old one's permissions, or the usual ones.
+    // The new file gets the old one's permissions, or the usual ones; never
+    // more than the usual ones.  A symbolic link or a device in the file's
+    // place has no permissions of a save to pass on.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
     struct stat st {};
-    mode_t mode;
-    if (::stat(path_.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
+    if (::lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode &= st.st_mode;
     ::fchmod(fd_, mode);
     if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
     int fd = fd_;
@@ -219,6 +233,101 @@ void OutputFile::close() {
 bool fileexists(const fs::path& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+namespace {
+
+// Copies `from` to the new file `to` (which must not exist yet); false with
+// errno set on failure, leaving no part of `to` behind.
+bool copynew(const fs::path& from, const fs::path& to) {
+    int in = ::open(from.c_str(), O_RDONLY);
+    if (in < 0) return false;
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (out < 0) {
+        int e = errno;
+        ::close(in);
+        errno = e;
+        return false;
+    }
+    bool ok = true;
+    char buf[16384];
+    for (;;) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) ok = false;
+            else done += w;
+        }
+        if (!ok) break;
+    }
+    if (ok && ::fsync(out) != 0 && errno != EINVAL) ok = false;
+    int e = errno;
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        e = errno;
+    }
+    ::close(in);
+    if (!ok) {
+        ::unlink(to.c_str());
+        errno = e;
+    }
+    return ok;
+}
+
+}  // namespace
+
+fs::path keepbackup(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    if (S_ISDIR(st.st_mode)) return {};
+    constexpr int kMostBackups = 1000;
+    for (int n = 1; n <= kMostBackups; ++n) {
+        fs::path bak = path.string() + ".bak" + (n == 1 ? std::string() : "." + std::to_string(n));
+        // A link never replaces an existing name, so an older backup stays.
+        if (::link(path.c_str(), bak.c_str()) == 0) return bak;
+        if (errno == EEXIST) continue;
+        // A folder without hard links (or a file that is no regular file):
+        // a copy of what the file holds.
+        if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP &&
+            errno != EOPNOTSUPP)
+            raise(fileerror(errno), bak.string());
+        if (copynew(path, bak)) return bak;
+        if (errno == EEXIST) continue;
+        raise(fileerror(errno), bak.string());
+    }
+    raise(ErrPathFileAccess, path.string() + ".bak: too many backups");
+}
+
+void removestaletemporaries(const fs::path& folder, std::initializer_list<const char*> names) {
+    auto alnum = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    std::vector<fs::path> stalefiles;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        bool stale = false;
+        for (const char* target : names) {
+            std::string prefix = std::string(target) + ".";
+            if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            stale = std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(), alnum);
+        }
+        if (!stale) continue;
+        std::error_code sec;
+        if (it->symlink_status(sec).type() != fs::file_type::regular) continue;
+        stalefiles.push_back(it->path());
+    }
+    for (const fs::path& p : stalefiles) {
+        std::error_code rec;
+        fs::remove(p, rec);
+    }
 }
 
 }  // namespace rt

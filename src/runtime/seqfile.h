@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace rt {
@@ -11,7 +12,11 @@ namespace rt {
 // A file opened for input.  A missing file raises error 53.
 class InputFile {
 public:
-    explicit InputFile(const std::filesystem::path& path);
+    static constexpr std::size_t nolimit = static_cast<std::size_t>(-1);
+    // Takes the whole file, or with a limit at most that many bytes: a file
+    // longer than the limit raises error 9 (it holds more than its reader's
+    // buffer can), having read no more than the limit and one byte.
+    explicit InputFile(const std::filesystem::path& path, std::size_t limit = nolimit);
     // Reads the next value as a 16-bit integer (error 6 when it does not fit,
     // 62 at the end of the file, 13 for a text that is not a number).
     int16_t readint();
@@ -34,7 +39,10 @@ private:
 // A file opened for output: created or truncated.  What is written goes to a
 // temporary file beside the target, which replaces the target only at
 // close(), so the target is never left half-written.  A file still open while
-// an exception unwinds is dropped and the target keeps its old content.
+// an exception unwinds is dropped and the target keeps its old content.  The
+// new file takes the old file's permissions (of the file itself, not of what
+// a symbolic link points to), never wider than the umask allows, or those the
+// umask gives.
 class OutputFile {
 public:
     explicit OutputFile(const std::filesystem::path& path);
@@ -57,5 +65,20 @@ private:
 };
 
 bool fileexists(const std::filesystem::path& path);
+
+// Keeps whatever stands at `path` (not a folder) beside it under the first
+// free name of FILE.bak, FILE.bak.2, FILE.bak.3, ...: a hard link, or a copy
+// where the folder has none, so the file itself stays in place until it is
+// replaced.  An older backup is never overwritten.  Returns the name used, or
+// an empty path when nothing stands at `path`; a failure raises the file
+// error (70 a read-only folder, 61 a full disk).
+std::filesystem::path keepbackup(const std::filesystem::path& path);
+
+// Removes from `folder` the temporary files that an OutputFile of one of
+// `names` leaves when the program is killed before its close: regular files
+// named NAME.XXXXXX, six letters or digits.  Anything else, and whatever
+// cannot be removed, is left alone.
+void removestaletemporaries(const std::filesystem::path& folder,
+                            std::initializer_list<const char*> names);
 
 }  // namespace rt

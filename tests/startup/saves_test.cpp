@@ -3,6 +3,8 @@
 #include <memory>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "data/saves.h"
 #include "runtime/errors.h"
 #include "runtime/random.h"
@@ -343,6 +345,130 @@ TEST_F(Saves, MoreThanTenThousandWordsBeforeTheTerminatorIsAnError) {
         EXPECT_EQ(e.number(), rt::ErrSubscript);
         EXPECT_NE(std::string(e.what()).find("deck.dat"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(Saves, AFileLongerThanASaveCanBeStopsWithoutBeingReadOn) {
+    auto m = sample();
+    data::saveusecard(*m, dir.path());
+    data::savedeck(*m, dir.path());
+    const std::string usecard = readbytes(dir / "usecard.dat");
+    const std::string deck = readbytes(dir / "deck.dat");
+    // Every line of a save padded with blanks, to twelve bytes a word.
+    auto padded = [](const std::string& f) {
+        std::string out;
+        for (std::size_t p = 0, e; (e = f.find("\r\n", p)) != std::string::npos; p = e + 2) {
+            std::string word = f.substr(p, e - p);
+            out += "  " + word + std::string(8 - word.size(), ' ') + "\r\n";
+        }
+        return out;
+    };
+    struct Case {
+        const char* file;
+        std::string bytes;  // empty: a link to an endless device
+        int error;          // 0: loads
+    };
+    const Case cases[] = {
+        {"usecard.dat", std::string(200000, '1'), rt::ErrSubscript},
+        {"usecard.dat", std::string(200000, '0') + "\r\n10000\r\n", rt::ErrSubscript},
+        {"deck.dat", std::string(300000, ' ') + "9999\r\n", rt::ErrSubscript},
+        {"deck.dat", deck + std::string(160000, '\n'), rt::ErrSubscript},
+        {"usecard.dat", "", rt::ErrSubscript},
+        {"deck.dat", "", rt::ErrSubscript},
+        // Within the limit a hand-edited save still loads.
+        {"usecard.dat", padded(usecard), 0},
+        {"deck.dat", padded(deck), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.bytes.size()) + " bytes");
+        fs::remove(dir / "usecard.dat");
+        fs::remove(dir / "deck.dat");
+        writebytes(dir / "usecard.dat", usecard);
+        writebytes(dir / "deck.dat", deck);
+        fs::remove(dir / c.file);
+        if (c.bytes.empty())
+            fs::create_symlink("/dev/zero", dir / c.file);
+        else
+            writebytes(dir / c.file, c.bytes);
+        auto r = std::make_unique<Module1>();
+        try {
+            if (std::string(c.file) == "usecard.dat")
+                data::loadusecard(*r, dir.path());
+            else
+                data::loaddeck(*r, dir.path());
+            EXPECT_EQ(c.error, 0) << "no error";
+            if (std::string(c.file) == "usecard.dat")
+                EXPECT_TRUE(r->usecard == m->usecard);
+            else
+                EXPECT_TRUE(r->deck == m->deck);
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.error) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(Saves, APlayerCardOutsideSlotZeroReadsAsNoCard) {
+    auto m = std::make_unique<Module1>();
+    m->carddata(1, 0) = data::KindPlayer;
+    m->carddata(2, 0) = data::KindPlayer;
+    m->carddata(5, 0) = data::KindMonster;
+    // Deck, slot, the card stored there and the card read back.
+    struct { int deck, slot, stored, read; } cases[] = {
+        {0, 0, 1, 1},   {0, 1, 2, 0},    {0, 2, 5, 5},   {0, 50, 1, 0},
+        {7, 0, 2, 2},   {7, 25, 2, 0},   {15, 0, 5, 5},  {15, 49, 584, 584},
+    };
+    std::vector<int> d = plainwords(kDeck, 16, 17, 3);
+    for (auto c : cases)
+        for (int copy : {204, 1020, 1836}) d[17 + copy + 51 * c.deck + c.slot] = c.stored;
+    writewords(dir / "deck.dat", encode(kDeck, d));
+    data::loaddeck(*m, dir.path());
+    for (auto c : cases) EXPECT_EQ(m->deck(c.deck, c.slot), c.read) << c.deck << "/" << c.slot;
+}
+
+TEST_F(Saves, TheNewFileTakesTheModeOfTheFileItselfNeverWiderThanTheUmask) {
+    const mode_t oldmask = ::umask(022);
+    auto m = sample();
+    const fs::path target = dir / "elsewhere.dat";
+    // What stands at usecard.dat before the save, and the mode of the new file.
+    struct Case {
+        const char* what;
+        int mode;             // of the old file (or of the link's target)
+        const char* link;     // a symbolic link to this, or null
+        int want;
+    };
+    const Case cases[] = {
+        {"no file", -1, nullptr, 0644},
+        {"a private file", 0600, nullptr, 0600},
+        {"a group-readable file", 0640, nullptr, 0640},
+        {"a file writable by all", 0666, nullptr, 0644},
+        {"an executable file", 0755, nullptr, 0644},
+        {"a link to a device", -1, "/dev/null", 0644},
+        {"a link to a private file", 0600, "elsewhere.dat", 0644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir / "usecard.dat");
+        fs::remove(target);
+        if (c.link) {
+            if (c.mode >= 0) {
+                writebytes(target, "1\r\n");
+                ::chmod(target.c_str(), static_cast<mode_t>(c.mode));
+            }
+            fs::create_symlink(c.link, dir / "usecard.dat");
+        } else if (c.mode >= 0) {
+            writebytes(dir / "usecard.dat", "1\r\n");
+            ::chmod((dir / "usecard.dat").c_str(), static_cast<mode_t>(c.mode));
+        }
+        data::saveusecard(*m, dir.path());
+        struct stat st {};
+        ASSERT_EQ(::lstat((dir / "usecard.dat").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(c.want));
+        if (c.link && c.mode >= 0) {
+            EXPECT_EQ(readbytes(target), "1\r\n");  // what the link pointed to is left alone
+        }
+    }
+    ::umask(oldmask);
 }
 
 }  // namespace

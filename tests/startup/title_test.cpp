@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "data/saves.h"
 #include "screens.h"
@@ -106,10 +108,15 @@ TEST_F(Screens, DisagreeingCopiesEndTheProgramSilentlyAndTouchNoFile) {
     const std::string usecard = readbytes(dir / "usecard.dat");
     const std::string deck = readbytes(dir / "deck.dat");
 
+    testing::internal::CaptureStderr();
     starttitle();
+    const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(app->ended());
     EXPECT_EQ(app->ending().kind, platform::Ending::Silent);
     EXPECT_EQ(app->exitcode(), 0);
+    // No window, but one line naming the file.
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find((dir / "usecard.dat").string()), std::string::npos) << said;
     EXPECT_EQ(readbytes(dir / "usecard.dat"), usecard);
     EXPECT_EQ(readbytes(dir / "deck.dat"), deck);
 }
@@ -282,6 +289,101 @@ TEST_F(Screens, AMissingTitleTuneOnlyLeavesTheTitleSilent) {
     EXPECT_TRUE(h->playing().empty());
     h->advance(3000);
     EXPECT_FALSE(app->ended());
+}
+
+TEST_F(Screens, ANewGameKeepsEverySaveThereAsABackupAndOverwritesNoBackup) {
+    // The files missing at the start, the backups already there, and the
+    // backup each remaining save should be kept as.
+    struct Case {
+        std::vector<std::string> missing;
+        std::vector<std::string> olderbackups;
+        std::vector<std::string> kept;  // usecard.dat's, then deck.dat's, or ""
+    };
+    const Case cases[] = {
+        {{"deck.dat"}, {}, {"usecard.dat.bak", ""}},
+        {{"usecard.dat"}, {}, {"", "deck.dat.bak"}},
+        {{"deck.dat"}, {"usecard.dat.bak"}, {"usecard.dat.bak.2", ""}},
+        {{"deck.dat"}, {"usecard.dat.bak", "usecard.dat.bak.2"}, {"usecard.dat.bak.3", ""}},
+        {{"usecard.dat"}, {"usecard.dat.bak", "deck.dat.bak.2"}, {"", "deck.dat.bak"}},
+        {{"usecard.dat", "deck.dat"}, {}, {"", ""}},
+    };
+    // Saves and backups of the case before.
+    auto clear = [this] {
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            std::string name = e.path().filename().string();
+            if (name.rfind("usecard.dat", 0) == 0 || name.rfind("deck.dat", 0) == 0) fs::remove(e.path());
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing.front() + (c.missing.size() > 1 ? " and more" : ""));
+        clear();
+        savedgame(dir.path());
+        data::savedeck(*std::make_unique<data::Module1>(), dir.path());  // sixteen empty decks
+        const std::string saves[2] = {readbytes(dir / "usecard.dat"), readbytes(dir / "deck.dat")};
+        std::map<std::string, std::string> older;
+        for (const std::string& b : c.olderbackups) {
+            older[b] = "an older backup " + b;
+            writebytes(dir.path() / b, older[b]);
+        }
+        for (const std::string& f : c.missing) fs::remove(dir.path() / f);
+
+        m = std::make_unique<data::Module1>();
+        starttitle();
+        ASSERT_FALSE(app->ended()) << app->ending().detail;
+        expectstartergame(*m);
+        for (int k = 0; k < 2; ++k)
+            if (!c.kept[k].empty()) {
+                EXPECT_EQ(readbytes(dir.path() / c.kept[k]), saves[k]) << c.kept[k];
+            }
+        for (const auto& [name, bytes] : older) EXPECT_EQ(readbytes(dir.path() / name), bytes) << name;
+        int backups = 0;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            if (e.path().filename().string().find(".bak") != std::string::npos) ++backups;
+        int kept = !c.kept[0].empty() + !c.kept[1].empty();
+        EXPECT_EQ(backups, static_cast<int>(older.size()) + kept);
+        h->stop();
+        h = nullptr;
+        app.reset();
+    }
+
+    // A backup put back in its place is the saved game again.
+    clear();
+    savedgame(dir.path());
+    fs::remove(dir / "deck.dat");
+    m = std::make_unique<data::Module1>();
+    starttitle();
+    EXPECT_EQ(m->battlerecord(2, 0), 0);
+    h->stop();
+    h = nullptr;
+    app.reset();
+    fs::rename(dir / "usecard.dat.bak", dir / "usecard.dat");
+    m = std::make_unique<data::Module1>();
+    starttitle();
+    ASSERT_FALSE(app->ended());
+    EXPECT_EQ(m->battlerecord(2, 0), 55);
+    EXPECT_EQ(m->usecard(300), 3);
+    EXPECT_EQ(m->config(0), 125);
+}
+
+TEST_F(Screens, TheTemporariesOfASaveCutShortGoBeforeAnyFileIsRead) {
+    // Names of a save's temporary file go; names that only look alike stay.
+    const char* stale[] = {"usecard.dat.AbC123", "deck.dat.x9Y8z7", "deck.dat.000000"};
+    const char* kept[] = {"usecard.dat.bak", "usecard.dat.bak.2", "usecard.dat.ABCDE", "usecard.dat.ABCDEFG",
+                          "usecard.dat.AB-DEF", "card0.dat.ABCDEF", "usecard.datXABCDEF", "xusecard.dat.ABCDEF"};
+    for (const char* f : stale) writebytes(dir.path() / f, "12\r\n");
+    for (const char* f : kept) writebytes(dir.path() / f, "12\r\n");
+    fs::create_directory(dir / "deck.dat.QWERTY");
+    fs::create_symlink("unit.dat", dir / "usecard.dat.LINK12");
+    // A damaged data file stops the start-up at its first read.
+    writebytes(dir / "card0.dat", "1,2\r\n");
+    starttitle();
+    ASSERT_TRUE(app->ended());
+    EXPECT_EQ(app->ending().kind, platform::Ending::Error);
+    for (const char* f : stale) EXPECT_FALSE(fs::exists(dir.path() / f)) << f;
+    for (const char* f : kept) EXPECT_TRUE(fs::exists(dir.path() / f)) << f;
+    EXPECT_TRUE(fs::is_directory(dir / "deck.dat.QWERTY"));
+    EXPECT_TRUE(fs::is_symlink(dir / "usecard.dat.LINK12"));
+    EXPECT_EQ(readbytes(dir / "unit.dat"), "0\r\n");
 }
 
 }  // namespace
