@@ -15,6 +15,7 @@
 #include "battle/rules/codes.h"
 #include "battle/rules/state.h"
 #include "battle/view/statusnames.h"
+#include "platform/palette.h"
 #include "data/codes.h"
 #include "data/tables.h"
 #include "data/labels.h"
@@ -130,3 +131,28 @@ TEST(Captions, AreTheCaptionsOfThePhaseButtons) {
 
 }  // namespace
 }  // namespace battle
+
+namespace palettetest {
+namespace {
+
+using namespace platform::palette;
+
+// The palette is in the platform's byte order: the names say the colour the
+// player sees.
+TEST(Palette, NamesTheColoursThePlayerSees) {
+    const std::pair<platform::Color, platform::Color> colours[] = {
+        {kBlack, platform::RGB(0, 0, 0)},         {kWhite, platform::RGB(255, 255, 255)},
+        {kDarkGrey, platform::RGB(64, 64, 64)},   {kLightGrey, platform::RGB(192, 192, 192)},
+        {kRed, platform::RGB(255, 0, 0)},         {kGreen, platform::RGB(0, 255, 0)},
+        {kYellow, platform::RGB(255, 255, 0)},    {kOrange, platform::RGB(255, 128, 0)},
+        {kNavy, platform::RGB(0, 0, 128)},        {kBlue, platform::RGB(0, 0, 192)},
+        {kBrightBlue, platform::RGB(0, 0, 255)},  {kMaroon, platform::RGB(128, 0, 0)},
+        {kPurple, platform::RGB(192, 0, 192)},    {kPaleYellow, platform::RGB(255, 255, 128)},
+        {kTabColours[0], kNavy},                  {kTabColours[2], kMaroon},
+        {kPlaceColours[5], kOrange},
+    };
+    for (auto [named, rgb] : colours) EXPECT_EQ(named, rgb) << std::hex << named;
+}
+
+}  // namespace
+}  // namespace palettetest
