@@ -110,7 +110,7 @@ TEST(StatusCodes, NameTheEntriesOfTheStatusNameTables) {
 }
 
 TEST(SlotCodes, SlotOfASidesPlace) {
-    static_assert(slotof(0, 0) == 0 && slotof(1, 4) == 10 && slotof(1, playerplace) == 11);
+    static_assert(slotof(0, 0) == 0 && slotof(1, 4) == 10 && slotof(1, playerplace) == 11 && previewslot == 13);
     for (int side = 0; side <= 1; ++side) {
         EXPECT_EQ(slotof(side, playerplace), playerslot(side));
         for (int place = 0; place <= playerplace; ++place) {

@@ -22,6 +22,10 @@ using namespace data::codes;
 // Places of a side: 0..4 hold units, 5 the player card.
 inline constexpr int playerplace = 5;
 
+// Slot 12 is spare; slot 13 holds the preview of a hand card, so that the rule
+// queries answer for a card that is not on the field.
+inline constexpr int previewslot = 13;
+
 // The slot of a side's place: side * 6 + place (0..11).
 constexpr int slotof(int side, int place) { return side * 6 + place; }
 
