@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "data/codes.h"
+#include "data/tables.h"
 #include "runtime/seqwrite.h"
 
 namespace fs = std::filesystem;
@@ -160,13 +162,32 @@ int recordno(const Sheet& sh, const Row& r, int upper, std::set<int>& seen) {
 
 // ---- abilities ----
 
-const std::vector<std::string> kAbilityNumbers = {"timing", "wt",       "costdisplay", "response_wt",
-                                                  "cutin",  "target",   "sacrifice",   "counter",
-                                                  "scope",  "kind",     "cpu_restrict", "unused"};
+// The twelve numbers of an ability record, in column order.
+struct AbilityNumber {
+    const char* name;
+    int column;  // abilitydata column
+};
+
+constexpr AbilityNumber kAbilityNumbers[] = {
+    {"timing", data::abtiming},     {"wt", data::abwt},
+    {"costdisplay", data::abcostdisplay}, {"response_wt", data::abresponsewt},
+    {"cutin", data::abcutin},       {"target", data::abtarget},
+    {"sacrifice", data::absacrifice}, {"counter", data::abcounter},
+    {"scope", data::abscope},       {"kind", data::abkind},
+    {"cpu_restrict", data::abcpurestrict}, {"unused", data::abunused},
+};
+
+constexpr bool incolumnorder() {
+    int n = 0;
+    for (const AbilityNumber& a : kAbilityNumbers)
+        if (a.column != n++) return false;
+    return n == data::abilitycolumns;
+}
+static_assert(incolumnorder(), "the ability record gives columns 0..11 in order");
 
 rt::SeqWriter compileabilities(const std::string& file) {
     std::vector<std::string> columns = {"no", "name", "description"};
-    columns.insert(columns.end(), kAbilityNumbers.begin(), kAbilityNumbers.end());
+    for (const auto& a : kAbilityNumbers) columns.push_back(a.name);
     Sheet sh = readsheet(file, columns);
     std::set<int> seen;
     std::vector<std::pair<int, const Row*>> order;
@@ -177,7 +198,7 @@ rt::SeqWriter compileabilities(const std::string& file) {
         w.number(no);
         text(w, sh, *r, "name");
         text(w, sh, *r, "description");
-        for (const auto& c : kAbilityNumbers) w.number(number(sh, *r, c));
+        for (const auto& a : kAbilityNumbers) w.number(number(sh, *r, a.name));
         w.endline();
     }
     w.number(0);
@@ -197,34 +218,42 @@ struct CardColumn {
 };
 
 const CardColumn kCardColumns[] = {
-    {"lv", Unit, 1},           {"hp", Unit, 2},           {"special_ability", Unit, 3},
-    {"at", Unit, 4},           {"equip_lv", Unit, 5},     {"ability1", Unit, 6},
-    {"ability2", Unit, 7},     {"type1", Unit, 8},        {"type2", Unit, 9},
-    {"type3", Unit, 10},       {"type4", Unit, 11},       {"need_fire", Unit, 12},
-    {"need_water", Unit, 13},  {"need_wind", Unit, 14},   {"need_earth", Unit, 15},
-    {"need_light", Unit, 16},  {"need_dark", Unit, 17},   {"sacrifice", Unit, 18},
-    {"res_fire", Unit, 20},    {"res_ice", Unit, 21},     {"res_thunder", Unit, 22},
-    {"res_wind", Unit, 23},    {"res_water", Unit, 24},   {"res_earth", Unit, 25},
-    {"res_holy", Unit, 26},    {"res_poison", Unit, 27},  {"res_dark", Unit, 28},
-    {"res_death", Unit, 29},   {"res_ailment", Unit, 30}, {"res_effect", Unit, 31},
-    {"slot", Equip, 1},        {"setkind", Set, 1},       {"throwable", Use | Equip, 2},
-    {"effect", Use, 3},        {"cost", Equip | Set, 3},  {"subtype", Use, 4},
-    {"equip_req", Equip, 4},   {"at_bonus", Equip, 5},    {"hp_bonus", Equip, 6},
-    {"no_player", Use, 6},     {"sword_class", Use, 7},   {"restrict1", Equip, 7},
-    {"restrict2", Equip, 8},   {"restrict3", Equip, 9},   {"restrict4", Equip, 10},
-    {"sword_at", Use, 8},      {"sword_ability", Use, 9}, {"grant1", Equip | Set, 11},
-    {"grant2", Equip | Set, 12}, {"treasure", Use | Equip, 17}, {"series", All, 19},
-    {"rarity", All, 33},
+    {"lv", Unit, data::clv},                {"hp", Unit, data::chp},
+    {"special_ability", Unit, data::cspecial}, {"at", Unit, data::cat},
+    {"equip_lv", Unit, data::cequiplv},     {"ability1", Unit, data::cability1},
+    {"ability2", Unit, data::cability2},    {"type1", Unit, data::ctype1},
+    {"type2", Unit, data::ctype2},          {"type3", Unit, data::ctype3},
+    {"type4", Unit, data::ctype4},          {"need_fire", Unit, data::cneedfire},
+    {"need_water", Unit, data::cneedwater}, {"need_wind", Unit, data::cneedwind},
+    {"need_earth", Unit, data::cneedearth}, {"need_light", Unit, data::cneedlight},
+    {"need_dark", Unit, data::cneeddark},   {"sacrifice", Unit, data::csacrifice},
+    {"res_fire", Unit, data::cresfire},     {"res_ice", Unit, data::cresice},
+    {"res_thunder", Unit, data::cresthunder}, {"res_wind", Unit, data::creswind},
+    {"res_water", Unit, data::creswater},   {"res_earth", Unit, data::cresearth},
+    {"res_holy", Unit, data::cresholy},     {"res_poison", Unit, data::crespoison},
+    {"res_dark", Unit, data::cresdark},     {"res_death", Unit, data::cresdeath},
+    {"res_ailment", Unit, data::cresailment}, {"res_effect", Unit, data::creseffect},
+    {"slot", Equip, data::cslot},           {"setkind", Set, data::csetkind},
+    {"throwable", Use | Equip, data::cthrowable}, {"effect", Use, data::ceffect},
+    {"cost", Equip | Set, data::ccost},     {"subtype", Use, data::csubtype},
+    {"equip_req", Equip, data::cequipreq},  {"at_bonus", Equip, data::catbonus},
+    {"hp_bonus", Equip, data::chpbonus},    {"no_player", Use, data::cnoplayer},
+    {"sword_class", Use, data::cswordclass}, {"restrict1", Equip, data::crestrict1},
+    {"restrict2", Equip, data::crestrict2}, {"restrict3", Equip, data::crestrict3},
+    {"restrict4", Equip, data::crestrict4}, {"sword_at", Use, data::cswordat},
+    {"sword_ability", Use, data::cswordability}, {"grant1", Equip | Set, data::cgrant1},
+    {"grant2", Equip | Set, data::cgrant2}, {"treasure", Use | Equip, data::ctreasure},
+    {"series", All, data::cseries},         {"rarity", All, data::crarity},
 };
 
 unsigned kindgroup(int kind) {
     switch (kind) {
-    case 0:
-    case 1:
-    case 9: return Unit;
-    case 2: return Use;
-    case 3: return Equip;
-    case 4: return Set;
+    case data::KindCharacter:
+    case data::KindMonster:
+    case data::KindPlayer: return Unit;
+    case data::KindUse: return Use;
+    case data::KindEquip: return Equip;
+    case data::KindSet: return Set;
     default: return 0;
     }
 }
@@ -245,7 +274,7 @@ rt::SeqWriter compilecards(const std::string& file) {
         if (sh.cell(r, "kind").empty() || group == 0) sh.fail(r.line, "kind", "the kind must be 0, 1, 2, 3, 4 or 9");
         int picture = number(sh, r, "picture");
         if (picture < 0 || picture > 999) sh.fail(r.line, "picture", "the picture number must be 0..999");
-        std::array<int, 36> col{};
+        std::array<int, data::cardcolumns> col{};
         for (const auto& c : kCardColumns) {
             int v = number(sh, r, c.name);
             if (!(c.kinds & group)) {
@@ -260,15 +289,16 @@ rt::SeqWriter compilecards(const std::string& file) {
         text(w, sh, r, "name");
         text(w, sh, r, "text");
         if (group == Unit) {
-            for (int c : {1, 2, 4, 5, 6, 7}) w.number(col[c]);
-            for (int c = 8; c <= 31; ++c) w.number(col[c]);
-            w.number(col[33]);
-            w.number(col[3]);
+            for (int c : {data::clv, data::chp, data::cat, data::cequiplv, data::cability1, data::cability2})
+                w.number(col[c]);
+            for (int c = data::ctype1; c <= data::creseffect; ++c) w.number(col[c]);
+            w.number(col[data::crarity]);
+            w.number(col[data::cspecial]);
         } else {
-            for (int c = 1; c <= 17; ++c) w.number(col[c]);
-            w.number(col[19]);
+            for (int c = 1; c <= data::ctreasure; ++c) w.number(col[c]);
+            w.number(col[data::cseries]);
             for (int k = 0; k < 12; ++k) w.number(0);  // read and dropped
-            w.number(col[33]);
+            w.number(col[data::crarity]);
             w.number(0);  // read and dropped
         }
         w.endline();

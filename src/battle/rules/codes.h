@@ -1,0 +1,185 @@
+// The numbers of the battle, each under one name: the indexes of gameflag and
+// gameflag2, the status counters (ailment, actstatus, effect, fieldeffect,
+// aura), and the slot of a side's place.  The codes of the shared tables (card
+// and ability columns, elements, types, timings, settings) come from
+// data/codes.h and are taken into this namespace, so a battle file writes
+// b.carddata(card, clv) and b.effect(slot, efberserk); the card kinds are
+// data::CardKind (data::KindUse, ...).
+//
+// Plain unscoped enums over int, so that a name stands exactly where the number
+// stood; the storage of the battle state is unchanged.  The status names that
+// the status page shows are in view/statusnames; a test holds the two together.
+#pragma once
+
+#include "data/codes.h"
+
+namespace battle {
+
+using namespace data::codes;
+
+// --- Slots -----------------------------------------------------------------------
+
+// Places of a side: 0..4 hold units, 5 the player card.
+inline constexpr int playerplace = 5;
+
+// Slot 12 is spare; slot 13 holds the preview of a hand card, so that the rule
+// queries answer for a card that is not on the field.
+inline constexpr int previewslot = 13;
+
+// The slot of a side's place: side * 6 + place (0..11).
+constexpr int slotof(int side, int place) { return side * 6 + place; }
+
+// --- gameflag ----------------------------------------------------------------------
+// Flags, counters and the context of the action by index.  Every index the
+// battle uses is here; the others carry nothing.
+enum Gameflag : int {
+    gfnoredraw = 2,          // 1 while an ability effect removes units itself: unit death does not redraw
+    gfcalloffattack = 3,     // set by an effect: the clock takes the main phase through the attack phase
+    gfrevive = 4,            // card that unit death set aside for a revival under リレイズ, 0 none;
+                             // placeunit compares it with gfspecialsummon and gfpickside
+    gfatasksmaxhp = 5,       // 1 while the AT query computes MAX HP for the AT/HP exchange
+    gfmaxhpasksat = 6,       // 1 while the MAX HP query computes AT for the same exchange
+    gfsacrificedcard = 7,    // the card last sacrificed to pay an ability; card-choosing bookkeeping
+    gffreesummon = 8,        // 1 = a free summon: the summon check does not test WT
+    gfchosen1 = 9,           // cards chosen for the current ability (ability 443: its three cards);
+    gfchosen2 = 10,          // cleared when an action and its chain end
+    gfchosen3 = 11,
+    gfmiss = 12,             // miss code of the strike in progress: 0 none, 1 darkness, 2 evasion,
+                             // 3 rage, 4 phantom
+    gfcounterline = 13,      // counter code a magic strike hands to the next strike (1..3)
+    gfpickerasking = 14,     // 1 = the card picker asks the item targets: no magic marking by LV
+    gfspecialsummon = 15,    // 1 while a special summon is performed
+    gfpickside = 16,         // side chosen by a card-choosing command; placeunit applies on-summon
+                             // abilities only when gfspecialsummon + gfrevive = gfpickside and
+                             // takes the hand card only when it is 0
+    gfattackers = 17,        // number of attacking places, counted when the fights begin
+    gfattackcards = 18,      // cards on the attacking side's places 0..5, minus one
+    gfspecialability = 20,   // the special-summon ability, 0 or less a plain summon
+    gfextrawt = 21,          // extra WT of a special summon (or an item), written by the summon check
+    gfextrasacrifice = 22,   // extra sacrifice points of a special summon
+    gfconditionspare = 23,   // cleared with 21..24; nothing else writes it
+    gfconditionfails = 24,   // 1 = the special summon's condition fails
+    gfsummoned = 30,         // this turn: 1 a unit was summoned, 2 no further summon
+    gfequipped = 31,         // this turn: an equipment card was played
+    gfcardused = 32,         // this turn: a hand card's ability was used
+    gfacted = 33,            // this turn: an ability was used or the attack phase began
+};
+
+// Runs of gameflag that are cleared together.
+inline constexpr int gfchosenfirst = gfchosen1, gfchosenlast = gfchosen3;
+inline constexpr int gfsummonfirst = gfspecialability, gfsummonlast = gfconditionfails;
+inline constexpr int gfcostfirst = gfextrawt, gfcostlast = gfconditionfails;
+inline constexpr int gfturnfirst = gfsummoned, gfturnlast = gfacted;
+
+// gameflag2: the computer player's own flags.  Only this element is used: the
+// look-ahead saves and restores it with the board.
+enum Gameflag2 : int {
+    gf2kept = 100,
+};
+
+// --- Status ailments: ailment(slot, n) --------------------------------------------
+enum Ailment : int {
+    alpoison = 1,     // 毒
+    alblind = 2,      // 暗闇
+    alsilence = 3,    // 沈黙
+    alsleep = 4,      // 睡眠
+    alconfusion = 5,  // 混乱
+    alvenom = 6,      // 猛毒
+    aldonaku = 7,     // ドンアク
+    alzombie = 8,     // ゾンビ
+    aldoom = 9,       // 死の宣告
+    alfrog = 10,      // 蛙
+    alpyramid = 11,   // ピラミッド
+    alaging = 12,     // 老化
+    alfreeze = 13,    // フリーズ
+};
+
+// --- Action statuses: actstatus(slot, n) -------------------------------------------
+enum ActStatus : int {
+    ascarapace = 1,      // 甲殻
+    asalert = 2,         // 警戒
+    ascharge = 3,        // ためる
+    asjump = 4,          // ジャンプ
+    aschaos = 5,         // カオスの加護
+    asstguardbreak = 6,  // ＳＴガードブレイク
+    asatplus10 = 7,      // AT + 10 (no name on the status page)
+    asarmouroff = 8,     // アーマー解除
+    asmagicseal = 10,    // 魔封剣
+    astrance = 11,       // トランス
+    asseal1 = 12,        // 封印解除能力ＬＶ１
+    asseal2 = 13,        // 封印解除能力ＬＶ２
+    asseal3 = 14,        // 封印解除能力ＬＶ３
+    asautodeath = 15,    // 自動戦闘不能
+    aswallpress1 = 16,   // ウォールプレスＬＶ１
+    aswallpress2 = 17,   // ウォールプレスＬＶ２
+    aswallpress3 = 18,   // ウォールプレスＬＶ３
+    asplus10 = 19,       // ＡＴ・ＭＨＰ＋１０
+    asplus20 = 20,       // ＡＴ・ＭＨＰ＋２０
+};
+
+// --- Status effects: effect(slot, n) ------------------------------------------------
+enum Effect : int {
+    efshell = 1,          // シェル
+    efprotect = 2,        // プロテス
+    efregen = 3,          // リジェネ
+    efreflect = 4,        // リフレク
+    efreraise = 5,        // リレイズ
+    efblink = 6,          // ブリンク
+    efhaste = 7,          // ヘイスト
+    eflevitate = 8,       // レビテト
+    efsaver = 9,          // セーバー
+    efresist = 10,        // レジスト
+    efinvisible = 11,     // インビジ
+    eflongrange = 50,     // 遠距離攻撃
+    efstoneadded = 77,    // 石属性追加: the unit counts as type 石
+    efgrowl = 61,         // うなり声
+    efshockwave = 62,     // 衝撃波
+    efpoisonblow = 63,    // 追加効果・毒
+    efamnesia = 64,       // 記憶喪失
+    efslow = 101,         // スロウ
+    efstop = 102,         // ストップ
+    efberserk = 103,      // バーサク
+    eflostability = 107,  // ロストアビリティ
+    efgravity = 161,      // 重力
+    efrunaway = 162,      // 暴走
+    eferaseundead = 163,  // 消去：アンデッド
+};
+
+// The per-element and per-type rows of effect, for elements 1..9 (炎 .. 闇) and
+// types 1..6 (火 .. 闇).
+constexpr int efattackelement(int element) { return 40 + element; }  // 攻撃属性・…: 41..49
+constexpr int efnullelement(int element) { return 50 + element; }    // 防御属性・…無効: 51..59
+constexpr int efweakelement(int element) { return 150 + element; }   // 弱点・…: 151..159
+constexpr int eftypeadded(int type) { return 70 + type; }            // …属性追加: 71..76
+
+// --- Field effects: fieldeffect(side, n) --------------------------------------------
+enum FieldEffect : int {
+    fecertainroll = 3,     // the side's next 50% roll succeeds (no name on the status page)
+    festguardbreak = 10,   // ＳＴガードブレイク
+    femute = 11,           // ミュート
+    fecoin = 12,           // 裏のないコイン
+    fenodraw = 13,         // ドロー不可
+    fepolluted = 14,       // 汚染状態
+    feturtleshell = 15,    // 亀の甲羅
+};
+
+// --- Auras: aura(side, n), rebuilt by updateaura from the units in play ------------
+enum Aura : int {
+    auwaterkindness = 1,  // 水のいたわり (ability 236, both sides)
+    aufirechaos = 2,      // 火のカオス (ability 317, own side)
+    auwaterchaos = 3,     // 水のカオス (318)
+    auwindchaos = 4,      // 風のカオス (319)
+    auearthchaos = 5,     // 土のカオス (320)
+    auroyal = 6,          // ability 325, own side; nothing reads it
+    autreeoflife = 7,     // ability 353, both: MAX HP + 10
+    auroyalsleep = 8,     // ability 391, own: the player card does not become active by itself
+    auward = 9,           // ability 393, both: magic damage halved
+    aureflectall = 10,    // オールリフレク (730, both)
+    audeltaattack = 11,   // デルタアタック (731, both)
+    auwindblessing = 12,  // ability 698, both: units count as flying; no magic through the player card
+    auwyvernwort = 51,    // 飛竜草 (card name, own side)
+    aucommand = 52,       // ability 696, both: no confused attacks
+    aucontrolsystem = 53, // card names 制御システム and アイスコマンドー, own side
+};
+
+}  // namespace battle

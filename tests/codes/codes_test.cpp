@@ -1,0 +1,158 @@
+// Each named code means what the tables that show it say: the card-data codes
+// against the labels of the card pages, the status codes against the status
+// name tables, the command captions against the command bar.  A number moved
+// on one side only fails here.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "battle/commands/commandbar.h"
+#include "battle/rules/captions.h"
+#include "battle/rules/codes.h"
+#include "battle/rules/state.h"
+#include "battle/view/statusnames.h"
+#include "platform/palette.h"
+#include "data/codes.h"
+#include "data/tables.h"
+#include "data/labels.h"
+
+namespace battle {
+namespace {
+
+TEST(DataCodes, MeanWhatTheLabelsShow) {
+    const std::pair<int, std::string_view> elements[] = {
+        {elfire, "炎"}, {elice, "氷"},  {elthunder, "雷"}, {elwind, "風"},       {elwater, "水"},      {elearth, "地"},
+        {elholy, "聖"}, {elpoison, "毒"}, {eldark, "闇"},  {eldeath, "死"},      {elailment, "ST異常"}, {eleffect, "ST効果"}};
+    for (auto [e, name] : elements) EXPECT_EQ(data::elementname(e), name) << e;
+    EXPECT_EQ(data::elementname(elrecovery), "");  // recovery has no resistance column
+    EXPECT_EQ(cresist + elfire, cresfire);
+    EXPECT_EQ(cresist + eleffect, creseffect);
+
+    const std::pair<int, std::string_view> types[] = {
+        {typefire, "火"},      {typewater, "水"},     {typewind, "風"},     {typeearth, "土"},        {typelight, "光"},
+        {typedark, "闇"},      {typeflying, "飛"},    {typemale, "男"},     {typefemale, "女"},       {typesummoned, "召"},
+        {typebeast, "獣"},     {typeundead, "死"},    {typedragon, "竜"},   {typedemon, "悪魔"},      {typeaquatic, "水棲"},
+        {typebird, "鳥"},      {typeinsect, "虫"},    {typeplant, "植"},    {typemachine, "機"},      {typefairy, "妖精"},
+        {typemagical, "魔法"}, {typechoco, "チョコ"}, {typegoblin, "ゴブ"}, {typeeightdragon, "八竜"}, {typemog, "モグ"},
+        {typestone, "石"},     {typefrog, "蛙"},      {typereptile, "爬"}};
+    for (auto [t, label] : types) EXPECT_EQ(data::typelabel(t), label) << t;
+    EXPECT_EQ(cneedfire + typedark - typefire, cneeddark);
+
+    const std::pair<int, std::string_view> timings[] = {
+        {timingaction, "AC"}, {timingquick, "QU"}, {timingre, "RE"},      {timingsupport, "SP"}, {timingattack, "AT"},
+        {timingfield, "FI"},  {timingetc, "ET"},   {timingspecial, "SP"}, {timingcrystal, "QU"}};
+    for (auto [t, tag] : timings) EXPECT_EQ(data::timingtag(t), tag) << t;
+}
+
+// Every entry of a name table has a code, and every code names the entry the
+// table holds at its index ("" where the table has none).
+template <class Table>
+void samenames(const Table& table, int upper, const std::map<int, std::string>& codes, const char* what) {
+    for (const auto& [index, name] : codes) EXPECT_EQ(table(index, 0), name) << what << " " << index;
+    for (int n = 0; n <= upper; ++n) {
+        if (!table(n, 0).empty()) {
+            EXPECT_TRUE(codes.count(n)) << what << " " << n << " (" << table(n, 0) << ") has no code";
+        }
+    }
+}
+
+TEST(StatusCodes, NameTheEntriesOfTheStatusNameTables) {
+    auto b = std::make_unique<Battle>();
+    initstatusnames(*b);
+
+    samenames(b->ailmentname, 19,
+              {{alpoison, "毒"}, {alblind, "暗闇"}, {alsilence, "沈黙"}, {alsleep, "睡眠"}, {alconfusion, "混乱"},
+               {alvenom, "猛毒"}, {aldonaku, "ドンアク"}, {alzombie, "ゾンビ"}, {aldoom, "死の宣告"}, {alfrog, "蛙"},
+               {alpyramid, "ピラミッド"}, {alaging, "老化"}, {alfreeze, "フリーズ"}},
+              "ailment");
+    samenames(b->actstatusname, 199,
+              {{ascarapace, "甲殻"}, {asalert, "警戒"}, {ascharge, "ためる"}, {asjump, "ジャンプ"},
+               {aschaos, "カオスの加護"}, {asstguardbreak, "ＳＴガードブレイク"}, {asatplus10, ""},
+               {asarmouroff, "アーマー解除"}, {asmagicseal, "魔封剣"}, {astrance, "トランス"},
+               {asseal1, "封印解除能力ＬＶ１"}, {asseal2, "封印解除能力ＬＶ２"}, {asseal3, "封印解除能力ＬＶ３"},
+               {asautodeath, "自動戦闘不能"}, {aswallpress1, "ウォールプレスＬＶ１"},
+               {aswallpress2, "ウォールプレスＬＶ２"}, {aswallpress3, "ウォールプレスＬＶ３"},
+               {asplus10, "ＡＴ・ＭＨＰ＋１０"}, {asplus20, "ＡＴ・ＭＨＰ＋２０"}},
+              "action status");
+
+    std::map<int, std::string> effects = {
+        {efshell, "シェル"},       {efprotect, "プロテス"},     {efregen, "リジェネ"},       {efreflect, "リフレク"},
+        {efreraise, "リレイズ"},   {efblink, "ブリンク"},       {efhaste, "ヘイスト"},       {eflevitate, "レビテト"},
+        {efsaver, "セーバー"},     {efresist, "レジスト"},      {efinvisible, "インビジ"},   {eflongrange, "遠距離攻撃"},
+        {efgrowl, "うなり声"},     {efshockwave, "衝撃波"},     {efpoisonblow, "追加効果・毒"}, {efamnesia, "記憶喪失"},
+        {efslow, "スロウ"},        {efstop, "ストップ"},        {efberserk, "バーサク"},     {eflostability, "ロストアビリティ"},
+        {efgravity, "重力"},       {efrunaway, "暴走"},         {eferaseundead, "消去：アンデッド"},
+        {efstoneadded, "石属性追加"}};
+    for (int e = elfire; e <= eldark; ++e) {
+        const std::string element(data::elementname(e));
+        effects[efattackelement(e)] = "攻撃属性・" + element;
+        effects[efnullelement(e)] = "防御属性・" + element + "無効";
+        effects[efweakelement(e)] = "弱点・" + element;
+    }
+    for (int t = typefire; t <= typedark; ++t) effects[eftypeadded(t)] = std::string(data::typelabel(t)) + "属性追加";
+    samenames(b->effectname, 199, effects, "status effect");
+
+    samenames(b->fieldeffectname, 100,
+              {{fecertainroll, ""}, {festguardbreak, "ＳＴガードブレイク"}, {femute, "ミュート"},
+               {fecoin, "裏のないコイン"}, {fenodraw, "ドロー不可"}, {fepolluted, "汚染状態"},
+               {feturtleshell, "亀の甲羅"}},
+              "field effect");
+    samenames(b->auraname, 100,
+              {{auwaterkindness, "水のいたわり"}, {aufirechaos, "火のカオス"}, {auwaterchaos, "水のカオス"},
+               {auwindchaos, "風のカオス"}, {auearthchaos, "土のカオス"}, {auroyal, ""}, {autreeoflife, ""},
+               {auroyalsleep, ""}, {auward, ""}, {aureflectall, "オールリフレク"}, {audeltaattack, "デルタアタック"},
+               {auwindblessing, ""}, {auwyvernwort, "飛竜草"}, {aucommand, ""}, {aucontrolsystem, ""}},
+              "aura");
+}
+
+TEST(SlotCodes, SlotOfASidesPlace) {
+    static_assert(slotof(0, 0) == 0 && slotof(1, 4) == 10 && slotof(1, playerplace) == 11 && previewslot == 13);
+    for (int side = 0; side <= 1; ++side) {
+        EXPECT_EQ(slotof(side, playerplace), playerslot(side));
+        for (int place = 0; place <= playerplace; ++place) {
+            EXPECT_EQ(sideof(slotof(side, place)), side);
+            EXPECT_EQ(isplayerslot(slotof(side, place)), place == playerplace);
+        }
+    }
+}
+
+TEST(Captions, AreTheCaptionsOfThePhaseButtons) {
+    const std::pair<int, const char*> shown[] = {
+        {modemain, capattackphase},     {modecrystal, capcrystalend}, {modeattack, capattackersdone},
+        {modeblock, capblockersdone},   {modepick, capstoppick},      {modetarget, capstopability},
+        {modeitem, capcancelback}};
+    for (auto [mode, caption] : shown) EXPECT_STREQ(phasebutton(mode).caption, caption) << mode;
+    EXPECT_NE(std::string_view(capcancel), std::string_view(capcancelback));
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace palettetest {
+namespace {
+
+using namespace platform::palette;
+
+// The palette is in the platform's byte order: the names say the colour the
+// player sees.
+TEST(Palette, NamesTheColoursThePlayerSees) {
+    const std::pair<platform::Color, platform::Color> colours[] = {
+        {kBlack, platform::RGB(0, 0, 0)},         {kWhite, platform::RGB(255, 255, 255)},
+        {kDarkGrey, platform::RGB(64, 64, 64)},   {kLightGrey, platform::RGB(192, 192, 192)},
+        {kRed, platform::RGB(255, 0, 0)},         {kGreen, platform::RGB(0, 255, 0)},
+        {kYellow, platform::RGB(255, 255, 0)},    {kOrange, platform::RGB(255, 128, 0)},
+        {kNavy, platform::RGB(0, 0, 128)},        {kBlue, platform::RGB(0, 0, 192)},
+        {kBrightBlue, platform::RGB(0, 0, 255)},  {kMaroon, platform::RGB(128, 0, 0)},
+        {kPurple, platform::RGB(192, 0, 192)},    {kPaleYellow, platform::RGB(255, 255, 128)},
+        {kTabColours[0], kNavy},                  {kTabColours[2], kMaroon},
+        {kPlaceColours[5], kOrange},
+    };
+    for (auto [named, rgb] : colours) EXPECT_EQ(named, rgb) << std::hex << named;
+}
+
+}  // namespace
+}  // namespace palettetest
