@@ -7,6 +7,7 @@
 #include "battle/cpu/planner.h"
 #include "battle/cpu/snapshot.h"
 #include "battle/rules/stats.h"
+#include "battle/rules/trace.h"
 #include "platform/controls.h"
 
 namespace battle {
@@ -138,6 +139,7 @@ bool pressability(Battle& b, int ability) {
 bool doaction(Battle& b, int i) {
     const std::string& verb = b.cpucmd(i);
     int arg = b.cpuarg(i);
+    trace("click", verb, arg);
     if (verb == "command") {
         command_Click(b, arg);
     } else if (verb == "card") {

@@ -1,5 +1,6 @@
 #include "battle/view/message.h"
 
+#include "battle/rules/trace.h"
 #include "platform/controls.h"
 
 namespace battle {
@@ -13,6 +14,7 @@ constexpr int kFullHeight = 90;
 }  // namespace
 
 void showmessage(Battle& b, const std::string& text) {
+    trace("message", text);
     platform::PictureBox* box = b.ctl.message;
     if (!box) return;
     box->Height(kFullHeight);
@@ -25,6 +27,10 @@ void showmessage(Battle& b, const std::string& text) {
 
 void showmessage4(Battle& b, const std::string& line1, const std::string& line2, const std::string& line3,
                   const std::string& line4) {
+    trace("message", line1, 1);
+    trace("message", line2, 2);
+    trace("message", line3, 3);
+    trace("message", line4, 4);
     platform::PictureBox* box = b.ctl.message;
     if (!box) return;
     box->Height(kFullHeight);

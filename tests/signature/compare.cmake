@@ -1,0 +1,11 @@
+# Runs the signature program and compares its last line with expected.txt.
+execute_process(COMMAND ${PROGRAM} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "brimlock-signature failed (${rc})")
+endif()
+file(STRINGS ${EXPECTED} lines REGEX "^signature ")
+string(REGEX MATCH "signature [0-9a-f]+" got "${out}")
+if(NOT lines STREQUAL got)
+  message(FATAL_ERROR "behaviour changed: got '${got}', expected '${lines}' (see tests/signature/CMakeLists.txt)")
+endif()
