@@ -1,6 +1,6 @@
 #include "battle/combat/action.h"
 
-#include "battle/combat/ask.h"
+#include "battle/rules/ask.h"
 #include "battle/combat/power.h"
 #include "battle/commands/summoncheck.h"
 #include "battle/view/board.h"

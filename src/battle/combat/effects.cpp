@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "battle/combat/ask.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/msgqueue.h"
 
 namespace battle {

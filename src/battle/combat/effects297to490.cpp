@@ -10,7 +10,7 @@
 #include <string>
 
 #include "battle/combat/death.h"
-#include "battle/combat/ask.h"
+#include "battle/rules/ask.h"
 #include "battle/combat/effects.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"

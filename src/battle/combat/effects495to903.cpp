@@ -12,7 +12,7 @@
 #include <string>
 
 #include "battle/combat/death.h"
-#include "battle/combat/ask.h"
+#include "battle/rules/ask.h"
 #include "battle/combat/effects.h"
 #include "battle/combat/placeunit.h"
 #include "battle/rules/msgqueue.h"

@@ -1,6 +1,6 @@
 #include "battle/combat/fight.h"
 
-#include "battle/combat/ask.h"
+#include "battle/rules/ask.h"
 #include "battle/combat/cutin.h"
 #include "battle/combat/strike.h"
 #include "battle/rules/inputlock.h"

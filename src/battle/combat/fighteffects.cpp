@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/combat/ask.h"
+#include "battle/rules/ask.h"
 #include "battle/combat/death.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"

@@ -1,6 +1,6 @@
 #include "battle/combat/power.h"
 
-#include "battle/combat/ask.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/msgqueue.h"
 
 namespace battle {

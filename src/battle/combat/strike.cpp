@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/combat/ask.h"
+#include "battle/rules/ask.h"
 #include "battle/combat/cutin.h"
 #include "battle/combat/effects.h"
 #include "battle/combat/fighteffects.h"

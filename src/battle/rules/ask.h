@@ -1,4 +1,4 @@
-// Short forms of the rule queries for the combat routines, which ask many of
+// Short forms of the rule queries for the battle routines, which ask many of
 // them in a row: each answers as a value instead of through an argument.  They
 // run the queries themselves, with every side effect a query has (the type
 // queries and the formulas clear ng; getat may draw a random number).
