@@ -203,6 +203,11 @@ bool Headless::keydown(Control& c, int keycode, int shift) {
     });
 }
 
+bool Headless::keydown(Form& f, int keycode, int shift) {
+    if (!app_->acceptsinput(f)) return false;
+    return inject([this, &f, keycode, shift] { app_->keydown(f, keycode, shift); });
+}
+
 bool Headless::type(Control& c, std::string_view text) {
     if (!app_->acceptsinput(c)) return false;
     std::string t(text);

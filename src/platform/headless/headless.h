@@ -66,6 +66,8 @@ public:
     bool dblclick(Control& c);   // Click, then DblClick (buttons: two Clicks)
     bool dblclick(Form& f);
     bool keydown(Control& c, int keycode, int shift = 0);  // focus, then KeyDown
+    // A key on the window: to its focused control, or the form's KeyDown.
+    bool keydown(Form& f, int keycode, int shift = 0);
     // Focuses the control with the caret at the end of its text, then one
     // KeyPress per character ("\b" gives 8, Backspace).
     bool type(Control& c, std::string_view text);
