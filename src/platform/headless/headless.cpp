@@ -283,6 +283,6 @@ void Headless::mediacommand(const MediaControl& c, const std::string& command) {
     medialog_.push_back(MediaEntry{c.form().Name(), c.Name(), c.Index(), command, c.FileName(), clock_});
 }
 
-void Headless::showerror(const std::string&, const std::string&) {}
+void Headless::showerror(const std::string&, const std::string& text) { errortext_ = text; }
 
 }  // namespace platform

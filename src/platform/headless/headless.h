@@ -99,6 +99,9 @@ public:
     // Plays now in progress (file names).
     std::vector<std::string> playing() const;
 
+    // The text of the last error message window ("" when none was shown).
+    const std::string& errortext() const { return errortext_; }
+
     // --- Backend ---
     void shutdown() override;
     void updatewindow(Form& form, Form* modalfor) override {}
@@ -140,6 +143,7 @@ private:
     std::map<std::string, std::uint32_t> lengths_;
     std::vector<std::string> unopenable_;
     std::uint32_t defaultlength_ = 1000;
+    std::string errortext_;
     std::vector<MediaEntry> medialog_;
 };
 
