@@ -4,9 +4,10 @@
 #   start.sh GAME_FOLDER WORK_FOLDER
 # 1. No display (DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR and SDL_VIDEODRIVER
 #    unset): one line "brimlock: no display: ...", a non-zero exit, no save.
-# 2. SDL_VIDEODRIVER=offscreen, asked for: the game runs (it is stopped once
-#    it has opened its sound, or after a while), and every line it prints is
-#    its own ("brimlock: ..."), none of the sound library's.
+# 2. SDL_VIDEODRIVER=offscreen, asked for, and 3. a virtual X display (when
+#    Xvfb is installed): the game runs (it is stopped once it has tried its
+#    sound, or after ten seconds), and every line it prints is its own
+#    ("brimlock: ..."), none of the sound library's.
 set -uo pipefail
 game=$1
 work=$2
@@ -33,27 +34,57 @@ if [ "$(wc -l <"$work/err1")" -ne 1 ] || ! grep -q '^brimlock: no display: ' "$w
 fi
 [ ! -e "$work/game/usecard.dat" ] || fail "no display: a save was written"
 
+# Runs the game (the environment given first) until it has tried its sound,
+# or for ten seconds, then stops it; every line on standard error must be the
+# game's own, and the game must not have refused the display.
+plays() {
+  local what=$1 err=$2
+  shift 2
+  fresh
+  env "$@" "$work/game/brimlock" >/dev/null 2>"$err" </dev/null &
+  local pid=$!
+  for _ in $(seq 1 100); do
+    grep -q '^brimlock: no sound' "$err" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+  else
+    wait "$pid"
+    fail "$what: the game ended by itself (status $?)"
+  fi
+  if grep -v '^brimlock: ' "$err" | grep -q .; then
+    fail "$what: lines that are not the game's own on standard error:"
+    cat "$err"
+  fi
+  grep -q '^brimlock: no display' "$err" && fail "$what: the display was refused"
+}
+
 # 2. The off-screen driver, asked for.
-fresh
-env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen \
-  "$work/game/brimlock" >"$work/out2" 2>"$work/err2" </dev/null &
-pid=$!
-for _ in $(seq 1 100); do
-  grep -q '^brimlock: no sound' "$work/err2" && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill "$pid"
-  wait "$pid" 2>/dev/null
-else
-  wait "$pid"
-  fail "off-screen: the game ended by itself (status $?)"
+plays off-screen "$work/err2" -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen
+
+# 3. A real X display (a virtual one), when Xvfb is there.
+if command -v Xvfb >/dev/null; then
+  number=$work-display
+  rm -f "$number"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  xvfb=$!
+  display=
+  for _ in $(seq 1 50); do
+    display=$(head -n 1 "$number" 2>/dev/null)
+    [ -n "$display" ] && break
+    sleep 0.1
+  done
+  if [ -n "$display" ]; then
+    plays "X display :$display" "$work/err3" -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$display"
+  else
+    fail "Xvfb gave no display"
+  fi
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -f "$number"
 fi
-if grep -v '^brimlock: ' "$work/err2" | grep -q .; then
-  fail "off-screen: lines that are not the game's own on standard error:"
-  cat "$work/err2"
-fi
-grep -q '^brimlock: no display' "$work/err2" && fail "off-screen: refused although asked for"
 
 exit "$failed"
