@@ -197,6 +197,9 @@ private:
     bool loadcard(platform::PictureBox& p, const char* prefix, int card);
     // The slot picture, or the card's name in a box when it cannot be loaded.
     void slotpicture(platform::PictureBox& p, int card);
+    // The big picture in maincard with its white frame (a dark grey box when
+    // it cannot be loaded).
+    void bigpicture(int card);
     void unitpage(int card);
     void usepage(int card);
     void equippage(int card);
