@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages that are missing:
+#   setup.sh [--game] [PACKAGE...]
+# With --game only those the game needs to build and play; otherwise those
+# the tests and the benchmarks need as well.  PACKAGE... are added.
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 set -euo pipefail
-pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-      fonts-ipafont-gothic timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev)
+game=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+      fonts-ipafont-gothic timgm6mb-soundfont)
+tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb)
+pkgs=("${game[@]}")
+if [ "${1:-}" = "--game" ]; then
+  shift
+else
+  pkgs+=("${tests[@]}")
+fi
 pkgs+=("$@")
 missing=()
 for p in "${pkgs[@]}"; do

@@ -57,14 +57,16 @@ void deckmain::makedeck(int d) {
 
 void deckmain::decklist() {
     Menu& s = *s_;
+    const int from = s.menumode;
     s.menumode = ModeDeckList;
     showslots();
     if (m_.usedeck > 0) {
         card_Click(m_.usedeck - 1);
-    } else {
-        // No deck in use: nothing is selected, so a slot number left by
-        // another list is never taken for a deck.
-        s.selectedslot = 0;
+    } else if (from == ModeEditDeck) {
+        // No deck in use: the row selected stays selected.  Coming back from
+        // editing it is the edited row (the selection may since have been a
+        // slot of the card lists, which is no deck row).
+        s.selectedslot = s.editdeck + 1;
     }
     layoutslots();
     makelist();

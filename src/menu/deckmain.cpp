@@ -4,6 +4,7 @@
 
 #include "data/music.h"
 #include "data/roster.h"
+#include "runtime/errors.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
 
@@ -127,7 +128,13 @@ void deckmain::Form_Load() {
     Scale(800, 600);
     debag->Visible(false);
     Image1.Move(0, 0, 800, 600);
-    Image1.LoadPicture(folder_ / "image" / "gameback.bmp");
+    // Without its picture (missing or damaged) the background stays plain.
+    try {
+        Image1.LoadPicture(folder_ / "image" / "gameback.bmp");
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
+        Image1.Picture(nullptr);
+    }
 
     for (platform::PictureBox* p : card) p->Enabled(true);
     hidedetail();
@@ -309,6 +316,9 @@ void deckmain::tomaincommand() {
         s.menubgm = 0;
         data::changemusic(*MMControl1);
     }
+    // The opponents' and the new cards' selection is a slot of their list,
+    // no deck row: the deck list finds none selected.
+    if (s.menumode != ModeDeckList) s.selectedslot = 0;
     s.menumode = ModeMain;
     loadusedeck();
     hideslots();

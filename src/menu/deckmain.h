@@ -98,7 +98,6 @@ public:
 
     // Events.
     void Form_Load() override;
-    void Form_KeyDown(int keycode, int shift) override;
     void command_Click(int index);
     void card_Click(int index);
     void card_KeyDown(int index, int keycode, int shift);
@@ -182,6 +181,7 @@ private:
     void raisecount();
     void lowercount();
     void finishdeck();
+    void keeppage();
     void reselect();
     void hideslots();
     void showslots();
@@ -192,6 +192,14 @@ private:
     void frame(platform::PictureBox& p, int w, int h, platform::Color colour);
     void printat(platform::PictureBox& p, int x, int y, const std::string& text);
     std::filesystem::path picture(const char* prefix, int card);
+    // Loads a picture of the card ("c" big, "d" slot) into the box; false,
+    // with the box's picture cleared, when the file is missing or damaged.
+    bool loadcard(platform::PictureBox& p, const char* prefix, int card);
+    // The slot picture, or the card's name in a box when it cannot be loaded.
+    void slotpicture(platform::PictureBox& p, int card);
+    // The big picture in maincard with its white frame (a dark grey box when
+    // it cannot be loaded).
+    void bigpicture(int card);
     void unitpage(int card);
     void usepage(int card);
     void equippage(int card);

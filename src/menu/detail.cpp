@@ -13,6 +13,7 @@ namespace {
 
 constexpr platform::Color kWhite = 0xFFFFFF;
 constexpr platform::Color kDarkBlue = 0x800000;
+constexpr platform::Color kDarkGrey = 0x404040;
 
 // A number printed as an item: its sign place before it and a blank after it.
 std::string numitem(int n) { return rt::Str(n) + " "; }
@@ -137,14 +138,19 @@ void deckmain::maincard6_Click(int index) {
 
 void deckmain::maincard4_Click() { maincard6_Click(2); }
 
+void deckmain::bigpicture(int c) {
+    // A missing or damaged picture leaves a dark grey box, as in the battle.
+    if (!loadcard(*maincard, "c", c)) maincard->Line(0, 0, 199, 199, kDarkGrey, platform::BF);
+    maincard->Line(0, 0, 199, 199, kWhite, platform::B);
+    maincard->Line(1, 1, 198, 198, kWhite, platform::B);
+}
+
 void deckmain::detailmain(int c) {
     maincard->Visible(true);
     maincard5->Visible(true);
     maincard4->Caption("");
     maincard5->Cls();
-    maincard->LoadPicture(picture("c", c));
-    maincard->Line(0, 0, 199, 199, kWhite, platform::B);
-    maincard->Line(1, 1, 198, 198, kWhite, platform::B);
+    bigpicture(c);
     maincard5->Move(550, 205, 200, 162);
     maincard5->BackColor(kDarkBlue);
     maincard4->BackColor(kDarkBlue);

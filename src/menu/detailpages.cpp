@@ -59,9 +59,7 @@ std::string_view paddedrarity(int rarity) {
 void deckmain::picturepart(int maincard5height, int maincard4top, int maincard4height) {
     Menu& s = *s_;
     maincard->Visible(true);
-    maincard->LoadPicture(picture("c", s.selectedcard));
-    maincard->Line(0, 0, 199, 199, kWhite, platform::B);
-    maincard->Line(1, 1, 198, 198, kWhite, platform::B);
+    bigpicture(s.selectedcard);
     maincard4->BackColor(kDarkBlue);
     maincard5->BackColor(kDarkBlue);
     maincard4->Visible(true);

@@ -175,6 +175,9 @@ void deckmain::card_Click(int i) {
     }
 }
 
+// Keys come only from the slot that has the focus: with no slot focused
+// (none clicked yet, or the focused one hidden by a page turn) a key goes to
+// the window, which takes none.
 void deckmain::card_KeyDown(int index, int keycode, int shift) {
     Menu& s = *s_;
     if (s.menumode != ModeMainList) return;
@@ -221,9 +224,14 @@ void deckmain::card_KeyDown(int index, int keycode, int shift) {
     card_Click(s.selectedslot);
 }
 
-// A key with no slot focused (the focused slot was hidden by a page turn)
-// goes to the list all the same: the keys act on the selected slot.
-void deckmain::Form_KeyDown(int keycode, int shift) { card_KeyDown(s_->selectedslot, keycode, shift); }
+// A style switch keeps the page, but the rebuilt list may be shorter than
+// the one it replaces ("デッキを見る" lists the deck's set cards too): its
+// last page then is the page shown.
+void deckmain::keeppage() {
+    Menu& s = *s_;
+    if (s.listpage > s.lastpage) s.listpage = s.lastpage;
+    if (s.listpage < 0) s.listpage = 0;
+}
 
 void deckmain::reselect() {
     const int k = s_->selectedslot;
@@ -296,6 +304,7 @@ void deckmain::textrows() {
     hideslots();
     arrows(true);
     makelist();
+    keeppage();
     layoutslots();
     s.menumode = ModeMainList;
     fillpage();
@@ -314,6 +323,7 @@ void deckmain::pictures() {
     arrows(true);
     layoutslots();
     makelist();
+    keeppage();
     fillpage();
     drawslots();
     reselect();

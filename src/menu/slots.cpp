@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "menu/deckmain.h"
+#include "runtime/errors.h"
 #include "runtime/text.h"
 
 namespace menu {
@@ -74,6 +75,29 @@ std::filesystem::path deckmain::picture(const char* prefix, int c) {
     return folder_ / "image" / (prefix + s_->line + ".dat");
 }
 
+bool deckmain::loadcard(platform::PictureBox& p, const char* prefix, int c) {
+    try {
+        p.LoadPicture(picture(prefix, c));
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
+        p.Picture(nullptr);
+        return false;
+    }
+    return true;
+}
+
+void deckmain::slotpicture(platform::PictureBox& p, int c) {
+    if (loadcard(p, "d", c)) return;
+    // A missing or damaged picture: the card's name on a white bar across a
+    // dark grey box, as the battle shows it.
+    p.Line(0, 0, 94, 77, kGrey, BF);
+    p.Line(2, 20, 92, 35, kWhite, BF);
+    p.ForeColor(kBlack);
+    p.CurrentX(1);
+    p.CurrentY(21);
+    p.Print(m_.cardtext(c, 0));
+}
+
 void deckmain::drawslots() {
     for (int k = 0; k <= 15; ++k) drawslot(k);
     decksummary();
@@ -105,7 +129,7 @@ void deckmain::drawslot(int k) {
             }
             p.Visible(true);
             p.Enabled(true);
-            p.LoadPicture(picture("d", c));
+            slotpicture(p, c);
             const bool indeck = s.deckcounts(c) > 0;
             frame(p, 95, 78, kWhite);
             p.Line(2, 60, 55, 75, indeck ? kWhite : kGrey, BF);
@@ -165,7 +189,7 @@ void deckmain::drawslot(int k) {
         }
         p.Visible(true);
         p.Enabled(true);
-        p.LoadPicture(picture("d", c));
+        slotpicture(p, c);
         frame(p, 95, 78, kWhite);
         if (s.menumode == ModeNewCards) {
             if (m_.newcard(c) > 0) newmark();

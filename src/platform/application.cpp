@@ -187,7 +187,10 @@ void Application::stop(Ending e) {
     if (ended()) return;
     ending_ = std::move(e);
     if (ending_.kind == Ending::Error) {
+        // The window names where it happened (for a file error the file) on
+        // a line of its own below the standard text.
         std::string text = "実行時エラー '" + std::to_string(ending_.number) + "':\n\n" + ending_.message;
+        if (!ending_.detail.empty()) text += "\n\n" + ending_.detail;
         std::string line = "実行時エラー '" + std::to_string(ending_.number) + "': " + ending_.message;
         if (!ending_.detail.empty()) line += " (" + ending_.detail + ")";
         std::fprintf(stderr, "%s\n", line.c_str());

@@ -230,6 +230,15 @@ bool Driver::execute(const Command& c) {
         return true;
     }
     case Op::Key: {
+        if (c.target.control.empty()) {
+            platform::Form* f = findform(c);
+            if (!f) return false;
+            if (!h.keydown(*f, static_cast<int>(c.number), c.shift)) {
+                fail(c, "takes nothing (blocked by a modal window)");
+                return false;
+            }
+            return true;
+        }
         platform::Control* k = findcontrol(c);
         if (!k) return false;
         std::string why = refusal(*k);

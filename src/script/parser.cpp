@@ -220,7 +220,7 @@ std::optional<Command> parseline(std::string_view line, int lineno) {
         break;
     case Op::Key:
         r.separator("the target");
-        c.target = r.target(true);
+        c.target = r.target(false);
         r.separator("the key code");
         c.number = r.number("the key code", 65535);
         r.blanks();

@@ -9,6 +9,9 @@
 //   click FORM[.CONTROL[(I)]]       a click on a control, or on the window
 //   dblclick FORM.CONTROL[(I)]      a double-click (after its click)
 //   key FORM.CONTROL[(I)] CODE [SHIFT]   KeyDown to that control
+//   key FORM CODE [SHIFT]           a key on the window, as the keyboard gives
+//                                   it: to the control that has the focus, or
+//                                   to the window when none has
 //   type FORM.CONTROL[(I)] TEXT     one KeyPress per character of TEXT
 //   closebox FORM                   the window's close box
 //   wait MS                         advances the virtual clock

@@ -124,11 +124,17 @@ TEST_F(Lists, KeysOfTheMainCardList) {
     EXPECT_EQ(s().deckcounts(under), before);
     EXPECT_EQ(s().selectedcard, under);
 
-    // A page turn that hides the focused slot leaves the keys working.
+    // A page turn that hides the focused slot leaves no slot focused: the
+    // keys do nothing until a slot is clicked again.
     ASSERT_TRUE(h->click(*screen().Label1[0]));  // the last page, one card
     EXPECT_EQ(screen().focus(), nullptr);
     run([&] { app->keydown(screen(), 38, 0); });
-    EXPECT_EQ(at(), std::make_pair(2, 0));
+    run([&] { app->keydown(screen(), 39, 0); });
+    EXPECT_EQ(at(), std::make_pair(2, 14));
+    EXPECT_EQ(s().selectedcard, 0);
+    clickslot(0);
+    run([&] { app->keydown(screen(), 38, 0); });
+    EXPECT_EQ(at(), std::make_pair(1, 15));
 }
 
 TEST_F(Lists, StyleSwitchKeepsTheSelectedSlot) {

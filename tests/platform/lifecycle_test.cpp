@@ -91,7 +91,21 @@ TEST_F(Lifecycle, RunTimeErrorLeavesEveryRunningHandler) {
     EXPECT_EQ(app->ending().number, 9);
     EXPECT_EQ(app->ending().message, rt::errormessage(9));
     EXPECT_EQ(app->exitcode(), 1);
+    EXPECT_EQ(h->errortext(), "実行時エラー '9':\n\n" + rt::errormessage(9));
     EXPECT_FALSE(h->click(form));
+}
+
+// A file the program cannot do without: the window names it on a line of its
+// own below the standard text, whatever the handler was doing.
+TEST_F(Lifecycle, FileErrorWindowNamesTheFile) {
+    const auto missing = std::filesystem::path(::testing::TempDir()) / "image" / "d006.dat";
+    auto f = std::make_unique<TestForm>("deckmain");
+    f->click = [&] { LoadPicture(missing); };
+    TestForm& form = show(std::move(f));
+    h->click(form);
+    EXPECT_FALSE(h->running());
+    EXPECT_EQ(app->ending().number, 53);
+    EXPECT_EQ(h->errortext(), "実行時エラー '53':\n\n" + rt::errormessage(53) + "\n\n" + missing.string());
 }
 
 TEST_F(Lifecycle, SilentStopAndCaughtErrors) {

@@ -29,6 +29,7 @@ TEST(ScriptParser, GoodLines) {
         {"dblclick vexmain.mycard(0)", Op::DblClick, "vexmain.mycard(0)", "", 0, 0},
         {"key deckmain.card(3) 40", Op::Key, "deckmain.card(3)", "", 40, 0},
         {"key deckmain.card(3) 33 1", Op::Key, "deckmain.card(3)", "", 33, 1},
+        {"key deckmain 38", Op::Key, "deckmain", "", 38, 0},
         {"type configmain.Text1 12\\b5", Op::Type, "configmain.Text1", "12\b5", 0, 0},
         {"type configmain.Text1  a\\sb\\\\\\r\\t", Op::Type, "configmain.Text1", " a b\\\r\t", 0, 0},
         {"type f.t 名前 ", Op::Type, "f.t", "名前 ", 0, 0},

@@ -203,6 +203,11 @@ bool Headless::keydown(Control& c, int keycode, int shift) {
     });
 }
 
+bool Headless::keydown(Form& f, int keycode, int shift) {
+    if (!app_->acceptsinput(f)) return false;
+    return inject([this, &f, keycode, shift] { app_->keydown(f, keycode, shift); });
+}
+
 bool Headless::type(Control& c, std::string_view text) {
     if (!app_->acceptsinput(c)) return false;
     std::string t(text);
@@ -278,6 +283,6 @@ void Headless::mediacommand(const MediaControl& c, const std::string& command) {
     medialog_.push_back(MediaEntry{c.form().Name(), c.Name(), c.Index(), command, c.FileName(), clock_});
 }
 
-void Headless::showerror(const std::string&, const std::string&) {}
+void Headless::showerror(const std::string&, const std::string& text) { errortext_ = text; }
 
 }  // namespace platform

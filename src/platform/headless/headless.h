@@ -66,6 +66,8 @@ public:
     bool dblclick(Control& c);   // Click, then DblClick (buttons: two Clicks)
     bool dblclick(Form& f);
     bool keydown(Control& c, int keycode, int shift = 0);  // focus, then KeyDown
+    // A key on the window: to its focused control, or the form's KeyDown.
+    bool keydown(Form& f, int keycode, int shift = 0);
     // Focuses the control with the caret at the end of its text, then one
     // KeyPress per character ("\b" gives 8, Backspace).
     bool type(Control& c, std::string_view text);
@@ -96,6 +98,9 @@ public:
     void unopenable(const std::string& filename);
     // Plays now in progress (file names).
     std::vector<std::string> playing() const;
+
+    // The text of the last error message window ("" when none was shown).
+    const std::string& errortext() const { return errortext_; }
 
     // --- Backend ---
     void shutdown() override;
@@ -138,6 +143,7 @@ private:
     std::map<std::string, std::uint32_t> lengths_;
     std::vector<std::string> unopenable_;
     std::uint32_t defaultlength_ = 1000;
+    std::string errortext_;
     std::vector<MediaEntry> medialog_;
 };
 

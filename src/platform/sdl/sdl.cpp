@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,13 +79,83 @@ int keycode(SDL_Keycode k) {
     }
 }
 
+// ALSA writes its own lines to standard error while it looks for a sound
+// device; without one the game says so itself ("brimlock: no sound").  The
+// library SDL loads is the one opened here, so its error handler is the one
+// set here.  Without the library there is nothing to quiet.
+void quietalsa(const char*, int, const char*, int, const char*, ...) {}
+
+void quietsoundlibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!lib) return;
+    auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+    if (set) set(quietalsa);
+    // The library stays loaded for the run: SDL uses it.
+}
+
+// The video drivers that show nothing on a screen.
+bool offscreen(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whether the user chose the video driver (SDL_VIDEODRIVER).
+bool driverchosen() {
+    const char* v = std::getenv("SDL_VIDEODRIVER");
+    return v && *v;
+}
+
+// The video drivers worth trying when the user chose none: every one SDL has
+// but the off-screen ones, and Wayland only where a compositor can be (its
+// probe without one prints a warning of its own).
+std::string screendrivers() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool maywayland = (runtime && *runtime) || (wayland && *wayland);
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* d = SDL_GetVideoDriver(i);
+        if (!d || offscreen(d) || (!maywayland && std::strcmp(d, "wayland") == 0)) continue;
+        if (!list.empty()) list += ',';
+        list += d;
+    }
+    return list;
+}
+
+// Why no screen could be opened, by the displays the environment names.
+std::string displaynames() {
+    std::string named;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* v = std::getenv(name);
+        if (!v || !*v) continue;
+        named += named.empty() ? "" : ", ";
+        named += std::string(name) + "=" + v;
+    }
+    if (named.empty()) return "neither DISPLAY nor WAYLAND_DISPLAY is set (the game needs an X11 or Wayland desktop)";
+    return "cannot open " + named;
+}
+
+// The game needs a screen: without one it would run with no window at all.
+[[noreturn]] void nodisplay(const std::string& why) {
+    std::fprintf(stderr, "brimlock: no display: %s\n", why.c_str());
+    std::fflush(stderr);
+    SDL_Quit();
+    std::exit(1);
+}
+
 class Sdl : public Backend {
 public:
     Sdl() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
-            std::fprintf(stderr, "brimlock: SDL: %s\n", SDL_GetError());
+        const bool chosen = driverchosen();
+        if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, screendrivers().c_str());
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+            if (chosen) nodisplay(SDL_GetError());
+            nodisplay(displaynames());
+        }
+        if (!chosen && offscreen(SDL_GetCurrentVideoDriver()))
+            nodisplay(std::string("only the off-screen video driver ") + SDL_GetCurrentVideoDriver() + " is there");
         audioevent = SDL_RegisterEvents(1);
         SDL_StartTextInput();
     }
@@ -330,6 +403,7 @@ private:
     bool initaudio() {
         if (audiotried_) return audio_;
         audiotried_ = true;
+        quietsoundlibrary();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         Mix_Init(MIX_INIT_MID);
         Mix_SetSoundFonts(SoundFont);
