@@ -9,9 +9,9 @@
 namespace battle::test {
 namespace {
 
-struct Picker : Board {
+struct PickerScene : Scene {
     static constexpr int kActor = 50;
-    Picker() {
+    PickerScene() {
         unitcard(kActor, 25, 10, 5, 0, 0, {}, "術士");
         place(0, kActor);
         b.actplayer = 0;
@@ -45,6 +45,7 @@ struct Picker : Board {
         command_Click(b, 0);
     }
 };
+struct Picker : ::testing::Test, PickerScene {};
 
 TEST_F(Picker, Ability29ListsUnitsOfAtMostHalfTheActorsLvAndBringsOneBack) {
     ability(29, 0, 5, 25);
@@ -95,6 +96,63 @@ TEST_F(Picker, EquipmentOfTheTargetStandsAtItsColumnsPosition) {
     EXPECT_EQ(b.unit(6, uaccessory), 0);
     EXPECT_EQ(b.grave(1, 0), 70);
     EXPECT_EQ(logged("message4:").back(), "message4:指輪を墓地へ送った！！|||");
+}
+
+// 装備強奪: the thief lists what it could equip and puts the stolen card
+// where equipping it would go, with the target's equip mode and owner.
+TEST_F(Picker, StolenEquipmentGoesWhereEquippingItWould) {
+    struct Case {
+        const char* what;
+        bool dual;      // the thief has ability 347
+        int held;       // the thief's own weapon
+        int heldarmour; // the thief's own armour
+        int kind;       // the stolen card: 1 weapon, 2 armour
+        bool listed;
+        int column;     // where it ends on the thief
+    };
+    const Case cases[] = {
+        {"armour to the armour column", false, 0, 0, 2, true, uarmour},
+        {"a weapon to an empty hand", false, 0, 0, 1, true, uweapon},
+        {"a second weapon under 347 beside the first", true, 71, 0, 1, true, uarmour},
+        {"no second weapon under 347 over armour", true, 71, 72, 1, false, 0},
+        {"no second weapon without 347", false, 71, 0, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PickerScene t;
+        Battle& b = t.b;
+        for (int e : {70, 71, 72}) {
+            t.cd(e, 0) = data::KindEquip;
+            t.tables->cardtext(e, 0) = "装備" + std::to_string(e);
+        }
+        t.cd(70, 1) = c.kind;
+        t.cd(71, 1) = 1;
+        t.cd(72, 1) = 2;
+        t.ability(123, 0, 0, 35);
+        t.ability(347, 6);
+        t.cd(kActor, 6) = c.dual ? 347 : 0;
+        t.place(0, kActor);
+        b.unit(0, uweapon) = c.held;
+        b.unit(0, uarmour) = c.heldarmour;
+        t.place(6, kActor);
+        b.actslot(1) = 6;
+        const int from = 8 + c.kind;
+        b.unit(6, from) = 70;
+        b.unit(6, from + 5) = 3;
+        b.unit(6, from + 10) = 1;
+        t.open(123);
+        EXPECT_EQ(b.hand(0, 0), c.listed ? 70 : 0);
+        if (!c.listed) continue;
+        t.choose(0);
+        EXPECT_EQ(b.unit(6, from), 0);
+        EXPECT_EQ(b.unit(0, c.column), 70);
+        EXPECT_EQ(b.unit(0, c.column + 5), 3);
+        EXPECT_EQ(b.unit(0, c.column + 10), 1);
+        if (c.column != uweapon) {
+            EXPECT_EQ(b.unit(0, uweapon), c.held);
+        }
+        EXPECT_EQ(logged("message4:").back(), "message4:装備70を奪って装備した！|||");
+    }
 }
 
 TEST_F(Picker, Ability591GrantsItsWTEvenWhenTheChoiceIsStopped) {

@@ -134,11 +134,16 @@ void steal(Picked& k, int A, int Tg) {
         if (b.unit(Tg, c) == k.C) col = c;
     if (col == 0) return;
     const int s = b.carddata(k.C, 1);
+    // The card goes where equipping it would put it: the picker only offers
+    // what the thief could equip, and a second weapon under ability 347 is
+    // let through because it takes the empty armour column.
+    int to = 8 + s;
+    if (s == 1 && b.unit(A, uweapon) != 0 && k.has(A, 347) && b.unit(A, uarmour) == 0) to = uarmour;
     const int mt = k.maxhp(Tg);
     const int ma = k.maxhp(A);
-    b.unit(A, 8 + s) = k.C;
-    b.unit(A, 13 + s) = b.unit(Tg, col + 5);
-    b.unit(A, 18 + s) = b.unit(Tg, col + 10);
+    b.unit(A, to) = k.C;
+    b.unit(A, to + 5) = b.unit(Tg, col + 5);
+    b.unit(A, to + 10) = b.unit(Tg, col + 10);
     b.unit(Tg, col) = 0;
     k.L[0] = k.name(k.C) + "を奪って装備した！";
     k.followhp(Tg, mt);
