@@ -1,6 +1,7 @@
 #include "battle/cpu/planner.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "battle/cpu/abilitysim.h"
 #include "battle/cpu/blocksim.h"
@@ -8,6 +9,7 @@
 #include "battle/cpu/valuation.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
+#include "runtime/random.h"
 
 namespace battle {
 
@@ -169,10 +171,44 @@ void planattackers(Battle& b) {
 // Blockers: a search over the places that may block each attacker, one
 // level per attacking place, scoring every assignment it reaches with a trial
 // of the fight step.  The marks it writes stay in blocker while it goes on,
-// which keeps the search small.
+// which keeps the search small but reaches most assignments many times over
+// (six attackers against three ready blockers: 306 leaves, 29 assignments).
+// A trial that drew no random number is a function of the board and the
+// assignment alone, so a later leaf with the same assignment takes its score
+// (and the fight state a trial leaves) instead of fighting again; a trial that
+// drew is fought again, so the random stream moves on exactly as it would.
 struct BlockSearch {
     Battle& b;
     int best[7] = {};
+
+    struct Scored {
+        int key;  // the assignment: blocker(p) as the digits of a base-7 number
+        int32_t score;
+        decltype(BattleState::actslot) actslot;
+        decltype(BattleState::actability) actability;
+    };
+    std::vector<Scored> scored;
+
+    int assignment() const {
+        int key = 0;
+        for (int p = 5; p >= 0; --p) key = key * 7 + b.blocker(p);
+        return key;
+    }
+
+    void score() {
+        int key = assignment();
+        for (const Scored& s : scored) {
+            if (s.key != key) continue;
+            b.cpuvar1 = s.score;
+            b.actslot = s.actslot;
+            b.actability = s.actability;
+            return;
+        }
+        unsigned long long draws = rt::draws();
+        simblock(b);
+        if (rt::draws() == draws)
+            scored.push_back({key, b.cpuvar1, b.actslot, b.actability});
+    }
 
     void level(int L) {
         int own = b.turn;
@@ -189,7 +225,7 @@ struct BlockSearch {
             if (L < 5) {
                 level(L + 1);
             } else {
-                simblock(b);
+                score();
                 if (b.cpuvar1 > b.cpuvar2) {
                     for (int p = 0; p <= 5; ++p) best[p] = b.blocker(p);
                     b.cpuvar2 = b.cpuvar1;
