@@ -18,15 +18,15 @@ bool hastype(Battle& b, int slot, int type, const UnitAbilities& abilities) {
 int halffloor(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 
 // The chaos auras 2..5 of a side raise units of the types 1..4 by 10, never
-// the player card.  Every type query runs, whatever the aura says.
+// the player card.  The rule leaves ng at 0, as its type queries do; they are
+// asked only for the auras in play.
 int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
     const int side = sideof(slot);
+    b.ng = 0;
+    if (isplayerslot(slot)) return 0;
     int bonus = 0;
-    for (int t = 1; t <= 4; ++t) {
-        bool aura = b.aura(side, t + 1) > 0;
-        bool typed = hastype(b, slot, t, abilities);
-        if (aura && typed && !isplayerslot(slot)) bonus += 10;
-    }
+    for (int t = 1; t <= 4; ++t)
+        if (b.aura(side, t + 1) > 0 && hastype(b, slot, t, abilities)) bonus += 10;
     return bonus;
 }
 
