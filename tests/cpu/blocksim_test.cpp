@@ -103,6 +103,7 @@ TEST_F(Blocks, TwoAttackersTheStrongerIsBlocked) {
 
 // The search as it stood before it kept scores: every leaf fought.
 struct EveryLeaf {
+    explicit EveryLeaf(Battle& battle) : b(battle) {}
     Battle& b;
     int best[7] = {};
     int fights = 0;          // at every leaf
@@ -172,7 +173,7 @@ TEST_F(Blocks, AnAssignmentReachedAgainIsFoughtAgainOnlyWhenItsTrialDrew) {
         b.cpuvar2 = -25555;
         b.attackersave = b.attacker;
         b.declaredsave = b.declared;
-        EveryLeaf every{b};
+        EveryLeaf every(b);
         every.level(0);
         loadsnapshot(b);
         Strings expected;

@@ -178,6 +178,7 @@ void planattackers(Battle& b) {
 // (and the fight state a trial leaves) instead of fighting again; a trial that
 // drew is fought again, so the random stream moves on exactly as it would.
 struct BlockSearch {
+    explicit BlockSearch(Battle& battle) : b(battle) {}
     Battle& b;
     int best[7] = {};
 
@@ -244,7 +245,7 @@ void planblockers(Battle& b) {
     b.attackersave = b.attacker;
     b.declaredsave = b.declared;
     b.blockersave = b.blocker;
-    BlockSearch search{b};
+    BlockSearch search(b);
     search.level(0);
     b.nodraw = 0;
     for (int k = 0; k <= 5; ++k) {
