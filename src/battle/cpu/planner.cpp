@@ -190,6 +190,33 @@ struct BlockSearch {
     };
     std::vector<Scored> scored;
 
+    // The look-ahead board's value, the same before every trial but for the
+    // actslot and actability of the attacking side that a trial leaves (a
+    // unit's AT may depend on them) and the dice of ability 326; kept for
+    // each pair of them while it drew no random number.  Asking it sets ng to
+    // 0 when a unit stands in places 0..4 (its AT and MAX HP are asked), and
+    // otherwise leaves ng alone.
+    struct Before {
+        int slot;
+        int action;
+        int32_t value;
+    };
+    std::vector<Before> before;
+
+    int32_t valuebefore() {
+        int ap = b.actplayer;
+        for (const Before& v : before) {
+            if (v.slot != b.actslot(ap) || v.action != b.actability(ap)) continue;
+            for (int p = 0; p <= 4; ++p)
+                if (b.unit(p, ucard) > 0 || b.unit(6 + p, ucard) > 0) b.ng = 0;
+            return v.value;
+        }
+        unsigned long long draws = rt::draws();
+        int32_t value = blockvalue(b);
+        if (rt::draws() == draws) before.push_back({b.actslot(ap), b.actability(ap), value});
+        return value;
+    }
+
     int assignment() const {
         int key = 0;
         for (int p = 5; p >= 0; --p) key = key * 7 + b.blocker(p);
@@ -206,7 +233,7 @@ struct BlockSearch {
             return;
         }
         unsigned long long draws = rt::draws();
-        simblock(b);
+        simblock(b, valuebefore());
         if (rt::draws() == draws)
             scored.push_back({key, b.cpuvar1, b.actslot, b.actability});
     }
