@@ -50,7 +50,18 @@ int leadershare(Battle& b, int side) {
 }  // namespace
 
 void getat(Battle& b, int slot, IntRef value) {
-    const UnitAbilities abilities(b, slot);
+    int v = 0;
+    getat(b, slot, v, UnitAbilities(b, slot));
+    value = v;
+}
+
+void getmaxhp(Battle& b, int slot, IntRef value) {
+    int v = 0;
+    getmaxhp(b, slot, v, UnitAbilities(b, slot));
+    value = v;
+}
+
+void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
     const int cardat = b.carddata(card, 4);
     I16 v = cardat;
@@ -123,8 +134,7 @@ void getat(Battle& b, int slot, IntRef value) {
     value = v < 0 ? 0 : static_cast<int>(v);
 }
 
-void getmaxhp(Battle& b, int slot, IntRef value) {
-    const UnitAbilities abilities(b, slot);
+void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
     const int cardhp = b.carddata(card, 2);
     I16 v = cardhp;
