@@ -21,6 +21,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "battle/combat/fight.h"
+#include "battle/cpu/blocksim.h"
 #include "battle/cpu/driver.h"
 #include "battle/flow/vexmain.h"
 #include "battle/cpu/planner.h"
@@ -250,6 +252,35 @@ void BM_planblock(benchmark::State& state) { planblock(state, false); }
 void BM_planblock_worst(benchmark::State& state) { planblock(state, true); }
 BENCHMARK(BM_planblock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_planblock_worst)->Unit(benchmark::kMillisecond);
+
+// One look-ahead fight of the block search: an attacker against a blocker on
+// the full board, its knocked-out units removed, the board put back (one
+// copy) after it.
+void BM_lookaheadfight(benchmark::State& state) {
+    FullBoard f;
+    if (!f.ready) {
+        state.SkipWithError("no data files in the program folder");
+        return;
+    }
+    Battle& b = *f.battle;
+    b.mode = battle::modeblock;
+    b.actplayer = 0;
+    b.nodraw = 1;
+    battle::savesnapshot(b);
+    CopyUnits units(state, b);
+    for (auto _ : state) {
+        units.start();
+        b.actslot(0) = 1;
+        b.actslot(1) = 7;
+        b.actability(0) = 1;
+        battle::resolvebattle(b);
+        battle::cleardead(b);
+        battle::loadsnapshot(b);
+        benchmark::DoNotOptimize(b.unit(7, battle::uhp));
+        units.stop();
+    }
+}
+BENCHMARK(BM_lookaheadfight);
 
 // The game running headless on a fresh program folder, in a battle against
 // the first opponent: the battle screen of the real game, for benchmarks that

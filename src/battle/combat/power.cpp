@@ -208,14 +208,14 @@ constexpr int slayers[][2] = {{17, 617}, {19, 618}, {15, 237}, {11, 279}, {7, 36
 // Acting unit's types and the target's abilities that make a blow harmless.
 bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
     bool zero = false;
-    if (typed(b, u, ua, 21) && ta.has(276)) zero = true;
-    if (typed(b, u, ua, 1) && ta.has(280)) zero = true;
-    if (typed(b, u, ua, 2) && ta.has(281)) zero = true;
-    if (typed(b, u, ua, 3) && ta.has(282)) zero = true;
-    if (typed(b, u, ua, 4) && ta.has(283)) zero = true;
-    if (typed(b, u, ua, 5) && ta.has(284)) zero = true;
-    if (typed(b, u, ua, 6) && (ta.has(285) || ta.has(654))) zero = true;
-    if (typed(b, u, ua, 12) && ta.has(278)) zero = true;
+    if (ta.has(276) && typed(b, u, ua, 21)) zero = true;
+    if (ta.has(280) && typed(b, u, ua, 1)) zero = true;
+    if (ta.has(281) && typed(b, u, ua, 2)) zero = true;
+    if (ta.has(282) && typed(b, u, ua, 3)) zero = true;
+    if (ta.has(283) && typed(b, u, ua, 4)) zero = true;
+    if (ta.has(284) && typed(b, u, ua, 5)) zero = true;
+    if ((ta.has(285) || ta.has(654)) && typed(b, u, ua, 6)) zero = true;
+    if (ta.has(278) && typed(b, u, ua, 12)) zero = true;
     return zero;
 }
 
@@ -251,7 +251,7 @@ void abilitypower(Battle& b, int ability, int side) {
             p *= 2;
             b.actstatus(u, 3) = 0;
         }
-        if (typed(b, u, ua, 7) && !typed(b, t, ta, 7) && (ua.has(287) || ua.has(327))) p += 10;
+        if ((ua.has(287) || ua.has(327)) && typed(b, u, ua, 7) && !typed(b, t, ta, 7)) p += 10;
         fightbonuses(b, side, ua, p);
         p = cappower(p);
         attackelements(b, u, t, ua, p);
@@ -269,11 +269,11 @@ void abilitypower(Battle& b, int ability, int side) {
             }
         }
         if (!isplayerslot(t)) {
-            if ((typed(b, t, ta, 8) || typed(b, t, ta, 9)) && ua.has(388)) p += 20;
+            if (ua.has(388) && (typed(b, t, ta, 8) || typed(b, t, ta, 9))) p += 20;
             if (ua.has(384) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
             if (ability == 128 && typed(b, t, ta, 7)) p *= 2;
             for (const auto& s : slayers) {
-                if (typed(b, t, ta, s[0]) && ua.has(s[1])) p = cappower(p * 2);
+                if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
             }
         }
         if (immune(b, u, t, ua, ta)) p = 0;
@@ -281,12 +281,16 @@ void abilitypower(Battle& b, int ability, int side) {
             p = -p;
             b.element = 13;
         }
-        if (typed(b, t, ta, 9) && ua.has(697)) p = 0;
+        if (ua.has(697) && typed(b, t, ta, 9)) p = 0;
     }
 
     for (b.j = 1; b.j <= 6; b.j += 1) {
-        if (typed(b, u, ua, b.j) && ta.has(657 + b.j)) p = 0;
+        if (ta.has(657 + b.j) && typed(b, u, ua, b.j)) p = 0;
     }
+    // The power leaves ng at 0, as the type queries of this last loop always
+    // left it; the queries are asked only where the ability that goes with
+    // the type is held, as nothing here reads ng.
+    b.ng = 0;
 
     b.i = cappower(p);
 }
