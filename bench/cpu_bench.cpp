@@ -1,9 +1,9 @@
 // The computer player's worst decisions on a full board: the main phase's
 // trial of every ability, magic card and equipment card on every target (a
 // hand of nine magic cards), the block phase's search over the assignments of
-// blockers (six attackers against three ready blockers), a whole main-phase
-// tick with the battle screen present so that its replay draws, and one whole
-// battle played headless from the title.  The cards are the game's own, read
+// blockers (six attackers against three ready blockers) and one look-ahead
+// fight of it, a whole main-phase tick with the battle screen present so that
+// its replay draws, and one whole battle played headless from the title.  The cards are the game's own, read
 // from the data files of the build's program folder (build the game first).
 //
 // Timings on a shared machine are noisy, so each benchmark also reports its
