@@ -1,27 +1,76 @@
-// One decision of the computer player on a full board: the main phase's trial
-// of every ability, magic card and equipment card on every target, and the
-// block phase's search over the assignments of blockers.  The cards are the
-// game's own, read from the data files of the build's program folder (build
-// the gamedata target first).
+// The computer player's worst decisions on a full board: the main phase's
+// trial of every ability, magic card and equipment card on every target (a
+// hand of nine magic cards), the block phase's search over the assignments of
+// blockers (six attackers against three ready blockers) and one look-ahead
+// fight of it, a whole main-phase tick with the battle screen present so that
+// its replay draws, and one whole battle played headless from the title.  The cards are the game's own, read
+// from the data files of the build's program folder (build the game first).
+//
+// Timings on a shared machine are noisy, so each benchmark also reports its
+// time in units of one copy of the look-ahead board (savesnapshot), measured
+// in the same run just before it: the counter "copies" (BM_boardcopy is that
+// unit itself).
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "battle/combat/fight.h"
+#include "battle/cpu/blocksim.h"
 #include "battle/cpu/driver.h"
+#include "battle/flow/vexmain.h"
 #include "battle/cpu/planner.h"
 #include "battle/cpu/snapshot.h"
 #include "battle/rules/queries.h"
 #include "data/datafiles.h"
 #include "runtime/random.h"
+#include "signature/battles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using battle::Battle;
+using Clock = std::chrono::steady_clock;
+
+// One copy of the look-ahead board in ns: the best of a few batches.
+double copyns(Battle& b) {
+    double best = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        constexpr int n = 2000;
+        auto t0 = Clock::now();
+        for (int k = 0; k < n; ++k) {
+            battle::savesnapshot(b);
+            benchmark::ClobberMemory();
+        }
+        double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / n;
+        best = std::min(best, ns);
+    }
+    return best;
+}
+
+// Times the body of each iteration and reports it in board copies.
+struct CopyUnits {
+    benchmark::State& state;
+    double unit;
+    double total = 0;
+    Clock::time_point t0{};
+
+    CopyUnits(benchmark::State& s, Battle& b) : state(s), unit(copyns(b)) {}
+    void start() { t0 = Clock::now(); }
+    void stop() { total += std::chrono::duration<double, std::nano>(Clock::now() - t0).count(); }
+    ~CopyUnits() {
+        if (state.iterations() == 0) return;
+        state.counters["copies"] = total / unit / static_cast<double>(state.iterations());
+        state.counters["copy_ns"] = unit;
+    }
+};
 
 // The program folder beside the benchmark's own folder in the build tree.
 fs::path gamefolder() {
@@ -35,6 +84,7 @@ struct FullBoard {
     std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
     std::unique_ptr<Battle> battle = std::make_unique<Battle>();
     bool ready = false;
+    std::vector<int> magichand;  // nine magic cards that aim
 
     FullBoard() {
         fs::path dir = gamefolder();
@@ -63,7 +113,7 @@ struct FullBoard {
             if (kind == 3 && t.carddata(c, 4) == 0) equipment.push_back(c);
             if (kind == 9) leaders.push_back(c);
         }
-        if (units.size() < 10 || magic.size() < 3 || equipment.size() < 2 || leaders.size() < 2) return;
+        if (units.size() < 10 || magic.size() < 9 || equipment.size() < 2 || leaders.size() < 2) return;
 
         b.turn = 1;
         b.actplayer = 1;
@@ -81,6 +131,7 @@ struct FullBoard {
         }
         int hand[] = {magic[0], magic[1], equipment[0], magic[2], equipment[1], units[10 % units.size()]};
         for (int n = 0; n < 6; ++n) b.hand(1, n) = hand[n];
+        for (std::size_t n = 0; n < magic.size() && n < 9; ++n) magichand.push_back(magic[n]);
         for (int n = 0; n < 6; ++n) b.hand(0, n) = units[n];
         battle::updateaura(b);
         ready = true;
@@ -95,27 +146,81 @@ struct FullBoard {
     }
 };
 
-// The main phase's trials of abilities, magic and equipment (move code 110).
-void BM_planuse(benchmark::State& state) {
+// The unit: one copy of the look-ahead board.
+void BM_boardcopy(benchmark::State& state) {
+    FullBoard f;
+    if (!f.ready) {
+        state.SkipWithError("no data files in the program folder");
+        return;
+    }
+    CopyUnits units(state, *f.battle);
+    units.start();
+    for (auto _ : state) {
+        battle::savesnapshot(*f.battle);
+        benchmark::ClobberMemory();
+    }
+    units.stop();
+}
+BENCHMARK(BM_boardcopy);
+
+// The main phase's trials of abilities, magic and equipment (move code 110)
+// with a hand of two magic and two equipment cards, and with one of nine
+// magic cards.
+void planuse(benchmark::State& state, bool magic) {
     FullBoard f;
     if (!f.ready) {
         state.SkipWithError("no data files in the program folder");
         return;
     }
     Battle& b = *f.battle;
+    if (magic)
+        for (int n = 0; n < 9; ++n) b.hand(1, n) = f.magichand[n];
+    CopyUnits units(state, b);
     for (auto _ : state) {
+        units.start();
         b.cpucount = 0;
         b.cpucmd(0).clear();
         battle::savesnapshot(b);
         battle::cpuplan(b, battle::planuse);
         battle::loadsnapshot(b);
         benchmark::DoNotOptimize(b.cpucount);
+        units.stop();
     }
 }
+void BM_planuse(benchmark::State& state) { planuse(state, false); }
+void BM_planuse_magic9(benchmark::State& state) { planuse(state, true); }
 BENCHMARK(BM_planuse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_planuse_magic9)->Unit(benchmark::kMillisecond);
 
-// The block phase's search: five attackers against five ready blockers.
-void BM_planblock(benchmark::State& state) {
+// The assignments the block search scores: one per leaf of its search, the
+// search's marks kept as it goes (a copy of the planner's walk).
+int blockleaves(Battle& b) {
+    std::array<int, 6> marks{};
+    int n = 0;
+    auto level = [&](auto& self, int L) -> void {
+        for (int v = 0; v <= 6; ++v) {
+            if (v > 0) {
+                int s = b.turn * 6 + v - 1;
+                if (b.attacker(L) == 0 || b.unit(s, battle::ucard) == 0 || b.unit(s, battle::uwait) == 1) continue;
+                if (std::find(marks.begin(), marks.end(), L + 1) != marks.end()) continue;
+                marks[v - 1] = L + 1;
+            }
+            if (L < 5) {
+                self(self, L + 1);
+            } else {
+                ++n;
+            }
+        }
+    };
+    level(level, 0);
+    return n;
+}
+
+// The block phase's search at its worst: six attackers (the player card too,
+// as a charged spell or a forced attack makes it) against three ready
+// blockers, 306 scored assignments; and five attackers against five ready
+// blockers and the player card.
+void planblock(benchmark::State& state, bool worst) {
     FullBoard f;
     if (!f.ready) {
         state.SkipWithError("no data files in the program folder");
@@ -124,39 +229,147 @@ void BM_planblock(benchmark::State& state) {
     Battle& b = *f.battle;
     b.mode = battle::modeblock;
     b.actplayer = 0;
-    for (int p = 0; p <= 4; ++p) {
+    for (int p = 0; p <= (worst ? 5 : 4); ++p) {
         b.attacker(p) = 1;
         b.declared(p) = 1;
     }
+    if (worst)
+        for (int p = 2; p <= 4; ++p) b.unit(6 + p, battle::uwait) = 1;
+    state.counters["assignments"] = blockleaves(b);
+    CopyUnits units(state, b);
     for (auto _ : state) {
+        units.start();
         b.cpucount = 0;
         b.cpucmd(0).clear();
         battle::savesnapshot(b);
         battle::cpuplan(b, battle::planblock);
         battle::loadsnapshot(b);
         benchmark::DoNotOptimize(b.cpucount);
+        units.stop();
     }
 }
+void BM_planblock(benchmark::State& state) { planblock(state, false); }
+void BM_planblock_worst(benchmark::State& state) { planblock(state, true); }
 BENCHMARK(BM_planblock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_planblock_worst)->Unit(benchmark::kMillisecond);
 
-// A whole tick of the computer in the main phase, replay included; the board
-// is laid out afresh (outside the timing) before every decision.
-void BM_cpuphase_main(benchmark::State& state) {
+// One look-ahead fight of the block search: an attacker against a blocker on
+// the full board, its knocked-out units removed, the board put back (one
+// copy) after it.
+void BM_lookaheadfight(benchmark::State& state) {
     FullBoard f;
     if (!f.ready) {
         state.SkipWithError("no data files in the program folder");
         return;
     }
-    auto start = std::make_unique<Battle>(*f.battle);
     Battle& b = *f.battle;
+    b.mode = battle::modeblock;
+    b.actplayer = 0;
+    b.nodraw = 1;
+    battle::savesnapshot(b);
+    CopyUnits units(state, b);
+    for (auto _ : state) {
+        units.start();
+        b.actslot(0) = 1;
+        b.actslot(1) = 7;
+        b.actability(0) = 1;
+        battle::resolvebattle(b);
+        battle::cleardead(b);
+        battle::loadsnapshot(b);
+        benchmark::DoNotOptimize(b.unit(7, battle::uhp));
+        units.stop();
+    }
+}
+BENCHMARK(BM_lookaheadfight);
+
+// The game running headless on a fresh program folder, in a battle against
+// the first opponent: the battle screen of the real game, for benchmarks that
+// need its controls.
+struct LiveBattle {
+    fs::path game = gamefolder();
+    fs::path dir;
+    std::ostringstream out;
+    std::unique_ptr<script::Driver> driver;
+    battle::vexmain* form = nullptr;
+
+    LiveBattle() {
+        if (!fs::exists(game / "unit.dat")) return;
+        dir = signature::freshfolder(game);
+        driver = std::make_unique<script::Driver>(out, game);
+        for (const char* line : {"seed 5", "start", "click titlemain", "click titlemain.titlepic",
+                                 "click deckmain.command(0)", "click deckmain.card(0)", "click deckmain.command(0)",
+                                 "wait 2500"}) {
+            std::string l = line;
+            if (l == "seed 5") run("folder " + dir.string());
+            run(l);
+        }
+        form = dynamic_cast<battle::vexmain*>(driver->game().application().form("vexmain"));
+    }
+    ~LiveBattle() {
+        driver.reset();
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+    void run(const std::string& line) {
+        if (auto c = script::parseline(line, 1)) driver->run({*c});
+    }
+};
+
+// A whole tick of the computer in the main phase, replay included, on the
+// battle screen of the running game so that the replay draws as in play; the
+// board is laid out afresh (outside the timing) before every decision.
+void BM_cpuphase_main(benchmark::State& state) {
+    FullBoard f;
+    LiveBattle live;
+    if (!f.ready || !live.form) {
+        state.SkipWithError("no data files in the program folder");
+        return;
+    }
+    Battle& b = live.form->battle();
+    data::Module1& t = live.driver->game().tables();
+    t.enemy = 0;
+    t.enemydata(0, 0) = 1;
+    t.enemydata(0, 5) = 1;
+    battle::BattleControls controls = b.ctl;
+    static_cast<battle::BattleState&>(b) = *f.battle;
+    b.ctl = controls;
+    b.g = &t;
+    auto start = std::make_unique<Battle>(b);
+    CopyUnits units(state, b);
     for (auto _ : state) {
         state.PauseTiming();
         b = *start;
         state.ResumeTiming();
+        units.start();
         battle::cpuphase(b, battle::modemain);
         benchmark::DoNotOptimize(b.mode);
+        units.stop();
     }
 }
 BENCHMARK(BM_cpuphase_main)->Unit(benchmark::kMillisecond);
+
+// One whole battle from the title back to the menu, played headless as the
+// behaviour signature plays it (the computer against the human's simple
+// policy), in one program folder whose saves are removed between battles.
+void BM_battle(benchmark::State& state) {
+    FullBoard f;
+    fs::path game = gamefolder();
+    if (!f.ready || !fs::exists(game / "unit.dat")) {
+        state.SkipWithError("no data files in the program folder");
+        return;
+    }
+    fs::path dir = signature::freshfolder(game);
+    CopyUnits units(state, *f.battle);
+    for (auto _ : state) {
+        signature::clearsaves(dir);
+        units.start();
+        signature::Result r = signature::playbattle(game, dir, 1, 0);
+        benchmark::DoNotOptimize(r.hash);
+        units.stop();
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_battle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

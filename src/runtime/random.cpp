@@ -13,10 +13,12 @@ namespace {
 struct Generator {
     uint64_t s[4];
     bool fixed = false;
+    unsigned long long moves = 0;
 
     explicit Generator(uint64_t seed) { reseed(seed); }
 
     void reseed(uint64_t seed) {
+        ++moves;
         for (auto& w : s) {
             seed += 0x9e3779b97f4a7c15ULL;
             uint64_t z = seed;
@@ -29,6 +31,7 @@ struct Generator {
     static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     uint64_t next() {
+        ++moves;
         uint64_t result = rotl(s[1] * 5, 7) * 9;
         uint64_t t = s[1] << 17;
         s[2] ^= s[0];
@@ -73,5 +76,7 @@ void fixseed(unsigned long long seed) {
 }
 
 void unfixseed() { gen().fixed = false; }
+
+unsigned long long draws() { return gen().moves; }
 
 }  // namespace rt

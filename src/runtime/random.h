@@ -13,5 +13,8 @@ void Randomize();
 // Seeds with a fixed value; after fixseed() Randomize() no longer reseeds.
 void fixseed(unsigned long long seed);
 void unfixseed();
+// How often the generator has moved on so far (every draw and every reseed):
+// a stretch of play that leaves it unchanged drew no random number.
+unsigned long long draws();
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 #include "battle/commands/handclick.h"
 #include "battle/commands/itemtargets.h"
 #include "battle/commands/marking.h"
+#include "runtime/random.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/stats.h"
 
@@ -97,10 +98,12 @@ void resolvebattle(Battle& b) {
     int target = b.actslot(1 - side);
     test::fakes().calls.push_back("fight:" + std::to_string(actor) + "," + std::to_string(target));
     int action = b.actability(side);
+    int times = 1;
+    if (fakes().drawing.count(actor) || fakes().drawing.count(target)) times = rt::Rnd() < 0.5 ? 1 : 2;
     if (action != 0 && b.unit(actor, ucard) > 0 && b.unit(target, ucard) > 0) {
         int at = 0;
         getat(b, actor, at);
-        b.unit(target, uhp) -= at;
+        b.unit(target, uhp) -= at * times;
         if (action == 1 && !isplayerslot(target) && b.unit(target, uhp) > 0) {
             getat(b, target, at);
             b.unit(actor, uhp) -= at;

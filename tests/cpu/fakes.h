@@ -4,7 +4,9 @@
 // The clicks are logged ("command:3", "card:7", "mycard:2"); the fight is a
 // plain exchange of blows: the actor, when it has an action, strikes its
 // target for its AT; a unit target still standing strikes back for its AT
-// when the action is a normal attack; the actor then waits.  Unit death
+// when the action is a normal attack (a fight of a slot in `drawing` draws a
+// random number first, which may double the actor's blow); the actor then
+// waits.  Unit death
 // empties the slot.  The markings mark by simple rules (below).
 #pragma once
 
@@ -24,6 +26,7 @@ struct Fakes {
     std::set<int> itemusers;         // slots markitemtargets marks
     bool menu = false;               // command(3) pages abilitylist back by one ("<< 前へ")
     int fights = 0;
+    std::set<int> drawing;           // slots whose fights draw a random number: a roll that doubles the blow
 };
 Fakes& fakes();
 void resetfakes();

@@ -66,7 +66,8 @@ void resolvebattle(Battle& b) {
         if (b.ctl.maincard3[b.i]) b.ctl.maincard3[b.i]->Visible(false);
     for (b.i = 0; b.i <= 1; b.i += 1)
         if (b.ctl.maincard6[b.i]) b.ctl.maincard6[b.i]->Visible(false);
-    for (b.i = 0; b.i <= 99; b.i += 1) b.msglines(b.i).clear();
+    for (int n = 0; n <= 99; ++n) b.msglines(n).clear();
+    b.i = 100;
     b.msgpos = 0;
     if (b.ctl.message) b.ctl.message->Visible(true);
     showmessage4(b, "", "", "", "");

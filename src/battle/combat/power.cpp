@@ -1,5 +1,7 @@
 #include "battle/combat/power.h"
 
+#include <optional>
+
 #include "battle/rules/ask.h"
 #include "battle/rules/msgqueue.h"
 
@@ -9,7 +11,31 @@ namespace {
 
 using ask::floordiv;
 using ask::has;
-using ask::type;
+
+// A unit's abilities, gathered at the first question about them and kept
+// for a run of questions while the unit's columns stay as they are.
+class Gathered {
+public:
+    Gathered(const Battle& b, int slot) : b_(b), slot_(slot) {}
+    const UnitAbilities& get() const {
+        if (!list_) list_.emplace(b_, slot_);
+        return *list_;
+    }
+    bool has(int ability) const { return get().has(ability); }
+
+private:
+    const Battle& b_;
+    int slot_;
+    mutable std::optional<UnitAbilities> list_;
+};
+
+// The type query with the unit's abilities gathered; it clears ng as every
+// type query does.
+bool typed(Battle& b, int slot, const Gathered& abilities, int t) {
+    int r = 0;
+    unithastype(b, slot, t, r, abilities.get());
+    return r == 1;
+}
 
 struct Base {
     long long power = 0;
@@ -123,22 +149,22 @@ int boostof(int element) {
 }
 
 // The fight-phase bonuses of a single physical blow, each with its line.
-void fightbonuses(Battle& b, int side, int u, long long& p) {
+void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
     if (b.savedmode != modefight && b.savedmode != modedirect) return;
     const bool attacking = side == b.actplayer;
-    if (has(b, u, 390) && attacking) {
+    if (ua.has(390) && attacking) {
         p += 5LL * b.gameflag(17);
         queueline(b, "アタックユニットの数だけ攻撃力アップ！");
     }
-    if (has(b, u, 235) && attacking) {
+    if (ua.has(235) && attacking) {
         p += 10;
         queueline(b, "アタックフェイズで攻撃力アップ！");
     }
-    if (has(b, u, 286) && !attacking) {
+    if (ua.has(286) && !attacking) {
         p += 10;
         queueline(b, "ブロックフェイズで攻撃力アップ！");
     }
-    if (has(b, u, 392)) {
+    if (ua.has(392)) {
         if (attacking) {
             p += 10;
             queueline(b, "アタックして攻撃力アップ！");
@@ -151,12 +177,12 @@ void fightbonuses(Battle& b, int side, int u, long long& p) {
 
 // The attack elements of the acting unit against the target's resistances.
 // j holds the power meanwhile; element is the loop variable and ends at 0.
-void attackelements(Battle& b, int u, int t, long long& p) {
+void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
     for (b.element = 1; b.element <= 9; b.element += 1) {
         const int e = b.element;
-        const bool attacks = b.effect(u, 40 + e) > 0 || has(b, u, 250 + e) || (e == 1 && has(b, u, 327));
+        const bool attacks = b.effect(u, 40 + e) > 0 || ua.has(250 + e) || (e == 1 && ua.has(327));
         if (!attacks) continue;
         const int c = ask::resist(b, t, e);
         if (c != resistnormal) ++m;
@@ -180,16 +206,16 @@ constexpr int slayers[][2] = {{17, 617}, {19, 618}, {15, 237}, {11, 279}, {7, 36
                               {1, 664},  {2, 665},  {3, 666},  {5, 667},  {6, 664}};
 
 // Acting unit's types and the target's abilities that make a blow harmless.
-bool immune(Battle& b, int u, int t) {
+bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
     bool zero = false;
-    if (type(b, u, 21) && has(b, t, 276)) zero = true;
-    if (type(b, u, 1) && has(b, t, 280)) zero = true;
-    if (type(b, u, 2) && has(b, t, 281)) zero = true;
-    if (type(b, u, 3) && has(b, t, 282)) zero = true;
-    if (type(b, u, 4) && has(b, t, 283)) zero = true;
-    if (type(b, u, 5) && has(b, t, 284)) zero = true;
-    if (type(b, u, 6) && (has(b, t, 285) || has(b, t, 654))) zero = true;
-    if (type(b, u, 12) && has(b, t, 278)) zero = true;
+    if (ta.has(276) && typed(b, u, ua, 21)) zero = true;
+    if (ta.has(280) && typed(b, u, ua, 1)) zero = true;
+    if (ta.has(281) && typed(b, u, ua, 2)) zero = true;
+    if (ta.has(282) && typed(b, u, ua, 3)) zero = true;
+    if (ta.has(283) && typed(b, u, ua, 4)) zero = true;
+    if (ta.has(284) && typed(b, u, ua, 5)) zero = true;
+    if ((ta.has(285) || ta.has(654)) && typed(b, u, ua, 6)) zero = true;
+    if (ta.has(278) && typed(b, u, ua, 12)) zero = true;
     return zero;
 }
 
@@ -206,31 +232,36 @@ void abilitypower(Battle& b, int ability, int side) {
     long long p = base.power;
     b.element = base.element;
 
+    // The two units' abilities, gathered once: nothing below changes what
+    // they hold.
+    const Gathered ua(b, u);
+    const Gathered ta(b, t);
+
     const bool magic = ask::magic(b, ability);
     const bool single = ask::scope(b, ability) == 5;
 
     if (magic) {
         const int boost = boostof(b.element);
-        if (boost > 0 && has(b, u, boost)) p = floordiv(p * 3, 2);
+        if (boost > 0 && ua.has(boost)) p = floordiv(p * 3, 2);
     }
 
     if (single) {
-        if (has(b, u, 289)) p = 10LL * ask::scan(b, 4, u, 6);
+        if (ua.has(289)) p = 10LL * ask::scan(b, 4, u, 6);
         if (b.actstatus(u, 3) > 0) {
             p *= 2;
             b.actstatus(u, 3) = 0;
         }
-        if (type(b, u, 7) && !type(b, t, 7) && (has(b, u, 287) || has(b, u, 327))) p += 10;
-        fightbonuses(b, side, u, p);
+        if ((ua.has(287) || ua.has(327)) && typed(b, u, ua, 7) && !typed(b, t, ta, 7)) p += 10;
+        fightbonuses(b, side, ua, p);
         p = cappower(p);
-        attackelements(b, u, t, p);
+        attackelements(b, u, t, ua, p);
     }
 
     if (magic && b.element == 13 && b.aura(side, 1) == 1) p -= 10;
-    if (magic && ask::targetcode(b, ability) == 31 && has(b, u, 299)) p *= 2;
+    if (magic && ask::targetcode(b, ability) == 31 && ua.has(299)) p *= 2;
 
     if (single) {
-        if (has(b, u, 294) || has(b, u, 265)) {
+        if (ua.has(294) || ua.has(265)) {
             const bool critical = ask::roll(b, 50);
             if (critical && p > 0) {
                 p += floordiv(p, 2);
@@ -238,24 +269,28 @@ void abilitypower(Battle& b, int ability, int side) {
             }
         }
         if (!isplayerslot(t)) {
-            if ((type(b, t, 8) || type(b, t, 9)) && has(b, u, 388)) p += 20;
-            if (has(b, u, 384) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
-            if (ability == 128 && type(b, t, 7)) p *= 2;
+            if (ua.has(388) && (typed(b, t, ta, 8) || typed(b, t, ta, 9))) p += 20;
+            if (ua.has(384) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
+            if (ability == 128 && typed(b, t, ta, 7)) p *= 2;
             for (const auto& s : slayers) {
-                if (type(b, t, s[0]) && has(b, u, s[1])) p = cappower(p * 2);
+                if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
             }
         }
-        if (immune(b, u, t)) p = 0;
-        if (has(b, u, 389) && !isplayerslot(t)) {
+        if (immune(b, u, t, ua, ta)) p = 0;
+        if (ua.has(389) && !isplayerslot(t)) {
             p = -p;
             b.element = 13;
         }
-        if (type(b, t, 9) && has(b, u, 697)) p = 0;
+        if (ua.has(697) && typed(b, t, ta, 9)) p = 0;
     }
 
     for (b.j = 1; b.j <= 6; b.j += 1) {
-        if (type(b, u, b.j) && has(b, t, 657 + b.j)) p = 0;
+        if (ta.has(657 + b.j) && typed(b, u, ua, b.j)) p = 0;
     }
+    // The power leaves ng at 0, as the type queries of this last loop always
+    // left it; the queries are asked only where the ability that goes with
+    // the type is held, as nothing here reads ng.
+    b.ng = 0;
 
     b.i = cappower(p);
 }

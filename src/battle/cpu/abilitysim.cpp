@@ -1,5 +1,7 @@
 #include "battle/cpu/abilitysim.h"
 
+#include <algorithm>
+
 #include "battle/combat/death.h"
 #include "battle/combat/fight.h"
 #include "battle/commands/checkability.h"
@@ -28,8 +30,18 @@ int usableabilities(Battle& b, int slot) {
     };
     UnitAbilities has(b, slot);
     int ok = 0;
-    for (int a = 10; a <= 999; ++a) {
-        if (b.abilitydata(a, 0) == 6 || !has.has(a)) continue;
+    // The unit's abilities 10..999 in increasing order, each once.
+    int own[12];
+    int count = 0;
+    for (int a : has) {
+        if (a < 10 || a > 999 || std::find(own, own + count, a) != own + count) continue;
+        int at = count++;
+        for (; at > 0 && own[at - 1] > a; --at) own[at] = own[at - 1];
+        own[at] = a;
+    }
+    for (int n = 0; n < count; ++n) {
+        int a = own[n];
+        if (b.abilitydata(a, 0) == 6) continue;
         canuse(b, slot, a, ok);
         if (ok == 1) add(a);
     }

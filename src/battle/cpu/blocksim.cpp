@@ -12,8 +12,9 @@ void cleardead(Battle& b) {
         if (b.unit(s, ucard) != 0 && b.unit(s, uhp) < 1) unitdeath(b, s);
 }
 
-void simblock(Battle& b) {
-    int32_t before = blockvalue(b);
+void simblock(Battle& b) { simblock(b, blockvalue(b)); }
+
+void simblock(Battle& b, int32_t before) {
     if (b.mode != modeblock) rt::silentstop();
     int own = b.turn;
     int other = 1 - own;

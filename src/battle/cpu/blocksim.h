@@ -16,6 +16,10 @@ namespace battle {
 // copies; blocker keeps the assignment; unitcursor is 0.
 void simblock(Battle& b);
 
+// The same with the board's value before the fights already known, and ng as
+// asking it would have left it.
+void simblock(Battle& b, int32_t before);
+
 // Removes every unit of slots 0..11 left with HP below 1, lowest slot first.
 void cleardead(Battle& b);
 

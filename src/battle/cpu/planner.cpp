@@ -1,6 +1,7 @@
 #include "battle/cpu/planner.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "battle/cpu/abilitysim.h"
 #include "battle/cpu/blocksim.h"
@@ -8,6 +9,7 @@
 #include "battle/cpu/valuation.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
+#include "runtime/random.h"
 
 namespace battle {
 
@@ -169,10 +171,72 @@ void planattackers(Battle& b) {
 // Blockers: a search over the places that may block each attacker, one
 // level per attacking place, scoring every assignment it reaches with a trial
 // of the fight step.  The marks it writes stay in blocker while it goes on,
-// which keeps the search small.
+// which keeps the search small but reaches most assignments many times over
+// (six attackers against three ready blockers: 306 leaves, 29 assignments).
+// A trial that drew no random number is a function of the board and the
+// assignment alone, so a later leaf with the same assignment takes its score
+// (and the fight state a trial leaves) instead of fighting again; a trial that
+// drew is fought again, so the random stream moves on exactly as it would.
 struct BlockSearch {
+    explicit BlockSearch(Battle& battle) : b(battle) {}
     Battle& b;
     int best[7] = {};
+
+    struct Scored {
+        int key;  // the assignment: blocker(p) as the digits of a base-7 number
+        int32_t score;
+        decltype(BattleState::actslot) actslot;
+        decltype(BattleState::actability) actability;
+    };
+    std::vector<Scored> scored;
+
+    // The look-ahead board's value, the same before every trial but for the
+    // actslot and actability of the attacking side that a trial leaves (a
+    // unit's AT may depend on them) and the dice of ability 326; kept for
+    // each pair of them while it drew no random number.  Asking it sets ng to
+    // 0 when a unit stands in places 0..4 (its AT and MAX HP are asked), and
+    // otherwise leaves ng alone.
+    struct Before {
+        int slot;
+        int action;
+        int32_t value;
+    };
+    std::vector<Before> before;
+
+    int32_t valuebefore() {
+        int ap = b.actplayer;
+        for (const Before& v : before) {
+            if (v.slot != b.actslot(ap) || v.action != b.actability(ap)) continue;
+            for (int p = 0; p <= 4; ++p)
+                if (b.unit(p, ucard) > 0 || b.unit(6 + p, ucard) > 0) b.ng = 0;
+            return v.value;
+        }
+        unsigned long long draws = rt::draws();
+        int32_t value = blockvalue(b);
+        if (rt::draws() == draws) before.push_back({b.actslot(ap), b.actability(ap), value});
+        return value;
+    }
+
+    int assignment() const {
+        int key = 0;
+        for (int p = 5; p >= 0; --p) key = key * 7 + b.blocker(p);
+        return key;
+    }
+
+    void score() {
+        int key = assignment();
+        for (const Scored& s : scored) {
+            if (s.key != key) continue;
+            b.cpuvar1 = s.score;
+            b.actslot = s.actslot;
+            b.actability = s.actability;
+            return;
+        }
+        unsigned long long draws = rt::draws();
+        simblock(b, valuebefore());
+        if (rt::draws() == draws)
+            scored.push_back({key, b.cpuvar1, b.actslot, b.actability});
+    }
 
     void level(int L) {
         int own = b.turn;
@@ -189,7 +253,7 @@ struct BlockSearch {
             if (L < 5) {
                 level(L + 1);
             } else {
-                simblock(b);
+                score();
                 if (b.cpuvar1 > b.cpuvar2) {
                     for (int p = 0; p <= 5; ++p) best[p] = b.blocker(p);
                     b.cpuvar2 = b.cpuvar1;
@@ -208,7 +272,7 @@ void planblockers(Battle& b) {
     b.attackersave = b.attacker;
     b.declaredsave = b.declared;
     b.blockersave = b.blocker;
-    BlockSearch search{b};
+    BlockSearch search(b);
     search.level(0);
     b.nodraw = 0;
     for (int k = 0; k <= 5; ++k) {

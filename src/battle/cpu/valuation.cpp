@@ -63,9 +63,11 @@ int worthof(int maxhp, int at, const UnitAbilities& has) {
 Figures figures(Battle& b, int slot) {
     Figures f;
     int v = 0;
-    getat(b, slot, v);
+    // Gathered once: asking AT and MAX HP changes no unit's columns.
+    UnitAbilities has(b, slot);
+    getat(b, slot, v, has);
     f.at = v;
-    getmaxhp(b, slot, v);
+    getmaxhp(b, slot, v, has);
     f.maxhp = v;
     f.hp = b.unit(slot, uhp);
     f.crystals = b.slotstate(slot, 0);
@@ -73,7 +75,6 @@ Figures figures(Battle& b, int slot) {
     // The worth asks AT and MAX HP again.  Only the dice of ability 326 make
     // a second answer differ (and draw again); otherwise the first answers
     // stand for it.
-    UnitAbilities has(b, slot);
     if (has.has(326)) {
         unitscore(b, slot, v);
         f.worth = v;

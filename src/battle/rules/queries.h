@@ -28,6 +28,9 @@ public:
             if (list_[n] == ability) return true;
         return false;
     }
+    // The abilities gathered, as found (a number may come twice).
+    const int* begin() const { return list_; }
+    const int* end() const { return list_ + count_; }
 
 private:
     void add(int ability) { list_[count_++] = ability; }

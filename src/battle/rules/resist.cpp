@@ -54,13 +54,13 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
         code = resistabsorb;
     }
 
-    // Types override, in this order; every type query runs.
-    bool undead = hastype(b, slot, 12, abilities);
-    if (element == 13 && undead) code = resistabsorb;
-    bool flying = hastype(b, slot, 7, abilities);
-    if (element == 6 && flying) code = resistnull;
-    undead = hastype(b, slot, 12, abilities);
-    if (element == 8 && undead) code = resistabsorb;
+    // Types override: type 12 absorbs elements 13 and 8, type 7 nulls element
+    // 6.  The rule leaves ng at 0, as its type queries do; only the one the
+    // element needs is asked.
+    b.ng = 0;
+    if (element == 13 && hastype(b, slot, 12, abilities)) code = resistabsorb;
+    if (element == 6 && hastype(b, slot, 7, abilities)) code = resistnull;
+    if (element == 8 && hastype(b, slot, 12, abilities)) code = resistabsorb;
 
     if (onfield) {
         const bool st = element == 11 || element == 12;

@@ -20,7 +20,7 @@ enum Resist : int {
 };
 
 // The resistance code 0..4 of the unit in slot 0..13 to element 0..13.
-// Clears ng (the type queries run for every element).
+// Clears ng, as its type queries do, for every element.
 void unitresist(Battle& b, int slot, int element, IntRef result);
 
 // The line stresist queues when the guard refuses.

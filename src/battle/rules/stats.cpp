@@ -18,15 +18,15 @@ bool hastype(Battle& b, int slot, int type, const UnitAbilities& abilities) {
 int halffloor(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 
 // The chaos auras 2..5 of a side raise units of the types 1..4 by 10, never
-// the player card.  Every type query runs, whatever the aura says.
+// the player card.  The rule leaves ng at 0, as its type queries do; they are
+// asked only for the auras in play.
 int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
     const int side = sideof(slot);
+    b.ng = 0;
+    if (isplayerslot(slot)) return 0;
     int bonus = 0;
-    for (int t = 1; t <= 4; ++t) {
-        bool aura = b.aura(side, t + 1) > 0;
-        bool typed = hastype(b, slot, t, abilities);
-        if (aura && typed && !isplayerslot(slot)) bonus += 10;
-    }
+    for (int t = 1; t <= 4; ++t)
+        if (b.aura(side, t + 1) > 0 && hastype(b, slot, t, abilities)) bonus += 10;
     return bonus;
 }
 
@@ -50,7 +50,18 @@ int leadershare(Battle& b, int side) {
 }  // namespace
 
 void getat(Battle& b, int slot, IntRef value) {
-    const UnitAbilities abilities(b, slot);
+    int v = 0;
+    getat(b, slot, v, UnitAbilities(b, slot));
+    value = v;
+}
+
+void getmaxhp(Battle& b, int slot, IntRef value) {
+    int v = 0;
+    getmaxhp(b, slot, v, UnitAbilities(b, slot));
+    value = v;
+}
+
+void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
     const int cardat = b.carddata(card, 4);
     I16 v = cardat;
@@ -123,8 +134,7 @@ void getat(Battle& b, int slot, IntRef value) {
     value = v < 0 ? 0 : static_cast<int>(v);
 }
 
-void getmaxhp(Battle& b, int slot, IntRef value) {
-    const UnitAbilities abilities(b, slot);
+void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
     const int cardhp = b.carddata(card, 2);
     I16 v = cardhp;

@@ -4,12 +4,13 @@
 //
 // Slots 0..13; slots 12 and 13 get only the card and equipment terms.  The
 // formulas answer through their last argument.  getat may draw a random number
-// (ability 326).  For slots 0..11 getat and getmaxhp clear ng: they ask the
-// type queries for the chaos auras whatever the auras say.
+// (ability 326).  For slots 0..11 getat and getmaxhp clear ng, as the type
+// queries of the chaos auras do.
 #pragma once
 
 #include "battle/rules/battle.h"
 #include "battle/rules/intref.h"
+#include "battle/rules/queries.h"
 
 namespace battle {
 
@@ -17,6 +18,10 @@ namespace battle {
 void getat(Battle& b, int slot, IntRef value);
 // Effective MAX HP, 0 or more.
 void getmaxhp(Battle& b, int slot, IntRef value);
+// The same with the unit's abilities already gathered (a run of questions
+// about one unit while its columns stay as they are).
+void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities);
+void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities);
 // Effective LV, 0..100.
 void getlv(Battle& b, int slot, IntRef value);
 // HP -= amount; a negative amount heals a unit that is not above its MAX HP
