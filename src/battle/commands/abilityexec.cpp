@@ -11,6 +11,7 @@
 #include "battle/commands/itemtargets.h"
 #include "battle/commands/looks.h"
 #include "battle/commands/picklist.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/view/board.h"
@@ -19,15 +20,6 @@
 namespace battle {
 
 namespace {
-
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-bool magic(const Battle& b, int ability) { return b.abilitydata(ability, 9) == 1; }
-int targetcode(const Battle& b, int ability) { return b.abilitydata(ability, 5); }
 
 bool oneof(int v, std::initializer_list<int> list) {
     for (int x : list)
@@ -90,7 +82,7 @@ void execuser(Battle& b) {
     b.actslot(T) = b.selslot;
     b.actability(T) = b.carddata(C, 3);
     b.useability = b.actability(T);
-    const int code = targetcode(b, b.actability(T));
+    const int code = ask::targetcode(b, b.actability(T));
     checkability(b, b.selslot, code);
     shortenmessage(b);
     showability(b, b.actslot(T), b.actability(T));
@@ -110,7 +102,7 @@ void execability(Battle& b) {
     if (A == 72) b.slotstate(U, 0) -= 3;
 
     bool nopay = false;
-    if (targetcode(b, A) == 90) {
+    if (ask::targetcode(b, A) == 90) {
         b.mode = modetarget;
         setcommands(b);
         drawfield(b);
@@ -120,14 +112,14 @@ void execability(Battle& b) {
     }
 
     int W = b.abilitydata(b.useability, 1);
-    if (magic(b, A) && has(b, U, 300) && !has(b, U, 299) && !has(b, U, 310)) {
+    if (ask::magic(b, A) && ask::has(b, U, 300) && !ask::has(b, U, 299) && !ask::has(b, U, 310)) {
         if (b.abilitydata(A, 6) == 0) {
             W = 10;
         } else {
             nopay = true;
         }
     }
-    const bool doubled = magic(b, b.useability) && targetcode(b, b.useability) == 31 && has(b, U, 299);
+    const bool doubled = ask::magic(b, b.useability) && ask::targetcode(b, b.useability) == 31 && ask::has(b, U, 299);
     if (doubled) W = rt::narrow16(W * 2);
     if (!nopay) b.wt(T) -= W;
 
@@ -139,10 +131,10 @@ void execability(Battle& b) {
         b.sacrificed(T) = 0;
     }
     if (!nopay && b.fromhand > 0) discardfromhand(b);
-    if (magic(b, b.useability) && has(b, U, 606)) b.wt(T) += 10;
+    if (ask::magic(b, b.useability) && ask::has(b, U, 606)) b.wt(T) += 10;
     b.abilityswap = b.useability;
 
-    if (magic(b, A)) {
+    if (ask::magic(b, A)) {
         for (int p = 0; p <= 4; ++p) {
             const int s = (1 - b.actplayer) * 6 + p;
             if (b.slotstate(s, 1) != 1) continue;
@@ -160,7 +152,7 @@ void execability(Battle& b) {
     usedupspecial(b, U, A);
 
     const int place = U - T * 6;
-    if (targetcode(b, A) == 31 && b.actslot(1 - T) == playerslot(1 - T)) {
+    if (ask::targetcode(b, A) == 31 && b.actslot(1 - T) == playerslot(1 - T)) {
         b.declared(place) = b.useability;
         showmessage(b, "魔法を充填！！");
         b.useability = 8;
@@ -180,7 +172,7 @@ void execability(Battle& b) {
             b.unit(actor, uwait) = 1;
             openpicker(b, nopay);
         }
-        if (has(b, actor, 310) && magic(b, use)) b.unit(actor, uwait) = 0;
+        if (ask::has(b, actor, 310) && ask::magic(b, use)) b.unit(actor, uwait) = 0;
     } else if (oneof(use, {7, 125, 148, 173, 196, 198, 426, 428, 499, 527, 536})) {
         openpicker(b, nopay);
     } else if (oneof(use, {61,  62,  99,  107, 115, 123, 131, 168, 175, 176, 181, 191, 197, 234, 404, 413, 430,

@@ -4,6 +4,7 @@
 
 #include "battle/combat/placeunit.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "runtime/text.h"
@@ -11,35 +12,6 @@
 namespace battle {
 
 namespace {
-
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-int lvof(Battle& b, int slot) {
-    int v = 0;
-    getlv(b, slot, v);
-    return v;
-}
-
-// AT and MAX HP asked without losing a refusal: the formulas clear ng.
-int atkeep(Battle& b, int slot) {
-    const int keep = b.ng;
-    int v = 0;
-    getat(b, slot, v);
-    b.ng = keep;
-    return v;
-}
-
-int maxhpof(Battle& b, int slot) {
-    const int keep = b.ng;
-    int v = 0;
-    getmaxhp(b, slot, v);
-    b.ng = keep;
-    return v;
-}
 
 bool isunitcard(const Battle& b, int card) {
     const int kind = b.carddata(card, 0);
@@ -85,9 +57,7 @@ void sacrificedtype(Battle& b, int side, int type, const char* text) {
         return;
     }
     placeunit(b, 13, card);
-    int r = 0;
-    unithastype(b, 13, type, r);
-    if (r != 1) refuse(b, text);
+    if (!ask::type(b, 13, type)) refuse(b, text);
 }
 
 void lastsacrificed(Battle& b, int side, int card, const char* text) {
@@ -104,17 +74,17 @@ void abilityconditions(Battle& b, int slot) {
     const bool magic = b.abilitydata(ab, 9) == 1;
 
     b.ng = 0;
-    if (magic && !has(b, playerslot(T), 613) && b.fieldeffect(T, 11) > 0)
+    if (magic && !ask::has(b, playerslot(T), 613) && b.fieldeffect(T, 11) > 0)
         refuse(b, "ミュート状態で魔法が使用できません");
     int wtneeded = b.abilitydata(ab, 1);
-    if (magic && has(b, A, 300) && !has(b, A, 299) && !has(b, A, 310)) {
+    if (magic && ask::has(b, A, 300) && !ask::has(b, A, 299) && !ask::has(b, A, 310)) {
         if (b.abilitydata(ab, 6) != 0) {
             refuse(b, "現在サクリファイスの必要なアビリティは使えません");
         } else {
             wtneeded = 10;
         }
     }
-    const bool doubled = magic && b.abilitydata(ab, 5) == 31 && has(b, A, 299);
+    const bool doubled = magic && b.abilitydata(ab, 5) == 31 && ask::has(b, A, 299);
     if (doubled) wtneeded = rt::narrow16(wtneeded * 2);
     if (b.wt(T) < wtneeded) b.ng = 1;
     int sacneeded = b.abilitydata(ab, 6);
@@ -133,7 +103,7 @@ void abilityconditions(Battle& b, int slot) {
         case 62:
         case 168:
         case 413:
-            if (lvof(b, S) <= 0) refuse(b, "ＬＶが足りません");
+            if (ask::lv(b, S) <= 0) refuse(b, "ＬＶが足りません");
             break;
         case 72:
             if (b.slotstate(slot, 0) < 3) refuse(b, "アビリティを使おうとするユニットのクリスタルが足りません");
@@ -175,10 +145,10 @@ void abilityconditions(Battle& b, int slot) {
         case 415:
         case 481:
         case 588:
-            if (lvof(b, S) < 10) refuse(b, "ＬＶが１０に足りません");
+            if (ask::lv(b, S) < 10) refuse(b, "ＬＶが１０に足りません");
             break;
         case 410: {
-            if (atkeep(b, S) < 10) refuse(b, "ＡＴが１０に足りません");
+            if (ask::atkeepng(b, S) < 10) refuse(b, "ＡＴが１０に足りません");
             if (b.hpplus(S, 0) > 0 || b.hpplus(S, 1) > 0 || b.hpplus(S, 2) > 0)
                 refuse(b, "ＭＡＸＨＰアップのアビリティが使われているときこのアビリティは使用できません");
             break;
@@ -187,11 +157,11 @@ void abilityconditions(Battle& b, int slot) {
         case 438:
         case 450:
         case 484:
-            if (lvof(b, S) < 20) refuse(b, "ＬＶが２０に足りません");
+            if (ask::lv(b, S) < 20) refuse(b, "ＬＶが２０に足りません");
             break;
         case 443: threespells(b, T); break;
         case 451:
-            if (lvof(b, S) > 0) refuse(b, "ＬＶが０ではありません");
+            if (ask::lv(b, S) > 0) refuse(b, "ＬＶが０ではありません");
             break;
         case 464:
             if (b.wt(T) < b.unit(S, uhp))
@@ -218,12 +188,12 @@ void abilityconditions(Battle& b, int slot) {
             break;
         }
         case 500:
-            if (!has(b, S, 421)) refuse(b, "「盗む」が使えないと使えません");
+            if (!ask::has(b, S, 421)) refuse(b, "「盗む」が使えないと使えません");
             break;
         case 505: {
             // The drain may raise HP above MAX HP; it is not used again while
             // the unit stands above it.
-            if (b.unit(S, uhp) > maxhpof(b, S)) refuse(b, "ＭＡＸＨＰがＨＰを越えています");
+            if (b.unit(S, uhp) > ask::maxhpkeepng(b, S)) refuse(b, "ＭＡＸＨＰがＨＰを越えています");
             break;
         }
         case 522: lastsacrificed(b, T, 215, "地属性魔法がサクリファイスされていません"); break;

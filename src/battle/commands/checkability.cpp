@@ -4,6 +4,7 @@
 
 #include "battle/commands/abilityrules.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
@@ -25,16 +26,8 @@ struct Marker {
     bool ready(int s) const { return b.unit(s, uwait) == 0; }
     bool waiting(int s) const { return b.unit(s, uwait) == 1; }
     bool notself(int s) const { return s != self; }
-    bool type(int s, int t) const {
-        int r = 0;
-        unithastype(b, s, t, r);
-        return r == 1;
-    }
-    int lv(int s) const {
-        int v = 0;
-        getlv(b, s, v);
-        return v;
-    }
+    bool type(int s, int t) const { return ask::type(b, s, t); }
+    int lv(int s) const { return ask::lv(b, s); }
     bool named(int s, const char* name) const { return b.g->cardtext(b.unit(s, ucard), 0) == name; }
 
     void mark(int s) const { b.target(s) = 1; }
@@ -205,9 +198,7 @@ void markcode(Battle& b, int slot, int code) {
         case 67: m.both(when([&](int s) { return b.ailment(s, 3) > 0 && m.notself(s); })); break;
         case 68:
             m.both(when([&](int s) {
-                int r = 0;
-                unitresist(b, s, 10, r);
-                return r == resistnull && m.notself(s);
+                return ask::resist(b, s, 10) == resistnull && m.notself(s);
             }));
             break;
         case 69: m.places(T, when([&](int s) { return m.ready(s) && m.type(s, 3) && m.notself(s); })); break;
@@ -263,10 +254,9 @@ void checkability(Battle& b, int slot, int code) {
     if (b.ng == 1) clearmarks(b);
     for (int s = 0; s <= 11; ++s) {
         if (b.target(s) == 0) continue;
-        int shielded = 0;
-        unithasability(b, s, 277, shielded);
+        const bool shielded = ask::has(b, s, 277);
         if (b.unit(s, ucard) == 0 || b.actstatus(s, 4) > 0 || b.effect(s, 11) > 0 || b.effect(s, 64) > 0 ||
-            shielded == 1) {
+            shielded) {
             b.target(s) = 0;
         } else {
             framecard(b, s, kFrameYellow);

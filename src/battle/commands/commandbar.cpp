@@ -12,6 +12,7 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
 #include "battle/commands/summoncheck.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/inputlock.h"
 #include "battle/rules/queries.h"
 #include "battle/view/board.h"
@@ -110,9 +111,7 @@ void resetselect(Battle& b) {
 
 bool handlimit(Battle& b) {
     const int side = b.turn;
-    int wide = 0;
-    unithasability(b, playerslot(side), 350, wide);
-    if (wide == 0) {
+    if (!ask::has(b, playerslot(side), 350)) {
         if (b.hand(side, 7) != 0) {
             showmessage4(b, "カードが８枚以上あります", "７枚以下になるように処理してください", "", "");
             return false;

@@ -8,6 +8,7 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
 #include "battle/commands/pickresult.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/inputlock.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
@@ -21,18 +22,6 @@
 namespace battle {
 
 namespace {
-
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-int maxhpof(Battle& b, int slot) {
-    int v = 0;
-    getmaxhp(b, slot, v);
-    return v;
-}
 
 const std::string& nameof(const Battle& b, int card) { return b.g->cardtext(card, 0); }
 
@@ -58,8 +47,8 @@ void attackphase(Battle& b) {
     showphase(b, "攻撃フェイズ");
     for (int p = 0; p <= 5; ++p) {
         const int s = b.actplayer * 6 + p;
-        if (has(b, s, 328)) b.unit(s, uwait) = 1;
-        bool must = b.effect(s, 162) > 0 || b.effect(s, 103) > 0 || has(b, s, 263) || has(b, s, 334);
+        if (ask::has(b, s, 328)) b.unit(s, uwait) = 1;
+        bool must = b.effect(s, 162) > 0 || b.effect(s, 103) > 0 || ask::has(b, s, 263) || ask::has(b, s, 334);
         if (b.declared(p) > 0) {
             must = true;
             b.unit(s, uwait) = 0;
@@ -78,7 +67,7 @@ void attackphase(Battle& b) {
 void blockphase(Battle& b) {
     for (int p = 0; p <= 5; ++p) {
         const int s = b.turn * 6 + p;
-        if (has(b, s, 357) && b.attacker(p) == 0) b.atplus(s, 2) -= 10;
+        if (ask::has(b, s, 357) && b.attacker(p) == 0) b.atplus(s, 2) -= 10;
     }
     b.turn = 1 - b.turn;
     showphase(b, "防御フェイズ");
@@ -146,18 +135,18 @@ void equip(Battle& b) {
     b.gameflag(31) = 1;
     for (int n = 0; n <= 2; ++n) b.msglines(n).clear();
     if (b.target(U) == 1) {
-        if (has(b, U, 321) && k == 1) b.unit(U, uwait) = 0;
+        if (ask::has(b, U, 321) && k == 1) b.unit(U, uwait) = 0;
         int c = 8 + k;
-        if (k == 1 && b.unit(U, uweapon) != 0 && has(b, U, 347) && b.unit(U, uarmour) == 0) c = uarmour;
+        if (k == 1 && b.unit(U, uweapon) != 0 && ask::has(b, U, 347) && b.unit(U, uarmour) == 0) c = uarmour;
         if (b.carddata(E, 11) == 653 || b.carddata(E, 12) == 653) b.unit(U, uwait) = 0;
-        const int M = maxhpof(b, U);
+        const int M = ask::maxhp(b, U);
         b.unit(U, c) = E;
         b.unit(U, c + 5) = 0;
         b.unit(U, c + 10) = T;
         b.wt(T) -= b.carddata(E, 3);
         b.msglines(0) = nameof(b, b.unit(U, ucard)) + "は" + nameof(b, E) + "装備！";
         b.hand(T, b.selhand) = 0;
-        damageunit(b, U, M - maxhpof(b, U));
+        damageunit(b, U, M - ask::maxhp(b, U));
         packhand(b, T);
         b.unit(playerslot(T), uwait) = 1;
     } else if (b.ng == 0) {
@@ -166,7 +155,7 @@ void equip(Battle& b) {
 
     for (int s = 0; s <= 11; ++s) {
         if (b.unit(s, ucard) == 0) continue;
-        if (b.unit(s, uhp) <= 0 || maxhpof(b, s) <= 0) b.unit(s, uhp) = 0;
+        if (b.unit(s, uhp) <= 0 || ask::maxhp(b, s) <= 0) b.unit(s, uhp) = 0;
     }
     // The lines of a unit the equipment knocks out are written before the
     // removal, which empties the queue for its own lines; the box shows them.
@@ -203,7 +192,7 @@ void sacrificecard(Battle& b) {
     b.hand(T, b.selhand) = 0;
     packhand(b, T);
     b.sacrifice(T) += 1;
-    if (has(b, playerslot(T), 733)) b.sacrifice(T) = 0;
+    if (ask::has(b, playerslot(T), 733)) b.sacrifice(T) = 0;
     resetselect(b);
     resetcommands(b);
     const std::string& name = nameof(b, S);

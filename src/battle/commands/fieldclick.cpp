@@ -7,6 +7,7 @@
 #include "battle/commands/commandbar.h"
 #include "battle/commands/confirm.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
@@ -15,38 +16,12 @@
 #include "battle/view/cardpanel.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
-
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-// The type query clears ng; asked here without losing a refusal.
-bool typed(Battle& b, int slot, int type) {
-    const int keep = b.ng;
-    int r = 0;
-    unithastype(b, slot, type, r);
-    b.ng = keep;
-    return r == 1;
-}
-
-int atvalue(Battle& b, int slot) {
-    int v = 0;
-    getat(b, slot, v);
-    return v;
-}
-
-int lvof(Battle& b, int slot) {
-    int v = 0;
-    getlv(b, slot, v);
-    return v;
-}
 
 // Units on places 0..4 of the side, and those of them of the type.
 int unitsof(const Battle& b, int side) {
@@ -59,7 +34,7 @@ int unitsof(const Battle& b, int side) {
 int typedof(Battle& b, int side, int type) {
     int n = 0;
     for (int p = 0; p <= 4; ++p)
-        if (typed(b, side * 6 + p, type)) ++n;
+        if (ask::typekeepng(b, side * 6 + p, type)) ++n;
     return n;
 }
 
@@ -228,17 +203,17 @@ void attackclick(Battle& b, int slot) {
     if (ownplace(b, slot) && b.unit(slot, uwait) == 0) b.ng = 0;
 
     if (b.ailment(slot, 4) > 0) refusal(b, "睡眠状態ではアタックに参加できません");
-    if (has(b, slot, 269)) refusal(b, "アタックは封印されています！");
-    if (has(b, slot, 610)) refusal(b, "ものまね士はアタックができません");
-    if (has(b, slot, 693)) refusal(b, "このユニットはアタックに参加できません");
+    if (ask::has(b, slot, 269)) refusal(b, "アタックは封印されています！");
+    if (ask::has(b, slot, 610)) refusal(b, "ものまね士はアタックができません");
+    if (ask::has(b, slot, 693)) refusal(b, "このユニットはアタックに参加できません");
     if (b.effect(slot, 11) > 0) refusal(b, "インビジ状態ではアタックができません");
-    if (has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
-    if (has(b, slot, 380) && typedof(b, T, 14) <= 1) refusal(b, "悪魔属性ユニットがいないためアタックできません");
+    if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
+    if (ask::has(b, slot, 380) && typedof(b, T, 14) <= 1) refusal(b, "悪魔属性ユニットがいないためアタックできません");
 
     if (b.ng == 0) {
         b.attacker(k) = b.attacker(k) == 1 ? 0 : 1;
-        if (b.declared(k) > 0 || b.effect(slot, 162) > 0 || b.effect(slot, 103) > 0 || has(b, slot, 263) ||
-            has(b, slot, 334))
+        if (b.declared(k) > 0 || b.effect(slot, 162) > 0 || b.effect(slot, 103) > 0 || ask::has(b, slot, 263) ||
+            ask::has(b, slot, 334))
             b.attacker(k) = 1;
     }
     drawfield(b);
@@ -250,29 +225,27 @@ void attackclick(Battle& b, int slot) {
 const char* blockrestriction(Battle& b, int a, int p, int v) {
     const int kind = b.carddata(b.unit(v, ucard), 0);
     const int plan = b.declared(p);
-    if (has(b, a, 311) && kind == 0) return "キャラユニットではブロックできません";
-    if (has(b, a, 312) && kind == 1) return "モンスターユニットではブロックできません";
-    if (has(b, a, 313) && atvalue(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
-    if (has(b, a, 626) && atvalue(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
-    if (has(b, a, 627)) {
-        const int at = atvalue(b, v);
-        if (at <= rt::Int(atvalue(b, a) / 2.0)) return "相手のＡＴの半分以下のユニットではブロックできません";
+    if (ask::has(b, a, 311) && kind == 0) return "キャラユニットではブロックできません";
+    if (ask::has(b, a, 312) && kind == 1) return "モンスターユニットではブロックできません";
+    if (ask::has(b, a, 313) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (ask::has(b, a, 626) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (ask::has(b, a, 627)) {
+        const int at = ask::at(b, v);
+        if (at <= rt::halve(ask::at(b, a))) return "相手のＡＴの半分以下のユニットではブロックできません";
     }
-    if ((has(b, a, 314) || plan == 427) && lvof(b, v) <= 20) return "ＬＶ２０以下のユニットではブロックできません";
-    if (has(b, a, 342) && typed(b, a, 7) && !typed(b, v, 7)) return "飛行属性を持たないユニットではブロックできません";
-    if (plan == 417 && !typed(b, v, 1) && !typed(b, v, 5)) return "火属性か光属性を持たないユニットはブロックできない";
-    if (has(b, a, 346) && (typed(b, v, 3) || typed(b, v, 4))) return "風属性か土属性を持つユニットはブロックできない";
+    if ((ask::has(b, a, 314) || plan == 427) && ask::lv(b, v) <= 20) return "ＬＶ２０以下のユニットではブロックできません";
+    if (ask::has(b, a, 342) && ask::typekeepng(b, a, 7) && !ask::typekeepng(b, v, 7)) return "飛行属性を持たないユニットではブロックできません";
+    if (plan == 417 && !ask::typekeepng(b, v, 1) && !ask::typekeepng(b, v, 5)) return "火属性か光属性を持たないユニットはブロックできない";
+    if (ask::has(b, a, 346) && (ask::typekeepng(b, v, 3) || ask::typekeepng(b, v, 4))) return "風属性か土属性を持つユニットはブロックできない";
     if (plan == 436) return "このアタックはブロックできません";
-    if (has(b, a, 658) && typed(b, v, 1)) return "火属性ユニットではブロックできません";
-    if (has(b, a, 659) && typed(b, v, 2)) return "水属性ユニットではブロックできません";
-    if (has(b, a, 660) && typed(b, v, 3)) return "風属性ユニットではブロックできません";
-    if (has(b, a, 661) && typed(b, v, 4)) return "土属性ユニットではブロックできません";
-    if (has(b, a, 662) && typed(b, v, 5)) return "光属性ユニットではブロックできません";
-    if ((has(b, a, 663) || has(b, a, 654)) && typed(b, v, 6)) return "闇属性ユニットではブロックできません";
-    if (has(b, a, 682)) {
-        int r = 0;
-        unitresist(b, v, 10, r);
-        if (r == resistnull) return "即死を無効化するユニットではブロックできません";
+    if (ask::has(b, a, 658) && ask::typekeepng(b, v, 1)) return "火属性ユニットではブロックできません";
+    if (ask::has(b, a, 659) && ask::typekeepng(b, v, 2)) return "水属性ユニットではブロックできません";
+    if (ask::has(b, a, 660) && ask::typekeepng(b, v, 3)) return "風属性ユニットではブロックできません";
+    if (ask::has(b, a, 661) && ask::typekeepng(b, v, 4)) return "土属性ユニットではブロックできません";
+    if (ask::has(b, a, 662) && ask::typekeepng(b, v, 5)) return "光属性ユニットではブロックできません";
+    if ((ask::has(b, a, 663) || ask::has(b, a, 654)) && ask::typekeepng(b, v, 6)) return "闇属性ユニットではブロックできません";
+    if (ask::has(b, a, 682)) {
+        if (ask::resist(b, v, 10) == resistnull) return "即死を無効化するユニットではブロックできません";
     }
     return nullptr;
 }
@@ -288,13 +261,13 @@ void blockclick(Battle& b, int slot) {
     if (ready) b.ng = 0;
 
     if (b.ng == 0 && b.ailment(slot, 4) > 0) refusal(b, "睡眠状態ではブロックに参加できません");
-    if (b.ng == 0 && has(b, slot, 269)) refusal(b, "ブロックは封印されています！");
-    if (b.ng == 0 && has(b, slot, 345)) refusal(b, "このユニットはブロックが使えません！");
-    if (b.ng == 0 && has(b, slot, 684)) refusal(b, "このユニットはブロックが使えません！");
-    if (has(b, slot, 610)) refusal(b, "ものまね士はブロックができません");
+    if (b.ng == 0 && ask::has(b, slot, 269)) refusal(b, "ブロックは封印されています！");
+    if (b.ng == 0 && ask::has(b, slot, 345)) refusal(b, "このユニットはブロックが使えません！");
+    if (b.ng == 0 && ask::has(b, slot, 684)) refusal(b, "このユニットはブロックが使えません！");
+    if (ask::has(b, slot, 610)) refusal(b, "ものまね士はブロックができません");
     if (b.effect(slot, 11) > 0) refusal(b, "インビジ状態ではブロックができません");
-    if (has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
-    if (has(b, slot, 380) && typedof(b, T, 14) <= 1) refusal(b, "悪魔属性ユニットがいないためブロックできません");
+    if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
+    if (ask::has(b, slot, 380) && typedof(b, T, 14) <= 1) refusal(b, "悪魔属性ユニットがいないためブロックできません");
 
     if (b.blockstate > 0 && b.ng == 0) {
         const int p = b.blockstate - 1;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/message.h"
@@ -11,15 +12,9 @@ namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
 bool hasany(const Battle& b, int slot, std::initializer_list<int> abilities) {
     for (int a : abilities)
-        if (has(b, slot, a)) return true;
+        if (ask::has(b, slot, a)) return true;
     return false;
 }
 
@@ -34,7 +29,7 @@ bool skilled(const Battle& b, int slot, int subtype) {
         case 6: return hasany(b, slot, {206, 207, 208, 218, 219, 220, 222, 223, 224});
         case 7: return hasany(b, slot, {207, 208, 219, 220, 223, 224});
         case 8: return hasany(b, slot, {208, 229, 224});
-        case 9: return (has(b, slot, 208) && has(b, slot, 204)) || has(b, slot, 229) || has(b, slot, 224);
+        case 9: return (ask::has(b, slot, 208) && ask::has(b, slot, 204)) || ask::has(b, slot, 229) || ask::has(b, slot, 224);
         case 10: return hasany(b, slot, {209, 210, 211, 212, 221, 222, 223, 224});
         case 11: return hasany(b, slot, {210, 211, 212, 222, 223, 224});
         case 12: return hasany(b, slot, {211, 212, 223, 224});
@@ -61,8 +56,7 @@ void markitemtargets(Battle& b, int card) {
         const int cost = b.abilitydata(b.carddata(chosen, 3), 1);
         for (int p = 0; p <= 4; ++p) {
             const int s = own + p;
-            int lv = 0;
-            getlv(b, s, lv);
+            const int lv = ask::lv(b, s);
             if (b.carddata(b.unit(s, ucard), 0) == 0 && lv >= cost) b.target(s) = 1;
         }
     }
@@ -78,7 +72,7 @@ void markitemtargets(Battle& b, int card) {
         b.target(player) = 1;
         for (int p = 0; p <= 4; ++p) {
             const int s = own + p;
-            if (subtype == 21 ? (has(b, s, 361) || has(b, s, 266)) : has(b, s, 228)) b.target(s) = 1;
+            if (subtype == 21 ? (ask::has(b, s, 361) || ask::has(b, s, 266)) : ask::has(b, s, 228)) b.target(s) = 1;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "battle/commands/marking.h"
 
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
@@ -10,18 +11,6 @@
 namespace battle {
 
 namespace {
-
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-bool typed(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
-    return r == 1;
-}
 
 void refuseword(Battle& b, int slot, int code) {
     int c = code;
@@ -37,28 +26,19 @@ void showcontrol(platform::Control* c) {
 bool meets(Battle& b, int slot, int code) {
     switch (code) {
         case 1: return sideof(slot) == b.turn;
-        case 2: {
-            int lv = 0;
-            getlv(b, slot, lv);
-            return lv <= 20;
-        }
-        case 3: {
-            int m = 0;
-            getmaxhp(b, slot, m);
-            return m <= 10;
-        }
+        case 2: return ask::lv(b, slot) <= 20;
+        case 3: return ask::maxhp(b, slot) <= 10;
         case 4: {
-            int m = 0;
-            getmaxhp(b, slot, m);
+            const int m = ask::maxhp(b, slot);
             return b.unit(slot, uhp) < m;
         }
-        case 5: return typed(b, slot, 9);
+        case 5: return ask::type(b, slot, 9);
         case 11:
         case 12:
         case 13:
         case 14:
         case 15:
-        case 16: return typed(b, slot, code - 10);
+        case 16: return ask::type(b, slot, code - 10);
         default: return true;
     }
 }
@@ -154,14 +134,14 @@ void markequip(Battle& b, int card) {
             b.target(s) = 0;
             refuseword(b, s, code);
         };
-        if (b.unit(s, 8 + kind) != 0 && !(kind == 1 && has(b, s, 347) && b.unit(s, uarmour) == 0)) refuse(2);
+        if (b.unit(s, 8 + kind) != 0 && !(kind == 1 && ask::has(b, s, 347) && b.unit(s, uarmour) == 0)) refuse(2);
         if (b.effect(s, 11) > 0) refuse(7);
         if (b.actstatus(s, 4) > 0) refuse(6);
         for (int col = 7; col <= 10; ++col)
             if (!meets(b, s, b.carddata(card, col))) refuse(8);
         int equiplv = 0;
         getequiplv(b, s, equiplv);
-        if (equiplv < b.carddata(card, 4) || has(b, s, 650)) refuse(0);
+        if (equiplv < b.carddata(card, 4) || ask::has(b, s, 650)) refuse(0);
         if (b.cputurn == 0 && b.mode == modeequip && b.target(s) == 1) {
             showcontrol(b.ctl.card[s]);
             framecard(b, s, kFrameYellow);

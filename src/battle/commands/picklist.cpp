@@ -25,7 +25,7 @@ bool printedtype(const Battle& b, int card, int type) {
     return false;
 }
 
-int lvof(const Battle& b, int card) { return b.carddata(card, 1); }
+int cardlv(const Battle& b, int card) { return b.carddata(card, 1); }
 int subtypeof(const Battle& b, int card) { return b.carddata(card, 4); }
 bool named(const Battle& b, int card, const char* name) { return b.g->cardtext(card, 0) == name; }
 
@@ -105,7 +105,7 @@ void picklist(Battle& b) {
         case 22: list.grave(T, [&](int c) { return isunit(b, c) && printedtype(b, c, 12); }); break;
         case 29: {
             const int limit = b.unit(A, ulv);
-            list.grave(T, [&](int c) { return isunit(b, c) && !printedtype(b, c, 12) && 2 * lvof(b, c) <= limit; });
+            list.grave(T, [&](int c) { return isunit(b, c) && !printedtype(b, c, 12) && 2 * cardlv(b, c) <= limit; });
             break;
         }
         case 30: list.grave(T, [&](int c) { return isunit(b, c) && !printedtype(b, c, 12); }); break;
@@ -149,10 +149,10 @@ void picklist(Battle& b) {
         case 428: b.hand(T, 0) = b.battledeck(selected, 0); break;
         case 168: list.deck(T, [&](int c) { return b.carddata(c, 0) == 3 && b.carddata(c, 1) == 1; }); break;
         case 175:
-        case 197: list.grave(O, [&](int c) { return isunit(b, c) && lvof(b, c) <= wt; }); break;
-        case 181: list.deck(T, [&](int c) { return isunit(b, c) && lvof(b, c) <= 40; }); break;
-        case 191: list.grave(T, [&](int c) { return isunit(b, c) && lvof(b, c) <= 30; }); break;
-        case 196: list.realhand([&](int c) { return b.carddata(c, 0) == 1 && lvof(b, c) <= wt; }); break;
+        case 197: list.grave(O, [&](int c) { return isunit(b, c) && cardlv(b, c) <= wt; }); break;
+        case 181: list.deck(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= 40; }); break;
+        case 191: list.grave(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= 30; }); break;
+        case 196: list.realhand([&](int c) { return b.carddata(c, 0) == 1 && cardlv(b, c) <= wt; }); break;
         case 234:
             drawcard(b, T);
             drawcard(b, T);
@@ -163,10 +163,10 @@ void picklist(Battle& b) {
                 if (b.unit(Tg, c) != 0) b.hand(T, c - uweapon) = b.unit(Tg, c);
             break;
         case 413: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, 12); }); break;
-        case 426: list.realhand([&](int c) { return b.carddata(c, 0) == 0 && lvof(b, c) <= wt; }); break;
+        case 426: list.realhand([&](int c) { return b.carddata(c, 0) == 0 && cardlv(b, c) <= wt; }); break;
         case 430: {
-            const int limit = lvof(b, b.gameflag(7));
-            list.grave(T, [&](int c) { return isunit(b, c) && lvof(b, c) <= limit; });
+            const int limit = cardlv(b, b.gameflag(7));
+            list.grave(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= limit; });
             b.gameflag(7) = 0;
             break;
         }
@@ -203,7 +203,7 @@ void picklist(Battle& b) {
         case 591:
             b.wt(T) += 30;
             list.realhand([&](int c) {
-                if (!isunit(b, c) || b.carddata(c, 18) != 0 || lvof(b, c) < 30) return false;
+                if (!isunit(b, c) || b.carddata(c, 18) != 0 || cardlv(b, c) < 30) return false;
                 summoncheck(b, c, T);
                 return b.ng == 0;
             });
@@ -212,7 +212,7 @@ void picklist(Battle& b) {
         case 902:
             list.grave(O, [&](int c) {
                 const int kind = b.carddata(c, 0);
-                return lvof(b, c) <= wt && (kind == 0 || (kind == 1 && b.carddata(c, 2) > b.carddata(c, 4)));
+                return cardlv(b, c) <= wt && (kind == 0 || (kind == 1 && b.carddata(c, 2) > b.carddata(c, 4)));
             });
             break;
         default: break;

@@ -6,6 +6,7 @@
 #include "battle/combat/death.h"
 #include "battle/combat/placeunit.h"
 #include "battle/commands/commandbar.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/chance.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
@@ -30,21 +31,9 @@ struct Picked {
     std::string L[4];
 
     const std::string& name(int card) const { return b.g->cardtext(card, 0); }
-    bool has(int slot, int ability) const {
-        int r = 0;
-        unithasability(b, slot, ability, r);
-        return r == 1;
-    }
-    int maxhp(int slot) const {
-        int v = 0;
-        getmaxhp(b, slot, v);
-        return v;
-    }
-    int lv(int slot) const {
-        int v = 0;
-        getlv(b, slot, v);
-        return v;
-    }
+    bool has(int slot, int ability) const { return ask::has(b, slot, ability); }
+    int maxhp(int slot) const { return ask::maxhp(b, slot); }
+    int lv(int slot) const { return ask::lv(b, slot); }
     // HP follows a change of MAX HP that began at m.
     void followhp(int slot, int m) const { damageunit(b, slot, m - maxhp(slot)); }
 
