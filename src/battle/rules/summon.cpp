@@ -1,7 +1,7 @@
 #include "battle/rules/summon.h"
 
+#include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
-#include "battle/rules/queries.h"
 
 namespace battle {
 
@@ -16,12 +16,12 @@ bool indeck(const Battle& b, int side, int card) {
 
 // The extra costs and the condition of a special summon.
 void specialcosts(Battle& b, int card, int side) {
-    I16& wt = b.gameflag(21);
-    I16& sac = b.gameflag(22);
+    I16& wt = b.gameflag(gfextrawt);
+    I16& sac = b.gameflag(gfextrasacrifice);
     auto needs = [&](int wanted) {
-        if (!indeck(b, b.turn, wanted)) b.gameflag(24) = 1;
+        if (!indeck(b, b.turn, wanted)) b.gameflag(gfconditionfails) = 1;
     };
-    switch (static_cast<int>(b.gameflag(20))) {
+    switch (static_cast<int>(b.gameflag(gfspecialability))) {
         case 372: wt = -20; sac = 1; break;
         case 373: wt = -20; break;
         case 379: wt = -10; sac = 1; break;
@@ -30,13 +30,13 @@ void specialcosts(Battle& b, int card, int side) {
         case 643: wt = 20; break;
         case 648:
             for (int place = 0; place <= 4; ++place) {
-                const int s = side * 6 + place;
+                const int s = slotof(side, place);
                 if (b.unit(s, ucard) != 0 && b.unit(s, uwait) == 0) wt += 25;
             }
             break;
         case 652: wt = 10; break;
         case 689: wt = 20; sac = 1; needs(200); break;
-        case 699: wt = b.carddata(card, 1); needs(card); break;
+        case 699: wt = b.carddata(card, clv); needs(card); break;
         case 700: wt = 20; break;
         case 701: wt = 20; sac = 1; needs(431); break;
         case 704: sac = b.sacrifice(b.turn); break;
@@ -53,22 +53,19 @@ void summoncheck(Battle& b, int card, int side) {
         b.ng = 1;
         return;
     }
-    for (int w = 21; w <= 24; ++w) b.gameflag(w) = 0;
-    if (b.gameflag(20) > 0) specialcosts(b, card, side);
+    for (int w = gfcostfirst; w <= gfcostlast; ++w) b.gameflag(w) = 0;
+    if (b.gameflag(gfspecialability) > 0) specialcosts(b, card, side);
 
     bool failed = false;
-    for (int c = 12; c <= 17; ++c) {
+    for (int c = cneedfire; c <= cneeddark; ++c) {
         int count = 0;
         for (int place = 0; place <= 4; ++place) {
-            const int s = side * 6 + place;
+            const int s = slotof(side, place);
             if (b.slotstate(s, 1) != 0) continue;
-            int r = 0;
-            unithastype(b, s, c - 11, r);
-            if (r == 1) ++count;
+            if (ask::type(b, s, c - cneed + typefire)) ++count;
         }
-        int free = 0;
-        unithasability(b, playerslot(side), 733, free);
-        if (count < b.carddata(card, c) && free != 1) {
+        const bool free = ask::has(b, playerslot(side), 733);
+        if (count < b.carddata(card, c) && !free) {
             failed = true;
             b.refusecode = 3;
         }
@@ -76,21 +73,21 @@ void summoncheck(Battle& b, int card, int side) {
     b.ng = failed ? 1 : 0;
 
     if (b.g->enemydata(b.g->enemy, 2) == 1 && b.cputurn == 1) b.ng = 0;
-    if (b.gameflag(30) == 2) {
+    if (b.gameflag(gfsummoned) == 2) {
         b.ng = 1;
         b.refusecode = 4;
     }
-    if (b.gameflag(24) == 1) {
+    if (b.gameflag(gfconditionfails) == 1) {
         b.ng = 1;
         b.refusecode = 5;
     }
-    if (rt::narrow16(b.carddata(card, 18) + b.gameflag(22)) > b.sacrifice(side)) {
+    if (rt::narrow16(b.carddata(card, csacrifice) + b.gameflag(gfextrasacrifice)) > b.sacrifice(side)) {
         b.ng = 1;
         b.refusecode = 2;
     }
-    if (b.gameflag(8) == 0 && rt::narrow16(b.carddata(card, 1) + b.gameflag(21)) > b.wt(side)) {
+    if (b.gameflag(gffreesummon) == 0 && rt::narrow16(b.carddata(card, clv) + b.gameflag(gfextrawt)) > b.wt(side)) {
         b.ng = 1;
-        b.refusecode = b.gameflag(20) > 0 ? 6 : 1;
+        b.refusecode = b.gameflag(gfspecialability) > 0 ? 6 : 1;
     }
 }
 
