@@ -4,6 +4,7 @@
 
 #include "battle/commands/looks.h"
 #include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/message.h"
@@ -42,22 +43,22 @@ bool skilled(const Battle& b, int slot, int subtype) {
 
 void markitemtargets(Battle& b, int card) {
     const int T = b.turn;
-    const int own = T * 6;
+    const int own = slotof(T, 0);
     const int player = playerslot(T);
-    const int subtype = b.carddata(card, 4);
+    const int subtype = b.carddata(card, csubtype);
     const int chosen = b.hand(T, b.selhand);
 
     for (int e = 0; e <= 18; ++e) b.target(e) = 0;
     if (b.nodraw == 0) framehand(b, b.selhand, kFrameGreen);
 
     const bool magic = (subtype >= 1 && subtype <= 8) || (subtype >= 10 && subtype <= 13);
-    if (magic && b.gameflag(14) == 0) {
+    if (magic && b.gameflag(gfpickerasking) == 0) {
         b.target(player) = 1;
-        const int cost = b.abilitydata(b.carddata(chosen, 3), 1);
+        const int cost = b.abilitydata(b.carddata(chosen, ceffect), abwt);
         for (int p = 0; p <= 4; ++p) {
             const int s = own + p;
             const int lv = ask::lv(b, s);
-            if (b.carddata(b.unit(s, ucard), 0) == 0 && lv >= cost) b.target(s) = 1;
+            if (b.carddata(b.unit(s, ucard), ckind) == data::KindCharacter && lv >= cost) b.target(s) = 1;
         }
     }
 
@@ -80,31 +81,31 @@ void markitemtargets(Battle& b, int card) {
         if (b.unit(own + p, uwait) == 1 || b.declared(p) > 0) b.target(own + p) = 0;
 
     b.ng = 0;
-    const int kind = b.carddata(chosen, 0);
-    const int effect = b.carddata(chosen, 3);
-    if (kind == 3 && b.wt(T) < b.carddata(chosen, 3)) {
+    const int kind = b.carddata(chosen, ckind);
+    const int effect = b.carddata(chosen, ceffect);
+    if (kind == data::KindEquip && b.wt(T) < b.carddata(chosen, ccost)) {
         b.ng = 1;
         showmessage(b, "ＷＴが足りません");
     }
-    if (kind == 2 && b.wt(T) < b.abilitydata(effect, 1)) {
+    if (kind == data::KindUse && b.wt(T) < b.abilitydata(effect, abwt)) {
         b.ng = 1;
         showmessage(b, "ＷＴが足りません");
     }
-    if (kind == 2 && b.sacrifice(T) < b.abilitydata(effect, 6)) {
+    if (kind == data::KindUse && b.sacrifice(T) < b.abilitydata(effect, absacrifice)) {
         b.ng = 1;
         showmessage(b, "サクリファイスが足りません");
     }
 
-    if (b.aura(T, 12) == 1 && subtype >= 1 && subtype <= 13) b.target(player) = 0;
+    if (b.aura(T, auwindblessing) == 1 && subtype >= 1 && subtype <= 13) b.target(player) = 0;
     if (b.ng == 1)
         for (int e = 0; e <= 18; ++e) b.target(e) = 0;
-    if (b.carddata(card, 6) == 1) {
-        b.target(5) = 0;
-        b.target(11) = 0;
+    if (b.carddata(card, cnoplayer) == 1) {
+        b.target(playerslot(0)) = 0;
+        b.target(playerslot(1)) = 0;
     }
     for (int s = 0; s <= 11; ++s) {
         if (b.target(s) == 0) continue;
-        if (b.unit(s, ucard) == 0 || b.actstatus(s, 4) > 0 || b.ailment(s, 10) > 0) {
+        if (b.unit(s, ucard) == 0 || b.actstatus(s, asjump) > 0 || b.ailment(s, alfrog) > 0) {
             b.target(s) = 0;
         } else {
             framecard(b, s, kFrameYellow);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/commands/looks.h"
+#include "battle/rules/codes.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 #include "runtime/text.h"
@@ -17,7 +18,7 @@ void marksummon(Battle& b) {
         for (b.i = 0; b.i <= 5; b.i += 1) {
             if (b.mode == modesummon || b.mode == modespecial) {
                 showmessage(b, "召喚する場所の選択");
-                if (b.unit(b.turn * 6 + b.i, ucard) == 0) b.target(b.turn * 6 + b.i) = 1;
+                if (b.unit(slotof(b.turn, b.i), ucard) == 0) b.target(slotof(b.turn, b.i)) = 1;
             }
         }
     } else {
