@@ -1,7 +1,5 @@
 #include "battle/commands/abilityexec.h"
 
-#include <initializer_list>
-
 #include "battle/combat/action.h"
 #include "battle/combat/death.h"
 #include "battle/commands/abilitymenu.h"
@@ -10,6 +8,7 @@
 #include "battle/commands/fieldclick.h"
 #include "battle/commands/itemtargets.h"
 #include "battle/commands/looks.h"
+#include "battle/commands/oneof.h"
 #include "battle/commands/picklist.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
@@ -21,12 +20,6 @@
 namespace battle {
 
 namespace {
-
-bool oneof(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
-}
 
 // The hand card whose ability is in use goes to the own graveyard.
 void discardfromhand(Battle& b) {

@@ -1,11 +1,11 @@
 #include "battle/commands/pickresult.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "battle/combat/death.h"
 #include "battle/combat/placeunit.h"
 #include "battle/commands/commandbar.h"
+#include "battle/commands/oneof.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/chance.h"
 #include "battle/rules/codes.h"
@@ -17,12 +17,6 @@
 namespace battle {
 
 namespace {
-
-bool oneof(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
-}
 
 struct Picked {
     Battle& b;
