@@ -24,7 +24,7 @@ void refuse(Battle& b, const std::string& text) {
     abilitycaption(b, text);
 }
 
-// The condition of ability 443: the three spells held in gameflag 9..11, and
+// The condition of ability 443: the three spells held in gfchosen1..3, and
 // the costs of their effect abilities.
 void threespells(Battle& b, int side) {
     if (b.gameflag(gfchosen1) == 0) {
