@@ -2,7 +2,7 @@
 
 #include "battle/rules/ask.h"
 #include "battle/combat/power.h"
-#include "battle/commands/summoncheck.h"
+#include "battle/rules/summon.h"
 #include "battle/view/board.h"
 #include "runtime/random.h"
 

@@ -1,7 +1,5 @@
 #include "battle/commands/abilityexec.h"
 
-#include <initializer_list>
-
 #include "battle/combat/action.h"
 #include "battle/combat/death.h"
 #include "battle/commands/abilitymenu.h"
@@ -10,7 +8,10 @@
 #include "battle/commands/fieldclick.h"
 #include "battle/commands/itemtargets.h"
 #include "battle/commands/looks.h"
+#include "battle/commands/oneof.h"
 #include "battle/commands/picklist.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/view/board.h"
@@ -20,21 +21,6 @@ namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-bool magic(const Battle& b, int ability) { return b.abilitydata(ability, 9) == 1; }
-int targetcode(const Battle& b, int ability) { return b.abilitydata(ability, 5); }
-
-bool oneof(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
-}
-
 // The hand card whose ability is in use goes to the own graveyard.
 void discardfromhand(Battle& b) {
     const int T = b.turn;
@@ -42,28 +28,28 @@ void discardfromhand(Battle& b) {
     b.hand(T, b.selhand) = 0;
     b.fromhand = 0;
     packhand(b, T);
-    b.gameflag(32) = 1;
+    b.gameflag(gfcardused) = 1;
 }
 
 // A card held in the special column that the ability used up.
 void usedupspecial(Battle& b, int U, int A) {
     auto clear = [&] {
         b.unit(U, uspecial) = 0;
-        b.unit(U, 18) = 0;
-        b.unit(U, 23) = 0;
+        b.unit(U, uspecial + 5) = 0;
+        b.unit(U, uspecial + 10) = 0;
     };
     int X = b.unit(U, uspecial);
-    if (X > 0 && A == b.carddata(X, 3) && b.unit(U, 18) == 1) {
-        putcard(b, X, b.unit(U, 23));
+    if (X > 0 && A == b.carddata(X, cspecial) && b.unit(U, uspecial + 5) == 1) {
+        putcard(b, X, b.unit(U, uspecial + 10));
         clear();
     }
     X = b.unit(U, uspecial);
-    if (X > 0 && (A == b.carddata(X, 7) || A == b.carddata(X, 6)) && b.unit(U, 18) == 2) {
+    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) && b.unit(U, uspecial + 5) == 2) {
         putcard(b, X, 1 - b.turn);
         clear();
     }
     X = b.unit(U, uspecial);
-    if (X > 0 && (A == b.carddata(X, 7) || A == b.carddata(X, 6)) && b.unit(U, 18) == 3) {
+    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) && b.unit(U, uspecial + 5) == 3) {
         putcard(b, X, 6);
         clear();
     }
@@ -88,9 +74,9 @@ void execuser(Battle& b) {
     b.mode = modeability;
     b.actplayer = T;
     b.actslot(T) = b.selslot;
-    b.actability(T) = b.carddata(C, 3);
+    b.actability(T) = b.carddata(C, ceffect);
     b.useability = b.actability(T);
-    const int code = targetcode(b, b.actability(T));
+    const int code = ask::targetcode(b, b.actability(T));
     checkability(b, b.selslot, code);
     shortenmessage(b);
     showability(b, b.actslot(T), b.actability(T));
@@ -102,15 +88,15 @@ void execability(Battle& b) {
     const int A = b.actability(T);
     const int U = b.actslot(T);
 
-    b.gameflag(33) = 1;
+    b.gameflag(gfacted) = 1;
     b.actslot(1 - T) = b.selslot;
     b.useability = A;
-    if (b.abilitydata(A, 0) == 8) b.slotstate(U, 2) = 1;
+    if (b.abilitydata(A, abtiming) == timingcrystal) b.slotstate(U, 2) = 1;
     if (A == 25) b.slotstate(playerslot(T), 0) -= 3;
     if (A == 72) b.slotstate(U, 0) -= 3;
 
     bool nopay = false;
-    if (targetcode(b, A) == 90) {
+    if (ask::targetcode(b, A) == 90) {
         b.mode = modetarget;
         setcommands(b);
         drawfield(b);
@@ -119,32 +105,32 @@ void execability(Battle& b) {
         nopay = true;
     }
 
-    int W = b.abilitydata(b.useability, 1);
-    if (magic(b, A) && has(b, U, 300) && !has(b, U, 299) && !has(b, U, 310)) {
-        if (b.abilitydata(A, 6) == 0) {
+    int W = b.abilitydata(b.useability, abwt);
+    if (ask::magic(b, A) && ask::has(b, U, 300) && !ask::has(b, U, 299) && !ask::has(b, U, 310)) {
+        if (b.abilitydata(A, absacrifice) == 0) {
             W = 10;
         } else {
             nopay = true;
         }
     }
-    const bool doubled = magic(b, b.useability) && targetcode(b, b.useability) == 31 && has(b, U, 299);
+    const bool doubled = ask::magic(b, b.useability) && ask::targetcode(b, b.useability) == 31 && ask::has(b, U, 299);
     if (doubled) W = rt::narrow16(W * 2);
     if (!nopay) b.wt(T) -= W;
 
-    int P = b.abilitydata(b.useability, 6);
+    int P = b.abilitydata(b.useability, absacrifice);
     if (doubled) P = rt::narrow16(P * 2);
     if (!nopay && P > 0) {
         b.sacrifice(T) -= P;
-        b.gameflag(7) = b.sacrificed(T);
+        b.gameflag(gfsacrificedcard) = b.sacrificed(T);
         b.sacrificed(T) = 0;
     }
     if (!nopay && b.fromhand > 0) discardfromhand(b);
-    if (magic(b, b.useability) && has(b, U, 606)) b.wt(T) += 10;
+    if (ask::magic(b, b.useability) && ask::has(b, U, 606)) b.wt(T) += 10;
     b.abilityswap = b.useability;
 
-    if (magic(b, A)) {
+    if (ask::magic(b, A)) {
         for (int p = 0; p <= 4; ++p) {
-            const int s = (1 - b.actplayer) * 6 + p;
+            const int s = slotof(1 - b.actplayer, p);
             if (b.slotstate(s, 1) != 1) continue;
             b.ng = 0;
             respond(b, s, 64);
@@ -159,14 +145,14 @@ void execability(Battle& b) {
 
     usedupspecial(b, U, A);
 
-    const int place = U - T * 6;
-    if (targetcode(b, A) == 31 && b.actslot(1 - T) == playerslot(1 - T)) {
+    const int place = U - slotof(T, 0);
+    if (ask::targetcode(b, A) == 31 && b.actslot(1 - T) == playerslot(1 - T)) {
         b.declared(place) = b.useability;
         showmessage(b, "魔法を充填！！");
         b.useability = 8;
         b.actability(T) = 8;
     }
-    if (b.abilitydata(b.actability(T), 0) == 4) {
+    if (b.abilitydata(b.actability(T), abtiming) == timingattack) {
         b.declared(place) = b.useability;
         showmessage(b, "アタックアビリティを使用した！！");
         b.useability = 8;
@@ -176,11 +162,11 @@ void execability(Battle& b) {
     const int use = b.useability;
     const int actor = b.actslot(b.actplayer);
     if (oneof(use, {22, 29, 30})) {
-        if (b.selslot == 5 || b.selslot == 11) {
+        if (b.selslot == playerslot(0) || b.selslot == playerslot(1)) {
             b.unit(actor, uwait) = 1;
             openpicker(b, nopay);
         }
-        if (has(b, actor, 310) && magic(b, use)) b.unit(actor, uwait) = 0;
+        if (ask::has(b, actor, 310) && ask::magic(b, use)) b.unit(actor, uwait) = 0;
     } else if (oneof(use, {7, 125, 148, 173, 196, 198, 426, 428, 499, 527, 536})) {
         openpicker(b, nopay);
     } else if (oneof(use, {61,  62,  99,  107, 115, 123, 131, 168, 175, 176, 181, 191, 197, 234, 404, 413, 430,
@@ -198,9 +184,9 @@ void execability(Battle& b) {
 void execsecond(Battle& b) {
     const int T = b.turn;
     b.actslot(2) = b.selslot;
-    b.wt(T) -= b.abilitydata(b.useability, 1);
-    if (b.abilitydata(b.useability, 6) > 0) {
-        b.sacrifice(T) -= b.abilitydata(b.useability, 6);
+    b.wt(T) -= b.abilitydata(b.useability, abwt);
+    if (b.abilitydata(b.useability, absacrifice) > 0) {
+        b.sacrifice(T) -= b.abilitydata(b.useability, absacrifice);
         b.sacrificed(T) = 0;
     }
     if (b.fromhand > 0) discardfromhand(b);

@@ -5,6 +5,8 @@
 #include "battle/commands/checkability.h"
 #include "battle/commands/fieldclick.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/captions.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/view/board.h"
 #include "battle/view/message.h"
@@ -48,7 +50,7 @@ void abilitymenu(Battle& b, int slot) {
     };
     const UnitAbilities abilities(b, slot);
     for (int a = 10; a <= 999; ++a) {
-        if (b.abilitydata(a, 0) == 6) continue;
+        if (b.abilitydata(a, abtiming) == timingetc) continue;
         if (!abilities.has(a)) continue;
         int r = 0;
         canuse(b, slot, a, r);
@@ -72,8 +74,8 @@ void abilitymenu(Battle& b, int slot) {
         }
     }
     if (b.abilitylist(3) != 0) {
-        showbutton(b, 3, "<< 前へ");
-        showbutton(b, 4, "次へ >>");
+        showbutton(b, 3, capprev);
+        showbutton(b, 4, capnext);
     }
     for (int k = 0; k <= 2; ++k)
         if (b.abilityshown(k) > 0) captionbutton(b, k, b.abilityshown(k));
@@ -114,19 +116,19 @@ void pageability(Battle& b, int direction) {
 }
 
 void showability(Battle& b, int slot, int ability) {
-    const int cost = b.abilitydata(ability, 1);
+    const int cost = b.abilitydata(ability, abwt);
     std::string costpart;
-    if (cost > 0) costpart = b.abilitydata(ability, 2) == 0 ? "消費ＷＴ (" + rt::Str(cost) + ")" : "消費ＷＴ" + rt::Str(cost);
-    b.line = "<" + b.g->abilitytext(ability, 0) + "> " + timingword(b.abilitydata(ability, 0)) + costpart;
+    if (cost > 0) costpart = b.abilitydata(ability, abcostdisplay) == 0 ? "消費ＷＴ (" + rt::Str(cost) + ")" : "消費ＷＴ" + rt::Str(cost);
+    b.line = "<" + b.g->abilitytext(ability, 0) + "> " + timingword(b.abilitydata(ability, abtiming)) + costpart;
     showmessage(b, b.line);
     shortenmessage(b);
     abilitycaption(b, b.g->abilitytext(ability, 1));
     if (b.ctl.ability) b.ctl.ability->Visible(true);
 
     const int inuse = b.actability(b.turn);
-    if (b.wt(b.turn) < b.abilitydata(inuse, 1)) {
+    if (b.wt(b.turn) < b.abilitydata(inuse, abwt)) {
         abilitycaption(b, kShortWT);
-    } else if (b.sacrifice(b.turn) < b.abilitydata(inuse, 6)) {
+    } else if (b.sacrifice(b.turn) < b.abilitydata(inuse, absacrifice)) {
         abilitycaption(b, kShortSacrifice);
     }
 }
@@ -138,7 +140,7 @@ bool costnotice(const Battle& b) {
     }
     // Without the label, the notice showability would have written.
     const int inuse = b.actability(b.turn);
-    return b.wt(b.turn) < b.abilitydata(inuse, 1) || b.sacrifice(b.turn) < b.abilitydata(inuse, 6);
+    return b.wt(b.turn) < b.abilitydata(inuse, abwt) || b.sacrifice(b.turn) < b.abilitydata(inuse, absacrifice);
 }
 
 void chooseability(Battle& b, int index) {
@@ -148,7 +150,7 @@ void chooseability(Battle& b, int index) {
     b.actslot(b.turn) = b.selslot;
     b.actability(b.turn) = b.abilityshown(index);
     b.useability = b.actability(b.turn);
-    const int code = b.abilitydata(b.actability(b.turn), 5);
+    const int code = b.abilitydata(b.actability(b.turn), abtarget);
     checkability(b, b.selslot, code);
     shortenmessage(b);
     showability(b, b.actslot(b.turn), b.actability(b.turn));

@@ -4,6 +4,8 @@
 
 #include "battle/combat/placeunit.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "runtime/text.h"
@@ -12,38 +14,9 @@ namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-int lvof(Battle& b, int slot) {
-    int v = 0;
-    getlv(b, slot, v);
-    return v;
-}
-
-// AT and MAX HP asked without losing a refusal: the formulas clear ng.
-int atkeep(Battle& b, int slot) {
-    const int keep = b.ng;
-    int v = 0;
-    getat(b, slot, v);
-    b.ng = keep;
-    return v;
-}
-
-int maxhpof(Battle& b, int slot) {
-    const int keep = b.ng;
-    int v = 0;
-    getmaxhp(b, slot, v);
-    b.ng = keep;
-    return v;
-}
-
 bool isunitcard(const Battle& b, int card) {
-    const int kind = b.carddata(card, 0);
-    return kind == 0 || kind == 1;
+    const int kind = b.carddata(card, ckind);
+    return kind == data::KindCharacter || kind == data::KindMonster;
 }
 
 void refuse(Battle& b, const std::string& text) {
@@ -51,22 +24,22 @@ void refuse(Battle& b, const std::string& text) {
     abilitycaption(b, text);
 }
 
-// The condition of ability 443: the three spells held in gameflag 9..11, and
+// The condition of ability 443: the three spells held in gfchosen1..3, and
 // the costs of their effect abilities.
 void threespells(Battle& b, int side) {
-    if (b.gameflag(9) == 0) {
+    if (b.gameflag(gfchosen1) == 0) {
         refuse(b, "火属性魔法がサクリファイスされていません");
-    } else if (b.gameflag(10) == 0) {
+    } else if (b.gameflag(gfchosen2) == 0) {
         refuse(b, "氷属性魔法がサクリファイスされていません");
-    } else if (b.gameflag(11) == 0) {
+    } else if (b.gameflag(gfchosen3) == 0) {
         refuse(b, "雷属性魔法がサクリファイスされていません");
     }
     int wt = 0;
     int sac = 0;
-    for (int w = 9; w <= 11; ++w) {
-        const int effect = b.carddata(b.gameflag(w), 3);
-        wt = rt::narrow16(wt + b.abilitydata(effect, 1));
-        sac = rt::narrow16(sac + b.abilitydata(effect, 6));
+    for (int w = gfchosenfirst; w <= gfchosenlast; ++w) {
+        const int effect = b.carddata(b.gameflag(w), ceffect);
+        wt = rt::narrow16(wt + b.abilitydata(effect, abwt));
+        sac = rt::narrow16(sac + b.abilitydata(effect, absacrifice));
     }
     if (b.wt(side) < wt) {
         refuse(b, "このアビリティを使うにはＷＴが" + rt::Str(wt) + "必要です");
@@ -84,10 +57,8 @@ void sacrificedtype(Battle& b, int side, int type, const char* text) {
         b.ng = 1;
         return;
     }
-    placeunit(b, 13, card);
-    int r = 0;
-    unithastype(b, 13, type, r);
-    if (r != 1) refuse(b, text);
+    placeunit(b, previewslot, card);
+    if (!ask::type(b, previewslot, type)) refuse(b, text);
 }
 
 void lastsacrificed(Battle& b, int side, int card, const char* text) {
@@ -101,23 +72,23 @@ void abilityconditions(Battle& b, int slot) {
     const int ab = b.actability(T);
     const int A = b.actslot(b.actplayer);
     const int S = b.actslot(T);
-    const bool magic = b.abilitydata(ab, 9) == 1;
+    const bool magic = b.abilitydata(ab, abkind) == abmagic;
 
     b.ng = 0;
-    if (magic && !has(b, playerslot(T), 613) && b.fieldeffect(T, 11) > 0)
+    if (magic && !ask::has(b, playerslot(T), 613) && b.fieldeffect(T, femute) > 0)
         refuse(b, "ミュート状態で魔法が使用できません");
-    int wtneeded = b.abilitydata(ab, 1);
-    if (magic && has(b, A, 300) && !has(b, A, 299) && !has(b, A, 310)) {
-        if (b.abilitydata(ab, 6) != 0) {
+    int wtneeded = b.abilitydata(ab, abwt);
+    if (magic && ask::has(b, A, 300) && !ask::has(b, A, 299) && !ask::has(b, A, 310)) {
+        if (b.abilitydata(ab, absacrifice) != 0) {
             refuse(b, "現在サクリファイスの必要なアビリティは使えません");
         } else {
             wtneeded = 10;
         }
     }
-    const bool doubled = magic && b.abilitydata(ab, 5) == 31 && has(b, A, 299);
+    const bool doubled = magic && b.abilitydata(ab, abtarget) == 31 && ask::has(b, A, 299);
     if (doubled) wtneeded = rt::narrow16(wtneeded * 2);
     if (b.wt(T) < wtneeded) b.ng = 1;
-    int sacneeded = b.abilitydata(ab, 6);
+    int sacneeded = b.abilitydata(ab, absacrifice);
     if (doubled) sacneeded = rt::narrow16(sacneeded * 2);
     if (b.sacrifice(T) < sacneeded) b.ng = 1;
 
@@ -126,14 +97,14 @@ void abilityconditions(Battle& b, int slot) {
             if (b.slotstate(playerslot(T), 0) < 3) refuse(b, "プレイヤーの持つクリスタルが足りません");
             break;
         case 54:
-            if (b.gameflag(30) > 0 || b.gameflag(31) == 1 || b.gameflag(32) == 1 || b.gameflag(33) == 1)
+            if (b.gameflag(gfsummoned) > 0 || b.gameflag(gfequipped) == 1 || b.gameflag(gfcardused) == 1 || b.gameflag(gfacted) == 1)
                 refuse(b, "既に他の行動がなされています");
             break;
         case 61:
         case 62:
         case 168:
         case 413:
-            if (lvof(b, S) <= 0) refuse(b, "ＬＶが足りません");
+            if (ask::lv(b, S) <= 0) refuse(b, "ＬＶが足りません");
             break;
         case 72:
             if (b.slotstate(slot, 0) < 3) refuse(b, "アビリティを使おうとするユニットのクリスタルが足りません");
@@ -142,11 +113,11 @@ void abilityconditions(Battle& b, int slot) {
         case 122:
             if (b.unit(A, uturns) < 6) refuse(b, "召喚されてからまだ６ターン経過していません");
             break;
-        case 129: sacrificedtype(b, T, 1, "サクリファイスカードが火属性ユニットではありません"); break;
-        case 186: sacrificedtype(b, T, 2, "サクリファイスカードが水属性ユニットではありません"); break;
-        case 411: sacrificedtype(b, T, 3, "サクリファイスカードが風属性ユニットではありません"); break;
-        case 412: sacrificedtype(b, T, 4, "サクリファイスカードが土属性ユニットではありません"); break;
-        case 498: sacrificedtype(b, T, 5, "サクリファイスカードが光属性ユニットではありません"); break;
+        case 129: sacrificedtype(b, T, typefire, "サクリファイスカードが火属性ユニットではありません"); break;
+        case 186: sacrificedtype(b, T, typewater, "サクリファイスカードが水属性ユニットではありません"); break;
+        case 411: sacrificedtype(b, T, typewind, "サクリファイスカードが風属性ユニットではありません"); break;
+        case 412: sacrificedtype(b, T, typeearth, "サクリファイスカードが土属性ユニットではありません"); break;
+        case 498: sacrificedtype(b, T, typelight, "サクリファイスカードが光属性ユニットではありません"); break;
         case 430:
             if (b.ng == 0 && !isunitcard(b, b.sacrificed(T))) refuse(b, "サクリファイスカードがユニットではありません");
             break;
@@ -175,10 +146,10 @@ void abilityconditions(Battle& b, int slot) {
         case 415:
         case 481:
         case 588:
-            if (lvof(b, S) < 10) refuse(b, "ＬＶが１０に足りません");
+            if (ask::lv(b, S) < 10) refuse(b, "ＬＶが１０に足りません");
             break;
         case 410: {
-            if (atkeep(b, S) < 10) refuse(b, "ＡＴが１０に足りません");
+            if (ask::atkeepng(b, S) < 10) refuse(b, "ＡＴが１０に足りません");
             if (b.hpplus(S, 0) > 0 || b.hpplus(S, 1) > 0 || b.hpplus(S, 2) > 0)
                 refuse(b, "ＭＡＸＨＰアップのアビリティが使われているときこのアビリティは使用できません");
             break;
@@ -187,11 +158,11 @@ void abilityconditions(Battle& b, int slot) {
         case 438:
         case 450:
         case 484:
-            if (lvof(b, S) < 20) refuse(b, "ＬＶが２０に足りません");
+            if (ask::lv(b, S) < 20) refuse(b, "ＬＶが２０に足りません");
             break;
         case 443: threespells(b, T); break;
         case 451:
-            if (lvof(b, S) > 0) refuse(b, "ＬＶが０ではありません");
+            if (ask::lv(b, S) > 0) refuse(b, "ＬＶが０ではありません");
             break;
         case 464:
             if (b.wt(T) < b.unit(S, uhp))
@@ -199,18 +170,18 @@ void abilityconditions(Battle& b, int slot) {
             break;
         case 470: {
             const int card = b.sacrificed(T);
-            if (!(b.carddata(card, 0) == 3 || b.carddata(card, 2) == 1)) {
+            if (!(b.carddata(card, ckind) == data::KindEquip || b.carddata(card, cthrowable) == 1)) {
                 refuse(b, "サクリファイスされたカードが武器ではありません");
-            } else if (b.wt(T) < b.carddata(card, 3)) {
-                refuse(b, "この武器を投げるにはＷＴが" + rt::Str(b.carddata(card, 3)) + "必要です");
+            } else if (b.wt(T) < b.carddata(card, ccost)) {
+                refuse(b, "この武器を投げるにはＷＴが" + rt::Str(b.carddata(card, ccost)) + "必要です");
             }
             break;
         }
         case 483:
-            if (b.gameflag(9) == 0) refuse(b, "火属性魔法がサクリファイスされていません");
+            if (b.gameflag(gfchosen1) == 0) refuse(b, "火属性魔法がサクリファイスされていません");
             break;
         case 524:
-            if (b.gameflag(10) == 0) refuse(b, "氷属性魔法がサクリファイスされていません");
+            if (b.gameflag(gfchosen2) == 0) refuse(b, "氷属性魔法がサクリファイスされていません");
             break;
         case 486: {
             const int c = b.sacrificed(T);
@@ -218,12 +189,12 @@ void abilityconditions(Battle& b, int slot) {
             break;
         }
         case 500:
-            if (!has(b, S, 421)) refuse(b, "「盗む」が使えないと使えません");
+            if (!ask::has(b, S, 421)) refuse(b, "「盗む」が使えないと使えません");
             break;
         case 505: {
             // The drain may raise HP above MAX HP; it is not used again while
             // the unit stands above it.
-            if (b.unit(S, uhp) > maxhpof(b, S)) refuse(b, "ＭＡＸＨＰがＨＰを越えています");
+            if (b.unit(S, uhp) > ask::maxhpkeepng(b, S)) refuse(b, "ＭＡＸＨＰがＨＰを越えています");
             break;
         }
         case 522: lastsacrificed(b, T, 215, "地属性魔法がサクリファイスされていません"); break;
@@ -232,15 +203,15 @@ void abilityconditions(Battle& b, int slot) {
             break;
         case 562:
         case 585:
-            if (b.gameflag(30) == 1) refuse(b, "ユニットを召喚した後では使用できません");
+            if (b.gameflag(gfsummoned) == 1) refuse(b, "ユニットを召喚した後では使用できません");
             break;
         case 563:
-            if (b.actstatus(S, 18) == 0) refuse(b, "ウォールプレスを３回使用した後でないと使用できません");
+            if (b.actstatus(S, aswallpress3) == 0) refuse(b, "ウォールプレスを３回使用した後でないと使用できません");
             break;
         case 567:
             b.j = 0;
             for (int place = 0; place <= 4; ++place)
-                if (b.unit(T * 6 + place, ucard) > 1) b.j += 1;
+                if (b.unit(slotof(T, place), ucard) > 1) b.j += 1;
             if (b.j > 1) refuse(b, "自フィールドに他のユニットがいるときは使用できません");
             break;
         case 577: lastsacrificed(b, T, 136, "デジョンがサクリファイスされていません"); break;

@@ -13,7 +13,7 @@ namespace battle {
 // reason writes it into the caption of the label `ability`; a WT or sacrifice
 // shortfall of the common rules writes nothing, so the caption keeps what it
 // showed.  Abilities 129, 186, 411, 412 and 498 put the last sacrificed card
-// into the preview slot 13; ability 567 counts on the shared counter j.
+// into the preview slot (previewslot); ability 567 counts on the shared counter j.
 void abilityconditions(Battle& b, int slot);
 
 }  // namespace battle

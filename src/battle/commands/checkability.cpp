@@ -4,6 +4,8 @@
 
 #include "battle/commands/abilityrules.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
@@ -25,16 +27,8 @@ struct Marker {
     bool ready(int s) const { return b.unit(s, uwait) == 0; }
     bool waiting(int s) const { return b.unit(s, uwait) == 1; }
     bool notself(int s) const { return s != self; }
-    bool type(int s, int t) const {
-        int r = 0;
-        unithastype(b, s, t, r);
-        return r == 1;
-    }
-    int lv(int s) const {
-        int v = 0;
-        getlv(b, s, v);
-        return v;
-    }
+    bool type(int s, int t) const { return ask::type(b, s, t); }
+    int lv(int s) const { return ask::lv(b, s); }
     bool named(int s, const char* name) const { return b.g->cardtext(b.unit(s, ucard), 0) == name; }
 
     void mark(int s) const { b.target(s) = 1; }
@@ -49,7 +43,7 @@ struct Marker {
     // Places 0..4 of a side, both sides' places (0..4 and 6..10), all slots.
     template <class F>
     void places(int side, F&& f) const {
-        for (int p = 0; p <= 4; ++p) f(side * 6 + p);
+        for (int p = 0; p <= 4; ++p) f(slotof(side, p));
     }
     template <class F>
     void both(F&& f) const {
@@ -85,7 +79,7 @@ void markcode(Battle& b, int slot, int code) {
         case 2:
         case 110:
             for (int p = 0; p <= 5; ++p)
-                if (m.visible(O * 6 + p)) m.queue(O * 6 + p);
+                if (m.visible(slotof(O, p))) m.queue(slotof(O, p));
             break;
         case 3: m.places(O, when([&](int s) { return m.waiting(s); })); break;
         case 4:
@@ -108,7 +102,7 @@ void markcode(Battle& b, int slot, int code) {
             m.both(when([&](int s) { return m.ready(s) && m.notself(s); }));
             bool any = false;
             for (int p = 0; p <= 4; ++p)
-                if (b.target(O * 6 + p) == 1) any = true;
+                if (b.target(slotof(O, p)) == 1) any = true;
             if (!any) m.mark(playerslot(O));
             break;
         }
@@ -121,7 +115,7 @@ void markcode(Battle& b, int slot, int code) {
             int candidate[6];
             int count = 0;
             for (int p = 0; p <= 5; ++p) {
-                const int s = O * 6 + p;
+                const int s = slotof(O, p);
                 if (!m.visible(s)) continue;
                 m.mark(s);
                 candidate[count++] = s;
@@ -135,7 +129,7 @@ void markcode(Battle& b, int slot, int code) {
                 b.pendingability(e) = b.useability;
             }
             for (int n = 0; n < count; ++n) {
-                const int e = 11 - (candidate[n] - O * 6);
+                const int e = 11 - (candidate[n] - slotof(O, 0));
                 b.pendingslot(e) = candidate[n] + 1;
                 b.pendingability(e) = b.useability;
             }
@@ -151,7 +145,7 @@ void markcode(Battle& b, int slot, int code) {
             break;
         case 34:
             m.both(queuewhen([&](int s) { return m.visible(s); }));
-            m.queue(sideof(slot) * 6 + 5);
+            m.queue(playerslot(sideof(slot)));
             break;
         case 35:
             m.both(when([&](int s) {
@@ -166,18 +160,18 @@ void markcode(Battle& b, int slot, int code) {
             m.places(O, when(always));
             m.mark(playerslot(T));
             break;
-        case 41: m.both(when([&](int s) { return !m.type(s, 7); })); break;
-        case 42: m.both(typed(19)); break;
-        case 43: m.both(typed(12)); break;
-        case 45: m.both(typed(7)); break;
-        case 50: m.both(typed(13)); break;
-        case 70: m.both(typed(26)); break;
-        case 71: m.both(typed(1)); break;
-        case 72: m.both(typed(2)); break;
-        case 73: m.both(typed(3)); break;
-        case 75: m.both(typed(8)); break;
+        case 41: m.both(when([&](int s) { return !m.type(s, typeflying); })); break;
+        case 42: m.both(typed(typemachine)); break;
+        case 43: m.both(typed(typeundead)); break;
+        case 45: m.both(typed(typeflying)); break;
+        case 50: m.both(typed(typedragon)); break;
+        case 70: m.both(typed(typestone)); break;
+        case 71: m.both(typed(typefire)); break;
+        case 72: m.both(typed(typewater)); break;
+        case 73: m.both(typed(typewind)); break;
+        case 75: m.both(typed(typemale)); break;
         case 44: m.both(when([&](int s) { return m.ready(s) && m.notself(s); })); break;
-        case 47: m.both(when([&](int s) { return m.type(s, 1) || m.type(s, 2) || m.type(s, 4); })); break;
+        case 47: m.both(when([&](int s) { return m.type(s, typefire) || m.type(s, typewater) || m.type(s, typeearth); })); break;
         case 48:
             m.both(when([&](int s) {
                 return b.unit(s, uweapon) > 0 || b.unit(s, uarmour) > 0 || b.unit(s, uaccessory) > 0 ||
@@ -198,21 +192,19 @@ void markcode(Battle& b, int slot, int code) {
         case 65:
         case 66: {
             const int own = m.lv(b.actslot(T));
-            const int t = code == 64 ? 4 : code == 65 ? 2 : 0;
+            const int t = code == 64 ? typeearth : code == 65 ? typewater : 0;
             m.both(when([&m, own, t](int s) { return m.notself(s) && m.lv(s) <= own && (t == 0 || m.type(s, t)); }));
             break;
         }
-        case 67: m.both(when([&](int s) { return b.ailment(s, 3) > 0 && m.notself(s); })); break;
+        case 67: m.both(when([&](int s) { return b.ailment(s, alsilence) > 0 && m.notself(s); })); break;
         case 68:
             m.both(when([&](int s) {
-                int r = 0;
-                unitresist(b, s, 10, r);
-                return r == resistnull && m.notself(s);
+                return ask::resist(b, s, eldeath) == resistnull && m.notself(s);
             }));
             break;
-        case 69: m.places(T, when([&](int s) { return m.ready(s) && m.type(s, 3) && m.notself(s); })); break;
-        case 74: m.both(when([&](int s) { return (b.effect(s, 1) > 0 || b.effect(s, 2) > 0) && m.notself(s); })); break;
-        case 76: m.both(when([&](int s) { return b.ailment(s, 1) > 0 && m.notself(s); })); break;
+        case 69: m.places(T, when([&](int s) { return m.ready(s) && m.type(s, typewind) && m.notself(s); })); break;
+        case 74: m.both(when([&](int s) { return (b.effect(s, efshell) > 0 || b.effect(s, efprotect) > 0) && m.notself(s); })); break;
+        case 76: m.both(when([&](int s) { return b.ailment(s, alpoison) > 0 && m.notself(s); })); break;
         case 90: {
             for (int s = 0; s <= 11; ++s) enablecard(b, s, true);
             lockforcpu(b);
@@ -233,7 +225,7 @@ void markcode(Battle& b, int slot, int code) {
         }
         case 101: m.all(when([&](int s) { return m.named(s, "ギガース"); })); break;
         case 102: m.places(T, when([&](int s) { return m.named(s, "ポコ"); })); break;
-        case 103: m.places(T, when([&](int s) { return m.ready(s) && m.type(s, 27); })); break;
+        case 103: m.places(T, when([&](int s) { return m.ready(s) && m.type(s, typefrog); })); break;
         case 104: m.places(T, when([&](int s) { return m.named(s, "テオ") && m.ready(s); })); break;
         case 105: m.places(T, when([&](int s) { return m.named(s, "テア") && m.ready(s); })); break;
         case 106: m.places(T, when([&](int s) { return m.named(s, "カエル") && m.ready(s); })); break;
@@ -263,10 +255,9 @@ void checkability(Battle& b, int slot, int code) {
     if (b.ng == 1) clearmarks(b);
     for (int s = 0; s <= 11; ++s) {
         if (b.target(s) == 0) continue;
-        int shielded = 0;
-        unithasability(b, s, 277, shielded);
-        if (b.unit(s, ucard) == 0 || b.actstatus(s, 4) > 0 || b.effect(s, 11) > 0 || b.effect(s, 64) > 0 ||
-            shielded == 1) {
+        const bool shielded = ask::has(b, s, 277);
+        if (b.unit(s, ucard) == 0 || b.actstatus(s, asjump) > 0 || b.effect(s, efinvisible) > 0 || b.effect(s, efamnesia) > 0 ||
+            shielded) {
             b.target(s) = 0;
         } else {
             framecard(b, s, kFrameYellow);

@@ -12,6 +12,9 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
 #include "battle/commands/summoncheck.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/captions.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/inputlock.h"
 #include "battle/rules/queries.h"
 #include "battle/view/board.h"
@@ -53,13 +56,13 @@ void showphasebutton(Battle& b) {
 
 PhaseButton phasebutton(int mode) {
     switch (mode) {
-        case modemain: return {3, "攻撃フェイズへ"};
-        case modecrystal: return {3, "クリスタルセット終了"};
-        case modeattack: return {3, "攻撃ユニット選択完了"};
-        case modeblock: return {3, "防御ユニット選択完了"};
-        case modepick: return {3, "カードの選択を中断"};
-        case modetarget: return {3, "アビリティ使用中断"};
-        case modeitem: return {5, " キャンセル "};
+        case modemain: return {3, capattackphase};
+        case modecrystal: return {3, capcrystalend};
+        case modeattack: return {3, capattackersdone};
+        case modeblock: return {3, capblockersdone};
+        case modepick: return {3, capstoppick};
+        case modetarget: return {3, capstopability};
+        case modeitem: return {5, capcancelback};
         default: return {};
     }
 }
@@ -110,9 +113,7 @@ void resetselect(Battle& b) {
 
 bool handlimit(Battle& b) {
     const int side = b.turn;
-    int wide = 0;
-    unithasability(b, playerslot(side), 350, wide);
-    if (wide == 0) {
+    if (!ask::has(b, playerslot(side), 350)) {
         if (b.hand(side, 7) != 0) {
             showmessage4(b, "カードが８枚以上あります", "７枚以下になるように処理してください", "", "");
             return false;
@@ -127,7 +128,7 @@ bool handlimit(Battle& b) {
 // A cancelled prompt also drops the special summon of the hand card (the
 // hand card's menu, clicked again below, chooses it anew).
 void cancelmode(Battle& b) {
-    b.gameflag(20) = 0;
+    b.gameflag(gfspecialability) = 0;
     switch (static_cast<int>(b.mode)) {
         case modecrystal:
             markcrystal(b);
@@ -170,82 +171,82 @@ void command_Click(Battle& b, int index) {
         if (index >= 0 && index <= 5 && b.ctl.command[index]) b.ctl.command[index]->BackColor(kYellow);
     };
 
-    if (caption == "キャンセル") {
+    if (caption == capcancel) {
         resetselect(b);
         showmessage(b, "");
         resetcommands(b);
         b.mode = modemain;
         b.fromhand = 0;
-        b.gameflag(20) = 0;
-    } else if (caption == " キャンセル ") {
+        b.gameflag(gfspecialability) = 0;
+    } else if (caption == capcancelback) {
         setcommands(b);
         cancelmode(b);
-    } else if (caption == "召喚") {
+    } else if (caption == capsummon) {
         drawfield(b);
         b.mode = modesummon;
-        b.gameflag(20) = 0;
+        b.gameflag(gfspecialability) = 0;
         marksummon(b);
         yellow();
-    } else if (caption == "特殊召喚") {
+    } else if (caption == capspecialsummon) {
         drawfield(b);
         b.mode = modespecial;
         marksummon(b);
         yellow();
-    } else if (caption == "装備") {
+    } else if (caption == capequip) {
         drawfield(b);
         b.mode = modeequip;
         markequip(b, card());
         yellow();
-    } else if (caption == "<< 前へ") {
+    } else if (caption == capprev) {
         pageability(b, 0);
-    } else if (caption == "次へ >>") {
+    } else if (caption == capnext) {
         pageability(b, 1);
-    } else if (caption == "セット") {
+    } else if (caption == capset) {
         drawsetcards(b);
         b.mode = modeset;
         marksetslot(b, card());
         yellow();
-    } else if (caption == "リバースセット") {
+    } else if (caption == capreverseset) {
         drawsetcards(b);
         b.mode = modereverse;
         marksetslot(b, card());
         yellow();
-    } else if (caption == "リバース解除") {
+    } else if (caption == capunreverse) {
         b.setzone(b.selhand, 1) = 0;
         drawsetcards(b);
         setcommands(b);
-    } else if (caption == "クリスタルセット" || caption == "ＯＫ") {
+    } else if (caption == capcrystalset || caption == capok) {
         execcmd(b);
-    } else if (caption == "クリスタルセット終了") {
+    } else if (caption == capcrystalend) {
         b.mode = modemain;
         resetcommands(b);
         drawfield(b);
         drawhand(b);
         showphase(b, "メインフェイズ");
         showmessage(b, "メインフェイズです");
-        for (int place = 0; place <= 5; ++place) b.slotstate(b.turn * 6 + place, 2) = 0;
-    } else if (caption == "攻撃フェイズへ") {
+        for (int place = 0; place <= 5; ++place) b.slotstate(slotof(b.turn, place), 2) = 0;
+    } else if (caption == capattackphase) {
         if (handlimit(b)) confirmcmd(b);
-    } else if (caption == "攻撃ユニット選択完了" || caption == "防御ユニット選択完了") {
+    } else if (caption == capattackersdone || caption == capblockersdone) {
         confirmcmd(b);
-    } else if (caption == "サクリファイス") {
+    } else if (caption == capsacrifice) {
         showmessage(b, "手札を生贄として処分します");
         b.mode = modesacrifice;
         confirmcmd(b);
-    } else if (caption == "カードの選択を中断") {
+    } else if (caption == capstoppick) {
         b.selhand = 8;
         confirmcmd(b);
-    } else if (caption == "アビリティ使用中断") {
+    } else if (caption == capstopability) {
         b.mode = modeability;
         drawfield(b);
         b.useability = b.actability(b.turn);
-        checkability(b, b.selslot, b.abilitydata(b.useability, 5));
+        checkability(b, b.selslot, b.abilitydata(b.useability, abtarget));
         shortenmessage(b);
         showability(b, b.actslot(b.turn), b.actability(b.turn));
         const std::string& name = b.g->abilitytext(b.actability(b.actplayer), 0);
         for (int k = 0; k <= 2; ++k)
             if (platform::Label* l = button(b, k); l && l->Caption() == name) l->BackColor(kYellow);
-    } else if (caption == "使用") {
+    } else if (caption == capuse) {
         const int c = card();
         markitemtargets(b, c);
         // A card the side cannot pay is refused: its cost message stays and
@@ -253,7 +254,7 @@ void command_Click(Battle& b, int index) {
         if (b.ng != 1) {
             b.mode = modeitem;
             showmessage(b, "アイテムを使用するユニットを選んでください");
-            if (b.carddata(c, 4) == 0) {
+            if (b.carddata(c, csubtype) == 0) {
                 card_Click(b, playerslot(b.turn));
                 command_Click(b, 0);
             }

@@ -8,6 +8,8 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
 #include "battle/commands/pickresult.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/inputlock.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
@@ -22,18 +24,6 @@ namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-int maxhpof(Battle& b, int slot) {
-    int v = 0;
-    getmaxhp(b, slot, v);
-    return v;
-}
-
 const std::string& nameof(const Battle& b, int card) { return b.g->cardtext(card, 0); }
 
 // After a command of the computer the clock pauses before its next step.
@@ -47,19 +37,19 @@ void cpupause(Battle& b) {
 // Whether a unit on places 0..4 of the side is ready.
 bool anyready(const Battle& b, int side) {
     for (int p = 0; p <= 4; ++p) {
-        const int s = side * 6 + p;
+        const int s = slotof(side, p);
         if (b.unit(s, ucard) > 0 && b.unit(s, uwait) == 0) return true;
     }
     return false;
 }
 
 void attackphase(Battle& b) {
-    b.gameflag(33) = 1;
+    b.gameflag(gfacted) = 1;
     showphase(b, "攻撃フェイズ");
     for (int p = 0; p <= 5; ++p) {
-        const int s = b.actplayer * 6 + p;
-        if (has(b, s, 328)) b.unit(s, uwait) = 1;
-        bool must = b.effect(s, 162) > 0 || b.effect(s, 103) > 0 || has(b, s, 263) || has(b, s, 334);
+        const int s = slotof(b.actplayer, p);
+        if (ask::has(b, s, 328)) b.unit(s, uwait) = 1;
+        bool must = b.effect(s, efrunaway) > 0 || b.effect(s, efberserk) > 0 || ask::has(b, s, 263) || ask::has(b, s, 334);
         if (b.declared(p) > 0) {
             must = true;
             b.unit(s, uwait) = 0;
@@ -77,8 +67,8 @@ void attackphase(Battle& b) {
 
 void blockphase(Battle& b) {
     for (int p = 0; p <= 5; ++p) {
-        const int s = b.turn * 6 + p;
-        if (has(b, s, 357) && b.attacker(p) == 0) b.atplus(s, 2) -= 10;
+        const int s = slotof(b.turn, p);
+        if (ask::has(b, s, 357) && b.attacker(p) == 0) b.atplus(s, 2) -= 10;
     }
     b.turn = 1 - b.turn;
     showphase(b, "防御フェイズ");
@@ -87,7 +77,7 @@ void blockphase(Battle& b) {
         b.blocker(p) = 0;
         if (b.attacker(p) == 1) {
             attacks = true;
-            b.slotstate((1 - b.turn) * 6 + p, 1) = 0;
+            b.slotstate(slotof(1 - b.turn, p), 1) = 0;
             if (b.declared(p) == 0) b.declared(p) = 1;
         }
     }
@@ -115,11 +105,11 @@ void fightsstart(Battle& b) {
     int attackers = 0;
     for (int p = 0; p <= 5; ++p)
         if (b.attacker(p) > 0) ++attackers;
-    b.gameflag(17) = attackers;
+    b.gameflag(gfattackers) = attackers;
     int occupied = -1;
     for (int p = 0; p <= 5; ++p)
-        if (b.unit((1 - b.turn) * 6 + p, ucard) > 0) ++occupied;
-    b.gameflag(18) = occupied;
+        if (b.unit(slotof(1 - b.turn, p), ucard) > 0) ++occupied;
+    b.gameflag(gfattackcards) = occupied;
 }
 
 void crystal(Battle& b) {
@@ -140,33 +130,33 @@ void crystal(Battle& b) {
 void equip(Battle& b) {
     const int T = b.turn;
     const int E = b.hand(T, b.selhand);
-    const int k = b.carddata(E, 1);
+    const int k = b.carddata(E, cslot);
     const int U = b.selslot;
 
-    b.gameflag(31) = 1;
+    b.gameflag(gfequipped) = 1;
     for (int n = 0; n <= 2; ++n) b.msglines(n).clear();
     if (b.target(U) == 1) {
-        if (has(b, U, 321) && k == 1) b.unit(U, uwait) = 0;
-        int c = 8 + k;
-        if (k == 1 && b.unit(U, uweapon) != 0 && has(b, U, 347) && b.unit(U, uarmour) == 0) c = uarmour;
-        if (b.carddata(E, 11) == 653 || b.carddata(E, 12) == 653) b.unit(U, uwait) = 0;
-        const int M = maxhpof(b, U);
+        if (ask::has(b, U, 321) && k == 1) b.unit(U, uwait) = 0;
+        int c = uweapon - 1 + k;
+        if (k == 1 && b.unit(U, uweapon) != 0 && ask::has(b, U, 347) && b.unit(U, uarmour) == 0) c = uarmour;
+        if (b.carddata(E, cgrant1) == 653 || b.carddata(E, cgrant2) == 653) b.unit(U, uwait) = 0;
+        const int M = ask::maxhp(b, U);
         b.unit(U, c) = E;
         b.unit(U, c + 5) = 0;
         b.unit(U, c + 10) = T;
-        b.wt(T) -= b.carddata(E, 3);
+        b.wt(T) -= b.carddata(E, ccost);
         b.msglines(0) = nameof(b, b.unit(U, ucard)) + "は" + nameof(b, E) + "装備！";
         b.hand(T, b.selhand) = 0;
-        damageunit(b, U, M - maxhpof(b, U));
+        damageunit(b, U, M - ask::maxhp(b, U));
         packhand(b, T);
         b.unit(playerslot(T), uwait) = 1;
     } else if (b.ng == 0) {
-        showinfo(b, 13, E);
+        showinfo(b, previewslot, E);
     }
 
     for (int s = 0; s <= 11; ++s) {
         if (b.unit(s, ucard) == 0) continue;
-        if (b.unit(s, uhp) <= 0 || maxhpof(b, s) <= 0) b.unit(s, uhp) = 0;
+        if (b.unit(s, uhp) <= 0 || ask::maxhp(b, s) <= 0) b.unit(s, uhp) = 0;
     }
     // The lines of a unit the equipment knocks out are written before the
     // removal, which empties the queue for its own lines; the box shows them.
@@ -178,7 +168,7 @@ void equip(Battle& b) {
         if (b.unit(s, uowner) == 6) {
             b.msglines(2) = name + "は消滅してしまった！";
             b.msgpos += 1;
-        } else if (b.effect(s, 5) > 0) {
+        } else if (b.effect(s, efreraise) > 0) {
             b.msglines(2) = "しかしリレイズで復活！";
             b.msgpos += 1;
         }
@@ -198,24 +188,24 @@ void sacrificecard(Battle& b) {
     const int T = b.turn;
     const int S = b.hand(T, b.selhand);
     if (b.sacrificed(T) == 0)
-        for (int w = 9; w <= 11; ++w) b.gameflag(w) = 0;
+        for (int w = gfchosenfirst; w <= gfchosenlast; ++w) b.gameflag(w) = 0;
     b.sacrificed(T) = S;
     b.hand(T, b.selhand) = 0;
     packhand(b, T);
     b.sacrifice(T) += 1;
-    if (has(b, playerslot(T), 733)) b.sacrifice(T) = 0;
+    if (ask::has(b, playerslot(T), 733)) b.sacrifice(T) = 0;
     resetselect(b);
     resetcommands(b);
     const std::string& name = nameof(b, S);
     showmessage(b, name + "をサクリファイス！");
     if (name == "ファイア" || name == "ファイラ" || name == "ファイガ") {
-        b.gameflag(9) = S;
+        b.gameflag(gfchosen1) = S;
     } else if (name == "ブリザド" || name == "ブリザラ" || name == "ブリザガ") {
-        b.gameflag(10) = S;
+        b.gameflag(gfchosen2) = S;
     } else if (name == "サンダー" || name == "サンダラ" || name == "サンダガ") {
-        b.gameflag(11) = S;
+        b.gameflag(gfchosen3) = S;
     } else {
-        for (int w = 9; w <= 11; ++w) b.gameflag(w) = 0;
+        for (int w = gfchosenfirst; w <= gfchosenlast; ++w) b.gameflag(w) = 0;
     }
     cpupause(b);
 }

@@ -7,6 +7,9 @@
 #include "battle/commands/commandbar.h"
 #include "battle/commands/confirm.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/captions.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
@@ -15,55 +18,29 @@
 #include "battle/view/cardpanel.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-// The type query clears ng; asked here without losing a refusal.
-bool typed(Battle& b, int slot, int type) {
-    const int keep = b.ng;
-    int r = 0;
-    unithastype(b, slot, type, r);
-    b.ng = keep;
-    return r == 1;
-}
-
-int atvalue(Battle& b, int slot) {
-    int v = 0;
-    getat(b, slot, v);
-    return v;
-}
-
-int lvof(Battle& b, int slot) {
-    int v = 0;
-    getlv(b, slot, v);
-    return v;
-}
-
 // Units on places 0..4 of the side, and those of them of the type.
 int unitsof(const Battle& b, int side) {
     int n = 0;
     for (int p = 0; p <= 4; ++p)
-        if (b.unit(side * 6 + p, ucard) > 0) ++n;
+        if (b.unit(slotof(side, p), ucard) > 0) ++n;
     return n;
 }
 
 int typedof(Battle& b, int side, int type) {
     int n = 0;
     for (int p = 0; p <= 4; ++p)
-        if (typed(b, side * 6 + p, type)) ++n;
+        if (ask::typekeepng(b, slotof(side, p), type)) ++n;
     return n;
 }
 
-bool ownplace(const Battle& b, int slot) { return slot >= b.turn * 6 && slot <= b.turn * 6 + 4; }
+bool ownplace(const Battle& b, int slot) { return slot >= slotof(b.turn, 0) && slot <= slotof(b.turn, 4); }
 
 void refusal(Battle& b, const char* text) {
     showmessage(b, text);
@@ -77,11 +54,11 @@ void showslot(Battle& b, int slot) {
     showmessage(b, "");
     showinfo(b, slot, b.unit(slot, ucard));
     framecard(b, slot, kFrameGreen);
-    const bool own = slot >= b.turn * 6 && slot <= b.turn * 6 + 5;
+    const bool own = slot >= slotof(b.turn, 0) && slot <= playerslot(b.turn);
     if (own) abilitymenu(b, slot);
 
     std::string status;
-    if (slot == 11 - b.turn * 6) {
+    if (slot == playerslot(1 - b.turn)) {
         status = "敵のリーダーです ";
     } else if (!own) {
         status = "敵のユニット ";
@@ -101,7 +78,7 @@ void showslot(Battle& b, int slot) {
         l->Move(24, 426, l->Width(), 72);
         l->Caption(status);
     }
-    showbutton(b, 5, "キャンセル");
+    showbutton(b, 5, capcancel);
 }
 
 // A unit newly on the field stands face up and answers nothing.
@@ -114,14 +91,14 @@ void faceup(Battle& b, int slot) {
 void plainsummon(Battle& b, int slot) {
     const int card = b.hand(b.turn, b.selhand);
     if (b.target(slot) == 0) {
-        showinfo(b, 13, card);
+        showinfo(b, previewslot, card);
         return;
     }
     if (b.target(slot) != 1) return;
-    b.gameflag(30) = 1;
-    b.wt(b.turn) -= b.carddata(card, 1);
-    if (b.carddata(card, 18) > 0) {
-        b.sacrifice(b.turn) -= b.carddata(card, 18);
+    b.gameflag(gfsummoned) = 1;
+    b.wt(b.turn) -= b.carddata(card, clv);
+    if (b.carddata(card, csacrifice) > 0) {
+        b.sacrifice(b.turn) -= b.carddata(card, csacrifice);
         b.sacrificed(b.turn) = 0;
     }
     placeunit(b, slot, card);
@@ -147,7 +124,7 @@ void decksearch(Battle& b, int card) {
 
 void aftereffect(Battle& b, int s) {
     const int T = b.turn;
-    switch (static_cast<int>(b.gameflag(20))) {
+    switch (static_cast<int>(b.gameflag(gfspecialability))) {
         case 373:
             b.unit(s, uhp) -= 10;
             b.hpplus(s, 2) -= 10;
@@ -156,19 +133,19 @@ void aftereffect(Battle& b, int s) {
         case 381: b.wt(T) += 60; break;
         case 383: b.unit(s, uwait) = 0; break;
         case 643:
-            b.effect(s, 103) = 100;
+            b.effect(s, efberserk) = 100;
             b.unit(s, uwait) = 0;
             break;
         case 648:
             for (int p = 0; p <= 4; ++p) {
-                const int x = T * 6 + p;
+                const int x = slotof(T, p);
                 if (b.unit(x, ucard) == 0 || b.unit(x, uwait) != 0) continue;
                 b.atplus(x, 0) += 10;
                 b.hpplus(x, 0) += 10;
                 damageunit(b, x, -10);
             }
             break;
-        case 652: b.effect(s, 6) = 100; break;
+        case 652: b.effect(s, efblink) = 100; break;
         case 689: decksearch(b, 200); break;
         case 699: decksearch(b, b.itemcard); break;
         case 700:
@@ -177,7 +154,7 @@ void aftereffect(Battle& b, int s) {
             break;
         case 701: decksearch(b, 431); break;
         case 704: {
-            const int v = rt::narrow16(5 * b.gameflag(22));
+            const int v = rt::narrow16(5 * b.gameflag(gfextrasacrifice));
             b.atplus(s, 2) += v;
             b.hpplus(s, 2) += v;
             damageunit(b, s, -v);
@@ -185,13 +162,13 @@ void aftereffect(Battle& b, int s) {
         }
         case 727:
             b.unit(s, uspecial) = 132;
-            b.unit(s, 18) = 1;
-            b.unit(s, 23) = 6;
+            b.unit(s, uspecial + 5) = 1;
+            b.unit(s, uspecial + 10) = 6;
             break;
         case 732:
             b.unit(s, uspecial) = 70;
-            b.unit(s, 18) = 1;
-            b.unit(s, 23) = 6;
+            b.unit(s, uspecial + 5) = 1;
+            b.unit(s, uspecial + 10) = 6;
             break;
         default: break;
     }
@@ -201,12 +178,12 @@ void specialsummon(Battle& b, int slot) {
     b.itemcard = b.hand(b.turn, b.selhand);
     const int card = b.itemcard;
     if (b.target(slot) == 0) {
-        showinfo(b, 13, card);
+        showinfo(b, previewslot, card);
         return;
     }
-    b.gameflag(30) = 1;
-    b.wt(b.turn) -= rt::narrow16(b.carddata(card, 1) + b.gameflag(21));
-    const int sac = rt::narrow16(b.carddata(card, 18) + b.gameflag(22));
+    b.gameflag(gfsummoned) = 1;
+    b.wt(b.turn) -= rt::narrow16(b.carddata(card, clv) + b.gameflag(gfextrawt));
+    const int sac = rt::narrow16(b.carddata(card, csacrifice) + b.gameflag(gfextrasacrifice));
     if (sac > 0) {
         b.sacrifice(b.turn) -= sac;
         b.sacrificed(b.turn) = 0;
@@ -217,28 +194,28 @@ void specialsummon(Battle& b, int slot) {
     resetselect(b);
     setcommands(b);
     showinfo(b, slot, b.unit(slot, ucard));
-    for (int w = 20; w <= 24; ++w) b.gameflag(w) = 0;
+    for (int w = gfsummonfirst; w <= gfsummonlast; ++w) b.gameflag(w) = 0;
 }
 
 void attackclick(Battle& b, int slot) {
     const int T = b.turn;
-    const int k = slot - T * 6;
+    const int k = slot - slotof(T, 0);
     b.ng = 1;
     showmessage(b, "");
     if (ownplace(b, slot) && b.unit(slot, uwait) == 0) b.ng = 0;
 
-    if (b.ailment(slot, 4) > 0) refusal(b, "睡眠状態ではアタックに参加できません");
-    if (has(b, slot, 269)) refusal(b, "アタックは封印されています！");
-    if (has(b, slot, 610)) refusal(b, "ものまね士はアタックができません");
-    if (has(b, slot, 693)) refusal(b, "このユニットはアタックに参加できません");
-    if (b.effect(slot, 11) > 0) refusal(b, "インビジ状態ではアタックができません");
-    if (has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
-    if (has(b, slot, 380) && typedof(b, T, 14) <= 1) refusal(b, "悪魔属性ユニットがいないためアタックできません");
+    if (b.ailment(slot, alsleep) > 0) refusal(b, "睡眠状態ではアタックに参加できません");
+    if (ask::has(b, slot, 269)) refusal(b, "アタックは封印されています！");
+    if (ask::has(b, slot, 610)) refusal(b, "ものまね士はアタックができません");
+    if (ask::has(b, slot, 693)) refusal(b, "このユニットはアタックに参加できません");
+    if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではアタックができません");
+    if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
+    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1) refusal(b, "悪魔属性ユニットがいないためアタックできません");
 
     if (b.ng == 0) {
         b.attacker(k) = b.attacker(k) == 1 ? 0 : 1;
-        if (b.declared(k) > 0 || b.effect(slot, 162) > 0 || b.effect(slot, 103) > 0 || has(b, slot, 263) ||
-            has(b, slot, 334))
+        if (b.declared(k) > 0 || b.effect(slot, efrunaway) > 0 || b.effect(slot, efberserk) > 0 || ask::has(b, slot, 263) ||
+            ask::has(b, slot, 334))
             b.attacker(k) = 1;
     }
     drawfield(b);
@@ -248,38 +225,36 @@ void attackclick(Battle& b, int slot) {
 // The restrictions of the chosen attacker a on the blocker v: the message of
 // the first that holds, or nullptr.
 const char* blockrestriction(Battle& b, int a, int p, int v) {
-    const int kind = b.carddata(b.unit(v, ucard), 0);
+    const int kind = b.carddata(b.unit(v, ucard), ckind);
     const int plan = b.declared(p);
-    if (has(b, a, 311) && kind == 0) return "キャラユニットではブロックできません";
-    if (has(b, a, 312) && kind == 1) return "モンスターユニットではブロックできません";
-    if (has(b, a, 313) && atvalue(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
-    if (has(b, a, 626) && atvalue(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
-    if (has(b, a, 627)) {
-        const int at = atvalue(b, v);
-        if (at <= rt::Int(atvalue(b, a) / 2.0)) return "相手のＡＴの半分以下のユニットではブロックできません";
+    if (ask::has(b, a, 311) && kind == data::KindCharacter) return "キャラユニットではブロックできません";
+    if (ask::has(b, a, 312) && kind == data::KindMonster) return "モンスターユニットではブロックできません";
+    if (ask::has(b, a, 313) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (ask::has(b, a, 626) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (ask::has(b, a, 627)) {
+        const int at = ask::at(b, v);
+        if (at <= rt::halve(ask::at(b, a))) return "相手のＡＴの半分以下のユニットではブロックできません";
     }
-    if ((has(b, a, 314) || plan == 427) && lvof(b, v) <= 20) return "ＬＶ２０以下のユニットではブロックできません";
-    if (has(b, a, 342) && typed(b, a, 7) && !typed(b, v, 7)) return "飛行属性を持たないユニットではブロックできません";
-    if (plan == 417 && !typed(b, v, 1) && !typed(b, v, 5)) return "火属性か光属性を持たないユニットはブロックできない";
-    if (has(b, a, 346) && (typed(b, v, 3) || typed(b, v, 4))) return "風属性か土属性を持つユニットはブロックできない";
+    if ((ask::has(b, a, 314) || plan == 427) && ask::lv(b, v) <= 20) return "ＬＶ２０以下のユニットではブロックできません";
+    if (ask::has(b, a, 342) && ask::typekeepng(b, a, typeflying) && !ask::typekeepng(b, v, typeflying)) return "飛行属性を持たないユニットではブロックできません";
+    if (plan == 417 && !ask::typekeepng(b, v, typefire) && !ask::typekeepng(b, v, typelight)) return "火属性か光属性を持たないユニットはブロックできない";
+    if (ask::has(b, a, 346) && (ask::typekeepng(b, v, typewind) || ask::typekeepng(b, v, typeearth))) return "風属性か土属性を持つユニットはブロックできない";
     if (plan == 436) return "このアタックはブロックできません";
-    if (has(b, a, 658) && typed(b, v, 1)) return "火属性ユニットではブロックできません";
-    if (has(b, a, 659) && typed(b, v, 2)) return "水属性ユニットではブロックできません";
-    if (has(b, a, 660) && typed(b, v, 3)) return "風属性ユニットではブロックできません";
-    if (has(b, a, 661) && typed(b, v, 4)) return "土属性ユニットではブロックできません";
-    if (has(b, a, 662) && typed(b, v, 5)) return "光属性ユニットではブロックできません";
-    if ((has(b, a, 663) || has(b, a, 654)) && typed(b, v, 6)) return "闇属性ユニットではブロックできません";
-    if (has(b, a, 682)) {
-        int r = 0;
-        unitresist(b, v, 10, r);
-        if (r == resistnull) return "即死を無効化するユニットではブロックできません";
+    if (ask::has(b, a, 658) && ask::typekeepng(b, v, typefire)) return "火属性ユニットではブロックできません";
+    if (ask::has(b, a, 659) && ask::typekeepng(b, v, typewater)) return "水属性ユニットではブロックできません";
+    if (ask::has(b, a, 660) && ask::typekeepng(b, v, typewind)) return "風属性ユニットではブロックできません";
+    if (ask::has(b, a, 661) && ask::typekeepng(b, v, typeearth)) return "土属性ユニットではブロックできません";
+    if (ask::has(b, a, 662) && ask::typekeepng(b, v, typelight)) return "光属性ユニットではブロックできません";
+    if ((ask::has(b, a, 663) || ask::has(b, a, 654)) && ask::typekeepng(b, v, typedark)) return "闇属性ユニットではブロックできません";
+    if (ask::has(b, a, 682)) {
+        if (ask::resist(b, v, eldeath) == resistnull) return "即死を無効化するユニットではブロックできません";
     }
     return nullptr;
 }
 
 void blockclick(Battle& b, int slot) {
     const int T = b.turn;
-    const bool ownside = slot >= T * 6 && slot <= T * 6 + 5;
+    const bool ownside = slot >= T * 6 && slot <= playerslot(T);
     if (!ownside && b.attacker(slot % 6) == 1) b.blockstate = slot % 6 + 1;
 
     b.ng = 1;
@@ -287,22 +262,22 @@ void blockclick(Battle& b, int slot) {
     const bool ready = ownplace(b, slot) && b.unit(slot, uwait) == 0;
     if (ready) b.ng = 0;
 
-    if (b.ng == 0 && b.ailment(slot, 4) > 0) refusal(b, "睡眠状態ではブロックに参加できません");
-    if (b.ng == 0 && has(b, slot, 269)) refusal(b, "ブロックは封印されています！");
-    if (b.ng == 0 && has(b, slot, 345)) refusal(b, "このユニットはブロックが使えません！");
-    if (b.ng == 0 && has(b, slot, 684)) refusal(b, "このユニットはブロックが使えません！");
-    if (has(b, slot, 610)) refusal(b, "ものまね士はブロックができません");
-    if (b.effect(slot, 11) > 0) refusal(b, "インビジ状態ではブロックができません");
-    if (has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
-    if (has(b, slot, 380) && typedof(b, T, 14) <= 1) refusal(b, "悪魔属性ユニットがいないためブロックできません");
+    if (b.ng == 0 && b.ailment(slot, alsleep) > 0) refusal(b, "睡眠状態ではブロックに参加できません");
+    if (b.ng == 0 && ask::has(b, slot, 269)) refusal(b, "ブロックは封印されています！");
+    if (b.ng == 0 && ask::has(b, slot, 345)) refusal(b, "このユニットはブロックが使えません！");
+    if (b.ng == 0 && ask::has(b, slot, 684)) refusal(b, "このユニットはブロックが使えません！");
+    if (ask::has(b, slot, 610)) refusal(b, "ものまね士はブロックができません");
+    if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではブロックができません");
+    if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
+    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1) refusal(b, "悪魔属性ユニットがいないためブロックできません");
 
     if (b.blockstate > 0 && b.ng == 0) {
         const int p = b.blockstate - 1;
-        const int a = (1 - T) * 6 + p;
+        const int a = slotof(1 - T, p);
         if (const char* why = blockrestriction(b, a, p, slot)) refusal(b, why);
     }
 
-    const int k = slot - T * 6;
+    const int k = slot - slotof(T, 0);
     if (b.ng == 0 && b.blockstate > 0) b.blocker(k) = b.blocker(k) == b.blockstate ? 0 : static_cast<int>(b.blockstate);
     if (ready && b.blockstate > 0) {
         for (int x = 0; x <= 5; ++x)
@@ -339,10 +314,10 @@ void card_Click(Battle& b, int index) {
 
 void card_DblClick(Battle& b, int index) {
     const std::string c0 = caption(b, 0);
-    if (c0 == "クリスタルセット" || c0 == "ＯＫ") {
+    if (c0 == capcrystalset || c0 == capok) {
         if (b.mode == modecrystal) {
             card_Click(b, index);
-            if (caption(b, 0) == "クリスタルセット") command_Click(b, 0);
+            if (caption(b, 0) == capcrystalset) command_Click(b, 0);
         }
         return;
     }
@@ -355,8 +330,8 @@ void card_DblClick(Battle& b, int index) {
 void maincard_Click(Battle& b) {
     if (b.infopage != 0) return;
     const int chosen = b.selslot;
-    placeunit(b, 13, b.selcard);
-    showinfo(b, 13, b.selcard);
+    placeunit(b, previewslot, b.selcard);
+    showinfo(b, previewslot, b.selcard);
     b.selslot = chosen;
     for (platform::Control* t : b.ctl.maincard3)
         if (t) t->Visible(false);

@@ -5,6 +5,8 @@
 #include "battle/commands/commandbar.h"
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
+#include "battle/rules/captions.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
 #include "battle/view/board.h"
 #include "battle/view/cardpanel.h"
@@ -24,44 +26,44 @@ void commandmenu(Battle& b, int p, int card) {
     resetselect(b);
     showmessage(b, "");
     b.fromhand = 0;
-    b.gameflag(20) = 0;
+    b.gameflag(gfspecialability) = 0;
     framehand(b, p, kFrameGreen);
-    b.selslot = 13;
+    b.selslot = previewslot;
     b.selhand = p;
-    placeunit(b, 13, card);
-    showinfo(b, 13, card);
-    switch (static_cast<int>(b.carddata(card, 0))) {
-        case 0:
-        case 1: {
-            showbutton(b, 0, "召喚");
+    placeunit(b, previewslot, card);
+    showinfo(b, previewslot, card);
+    switch (static_cast<int>(b.carddata(card, ckind))) {
+        case data::KindCharacter:
+        case data::KindMonster: {
+            showbutton(b, 0, capsummon);
             int special = 0;
-            for (int col = 6; col <= 7; ++col) {
+            for (int col = cability1; col <= cability2; ++col) {
                 const int a = b.carddata(card, col);
-                if (b.abilitydata(a, 0) == 7) special = a;
+                if (b.abilitydata(a, abtiming) == timingspecial) special = a;
             }
             if (special != 0) {
-                showbutton(b, 1, "特殊召喚");
-                b.gameflag(20) = special;
+                showbutton(b, 1, capspecialsummon);
+                b.gameflag(gfspecialability) = special;
             }
-            showbutton(b, 4, "サクリファイス");
-            showbutton(b, 5, "キャンセル");
+            showbutton(b, 4, capsacrifice);
+            showbutton(b, 5, capcancel);
             break;
         }
-        case 2:
-            showbutton(b, 0, "使用");
-            showbutton(b, 4, "サクリファイス");
-            showbutton(b, 5, "キャンセル");
+        case data::KindUse:
+            showbutton(b, 0, capuse);
+            showbutton(b, 4, capsacrifice);
+            showbutton(b, 5, capcancel);
             break;
-        case 3:
-            showbutton(b, 0, "装備");
-            showbutton(b, 4, "サクリファイス");
-            showbutton(b, 5, "キャンセル");
+        case data::KindEquip:
+            showbutton(b, 0, capequip);
+            showbutton(b, 4, capsacrifice);
+            showbutton(b, 5, capcancel);
             break;
-        case 4:
-            if (b.carddata(card, 1) != 3) showbutton(b, 0, "セット");
-            if (b.carddata(card, 1) != 1) showbutton(b, 1, "リバースセット");
-            showbutton(b, 4, "サクリファイス");
-            showbutton(b, 5, "キャンセル");
+        case data::KindSet:
+            if (b.carddata(card, csetkind) != 3) showbutton(b, 0, capset);
+            if (b.carddata(card, csetkind) != 1) showbutton(b, 1, capreverseset);
+            showbutton(b, 4, capsacrifice);
+            showbutton(b, 5, capcancel);
             break;
         default: break;
     }
@@ -73,7 +75,7 @@ void showset(Battle& b, int k) {
     if (hiddenset(b, k)) {
         resetcommands(b);
     } else {
-        showinfo(b, 13, b.setzone(k, 0));
+        showinfo(b, previewslot, b.setzone(k, 0));
     }
 }
 
@@ -82,7 +84,7 @@ void placeset(Battle& b, int k) {
     const int card = b.hand(T, b.selhand);
     if (b.target(k) == 1 && b.setzone(k, 1) == 1) putcard(b, b.setzone(k, 0), b.setzone(k, 2));
     if (b.target(k) == 1) {
-        b.wt(T) -= b.carddata(card, 3);
+        b.wt(T) -= b.carddata(card, ccost);
         b.setzone(k, 0) = card;
         b.setzone(k, 1) = b.mode == modereverse ? 1 : 0;
         b.setzone(k, 2) = T;
@@ -124,10 +126,10 @@ void mycard_Click(Battle& b, int index) {
             saved = modemain;
             break;
         case modecrystal:
-            b.selslot = 13;
-            placeunit(b, 13, card);
+            b.selslot = previewslot;
+            placeunit(b, previewslot, card);
             drawhand(b);
-            showinfo(b, 13, card);
+            showinfo(b, previewslot, card);
             setcommands(b);
             markcrystal(b);
             framehand(b, p, kFrameGreen);
@@ -135,21 +137,21 @@ void mycard_Click(Battle& b, int index) {
         case modeattack:
         case modeblock:
             framehand(b, p, kFrameGreen);
-            b.selslot = 13;
-            placeunit(b, 13, card);
+            b.selslot = previewslot;
+            placeunit(b, previewslot, card);
             drawhand(b);
-            showinfo(b, 13, card);
+            showinfo(b, previewslot, card);
             break;
         case modepick:
             resetselect(b);
             showmessage(b, "");
             framehand(b, p, kFrameGreen);
             b.selhand = p;
-            b.selslot = 13;
-            placeunit(b, 13, card);
-            showinfo(b, 13, card);
-            showbutton(b, 0, "ＯＫ");
-            showbutton(b, 5, " キャンセル ");
+            b.selslot = previewslot;
+            placeunit(b, previewslot, card);
+            showinfo(b, previewslot, card);
+            showbutton(b, 0, capok);
+            showbutton(b, 5, capcancelback);
             break;
         default: break;
     }
@@ -176,7 +178,7 @@ void SetCard_Click(Battle& b, int index) {
             showmessage(b, "");
             frameset(b, k, kFrameGreen);
             showset(b, k);
-            showbutton(b, 5, "キャンセル");
+            showbutton(b, 5, capcancel);
             break;
         case modecrystal:
         case modeattack:
@@ -189,8 +191,8 @@ void SetCard_Click(Battle& b, int index) {
         case modereverse: placeset(b, k); break;
         default: break;
     }
-    if (b.mode == modemain && b.carddata(b.setzone(k, 0), 1) == 2 && b.setzone(k, 1) == 1) {
-        showbutton(b, 4, "リバース解除");
+    if (b.mode == modemain && b.carddata(b.setzone(k, 0), csetkind) == 2 && b.setzone(k, 1) == 1) {
+        showbutton(b, 4, capunreverse);
         b.selhand = k;
     }
 }

@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/message.h"
@@ -11,15 +13,9 @@ namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
 bool hasany(const Battle& b, int slot, std::initializer_list<int> abilities) {
     for (int a : abilities)
-        if (has(b, slot, a)) return true;
+        if (ask::has(b, slot, a)) return true;
     return false;
 }
 
@@ -34,7 +30,7 @@ bool skilled(const Battle& b, int slot, int subtype) {
         case 6: return hasany(b, slot, {206, 207, 208, 218, 219, 220, 222, 223, 224});
         case 7: return hasany(b, slot, {207, 208, 219, 220, 223, 224});
         case 8: return hasany(b, slot, {208, 229, 224});
-        case 9: return (has(b, slot, 208) && has(b, slot, 204)) || has(b, slot, 229) || has(b, slot, 224);
+        case 9: return (ask::has(b, slot, 208) && ask::has(b, slot, 204)) || ask::has(b, slot, 229) || ask::has(b, slot, 224);
         case 10: return hasany(b, slot, {209, 210, 211, 212, 221, 222, 223, 224});
         case 11: return hasany(b, slot, {210, 211, 212, 222, 223, 224});
         case 12: return hasany(b, slot, {211, 212, 223, 224});
@@ -47,23 +43,22 @@ bool skilled(const Battle& b, int slot, int subtype) {
 
 void markitemtargets(Battle& b, int card) {
     const int T = b.turn;
-    const int own = T * 6;
+    const int own = slotof(T, 0);
     const int player = playerslot(T);
-    const int subtype = b.carddata(card, 4);
+    const int subtype = b.carddata(card, csubtype);
     const int chosen = b.hand(T, b.selhand);
 
     for (int e = 0; e <= 18; ++e) b.target(e) = 0;
     if (b.nodraw == 0) framehand(b, b.selhand, kFrameGreen);
 
     const bool magic = (subtype >= 1 && subtype <= 8) || (subtype >= 10 && subtype <= 13);
-    if (magic && b.gameflag(14) == 0) {
+    if (magic && b.gameflag(gfpickerasking) == 0) {
         b.target(player) = 1;
-        const int cost = b.abilitydata(b.carddata(chosen, 3), 1);
+        const int cost = b.abilitydata(b.carddata(chosen, ceffect), abwt);
         for (int p = 0; p <= 4; ++p) {
             const int s = own + p;
-            int lv = 0;
-            getlv(b, s, lv);
-            if (b.carddata(b.unit(s, ucard), 0) == 0 && lv >= cost) b.target(s) = 1;
+            const int lv = ask::lv(b, s);
+            if (b.carddata(b.unit(s, ucard), ckind) == data::KindCharacter && lv >= cost) b.target(s) = 1;
         }
     }
 
@@ -78,7 +73,7 @@ void markitemtargets(Battle& b, int card) {
         b.target(player) = 1;
         for (int p = 0; p <= 4; ++p) {
             const int s = own + p;
-            if (subtype == 21 ? (has(b, s, 361) || has(b, s, 266)) : has(b, s, 228)) b.target(s) = 1;
+            if (subtype == 21 ? (ask::has(b, s, 361) || ask::has(b, s, 266)) : ask::has(b, s, 228)) b.target(s) = 1;
         }
     }
 
@@ -86,31 +81,31 @@ void markitemtargets(Battle& b, int card) {
         if (b.unit(own + p, uwait) == 1 || b.declared(p) > 0) b.target(own + p) = 0;
 
     b.ng = 0;
-    const int kind = b.carddata(chosen, 0);
-    const int effect = b.carddata(chosen, 3);
-    if (kind == 3 && b.wt(T) < b.carddata(chosen, 3)) {
+    const int kind = b.carddata(chosen, ckind);
+    const int effect = b.carddata(chosen, ceffect);
+    if (kind == data::KindEquip && b.wt(T) < b.carddata(chosen, ccost)) {
         b.ng = 1;
         showmessage(b, "ＷＴが足りません");
     }
-    if (kind == 2 && b.wt(T) < b.abilitydata(effect, 1)) {
+    if (kind == data::KindUse && b.wt(T) < b.abilitydata(effect, abwt)) {
         b.ng = 1;
         showmessage(b, "ＷＴが足りません");
     }
-    if (kind == 2 && b.sacrifice(T) < b.abilitydata(effect, 6)) {
+    if (kind == data::KindUse && b.sacrifice(T) < b.abilitydata(effect, absacrifice)) {
         b.ng = 1;
         showmessage(b, "サクリファイスが足りません");
     }
 
-    if (b.aura(T, 12) == 1 && subtype >= 1 && subtype <= 13) b.target(player) = 0;
+    if (b.aura(T, auwindblessing) == 1 && subtype >= 1 && subtype <= 13) b.target(player) = 0;
     if (b.ng == 1)
         for (int e = 0; e <= 18; ++e) b.target(e) = 0;
-    if (b.carddata(card, 6) == 1) {
-        b.target(5) = 0;
-        b.target(11) = 0;
+    if (b.carddata(card, cnoplayer) == 1) {
+        b.target(playerslot(0)) = 0;
+        b.target(playerslot(1)) = 0;
     }
     for (int s = 0; s <= 11; ++s) {
         if (b.target(s) == 0) continue;
-        if (b.unit(s, ucard) == 0 || b.actstatus(s, 4) > 0 || b.ailment(s, 10) > 0) {
+        if (b.unit(s, ucard) == 0 || b.actstatus(s, asjump) > 0 || b.ailment(s, alfrog) > 0) {
             b.target(s) = 0;
         } else {
             framecard(b, s, kFrameYellow);

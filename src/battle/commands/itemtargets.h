@@ -11,7 +11,7 @@ namespace battle {
 // message "ＷＴが足りません" or "サクリファイスが足りません" and no mark, else
 // ng 0.  Waiting units, units that declared an action, units under ジャンプ or
 // 蛙 and empty slots are never marked; marked slots are framed yellow.
-// gameflag 14 = 1 (the card picker asking) skips the magic marking by LV.
+// gameflag(gfpickerasking) = 1 (the card picker asking) skips the magic marking by LV.
 void markitemtargets(Battle& b, int card);
 
 }  // namespace battle

@@ -1,6 +1,9 @@
 #include "battle/commands/marking.h"
 
 #include "battle/commands/looks.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/captions.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
@@ -10,18 +13,6 @@
 namespace battle {
 
 namespace {
-
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-bool typed(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
-    return r == 1;
-}
 
 void refuseword(Battle& b, int slot, int code) {
     int c = code;
@@ -37,28 +28,19 @@ void showcontrol(platform::Control* c) {
 bool meets(Battle& b, int slot, int code) {
     switch (code) {
         case 1: return sideof(slot) == b.turn;
-        case 2: {
-            int lv = 0;
-            getlv(b, slot, lv);
-            return lv <= 20;
-        }
-        case 3: {
-            int m = 0;
-            getmaxhp(b, slot, m);
-            return m <= 10;
-        }
+        case 2: return ask::lv(b, slot) <= 20;
+        case 3: return ask::maxhp(b, slot) <= 10;
         case 4: {
-            int m = 0;
-            getmaxhp(b, slot, m);
+            const int m = ask::maxhp(b, slot);
             return b.unit(slot, uhp) < m;
         }
-        case 5: return typed(b, slot, 9);
+        case 5: return ask::type(b, slot, typefemale);
         case 11:
         case 12:
         case 13:
         case 14:
         case 15:
-        case 16: return typed(b, slot, code - 10);
+        case 16: return ask::type(b, slot, code - 10);
         default: return true;
     }
 }
@@ -73,13 +55,13 @@ void markcrystal(Battle& b) {
     if (auto* l = dynamic_cast<platform::Label*>(b.ctl.command[3])) {
         l->BackColor(0xC0C0C0);
         l->ForeColor(0x000000);
-        l->Caption("クリスタルセット終了");
+        l->Caption(capcrystalend);
         l->Visible(true);
     }
     for (b.i = 0; b.i <= 5; b.i += 1) {
-        const int s = T * 6 + b.i;
+        const int s = slotof(T, b.i);
         if (b.unit(s, ucard) != 0 && b.slotstate(s, 0) < 5 && b.slotstate(s, 2) == 0 && b.wt(T) >= 10 &&
-            b.actstatus(s, 4) == 0) {
+            b.actstatus(s, asjump) == 0) {
             b.target(s) = 1;
             showcontrol(b.ctl.card[s]);
             framecard(b, s, kFrameYellow);
@@ -90,7 +72,7 @@ void markcrystal(Battle& b) {
             refuseword(b, s, 4);
         } else if (b.wt(T) < 10) {
             refuseword(b, s, 5);
-        } else if (b.actstatus(s, 4) > 0) {
+        } else if (b.actstatus(s, asjump) > 0) {
             refuseword(b, s, 6);
         }
     }
@@ -99,11 +81,11 @@ void markcrystal(Battle& b) {
 void marksetslot(Battle& b, int card) {
     const int T = b.turn;
     for (int k = 0; k <= 6; ++k) b.target(k) = 0;
-    if (b.wt(T) < b.carddata(card, 3)) {
+    if (b.wt(T) < b.carddata(card, ccost)) {
         showmessage(b, "ＷＴが足りません");
         return;
     }
-    if (b.carddata(card, 1) == 1) {
+    if (b.carddata(card, csetkind) == 1) {
         b.target(3) = 1;
     } else {
         for (b.i = 0; b.i <= 2; b.i += 1) {
@@ -130,7 +112,7 @@ void markequip(Battle& b, int card) {
     const int T = b.turn;
     for (int s = 0; s <= 11; ++s) b.target(s) = 0;
     if (b.mode == modeequip || (b.mode == modemain && b.nodraw == 1)) {
-        if (b.wt(T) < b.carddata(card, 3)) {
+        if (b.wt(T) < b.carddata(card, ccost)) {
             showmessage(b, "ＷＴが足りません");
             return;
         }
@@ -141,10 +123,10 @@ void markequip(Battle& b, int card) {
     }
     for (int s = 0; s <= 11; ++s) b.target(s) = 1;
     showmessage(b, "装備するユニットの選択");
-    b.target(5) = 0;
-    b.target(11) = 0;
+    b.target(playerslot(0)) = 0;
+    b.target(playerslot(1)) = 0;
 
-    const int kind = b.carddata(card, 1);  // 1 weapon, 2 armour, 3 accessory, 4 job
+    const int kind = b.carddata(card, cslot);  // 1 weapon, 2 armour, 3 accessory, 4 job
     for (int s = 0; s <= 11; ++s) {
         if (b.unit(s, ucard) == 0) {
             b.target(s) = 0;
@@ -154,14 +136,14 @@ void markequip(Battle& b, int card) {
             b.target(s) = 0;
             refuseword(b, s, code);
         };
-        if (b.unit(s, 8 + kind) != 0 && !(kind == 1 && has(b, s, 347) && b.unit(s, uarmour) == 0)) refuse(2);
-        if (b.effect(s, 11) > 0) refuse(7);
-        if (b.actstatus(s, 4) > 0) refuse(6);
-        for (int col = 7; col <= 10; ++col)
+        if (b.unit(s, uweapon - 1 + kind) != 0 && !(kind == 1 && ask::has(b, s, 347) && b.unit(s, uarmour) == 0)) refuse(2);
+        if (b.effect(s, efinvisible) > 0) refuse(7);
+        if (b.actstatus(s, asjump) > 0) refuse(6);
+        for (int col = crestrict1; col <= crestrict4; ++col)
             if (!meets(b, s, b.carddata(card, col))) refuse(8);
         int equiplv = 0;
         getequiplv(b, s, equiplv);
-        if (equiplv < b.carddata(card, 4) || has(b, s, 650)) refuse(0);
+        if (equiplv < b.carddata(card, cequipreq) || ask::has(b, s, 650)) refuse(0);
         if (b.cputurn == 0 && b.mode == modeequip && b.target(s) == 1) {
             showcontrol(b.ctl.card[s]);
             framecard(b, s, kFrameYellow);

@@ -1,12 +1,14 @@
 #include "battle/commands/pickresult.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "battle/combat/death.h"
 #include "battle/combat/placeunit.h"
 #include "battle/commands/commandbar.h"
+#include "battle/commands/oneof.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/chance.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
@@ -16,12 +18,6 @@ namespace battle {
 
 namespace {
 
-bool oneof(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
-}
-
 struct Picked {
     Battle& b;
     int T;       // turn
@@ -30,21 +26,9 @@ struct Picked {
     std::string L[4];
 
     const std::string& name(int card) const { return b.g->cardtext(card, 0); }
-    bool has(int slot, int ability) const {
-        int r = 0;
-        unithasability(b, slot, ability, r);
-        return r == 1;
-    }
-    int maxhp(int slot) const {
-        int v = 0;
-        getmaxhp(b, slot, v);
-        return v;
-    }
-    int lv(int slot) const {
-        int v = 0;
-        getlv(b, slot, v);
-        return v;
-    }
+    bool has(int slot, int ability) const { return ask::has(b, slot, ability); }
+    int maxhp(int slot) const { return ask::maxhp(b, slot); }
+    int lv(int slot) const { return ask::lv(b, slot); }
     // HP follows a change of MAX HP that began at m.
     void followhp(int slot, int m) const { damageunit(b, slot, m - maxhp(slot)); }
 
@@ -90,8 +74,8 @@ struct Picked {
     }
     void hold(int slot, int card, int mode, int owner) const {
         b.unit(slot, uspecial) = card;
-        b.unit(slot, 18) = mode;
-        b.unit(slot, 23) = owner;
+        b.unit(slot, uspecial + 5) = mode;
+        b.unit(slot, uspecial + 10) = owner;
     }
 };
 
@@ -133,11 +117,11 @@ void steal(Picked& k, int A, int Tg) {
     for (int c = uweapon; c <= uaccessory && col == 0; ++c)
         if (b.unit(Tg, c) == k.C) col = c;
     if (col == 0) return;
-    const int s = b.carddata(k.C, 1);
+    const int s = b.carddata(k.C, cslot);
     // The card goes where equipping it would put it: the picker only offers
     // what the thief could equip, and a second weapon under ability 347 is
     // let through because it takes the empty armour column.
-    int to = 8 + s;
+    int to = uweapon - 1 + s;
     if (s == 1 && b.unit(A, uweapon) != 0 && k.has(A, 347) && b.unit(A, uarmour) == 0) to = uarmour;
     const int mt = k.maxhp(Tg);
     const int ma = k.maxhp(A);
@@ -174,26 +158,26 @@ void slot(Picked& k, int A, int U, int use) {
         k.L[0] = "スロットをキャンセル！";
     } else {
         const int m = k.maxhp(A);
-        const int kind = b.carddata(k.C, 0);
-        const int sub = b.carddata(k.C, 4);
+        const int kind = b.carddata(k.C, ckind);
+        const int sub = b.carddata(k.C, csubtype);
         auto stock = [&] {
             k.hold(U, k.C, 1, k.T);
             k.L[0] = k.name(k.C) + "を使い捨てアイテムとして装備した！";
             k.topcardgone();
         };
         if (use == 173) {
-            if (kind == 2 && sub >= 1 && sub <= 13 && sub != 9) {
+            if (kind == data::KindUse && sub >= 1 && sub <= 13 && sub != 9) {
                 stock();
-            } else if (kind == 2) {
+            } else if (kind == data::KindUse) {
                 k.L[0] = "スロット失敗！";
             }
         } else if (use == 198) {
-            if (kind == 2 && sub == 0) {
+            if (kind == data::KindUse && sub == 0) {
                 stock();
-            } else if (kind == 2) {
+            } else if (kind == data::KindUse) {
                 k.L[0] = "スロット失敗！";
             }
-        } else if (kind == 0 || kind == 1) {
+        } else if (kind == data::KindCharacter || kind == data::KindMonster) {
             k.hold(U, k.C, 6, k.T);
             k.L[0] = k.name(k.C) + "をジャンクションした！";
             k.topcardgone();
@@ -213,19 +197,19 @@ void fromrealhand(Picked& k, int A, int U, int use) {
     k.fromrealhand(k.C);
     const std::string& name = k.name(k.C);
     if (use == 196) {
-        b.wt(k.T) -= b.carddata(k.C, 1);
+        b.wt(k.T) -= b.carddata(k.C, clv);
         b.unit(U, uarmour) = k.C;
-        b.unit(U, 15) = 5;
-        b.unit(U, 20) = k.T;
+        b.unit(U, uarmour + 5) = 5;
+        b.unit(U, uarmour + 10) = k.T;
         k.L[0] = name + "をきぐるみとして装備した！！";
     } else if (use == 426) {
-        b.wt(k.T) -= b.carddata(k.C, 1);
+        b.wt(k.T) -= b.carddata(k.C, clv);
         k.hold(U, k.C, 6, k.T);
         k.L[0] = name + "がジャンクションされた！！";
     } else {
-        const int effect = b.carddata(k.C, 3);
-        b.wt(k.T) -= b.abilitydata(effect, 1);
-        b.sacrifice(k.T) -= b.abilitydata(effect, 6);
+        const int effect = b.carddata(k.C, ceffect);
+        b.wt(k.T) -= b.abilitydata(effect, abwt);
+        b.sacrifice(k.T) -= b.abilitydata(effect, absacrifice);
         k.hold(U, k.C, 7, k.T);
         k.L[0] = "魔法剣・" + name + "を装備！！";
     }
@@ -234,7 +218,7 @@ void fromrealhand(Picked& k, int A, int U, int use) {
 
 void reorder(Picked& k, int use) {
     Battle& b = k.b;
-    const int g = b.gameflag(16);
+    const int g = b.gameflag(gfpickside);
     if (k.chosen && b.selhand <= 2) {
         packdeck(b, g);
         if (b.selhand == 1) {
@@ -253,7 +237,7 @@ void reorder(Picked& k, int use) {
             k.L[0] = "選んだカードを墓地に送った！";
         }
     }
-    b.gameflag(16) = 0;
+    b.gameflag(gfpickside) = 0;
 }
 
 void newunit(Picked& k, int use) {
@@ -274,15 +258,15 @@ void newunit(Picked& k, int use) {
         case 566: k.L[0] = "カエルを変化させた！！"; break;
         default:  // 591
             k.L[0] = O + "の殻が割れた！！";
-            b.wt(k.T) -= b.carddata(k.C, 1);
-            if (b.carddata(k.C, 18) > 0) {
-                b.sacrifice(k.T) -= b.carddata(k.C, 18);
+            b.wt(k.T) -= b.carddata(k.C, clv);
+            if (b.carddata(k.C, csacrifice) > 0) {
+                b.sacrifice(k.T) -= b.carddata(k.C, csacrifice);
                 b.sacrificed(k.T) = 0;
             }
             break;
     }
-    if (use != 591) b.gameflag(15) = 1;
-    if (use == 451) b.gameflag(16) = 1;
+    if (use != 591) b.gameflag(gfspecialsummon) = 1;
+    if (use == 451) b.gameflag(gfpickside) = 1;
     k.L[2] = O + "は装備アイテムと共に消滅した！！";
     for (int c = 0; c <= 25; ++c) b.unit(U, c) = 0;
     for (int c = 0; c <= 19; ++c) b.ailment(U, c) = 0;
@@ -296,8 +280,8 @@ void newunit(Picked& k, int use) {
         b.lvplus(U, r) = 0;
     }
     placeunit(b, U, k.C);
-    b.gameflag(15) = 0;
-    b.gameflag(16) = 0;
+    b.gameflag(gfspecialsummon) = 0;
+    b.gameflag(gfpickside) = 0;
     if (use == 451 || use == 591) {
         for (int p = 0; p <= 99; ++p) {
             if (b.hand(2, p) == k.C) {
@@ -337,7 +321,7 @@ void pickresult(Battle& b) {
     } else if (use == 175 || use == 197) {
         if (k.chosen) {
             k.fromgrave(1 - T, k.C);
-            b.wt(T) -= b.carddata(k.C, 1);
+            b.wt(T) -= b.carddata(k.C, clv);
             if (use == 175) {
                 k.hold(U, k.C, 2, 6);
                 k.L[0] = k.name(k.C) + "のアビリティをラーニング！！";
@@ -372,23 +356,25 @@ void pickresult(Battle& b) {
     } else if (use == 501 || use == 502) {
         reorder(k, use);
     } else if (oneof(use, {125, 527, 536})) {
-        const int g = use == 527 ? static_cast<int>(b.gameflag(16)) : T;
+        const int g = use == 527 ? static_cast<int>(b.gameflag(gfpickside)) : T;
         if (k.chosen) {
             k.fromgrave(g, k.C);
             if (use == 536) {
-                b.effect(A, 46) = 1;
+                b.effect(A, efattackelement(elearth)) = 1;
                 b.atplus(A, 0) += 10;
                 k.L[0] = k.name(k.C) + "の魂を継承した！";
             } else if (use == 527) {
                 k.L[0] = k.name(k.C) + "を次元の彼方に葬り去った！";
             }
         }
-        b.gameflag(16) = 0;
+        b.gameflag(gfpickside) = 0;
     } else if (use == 548 || use == 549) {
         for (int p = 0; p <= 2; ++p) {
             const int c = b.hand(T, p);
-            const int kind = b.carddata(c, 0);
-            if (use == 548 ? kind == 1 : ((kind == 2 || kind == 3) && b.carddata(c, 17) == 1)) k.tohand(c);
+            const int kind = b.carddata(c, ckind);
+            if (use == 548 ? kind == data::KindMonster
+                           : ((kind == data::KindUse || kind == data::KindEquip) && b.carddata(c, ctreasure) == 1))
+                k.tohand(c);
             k.fromdeck(T, c);
         }
         k.L[0] = use == 548 ? "モンスターカードを全て手札に加えた！" : "アイテム・装備カードを全て手札に加えた！";
@@ -419,7 +405,7 @@ void pickresult(Battle& b) {
         b.timermode = timerwait;
         b.i = 0;
     }
-    b.gameflag(16) = 0;
+    b.gameflag(gfpickside) = 0;
 }
 
 }  // namespace battle

@@ -44,6 +44,26 @@ inline int resist(Battle& b, int slot, int element) {
     unitresist(b, slot, element, r);
     return r;
 }
+// The same queries for a caller in the middle of a refusal: the formulas and
+// the type query clear ng, these give it back as it was before the question.
+inline int atkeepng(Battle& b, int slot) {
+    const int keep = b.ng;
+    const int v = at(b, slot);
+    b.ng = keep;
+    return v;
+}
+inline int maxhpkeepng(Battle& b, int slot) {
+    const int keep = b.ng;
+    const int v = maxhp(b, slot);
+    b.ng = keep;
+    return v;
+}
+inline bool typekeepng(Battle& b, int slot, int t) {
+    const int keep = b.ng;
+    const bool r = type(b, slot, t);
+    b.ng = keep;
+    return r;
+}
 // A roll of the percentage: true with that chance (a working copy is passed).
 inline bool roll(Battle& b, int percent) {
     int p = percent;
