@@ -99,9 +99,17 @@ void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, in
     cx2 = std::min({cx2, width_ - 1, x + src.width_ - 1});
     cy2 = std::min({cy2, height_ - 1, y + src.height_ - 1});
     for (int yy = cy1; yy <= cy2; ++yy) {
-        const Pixel* s = src.row(yy - y);
-        Pixel* d = row(yy);
-        for (int xx = cx1; xx <= cx2; ++xx) d[xx] = blend(d[xx], s[xx - x]);
+        const Pixel* s = src.row(yy - y) + (cx1 - x);
+        Pixel* d = row(yy) + cx1;
+        const int n = cx2 - cx1 + 1;
+        // Canvases and most pictures are opaque: such a row is a plain copy.
+        Pixel all = 0xFFFFFFFFu;
+        for (int i = 0; i < n; ++i) all &= s[i];
+        if ((all >> 24) == 0xFF) {
+            std::copy(s, s + n, d);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) d[i] = blend(d[i], s[i]);
     }
 }
 

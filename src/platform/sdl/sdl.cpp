@@ -81,6 +81,9 @@ public:
     Sdl() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // The windows show software-drawn canvases: their surfaces need no
+        // OpenGL context (which alone would take tens of megabytes).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
             std::fprintf(stderr, "brimlock: SDL: %s\n", SDL_GetError());
         audioevent = SDL_RegisterEvents(1);
@@ -139,6 +142,7 @@ public:
     }
 
     bool presents() const override { return true; }
+    bool realclock() const override { return true; }
 
     void present(Form& f, const Bitmap& image) override {
         SDL_Window* w = windowof(f);
