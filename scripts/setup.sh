@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 set -euo pipefail
-pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfluidsynth-dev
       fonts-ipafont-gothic timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev)
 pkgs+=("$@")
 missing=()
