@@ -67,6 +67,7 @@ void BM_wholebattle(benchmark::State& state) {
     const fs::path was = fs::current_path();
     fs::current_path(work);
     std::uint64_t decodes = 0, hits = 0;
+    std::size_t held = 0;
     double total_ns = 0;
     for (auto _ : state) {
         platform::clearpicturecache();
@@ -81,6 +82,7 @@ void BM_wholebattle(benchmark::State& state) {
         const auto after = platform::picturestats();
         decodes += after.decodes - before.decodes;
         hits += after.hits - before.hits;
+        held = after.bytes;
     }
     fs::current_path(was);
     platform::picturecachebudget(platform::DefaultPictureBudget);
@@ -88,6 +90,7 @@ void BM_wholebattle(benchmark::State& state) {
     const double n = double(state.iterations());
     state.counters["decodes"] = double(decodes) / n;
     state.counters["loads"] = double(decodes + hits) / n;
+    state.counters["cache_MB"] = double(held) / (1 << 20);
     state.counters["in_decodes"] = total_ns / n / onedecode_ns;
 }
 BENCHMARK(BM_wholebattle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();

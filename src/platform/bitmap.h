@@ -95,7 +95,7 @@ PictureStats picturestats();
 void clearpicturecache();
 // The most pixel bytes the cache keeps (0: it keeps none, every load decodes).
 // The default holds every card picture of a battle and the screens' backgrounds.
-constexpr std::size_t DefaultPictureBudget = std::size_t(24) << 20;
+constexpr std::size_t DefaultPictureBudget = std::size_t(16) << 20;
 void picturecachebudget(std::size_t bytes);
 
 // Writes a PNG file; false when it cannot be written.
