@@ -189,14 +189,18 @@ namespace {
 
 // Decoded pictures by file, so that a picture drawn again and again (the
 // board's cards are redrawn at every change) is decoded once.  An entry holds
-// while the file keeps its size and modification time; the least recently used
-// entries go once the cache holds more than its budget of pixels.
+// while the file keeps its size, inode, modification and status change times
+// (a file written, replaced or made unreadable since is read again); the
+// least recently used entries go once the cache holds more than its budget of
+// pixels.
 class PictureCache {
 public:
     struct Stamp {
         std::uint64_t size = 0;
         std::int64_t sec = 0;
         std::int64_t nsec = 0;
+        std::int64_t csec = 0;  // status change: rights, links, renames
+        std::int64_t cnsec = 0;
         std::uint64_t inode = 0;
         bool operator==(const Stamp&) const = default;
     };
@@ -284,8 +288,9 @@ StdPicture LoadPicture(const std::filesystem::path& file) {
     const std::string name = p.string();
     struct stat st {};
     if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
-    const PictureCache::Stamp stamp{std::uint64_t(st.st_size), std::int64_t(st.st_mtim.tv_sec),
-                                    std::int64_t(st.st_mtim.tv_nsec), std::uint64_t(st.st_ino)};
+    const PictureCache::Stamp stamp{std::uint64_t(st.st_size),      std::int64_t(st.st_mtim.tv_sec),
+                                    std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
+                                    std::int64_t(st.st_ctim.tv_nsec), std::uint64_t(st.st_ino)};
     PictureCache& cache = picturecache();
     if (StdPicture hit = cache.find(name, stamp)) return hit;
     Bitmap b = loadbitmap(p);

@@ -78,8 +78,8 @@ using StdPicture = std::shared_ptr<const Bitmap>;
 // name.  Backslashes in the path are taken as folder separators.  An empty
 // path gives no picture (null).  A missing file raises run-time error 53, a
 // file that is no picture raises 481.  A file loaded before and unchanged
-// since (same size, modification time and inode) gives the picture decoded
-// then, without reading the file again.
+// since (same size, inode, modification and status change times) gives the
+// picture decoded then, without reading the file again.
 StdPicture LoadPicture(const std::filesystem::path& file = {});
 
 // What LoadPicture has done in this run: files decoded, loads answered from
