@@ -4,15 +4,14 @@
 #include "platform/platform.h"
 #else
 namespace platform {
-uint32_t tickcount();
-void doevents();
+void wait(int32_t ms);
 }  // namespace platform
 #endif
 
 namespace data {
 
-void wait(int32_t ms) {
-    waiton(ms, [] { return platform::tickcount(); }, [] { platform::doevents(); });
-}
+// The platform's wait reads the clock and pumps events as waiton does, and on
+// the real window sleeps between the events, timers and drawing that come due.
+void wait(int32_t ms) { platform::wait(ms); }
 
 }  // namespace data

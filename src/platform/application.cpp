@@ -286,6 +286,32 @@ void Application::doevents() {
     }
 }
 
+void Application::wait(std::int32_t ms) {
+    if (ms <= 0) return;
+    if (!backend_->realclock()) {
+        // Each doevents() moves the clock on: the readings of the pump loop.
+        const std::uint32_t start = tickcount();
+        std::uint32_t t = start;
+        while (std::uint32_t(t - start) < std::uint32_t(ms)) {
+            t = tickcount();
+            doevents();
+        }
+        return;
+    }
+    const std::uint64_t end = now() + std::uint64_t(ms);
+    for (;;) {
+        doevents();
+        const std::uint64_t t = now();
+        if (t >= end) return;
+        std::uint64_t until = end;
+        if (std::optional<std::uint64_t> due = nextdue()) until = std::min(until, *due);
+        // Changed windows are drawn 15 ms after the last drawing at the latest.
+        for (const auto& f : forms_)
+            if (f->visible_ && f->dirty()) until = std::min(until, lastpresent_ + 15);
+        if (until > t) backend_->waitevents(until);
+    }
+}
+
 std::optional<std::uint64_t> Application::nextdue() const {
     std::optional<std::uint64_t> best;
     for (const auto& q : queue_)
@@ -486,6 +512,7 @@ void Application::closebox(Form& f) {
 
 std::uint32_t tickcount() { return Application::current().tickcount(); }
 void doevents() { Application::current().doevents(); }
+void wait(std::int32_t ms) { Application::current().wait(ms); }
 Application& app() { return Application::current(); }
 
 std::filesystem::path programfolder() {

@@ -65,6 +65,11 @@ public:
     void run();
     // Delivers pending input, due timers and queued events, then returns.
     void doevents();
+    // The game's millisecond wait: returns once at least ms milliseconds have
+    // passed on tickcount(), delivering events, timers and drawing meanwhile.
+    // On a real clock it sleeps until the next event, timer or drawing is due;
+    // on a virtual one it calls doevents() until the clock has moved on.
+    void wait(std::int32_t ms);
     // Ends the program normally (the End statement): no unload handlers run;
     // inside a handler it leaves that handler at once.
     void quit();
@@ -157,6 +162,8 @@ private:
 std::uint32_t tickcount();
 // Delivers pending events, timers included.
 void doevents();
+// Application::wait of the current application.
+void wait(std::int32_t ms);
 // The current application.
 Application& app();
 // The folder of the program: the executable's folder, unless set.

@@ -41,6 +41,10 @@ public:
     virtual void waitevents(std::optional<std::uint64_t> until) = 0;
     // Hands over the input that is pending now, without waiting (doevents).
     virtual void pollevents() = 0;
+    // Whether the clock runs by itself, so that the game's `wait` may sleep in
+    // waitevents until something is due instead of pumping events in a loop.
+    // A virtual clock that moves with each doevents() says no.
+    virtual bool realclock() const { return false; }
 
     // Audio devices of the media control.  open: a handle > 0, or 0 when the
     // file cannot be played.  play starts from the start; when the play ends by

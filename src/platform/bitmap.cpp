@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <list>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/internal.h"
 #include "runtime/errors.h"
@@ -94,9 +99,17 @@ void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, in
     cx2 = std::min({cx2, width_ - 1, x + src.width_ - 1});
     cy2 = std::min({cy2, height_ - 1, y + src.height_ - 1});
     for (int yy = cy1; yy <= cy2; ++yy) {
-        const Pixel* s = src.row(yy - y);
-        Pixel* d = row(yy);
-        for (int xx = cx1; xx <= cx2; ++xx) d[xx] = blend(d[xx], s[xx - x]);
+        const Pixel* s = src.row(yy - y) + (cx1 - x);
+        Pixel* d = row(yy) + cx1;
+        const int n = cx2 - cx1 + 1;
+        // Canvases and most pictures are opaque: such a row is a plain copy.
+        Pixel all = 0xFFFFFFFFu;
+        for (int i = 0; i < n; ++i) all &= s[i];
+        if ((all >> 24) == 0xFF) {
+            std::copy(s, s + n, d);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) d[i] = blend(d[i], s[i]);
     }
 }
 
@@ -172,15 +185,124 @@ Bitmap loadbitmap(const std::filesystem::path& file) {
     return b;
 }
 
+namespace {
+
+// Decoded pictures by file, so that a picture drawn again and again (the
+// board's cards are redrawn at every change) is decoded once.  An entry holds
+// while the file keeps its size, inode, modification and status change times
+// (a file written, replaced or made unreadable since is read again); the
+// least recently used entries go once the cache holds more than its budget of
+// pixels.
+class PictureCache {
+public:
+    struct Stamp {
+        std::uint64_t size = 0;
+        std::int64_t sec = 0;
+        std::int64_t nsec = 0;
+        std::int64_t csec = 0;  // status change: rights, links, renames
+        std::int64_t cnsec = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    StdPicture find(const std::string& path, const Stamp& stamp) {
+        std::lock_guard lock(m_);
+        auto it = index_.find(path);
+        if (it == index_.end()) return nullptr;
+        if (!(it->second->stamp == stamp)) {
+            drop(it->second);
+            return nullptr;
+        }
+        lru_.splice(lru_.begin(), lru_, it->second);
+        ++stats_.hits;
+        return it->second->picture;
+    }
+
+    void add(const std::string& path, const Stamp& stamp, StdPicture picture) {
+        std::lock_guard lock(m_);
+        ++stats_.decodes;
+        std::size_t bytes = picture->pixels().size() * sizeof(Pixel);
+        if (bytes > budget_) return;
+        if (auto it = index_.find(path); it != index_.end()) drop(it->second);
+        lru_.push_front(Entry{path, stamp, std::move(picture), bytes});
+        index_[path] = lru_.begin();
+        held_ += bytes;
+        while (held_ > budget_) drop(std::prev(lru_.end()));
+    }
+
+    void budget(std::size_t bytes) {
+        std::lock_guard lock(m_);
+        budget_ = bytes;
+        while (held_ > budget_) drop(std::prev(lru_.end()));
+    }
+
+    void clear() {
+        std::lock_guard lock(m_);
+        lru_.clear();
+        index_.clear();
+        held_ = 0;
+    }
+
+    PictureStats stats() {
+        std::lock_guard lock(m_);
+        PictureStats s = stats_;
+        s.entries = index_.size();
+        s.bytes = held_;
+        return s;
+    }
+
+private:
+
+    struct Entry {
+        std::string path;
+        Stamp stamp;
+        StdPicture picture;
+        std::size_t bytes = 0;
+    };
+    using Iter = std::list<Entry>::iterator;
+
+    void drop(Iter it) {
+        held_ -= it->bytes;
+        index_.erase(it->path);
+        lru_.erase(it);
+    }
+
+    std::mutex m_;
+    std::list<Entry> lru_;  // most recently used first
+    std::unordered_map<std::string, Iter> index_;
+    std::size_t held_ = 0;
+    std::size_t budget_ = DefaultPictureBudget;
+    PictureStats stats_;
+};
+
+PictureCache& picturecache() {
+    static PictureCache cache;
+    return cache;
+}
+
+}  // namespace
+
 StdPicture LoadPicture(const std::filesystem::path& file) {
     if (file.empty()) return nullptr;
     std::filesystem::path p = detail::findfile(file);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec)) rt::raise(rt::ErrFileNotFound, p.string());
+    const std::string name = p.string();
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
+    const PictureCache::Stamp stamp{std::uint64_t(st.st_size),      std::int64_t(st.st_mtim.tv_sec),
+                                    std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
+                                    std::int64_t(st.st_ctim.tv_nsec), std::uint64_t(st.st_ino)};
+    PictureCache& cache = picturecache();
+    if (StdPicture hit = cache.find(name, stamp)) return hit;
     Bitmap b = loadbitmap(p);
-    if (b.empty()) rt::raise(rt::ErrInvalidPicture, p.string());
-    return std::make_shared<const Bitmap>(std::move(b));
+    if (b.empty()) rt::raise(rt::ErrInvalidPicture, name);
+    auto picture = std::make_shared<const Bitmap>(std::move(b));
+    cache.add(name, stamp, picture);
+    return picture;
 }
+
+PictureStats picturestats() { return picturecache().stats(); }
+void clearpicturecache() { picturecache().clear(); }
+void picturecachebudget(std::size_t bytes) { picturecache().budget(bytes); }
 
 bool savepng(const Bitmap& image, const std::filesystem::path& file) {
     if (image.empty()) return false;

@@ -77,8 +77,26 @@ using StdPicture = std::shared_ptr<const Bitmap>;
 // Loads a BMP, GIF, PNG or JPEG file, recognised by its content whatever its
 // name.  Backslashes in the path are taken as folder separators.  An empty
 // path gives no picture (null).  A missing file raises run-time error 53, a
-// file that is no picture raises 481.
+// file that is no picture raises 481.  A file loaded before and unchanged
+// since (same size, inode, modification and status change times) gives the
+// picture decoded then, without reading the file again.
 StdPicture LoadPicture(const std::filesystem::path& file = {});
+
+// What LoadPicture has done in this run: files decoded, loads answered from
+// the cache, and what the cache holds now.
+struct PictureStats {
+    std::uint64_t decodes = 0;
+    std::uint64_t hits = 0;
+    std::size_t entries = 0;
+    std::size_t bytes = 0;
+};
+PictureStats picturestats();
+// Forgets every decoded picture (the next load of each file decodes it).
+void clearpicturecache();
+// The most pixel bytes the cache keeps (0: it keeps none, every load decodes).
+// The default holds every card picture of a battle and the screens' backgrounds.
+constexpr std::size_t DefaultPictureBudget = std::size_t(16) << 20;
+void picturecachebudget(std::size_t bytes);
 
 // Writes a PNG file; false when it cannot be written.
 bool savepng(const Bitmap& image, const std::filesystem::path& file);

@@ -1,6 +1,8 @@
 // Drawing on picture boxes: exact pixels of Line/B/BF and PSet, the text
 // position after Print, Cls, BackColor, pictures, and BitBlt.
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "fixture.h"
@@ -182,6 +184,85 @@ TEST_F(Drawing, PictureReplacesTheDrawingAndIsRecognisedByContent) {
             EXPECT_EQ(e.number(), c.err);
         }
     }
+}
+
+// A picture loaded again is decoded once while its file stays as it was; a
+// file changed, replaced, spoilt or removed since is loaded as it is now.
+TEST_F(Drawing, PictureLoadedAgainFollowsItsFile) {
+    namespace fs = std::filesystem;
+    auto dir = fs::path(::testing::TempDir()) / "cached";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "card.dat";
+    auto write = [&](Color c, int w = 3) {
+        Bitmap b(w, 2, topixel(c));
+        ASSERT_TRUE(savepng(b, file));
+    };
+    auto errorof = [&] {
+        try {
+            LoadPicture(file);
+        } catch (const rt::RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    write(0x0000FF);
+    StdPicture first = LoadPicture(file);
+    const PictureStats before = picturestats();
+    StdPicture again = LoadPicture(dir.string() + "\\CARD.DAT");
+    EXPECT_EQ(again, first);  // the very picture, not decoded again
+    EXPECT_EQ(picturestats().decodes, before.decodes);
+    EXPECT_EQ(picturestats().hits, before.hits + 1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Color expect;  // the pixel loaded afterwards; 0 when an error is raised
+        int error;
+    } cases[] = {
+        {"same size, new time",
+         [&] {
+             auto t = fs::last_write_time(file);
+             write(0x00FF00);
+             fs::last_write_time(file, t + std::chrono::seconds(2));
+         },
+         0x00FF00, 0},
+        {"another size", [&] { write(0xFF0000, 5); }, 0xFF0000, 0},
+        {"replaced by another file, same size and time",
+         [&] {
+             auto t = fs::last_write_time(file);
+             Bitmap b(5, 2, topixel(0x123456));
+             ASSERT_TRUE(savepng(b, dir / "other.dat"));
+             fs::last_write_time(dir / "other.dat", t);
+             fs::rename(dir / "other.dat", file);
+         },
+         0x123456, 0},
+        {"removed", [&] { fs::remove(file); }, 0, 53},
+        {"back again", [&] { write(0x0000FF); }, 0x0000FF, 0},
+        {"spoilt", [&] { std::ofstream(file, std::ios::trunc) << "not a picture"; }, 0, 481},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errorof();  // loaded (and kept) as the file stands before the change
+        c.change();
+        if (c.error) {
+            EXPECT_EQ(errorof(), c.error);
+            EXPECT_EQ(errorof(), c.error);  // and again, not from the cache
+            continue;
+        }
+        StdPicture now = LoadPicture(file);
+        EXPECT_EQ(now->color(0, 0), c.expect);
+        EXPECT_EQ(LoadPicture(file), now);
+    }
+    // Without a budget nothing is kept: every load decodes.
+    write(0x0000FF);
+    picturecachebudget(0);
+    const std::uint64_t decodes = picturestats().decodes;
+    LoadPicture(file);
+    LoadPicture(file);
+    EXPECT_EQ(picturestats().decodes, decodes + 2);
+    EXPECT_EQ(picturestats().bytes, 0u);
+    picturecachebudget(DefaultPictureBudget);
 }
 
 TEST_F(Drawing, RasterOperationsArePixelwise) {

@@ -1,5 +1,7 @@
 // Timers: periods in whole 1/64 s ticks, no re-entry, restarts, and other
 // windows' timers under a modal dialog.
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "fixture.h"
@@ -115,6 +117,67 @@ TEST_F(Timers, OtherWindowsTimersTickUnderAModalDialog) {
     EXPECT_TRUE(h->closebox(**dialog));
     EXPECT_TRUE(returned);
     EXPECT_EQ(app->form("configmain"), nullptr);
+}
+
+// A real clock: the game's wait sleeps in the backend until the next timer,
+// drawing or its own end, instead of pumping events in a loop; what the timers
+// draw meanwhile is shown within 15 ms.
+struct Sleeper : Backend {
+    std::uint64_t clock = 5000;
+    std::vector<std::uint64_t> sleeps, shown;
+    int polls = 0;
+    std::uint64_t now() override { return clock; }
+    bool realclock() const override { return true; }
+    bool presents() const override { return true; }
+    void present(Form&, const Bitmap&) override { shown.push_back(clock); }
+    void updatewindow(Form&, Form*) override {}
+    void closewindow(Form&) override {}
+    void waitevents(std::optional<std::uint64_t> until) override {
+        sleeps.push_back(until.value_or(0));
+        clock = std::max(clock, until.value_or(clock));
+    }
+    void pollevents() override { ++polls; }
+    int audioopen(const std::filesystem::path&) override { return 0; }
+    void audioplay(int, std::uint64_t) override {}
+    void audiostop(int) override {}
+    void audioclose(int) override {}
+    void showerror(const std::string&, const std::string&) override {}
+};
+
+TEST(RealClock, WaitSleepsUntilTheNextTimerOrDrawingOrItsEnd) {
+    auto backend = std::make_unique<Sleeper>();
+    Sleeper& b = *backend;
+    Application app(std::move(backend));
+    auto f = std::make_unique<TestForm>("vexmain");
+    Timer& timer = f->addtimer("Timer1");
+    PictureBox& pic = f->addpicture("pic");
+    std::vector<std::uint64_t> ticks;
+    timer.Tick = [&](int) {
+        ticks.push_back(b.clock);
+        pic.Line(0, 0, 5, 5, 0xFF, BF);  // the window must be drawn again
+    };
+    timer.Interval(100);
+    Form* form = app.show(std::move(f));
+    ASSERT_TRUE(form);
+    app.present();
+    b.shown.clear();
+    const std::uint64_t start = b.clock;
+    app.wait(1000);
+    EXPECT_EQ(b.clock, start + 1000);
+    EXPECT_EQ(ticks.size(), 9u);  // every 7/64 s
+    ASSERT_EQ(b.shown.size(), ticks.size());
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_GE(b.shown[i], ticks[i]);
+        EXPECT_LE(b.shown[i], ticks[i] + 15);
+    }
+    // One sleep for each tick, each drawing and the end; no busy pumping.
+    EXPECT_LE(b.sleeps.size(), 2 * ticks.size() + 2);
+    EXPECT_LE(b.polls, int(b.sleeps.size()) + 1);
+    for (std::uint64_t until : b.sleeps) EXPECT_LE(until, start + 1000);
+    b.sleeps.clear();
+    app.wait(0);
+    EXPECT_TRUE(b.sleeps.empty());
+    app.quit();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <fluidsynth.h>
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,6 +43,123 @@ void pushended(std::uint64_t id) {
     SDL_PushEvent(&e);
 }
 void musicfinished() { pushended(musicplay.exchange(0)); }
+
+// The MIDI tunes: one synthesiser with the sound font loaded once for the
+// program's life, fed into the mixer's music stream.  Each play has a player
+// of its own on a freshly reset synthesiser, as a tune loaded anew would, at
+// the full gain the mixer gives a tune.
+class Midi {
+public:
+    // After Mix_OpenAudio; false when the sound font cannot be loaded.
+    bool open() {
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        if (!Mix_QuerySpec(&freq, &format, &channels) || format != AUDIO_S16SYS) return false;
+        channels_ = channels;
+        settings_ = new_fluid_settings();
+        if (!settings_) return false;
+        fluid_settings_setnum(settings_, "synth.sample-rate", double(freq));
+        synth_ = new_fluid_synth(settings_);
+        if (!synth_ || fluid_synth_sfload(synth_, SoundFont, 1) == FLUID_FAILED) {
+            close();
+            return false;
+        }
+        fluid_synth_set_gain(synth_, 1.2f);  // what the mixer gives a tune at full volume
+        return true;
+    }
+
+    void close() {
+        stop();
+        if (synth_) delete_fluid_synth(synth_);
+        if (settings_) delete_fluid_settings(settings_);
+        synth_ = nullptr;
+        settings_ = nullptr;
+    }
+
+    bool ready() const { return synth_ != nullptr; }
+
+    // Starts a tune from its start in place of any other (which ends without
+    // a report: the caller reports it).
+    bool play(const std::shared_ptr<const std::vector<char>>& tune) {
+        // The mixer holds the audio lock around mix(): never ask for it under m_.
+        Mix_HookMusic(&Midi::mix, this);
+        std::lock_guard lock(m_);
+        dropplayer();
+        fluid_synth_system_reset(synth_);
+        player_ = new_fluid_player(synth_);
+        if (!player_ || fluid_player_add_mem(player_, tune->data(), tune->size()) != FLUID_OK) {
+            dropplayer();
+            return false;
+        }
+        fluid_player_set_loop(player_, 1);
+        if (fluid_player_play(player_) != FLUID_OK) {
+            dropplayer();
+            return false;
+        }
+        playing_ = true;
+        return true;
+    }
+
+    // Ends the tune now, without a report.
+    void stop() {
+        std::lock_guard lock(m_);
+        dropplayer();
+    }
+
+    // Gives the mixer's music stream back (for a tune of another kind).
+    void release() {
+        stop();
+        Mix_HookMusic(nullptr, nullptr);
+    }
+
+private:
+    // On the audio thread: the tune's samples over the stream (silence when
+    // none plays); the end of a tune is reported once.
+    static void mix(void* self, Uint8* stream, int len) {
+        auto& m = *static_cast<Midi*>(self);
+        std::lock_guard lock(m.m_);
+        if (!m.playing_ || !m.player_) return;
+        const int frames = len / int(sizeof(Sint16)) / m.channels_;
+        auto* out = reinterpret_cast<Sint16*>(stream);
+        if (m.channels_ == 2) {
+            fluid_synth_write_s16(m.synth_, frames, out, 0, 2, out, 1, 2);
+        } else {
+            m.buffer_.resize(std::size_t(frames) * 2);
+            fluid_synth_write_s16(m.synth_, frames, m.buffer_.data(), 0, 2, m.buffer_.data(), 1, 2);
+            for (int i = 0; i < frames; ++i) {
+                Sint16 l = m.buffer_[std::size_t(i) * 2], r = m.buffer_[std::size_t(i) * 2 + 1];
+                Sint16* f = out + std::ptrdiff_t(i) * m.channels_;
+                if (m.channels_ == 1) {
+                    f[0] = Sint16((int(l) + int(r)) / 2);
+                } else {
+                    f[0] = l;
+                    f[1] = r;
+                }
+            }
+        }
+        if (fluid_player_get_status(m.player_) != FLUID_PLAYER_PLAYING) {
+            m.playing_ = false;
+            musicfinished();
+        }
+    }
+
+    void dropplayer() {
+        if (player_) {
+            fluid_player_stop(player_);
+            delete_fluid_player(player_);
+            player_ = nullptr;
+        }
+        playing_ = false;
+    }
+
+    std::mutex m_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+    bool playing_ = false;
+    int channels_ = 2;
+    std::vector<Sint16> buffer_;
+};
 void channelfinished(int ch) {
     if (ch >= 0 && ch < int(channelplay.size())) pushended(channelplay[std::size_t(ch)].exchange(0));
 }
@@ -148,6 +270,9 @@ public:
     Sdl() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // The windows show software-drawn canvases: their surfaces need no
+        // OpenGL context (which alone would take tens of megabytes).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         const bool chosen = driverchosen();
         if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, screendrivers().c_str());
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
@@ -164,6 +289,8 @@ public:
         for (auto& [h, d] : devices_) freedevice(d);
         devices_.clear();
         if (audio_) {
+            Mix_HookMusic(nullptr, nullptr);
+            midi_.close();
             Mix_HookMusicFinished(nullptr);
             Mix_ChannelFinished(nullptr);
             Mix_CloseAudio();
@@ -212,6 +339,7 @@ public:
     }
 
     bool presents() const override { return true; }
+    bool realclock() const override { return true; }
 
     void present(Form& f, const Bitmap& image) override {
         SDL_Window* w = windowof(f);
@@ -252,10 +380,13 @@ public:
         for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
         Device d;
         bool midi = ext == ".mid" || ext == ".midi" || ext == ".rmi";
-        if (midi) d.music = Mix_LoadMUS(file.string().c_str());
-        if (!d.music) d.chunk = Mix_LoadWAV(file.string().c_str());
-        if (!d.chunk && !d.music && !midi) d.music = Mix_LoadMUS(file.string().c_str());
-        if (!d.chunk && !d.music) return 0;
+        if (midi && midi_.ready())
+            d.tune = loadtune(file);
+        else if (midi)
+            d.music = Mix_LoadMUS(file.string().c_str());
+        if (!d.tune && !d.music) d.chunk = Mix_LoadWAV(file.string().c_str());
+        if (!d.tune && !d.chunk && !d.music && !midi) d.music = Mix_LoadMUS(file.string().c_str());
+        if (!d.tune && !d.chunk && !d.music) return 0;
         int h = nexthandle_++;
         devices_[h] = d;
         return h;
@@ -265,14 +396,22 @@ public:
         auto it = devices_.find(handle);
         if (it == devices_.end()) return;
         Device& d = it->second;
-        if (d.music) {
+        if (d.music || d.tune) {
             // One tune at a time: a tune still playing for another device ends.
             std::uint64_t old = musicplay.exchange(0);
             if (Mix_PlayingMusic()) Mix_HaltMusic();
+            midi_.stop();
             if (old) app_->audioended(old);
             musicowner_ = handle;
             musicplay = playid;
-            if (Mix_PlayMusic(d.music, 0) != 0) {
+            bool started = false;
+            if (d.tune) {
+                started = midi_.play(d.tune);
+            } else {
+                midi_.release();
+                started = Mix_PlayMusic(d.music, 0) == 0;
+            }
+            if (!started) {
                 musicplay = 0;
                 pushended(playid);
             }
@@ -291,9 +430,12 @@ public:
         auto it = devices_.find(handle);
         if (it == devices_.end()) return;
         Device& d = it->second;
-        if (d.music && musicowner_ == handle) {
+        if ((d.music || d.tune) && musicowner_ == handle) {
             musicplay = 0;
-            Mix_HaltMusic();
+            if (d.tune)
+                midi_.stop();
+            else
+                Mix_HaltMusic();
             musicowner_ = 0;
         }
         if (d.chunk && d.channel >= 0) {
@@ -383,6 +525,7 @@ public:
 
 private:
     struct Device {
+        std::shared_ptr<const std::vector<char>> tune;  // a MIDI file, played by midi_
         Mix_Music* music = nullptr;
         Mix_Chunk* chunk = nullptr;
         int channel = -1;
@@ -412,6 +555,7 @@ private:
             return false;
         }
         Mix_AllocateChannels(int(channelplay.size()));
+        if (!midi_.open()) std::fprintf(stderr, "brimlock: tunes through the mixer: no sound font %s\n", SoundFont);
         Mix_HookMusicFinished(musicfinished);
         Mix_ChannelFinished(channelfinished);
         audio_ = true;
@@ -419,6 +563,14 @@ private:
     }
 
     void freedevice(Device& d) {
+        if (d.tune) {
+            if (musicowner_ && devices_.count(musicowner_) && &devices_[musicowner_] == &d) {
+                musicplay = 0;
+                midi_.stop();
+                musicowner_ = 0;
+            }
+            d.tune.reset();
+        }
         if (d.music) {
             if (musicowner_ && devices_.count(musicowner_) && &devices_[musicowner_] == &d) {
                 musicplay = 0;
@@ -478,6 +630,18 @@ private:
         }
     }
 
+    // A MIDI file's bytes (a tune is opened again for each play: the file is
+    // read each time, the sound font never again); null when it is no MIDI file.
+    static std::shared_ptr<const std::vector<char>> loadtune(const std::filesystem::path& file) {
+        if (!fluid_is_midifile(file.string().c_str())) return nullptr;
+        std::ifstream in(file, std::ios::binary);
+        auto bytes = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in),
+                                                         std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) return nullptr;
+        return bytes;
+    }
+
+    Midi midi_;
     std::map<Form*, SDL_Window*> windows_;
     std::map<int, Device> devices_;
     int nexthandle_ = 1;
