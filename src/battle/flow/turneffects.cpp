@@ -19,10 +19,11 @@ namespace battle {
 
 namespace {
 
+using ask::cardname;
 using ask::has;
 using ask::resist;
 using ask::scan;
-using ask::cardname;
+
 
 void knockout(Battle& b, int slot) { b.unit(slot, uhp) = 0; }
 
