@@ -73,7 +73,7 @@ void crystalstart(Battle& b) {
     resetcommands(b);
     markcrystal(b);
     // With both draw piles empty the battle ends once the banner is through.
-    if (b.battledeck(0, 0) == 0 && b.battledeck(1, 0) == 0) b.endflag = 1;
+    if (b.battledeck(0, 0) == 0 && b.battledeck(1, 0) == 0) b.endflag = endover;
     b.abilityswap = 0;
 }
 
@@ -182,8 +182,8 @@ void step(Battle& b) {
             computer(b, modecrystal);
             break;
         case modeattack:
-            if (b.turncount <= 3) b.endflag = 10;
-            if (b.endflag == 10) {
+            if (b.turncount <= 3) b.endflag = endskipphase;
+            if (b.endflag == endskipphase) {
                 command_Click(b, 3);
                 command_Click(b, 0);
             } else {
@@ -191,7 +191,7 @@ void step(Battle& b) {
             }
             break;
         case modeblock:
-            if (b.endflag == 10) {
+            if (b.endflag == endskipphase) {
                 command_Click(b, 3);
                 command_Click(b, 0);
             } else {
@@ -258,7 +258,8 @@ void Timer1_Timer(Battle& b) {
             break;
         case timerrun:
             b.pausetick = 0;
-            if (b.endflag == 1) {
+            if (b.endflag == endover) {
+
                 b.effectstep = 0;
                 b.unitcursor = 0;
                 battleend(b);

@@ -182,4 +182,12 @@ enum Aura : int {
     aucontrolsystem = 53, // card names 制御システム and アイスコマンドー, own side
 };
 
+// --- endflag: what the clock does at its next tick ---------------------------------
+// While battleend runs, endflag holds its result instead (flow/battleend.h).
+enum EndFlag : int {
+    endover = 1,        // the battle is over: battleend runs, then the way out to the menu
+    endskipphase = 10,  // the attack or block phase passes by itself: nothing attacks or blocks in it
+};
+
+
 }  // namespace battle
