@@ -101,7 +101,7 @@ void clearflashes(Battle& b, bool cutin) {
                 p->Enabled(false);
                 p->Line(0, 0, 94, 77, kDarkGrey, platform::BF);
             }
-        } else if (b.slotstate(slot, 1) == 1) {
+        } else if (b.slotstate(slot, ssaway) == 1) {
             if (p) p->Line(2, 2, 92, 75, kOrange, platform::BF);
         } else {
             const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(b.cutincard(slot), cpicture));

@@ -181,7 +181,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
             } else {
                 queueline(b, "ジャンプ失敗！");
             }
-            b.slotstate(slot, 1) = 0;
+            b.slotstate(slot, ssaway) = 0;
             b.actstatus(slot, asjump) = 0;
             break;
         case turntrance:

@@ -82,7 +82,7 @@ void slotturnstart(Battle& b, int s) {
     b.hpplus(s, 0) = b.hpplus(s, 1);
     b.hpplus(s, 1) = 0;
 
-    b.slotstate(s, 2) = 0;
+    b.slotstate(s, sscrystalgiven) = 0;
 
     // While レジスト holds, the other counters and the turns on the field
     // stand still; レジスト itself runs down either way.
@@ -270,12 +270,12 @@ void turnincome(Battle& b) {
 
     for (int p = 0; p <= 4; ++p) {
         const int s = slotof(side, p);
-        if (b.slotstate(s, 1) == 0 && !has(b, s, 612))
-            b.wt(side) += b.slotstate(s, 0) * 5 * (1 + (has(b, s, 360) ? 1 : 0));
-        if (b.unit(s, ucard) == 0 && b.slotstate(s, 0) > 0) b.slotstate(s, 0) -= 1;
+        if (b.slotstate(s, ssaway) == 0 && !has(b, s, 612))
+            b.wt(side) += b.slotstate(s, sscrystals) * 5 * (1 + (has(b, s, 360) ? 1 : 0));
+        if (b.unit(s, ucard) == 0 && b.slotstate(s, sscrystals) > 0) b.slotstate(s, sscrystals) -= 1;
         if (has(b, s, 734)) b.wt(side) += 5;
     }
-    if (b.slotstate(leader, 1) == 0) b.wt(side) += b.slotstate(leader, 0) * 10;
+    if (b.slotstate(leader, ssaway) == 0) b.wt(side) += b.slotstate(leader, sscrystals) * 10;
 
     if (has(b, leader, 614)) recyclemagic(b, side);
 

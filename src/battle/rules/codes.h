@@ -29,7 +29,15 @@ inline constexpr int previewslot = 13;
 // The slot of a side's place: side * 6 + place (0..11).
 constexpr int slotof(int side, int place) { return side * 6 + place; }
 
+// Columns of slotstate(slot, n).
+enum SlotStateColumn : int {
+    sscrystals = 0,      // crystals on the place
+    ssaway = 1,          // 1 = off the field for now (a jump, hidden by an effect): no WT income
+    sscrystalgiven = 2,  // 1 = given a crystal in this crystal phase
+};
+
 // --- gameflag ----------------------------------------------------------------------
+
 // Flags, counters and the context of the action by index.  Every index the
 // battle uses is here; the others carry nothing.
 enum Gameflag : int {
