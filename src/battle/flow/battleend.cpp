@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
 #include "battle/view/message.h"
 #include "data/saves.h"
@@ -60,11 +61,11 @@ void lottery(Battle& b, int cls, int draws) {
         const Range range = lotteryrange(cls, d);
         int m = 0;
         for (int c = range.first; c <= range.last; ++c)
-            if (g.carddata(c, 33) == rarity) m += 1;
+            if (g.carddata(c, crarity) == rarity) m += 1;
         const int p = draw(m) + 1;
         int seen = 0;
         for (int c = range.first; c <= range.last; ++c) {
-            if (g.carddata(c, 33) != rarity) continue;
+            if (g.carddata(c, crarity) != rarity) continue;
             seen += 1;
             if (seen == p) {
                 g.newcard(c) += 1;
@@ -131,9 +132,12 @@ void battleend(Battle& b) {
     // Each test that holds overrides the one before: a lost player card beats
     // the empty piles, and two player cards at 0 HP make a draw.
     if (b.battledeck(0, 0) == 0 && b.battledeck(1, 0) == 0) b.endflag = resultdeckdraw;
-    if (b.unit(5, ucard) == 0 || b.unit(5, uhp) == 0) b.endflag = resultloss;
-    if (b.unit(11, ucard) == 0 || b.unit(11, uhp) == 0) b.endflag = resultwin;
-    if (b.unit(5, uhp) == 0 && b.unit(11, uhp) == 0) b.endflag = resultdraw;
+    const int own = playerslot(0);
+    const int foe = playerslot(1);
+    if (b.unit(own, ucard) == 0 || b.unit(own, uhp) == 0) b.endflag = resultloss;
+    if (b.unit(foe, ucard) == 0 || b.unit(foe, uhp) == 0) b.endflag = resultwin;
+    if (b.unit(own, uhp) == 0 && b.unit(foe, uhp) == 0) b.endflag = resultdraw;
+
 
     // Battles started stop being counted at 20001, which bounds the wins and
     // losses counted here as well.

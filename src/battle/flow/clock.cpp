@@ -9,6 +9,7 @@
 #include "battle/flow/playback.h"
 #include "battle/flow/turneffects.h"
 #include "battle/flow/turnstart.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/inputlock.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -30,14 +31,19 @@ void computer(Battle& b, int phase) {
     if (b.cputurn == 1) cpuphase(b, phase);
 }
 
+// The shared counter i holds the banner's position while it slides (the
+// input lock reuses i as its loop counter once the banner is through).
+I16& bannerpos(Battle& b) { return b.i; }
+
 // The phase banner slides in from the left, rests, and moves on to its place
 // as the phase caption; the crystal, attack and block phases show it at once.
 void slide(Battle& b) {
-    if (b.mode == modecrystal || b.mode == modeattack || b.mode == modeblock) b.i = 540;
-    b.i += 30;
-    if (b.i <= 150) bannerleft(b, b.i);
-    if (b.i > 390) bannerleft(b, b.i - 240);
-    if (b.i >= 540) {
+    I16& pos = bannerpos(b);
+    if (b.mode == modecrystal || b.mode == modeattack || b.mode == modeblock) pos = 540;
+    pos += 30;
+    if (pos <= 150) bannerleft(b, pos);
+    if (pos > 390) bannerleft(b, pos - 240);
+    if (pos >= 540) {
         b.timermode = timerrun;
         unlockinput(b);
         interval(b, 15);
@@ -67,7 +73,7 @@ void crystalstart(Battle& b) {
     resetcommands(b);
     markcrystal(b);
     // With both draw piles empty the battle ends once the banner is through.
-    if (b.battledeck(0, 0) == 0 && b.battledeck(1, 0) == 0) b.endflag = 1;
+    if (b.battledeck(0, 0) == 0 && b.battledeck(1, 0) == 0) b.endflag = endover;
     b.abilityswap = 0;
 }
 
@@ -76,12 +82,12 @@ void resolve(Battle& b) {
     b.playtick = 0;
     b.mode = modeplay;
     b.msgpos = 0;
-    if (b.abilitydata(b.actability(b.actplayer), 5) == 0) interval(b, 3);
+    if (b.abilitydata(b.actability(b.actplayer), abtarget) == 0) interval(b, 3);
 }
 
 void play(Battle& b) {
     b.playtick += 1;
-    if (b.playtick > b.g->config(1)) {
+    if (b.playtick > b.g->config(cfgbattlespeed)) {
         b.playtick = 0;
         playmessage(b);
     }
@@ -98,8 +104,8 @@ void fights(Battle& b) {
     for (int p = b.unitcursor; p <= 5; ++p) {
         if (b.blocker(p) > 0) {
             const int a = b.blocker(p) - 1;
-            b.actslot(att) = att * 6 + a;
-            b.actslot(def) = def * 6 + p;
+            b.actslot(att) = slotof(att, a);
+            b.actslot(def) = slotof(def, p);
             b.actability(att) = b.declared(a);
             b.attacker(a) = 0;
             b.declared(a) = 0;
@@ -127,7 +133,7 @@ void directattacks(Battle& b) {
     }
     for (int p = b.unitcursor; p <= 5; ++p) {
         if (b.attacker(p) > 0) {
-            b.actslot(att) = att * 6 + p;
+            b.actslot(att) = slotof(att, p);
             b.actability(att) = b.declared(p);
             b.actslot(def) = playerslot(def);
             b.declared(p) = 0;
@@ -160,7 +166,7 @@ void aftermath(Battle& b) {
 void step(Battle& b) {
     switch (static_cast<int>(b.mode)) {
         case modemain:
-            if (b.gameflag(3) == 1) {
+            if (b.gameflag(gfcalloffattack) == 1) {
                 // An effect has called off this turn's attack: through the
                 // attack phase and out of it.
                 lockinput(b);
@@ -168,28 +174,28 @@ void step(Battle& b) {
                 command_Click(b, 0);
                 command_Click(b, 3);
                 command_Click(b, 0);
-                b.gameflag(3) = 0;
+                b.gameflag(gfcalloffattack) = 0;
             }
-            computer(b, 0);
+            computer(b, modemain);
             break;
         case modecrystal:
-            computer(b, 2);
+            computer(b, modecrystal);
             break;
         case modeattack:
-            if (b.turncount <= 3) b.endflag = 10;
-            if (b.endflag == 10) {
+            if (b.turncount <= 3) b.endflag = endskipphase;
+            if (b.endflag == endskipphase) {
                 command_Click(b, 3);
                 command_Click(b, 0);
             } else {
-                computer(b, 5);
+                computer(b, modeattack);
             }
             break;
         case modeblock:
-            if (b.endflag == 10) {
+            if (b.endflag == endskipphase) {
                 command_Click(b, 3);
                 command_Click(b, 0);
             } else {
-                computer(b, 6);
+                computer(b, modeblock);
             }
             break;
         case modeturnstart:
@@ -232,7 +238,7 @@ void step(Battle& b) {
 void Timer1_Timer(Battle& b) {
     switch (static_cast<int>(b.timermode)) {
         case timerbanner:
-            b.i = 0;
+            bannerpos(b) = 0;
             b.timermode = timerslide;
             bannerleft(b, 0);
             if (b.ctl.command2[0]) b.ctl.command2[0]->Visible(true);
@@ -244,14 +250,16 @@ void Timer1_Timer(Battle& b) {
             // The pause counts on its own counter: the shared i may be moved by
             // the card panel meanwhile, which must not make the pause endless.
             b.pausetick += 1;
-            if (b.pausetick >= 2 * b.g->config(1)) {
+            if (b.pausetick >= 2 * b.g->config(cfgbattlespeed)) {
+
                 b.pausetick = 0;
                 b.timermode = timerrun;
             }
             break;
         case timerrun:
             b.pausetick = 0;
-            if (b.endflag == 1) {
+            if (b.endflag == endover) {
+
                 b.effectstep = 0;
                 b.unitcursor = 0;
                 battleend(b);

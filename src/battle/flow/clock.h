@@ -16,7 +16,7 @@ namespace battle {
 
 void Timer1_Timer(Battle& b);
 
-// Ticks the phase machine counts in mode 500 before it leaves the battle.
+// Ticks the phase machine counts in modeend before it leaves the battle.
 inline constexpr int endticks = 100;
 
 }  // namespace battle

@@ -4,6 +4,7 @@
 
 #include "battle/combat/death.h"
 #include "battle/commands/commandbar.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/inputlock.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/view/animation.h"
@@ -52,7 +53,7 @@ int sideofparticipant(const Battle& b, int k) { return k == 0 ? static_cast<int>
 // A participant is drawn large in the cut-in when its action has the cut-in
 // flag and battle pictures are on.
 bool cutinof(const Battle& b, int side) {
-    return b.abilitydata(b.actability(side), 4) == 1 && b.g->config(2) == 0;
+    return b.abilitydata(b.actability(side), abcutin) == 1 && b.g->config(cfgnocutin) == 0;
 }
 
 // A filled box over participant k (fighter k in the cut-in, else its field card).
@@ -100,10 +101,10 @@ void clearflashes(Battle& b, bool cutin) {
                 p->Enabled(false);
                 p->Line(0, 0, 94, 77, kDarkGrey, platform::BF);
             }
-        } else if (b.slotstate(slot, 1) == 1) {
+        } else if (b.slotstate(slot, ssaway) == 1) {
             if (p) p->Line(2, 2, 92, 75, kOrange, platform::BF);
         } else {
-            const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(b.cutincard(slot), 32));
+            const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(b.cutincard(slot), cpicture));
             if (p) {
                 // A missing or damaged picture leaves the box as it is; the
                 // board is drawn afresh at the end of the playback.
@@ -228,7 +229,7 @@ void playmessage(Battle& b) {
             b.playtick += 5;
         } else if (l == pauseline) {
             removeline();
-            if (b.abilitydata(b.actability(b.actplayer), 4) == 0) b.playtick += 5;
+            if (b.abilitydata(b.actability(b.actplayer), abcutin) == 0) b.playtick += 5;
         } else if (l == backflashline) {
             backcolour(b, kYellowBack);
             removeline();
@@ -236,7 +237,7 @@ void playmessage(Battle& b) {
         }
     }
 
-    const bool cutin = b.abilitydata(b.actability(b.actplayer), 4) != 0 && b.g->config(2) != 1;
+    const bool cutin = b.abilitydata(b.actability(b.actplayer), abcutin) != 0 && b.g->config(cfgnocutin) != 1;
 
     if (!current().empty() && !command) {
         clearflashes(b, cutin);
@@ -256,7 +257,7 @@ void endmessage(Battle& b) {
     restorelayout(b);
 
     for (int s = 0; s <= 11; ++s) {
-        if (b.ailment(s, 11) == 101) b.ailment(s, 11) = 0;
+        if (b.ailment(s, alpyramid) == 101) b.ailment(s, alpyramid) = 0;
         if (b.unit(s, ucard) > 0 && b.unit(s, uhp) <= 0) unitdeath(b, s);
     }
 
@@ -284,9 +285,10 @@ void endmessage(Battle& b) {
     if (b.mode == moderesolve) lockinput(b);
 
     if (b.mode != moderesolve) {
-        b.gameflag(9) = 0;
-        b.gameflag(10) = 0;
-        b.gameflag(11) = 0;
+        b.gameflag(gfchosen1) = 0;
+        b.gameflag(gfchosen2) = 0;
+        b.gameflag(gfchosen3) = 0;
+
     }
     if (b.savedmode == modeability) {
         b.savedmode = 0;

@@ -1,5 +1,5 @@
 // The playback of the battle message queue, one line per step of the clock's
-// mode 101: sounds, animations, flashes and pauses leave the queue as they
+// modeplay: sounds, animations, flashes and pauses leave the queue as they
 // are played, text lines stay and the message box shows the last four.  At
 // the end line the board comes back: dead units are removed, and a saved
 // second action or a queued triggered ability is resolved next, or the input
@@ -15,12 +15,12 @@ namespace battle {
 void playmessage(Battle& b);
 
 // The end of a playback: the board's layout back from the cut-in, units
-// without HP removed (unitdeath), then the chained action (mode 100) or the
+// without HP removed (unitdeath), then the chained action (moderesolve) or the
 // board unlocked with the command bar of the mode; the board redrawn.
 void endmessage(Battle& b);
 
 // Takes the first queued triggered ability (pendingslot / pendingability) as
-// the next action of the same unit against its queued target: mode 100.
+// the next action of the same unit against its queued target: moderesolve.
 void nextpending(Battle& b);
 
 }  // namespace battle

@@ -1,6 +1,8 @@
 #include "battle/flow/setup.h"
 
 #include "battle/combat/placeunit.h"
+#include "battle/rules/codes.h"
+
 #include "battle/rules/piles.h"
 #include "battle/view/board.h"
 #include "battle/view/message.h"
@@ -20,8 +22,8 @@ void startbattle(Battle& b) {
     b.turn = 1;
     placeunit(b, playerslot(1), g.enemydeck(enemy, 0));
     b.turn = 0;
-    b.slotstate(playerslot(0), 0) = 2;
-    b.slotstate(playerslot(1), 0) = 2;
+    b.slotstate(playerslot(0), sscrystals) = 2;
+    b.slotstate(playerslot(1), sscrystals) = 2;
 
     for (b.playtick = 0; b.playtick <= 49; ++b.playtick) {
         b.battledeck(0, b.playtick) = g.deck(owndeck, b.playtick + 1);

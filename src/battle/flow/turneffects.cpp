@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/combat/death.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/inputlock.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
@@ -10,37 +12,18 @@
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
 #include "platform/controls.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
+using ask::cardname;
+using ask::has;
+using ask::resist;
+using ask::scan;
 
-int scan(Battle& b, int mode, int slot, int value) {
-    int r = 0;
-    scanfield(b, mode, slot, value, r);
-    return r;
-}
-
-int resist(Battle& b, int slot, int element) {
-    int r = 0;
-    unitresist(b, slot, element, r);
-    return r;
-}
-
-bool hastype(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
-    return r == 1;
-}
-
-const std::string& nameof(const Battle& b, int slot) { return b.g->cardtext(b.unit(slot, ucard), 0); }
 
 void knockout(Battle& b, int slot) { b.unit(slot, uhp) = 0; }
 
@@ -51,7 +34,7 @@ bool exempt(const Battle& b, int side) { return side == 1 && b.g->enemydata(b.g-
 }  // namespace
 
 void unitturneffects(Battle& b, int slot) {
-    const int side = slot / 6;
+    const int side = sideof(slot);
     auto fire = [&](int check, int kind) {
         b.effectstep = check + 1;
         unitturneffect(b, slot, kind);
@@ -59,19 +42,19 @@ void unitturneffects(Battle& b, int slot) {
     for (int check = b.effectstep; check <= 14; ++check) {
         switch (check) {
             case 0:
-                if (b.ailment(slot, 1) > 0) return fire(check, turnpoison);
+                if (b.ailment(slot, alpoison) > 0) return fire(check, turnpoison);
                 break;
             case 1:
-                if (b.effect(slot, 3) > 0) return fire(check, turnregen);
+                if (b.effect(slot, efregen) > 0) return fire(check, turnregen);
                 break;
             case 2:
-                if (b.ailment(slot, 9) == 1) return fire(check, turndoom);
+                if (b.ailment(slot, aldoom) == 1) return fire(check, turndoom);
                 break;
             case 3:
-                if (side == b.turn && b.actstatus(slot, 4) >= 200) return fire(check, turnjump);
+                if (side == b.turn && b.actstatus(slot, asjump) >= 200) return fire(check, turnjump);
                 break;
             case 4:
-                if (b.actstatus(slot, 11) == 1) return fire(check, turntrance);
+                if (b.actstatus(slot, astrance) == 1) return fire(check, turntrance);
                 break;
             case 5:
             case 6:
@@ -79,7 +62,7 @@ void unitturneffects(Battle& b, int slot) {
             case 8:
                 if (!exempt(b, side) && has(b, slot, 317 + check - 5)) {
                     b.effectstep = check + 1;
-                    if (scan(b, 4, slot, check - 4) < 2) unitturneffect(b, slot, turnnofire + check - 5);
+                    if (scan(b, 4, slot, typefire + check - 5) < 2) unitturneffect(b, slot, turnnofire + check - 5);
                     return;
                 }
                 break;
@@ -96,22 +79,21 @@ void unitturneffects(Battle& b, int slot) {
             case 11:
                 if (!exempt(b, side) && has(b, slot, 346)) {
                     b.effectstep = check + 1;
-                    if (scan(b, 0, slot, 4) == 0) unitturneffect(b, slot, turnalone);
+                    if (scan(b, 0, slot, typeearth) == 0) unitturneffect(b, slot, turnalone);
                     return;
                 }
                 break;
             case 12:
-                if (b.fieldeffect(side, 14) > 0) return fire(check, turnpollution);
+                if (b.fieldeffect(side, fepolluted) > 0) return fire(check, turnpollution);
                 break;
             case 13: {
                 const bool a610 = has(b, slot, 610);
-                int lv = 0;
-                getlv(b, slot, lv);
+                const int lv = ask::lv(b, slot);
                 if (a610 && lv <= 0) return fire(check, turnvanish);
                 break;
             }
             case 14:
-                if (b.actstatus(slot, 15) == 1) return fire(check, turnautoko);
+                if (b.actstatus(slot, asautodeath) == 1) return fire(check, turnautoko);
                 break;
             default:
                 break;
@@ -132,8 +114,10 @@ void unitturneffects(Battle& b, int slot) {
 
 void unitturneffect(Battle& b, int slot, int kind) {
     data::Module1& g = *b.g;
-    const int side = slot / 6;
-    const std::string name = nameof(b, slot);
+    const int side = sideof(slot);
+    const std::string name = cardname(b, slot);
+    // The shared counter j carries the amount of the damage path throughout.
+    I16& amount = b.j;
 
     b.msgpos = 0;
     b.savedmode = b.mode;
@@ -141,7 +125,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
     // The playback draws the participants from the cards the slots hold now.
     for (int s = 0; s <= 11; ++s) b.cutincard(s) = b.unit(s, ucard);
 
-    bool damage = false;  // the damage path: amount in j, element and text below
+    bool damage = false;  // the damage path: amount, element and text below
     bool jump = false;
     int element = 0;
     std::string text;
@@ -149,21 +133,21 @@ void unitturneffect(Battle& b, int slot, int kind) {
 
     switch (kind) {
         case turnpoison:
-            b.j = 10;
-            element = 8;
+            amount = 10;
+            element = elpoison;
             text = "毒のダメージ";
             damage = true;
             break;
         case turnregen:
-            b.j = -10;
-            element = 13;
+            amount = -10;
+            element = elrecovery;
             text = "リジェネーション";
             damage = true;
             break;
         case turndoom: {
             queueline(b, "死の宣告！＞" + name);
-            const bool normal = resist(b, slot, 10) == resistnormal;
-            const bool undead = hastype(b, slot, 12);
+            const bool normal = resist(b, slot, eldeath) == resistnormal;
+            const bool undead = ask::type(b, slot, typeundead);
             if (normal && !undead) {
                 knockout(b, slot);
             } else {
@@ -172,22 +156,22 @@ void unitturneffect(Battle& b, int slot, int kind) {
             break;
         }
         case turnjump:
-            land = b.actstatus(slot, 4) - 200;
+            land = b.actstatus(slot, asjump) - 200;
             // A landing place off the field counts as an empty one.
             if (land >= 0 && land <= 11 && b.unit(land, ucard) > 0) {
                 queueline(b, name + "＞ジャンプ攻撃！");
-                getat(b, slot, b.j);
+                amount = ask::at(b, slot);
                 {
                     const bool a736 = has(b, slot, 736);
-                    const bool weakfire = resist(b, land, 1) == resistweak;
-                    if (a736 && weakfire) b.j *= 2;
+                    const bool weakfire = resist(b, land, elfire) == resistweak;
+                    if (a736 && weakfire) amount *= 2;
                 }
                 {
                     const bool a737 = has(b, slot, 737);
-                    const bool weakice = resist(b, land, 2) == resistweak;
-                    if (a737 && weakice) b.j *= 2;
+                    const bool weakice = resist(b, land, elice) == resistweak;
+                    if (a737 && weakice) amount *= 2;
                 }
-                if (has(b, slot, 739)) b.j += 20;
+                if (has(b, slot, 739)) amount += 20;
                 b.actslot(b.actplayer) = slot;
                 b.actslot(1 - b.actplayer) = land;
                 b.actability(b.actplayer) = 0;
@@ -197,16 +181,17 @@ void unitturneffect(Battle& b, int slot, int kind) {
             } else {
                 queueline(b, "ジャンプ失敗！");
             }
-            b.slotstate(slot, 1) = 0;
-            b.actstatus(slot, 4) = 0;
+            b.slotstate(slot, ssaway) = 0;
+            b.actstatus(slot, asjump) = 0;
             break;
         case turntrance:
             b.unit(slot, ucard) = 89;
-            b.unit(slot, ulv) = b.carddata(89, 1);
-            b.unit(slot, uhp) = b.carddata(89, 2);
+            b.unit(slot, ulv) = b.carddata(89, clv);
+            b.unit(slot, uhp) = b.carddata(89, chp);
             b.unit(slot, uturns) = 0;
-            b.unit(slot, uequiplv) = b.carddata(89, 5);
+            b.unit(slot, uequiplv) = b.carddata(89, cequiplv);
             for (int n = 0; n <= 19; ++n) b.ailment(slot, n) = 0;
+
             for (int n = 0; n <= 199; ++n) {
                 b.effect(slot, n) = 0;
                 b.actstatus(slot, n) = 0;
@@ -216,7 +201,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
                 b.hpplus(slot, r) = 0;
                 b.lvplus(slot, r) = 0;
             }
-            b.actstatus(slot, 11) = 6;
+            b.actstatus(slot, astrance) = 6;
             queueline(b, "トランスが解除された！！");
             break;
         case turnnofire:
@@ -280,42 +265,41 @@ void unitturneffect(Battle& b, int slot, int kind) {
 
     if (damage) {
         switch (resist(b, slot, element)) {
-            case resistweak: b.j *= 2; break;
-            case resistnull: b.j = 0; break;
-            case resistabsorb: b.j = -b.j; break;
-            case resisthalf: b.j = static_cast<int>(rt::Int(b.j / 2.0)); break;
+            case resistweak: amount *= 2; break;
+            case resistnull: amount = 0; break;
+            case resistabsorb: amount = -amount; break;
+            case resisthalf: amount = rt::halve(amount); break;
             default: break;
         }
         const int victim = b.actslot(1 - b.actplayer);
-        damageunit(b, victim, b.j);
-        queueline(b, text + "＞" + nameof(b, victim));
-        if (b.j > 0) {
+        damageunit(b, victim, amount);
+        queueline(b, text + "＞" + cardname(b, victim));
+        if (amount > 0) {
             queueline(b, flashred(b.actplayer));
-            queueline(b, rt::Str(b.j) + "ポイントのダメージ");
-        } else if (b.j == 0) {
+            queueline(b, rt::Str(amount) + "ポイントのダメージ");
+        } else if (amount == 0) {
             queueline(b, "ノーダメージ");
         } else {
-            queueline(b, rt::Str(-b.j) + "ポイントＨＰ回復");
+            queueline(b, rt::Str(-amount) + "ポイントＨＰ回復");
         }
         if (jump) {
             const bool a738 = has(b, slot, 738);
-            const bool undead = hastype(b, land, 12);
-            if (b.j > 0 && a738 && !undead) damageunit(b, b.actslot(b.actplayer), -(b.j / 2));
+            const bool undead = ask::type(b, land, typeundead);
+            if (amount > 0 && a738 && !undead) damageunit(b, b.actslot(b.actplayer), -rt::halve(amount));
         }
         for (int n = 0; n < 3; ++n) queueline(b, pauseline);
     }
 
     // Every unit left without HP is knocked out; the playback's end removes it.
     for (int s = 0; s <= 11; ++s) {
-        int m = 0;
-        getmaxhp(b, s, m);
+        const int m = ask::maxhp(b, s);
         if (b.unit(s, ucard) > 0 && (b.unit(s, uhp) <= 0 || m <= 0)) {
             b.unit(s, uhp) = 0;
-            const std::string who = nameof(b, s);
+            const std::string who = cardname(b, s);
             queueline(b, who + "は戦闘不能！");
             if (b.unit(s, uowner) == 6) {
                 queueline(b, who + "は消滅してしまった！");
-            } else if (b.effect(s, 5) > 0) {
+            } else if (b.effect(s, efreraise) > 0) {
                 queueline(b, "しかしリレイズで復活！");
             }
         }

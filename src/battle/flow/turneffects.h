@@ -39,7 +39,7 @@ void unitturneffects(Battle& b, int slot);
 
 // Executes one effect for the unit in the slot: writes its script (lines
 // 0..49 cleared first), marks knocked-out units with HP 0 (endmessage
-// removes them), locks the board and starts the playback (mode 101) that
+// removes them), locks the board and starts the playback (modeplay) that
 // returns to the current mode.
 void unitturneffect(Battle& b, int slot, int kind);
 

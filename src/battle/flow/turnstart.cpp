@@ -4,6 +4,8 @@
 
 #include "battle/combat/death.h"
 #include "battle/commands/commandbar.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/inputlock.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
@@ -19,36 +21,9 @@ namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
-
-int maxhp(Battle& b, int slot) {
-    int v = 0;
-    getmaxhp(b, slot, v);
-    return v;
-}
-
-// scanfield's answer: a flag or a count of the slot's neighbours.
-int scan(Battle& b, int mode, int slot, int value) {
-    int r = 0;
-    scanfield(b, mode, slot, value, r);
-    return r;
-}
-
-bool hastype(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
-    return r == 1;
-}
-
-bool cardtype(Battle& b, int card, int type) {
-    int r = 0;
-    cardhastype(b, card, type, r);
-    return r == 1;
-}
+using ask::has;
+using ask::maxhp;
+using ask::scan;  // scanfield's answer: a flag or a count of the slot's neighbours
 
 // Counters 1..99 drop by one; 0 (absent) and 100 or more (lasting) stay.
 void countdown(I16& counter) {
@@ -107,17 +82,17 @@ void slotturnstart(Battle& b, int s) {
     b.hpplus(s, 0) = b.hpplus(s, 1);
     b.hpplus(s, 1) = 0;
 
-    b.slotstate(s, 2) = 0;
+    b.slotstate(s, sscrystalgiven) = 0;
 
-    // While レジスト (status effect 10) holds, the other counters and the turns
-    // on the field stand still; レジスト itself runs down either way.
-    if (b.effect(s, 10) == 0) {
+    // While レジスト holds, the other counters and the turns on the field
+    // stand still; レジスト itself runs down either way.
+    if (b.effect(s, efresist) == 0) {
         b.unit(s, uturns) += 1;
         for (int n = 0; n <= 19; ++n) countdown(b.ailment(s, n));
         for (int n = 0; n <= 199; ++n) countdown(b.effect(s, n));
         for (int n = 0; n <= 199; ++n) countdown(b.actstatus(s, n));
     }
-    if (b.effect(s, 10) > 0) b.effect(s, 10) -= 1;
+    if (b.effect(s, efresist) > 0) b.effect(s, efresist) -= 1;
 }
 
 // Ability 614 of the leader: the magic cards of the graveyard go back into
@@ -128,8 +103,8 @@ void recyclemagic(Battle& b, int side) {
     int e = 0;
     while (e <= 99) {
         const int c = b.grave(side, e);
-        const int sub = b.carddata(c, 4);
-        if (c > 0 && b.carddata(c, 0) == data::KindUse && sub >= 1 && sub <= 13) {
+        const int sub = b.carddata(c, csubtype);
+        if (c > 0 && b.carddata(c, ckind) == data::KindUse && sub >= 1 && sub <= 13) {
             b.hand(2, moved) = c;
             moved += 1;
             b.grave(side, e) = 0;
@@ -157,39 +132,39 @@ void passive(Battle& b, int s) {
         b.hpplus(s, 0) += hp;
     };
     {
-        const bool c = scan(b, 0, s, 4) == 1;
+        const bool c = scan(b, 0, s, typeearth) == 1;
         if (has(b, s, 290) && c) b.hpplus(s, 0) += 20;
     }
     {
-        const bool c = scan(b, 0, s, 9) == 1;
+        const bool c = scan(b, 0, s, typefemale) == 1;
         if (has(b, s, 291) && c) b.hpplus(s, 0) += 10;
     }
     {
         const bool c = scan(b, 8, s, 0) == 1;
         if (has(b, s, 647) && c) {
-            b.effect(s, 7) = 1;
+            b.effect(s, efhaste) = 1;
             b.atplus(s, 0) += 10;
         }
     }
     {
-        const bool c = scan(b, 0, s, 2) == 1;
+        const bool c = scan(b, 0, s, typewater) == 1;
         if (has(b, s, 375) && c) b.atplus(s, 0) += 10;
     }
     {
-        const bool c = scan(b, 2, s, 25) == 1;
+        const bool c = scan(b, 2, s, typemog) == 1;
         if ((has(b, s, 349) || has(b, s, 725)) && c) both(10, 10);
     }
     {
-        const bool c = scan(b, 0, s, 10) == 1;
+        const bool c = scan(b, 0, s, typesummoned) == 1;
         if (has(b, s, 371) && c) both(10, 10);
     }
     {
-        const bool c = hastype(b, s, 9);
+        const bool c = ask::type(b, s, typefemale);
         if (has(b, s, 608) && c) both(10, 10);
     }
-    for (int e = 1; e <= 6; ++e) {
-        const bool c = scan(b, 1, s, e) == 1;
-        if (has(b, s, 628 + e) && c) b.atplus(s, 0) += 20;
+    for (int t = typefire; t <= typedark; ++t) {
+        const bool c = scan(b, 1, s, t) == 1;
+        if (has(b, s, 628 + t) && c) b.atplus(s, 0) += 20;
     }
     {
         const bool c = scan(b, 6, s, 3) >= 1;
@@ -199,31 +174,31 @@ void passive(Battle& b, int s) {
         int dragons = 0;
         for (int side = 0; side <= 1; ++side)
             for (int n = 0; n <= 99; ++n)
-                if (cardtype(b, b.grave(side, n), 13)) dragons += 1;
+                if (ask::cardtype(b, b.grave(side, n), typedragon)) dragons += 1;
         both(dragons / 2 * 5, dragons / 2 * 5);
     }
     if (has(b, s, 398)) {
         // Three distinct weaknesses; every other element is nullified.
-        for (int n = 1; n <= 9; ++n) {
-            b.effect(s, 150 + n) = 0;
-            b.effect(s, 50 + n) = 0;
+        for (int e = elfire; e <= eldark; ++e) {
+            b.effect(s, efweakelement(e)) = 0;
+            b.effect(s, efnullelement(e)) = 0;
         }
         for (int n = 0; n < 3; ++n) {
             int r = 0;
             do {
                 r = rt::RndInt(9);
-            } while (b.effect(s, 151 + r) != 0);
-            b.effect(s, 151 + r) = 1;
+            } while (b.effect(s, efweakelement(elfire + r)) != 0);
+            b.effect(s, efweakelement(elfire + r)) = 1;
         }
-        for (int e = 1; e <= 9; ++e)
-            if (b.effect(s, 150 + e) == 0) b.effect(s, 50 + e) = 1;
+        for (int e = elfire; e <= eldark; ++e)
+            if (b.effect(s, efweakelement(e)) == 0) b.effect(s, efnullelement(e)) = 1;
     }
 }
 
 int unitsat(const Battle& b, int side) {
     int n = 0;
     for (int p = 0; p <= 4; ++p)
-        if (b.unit(side * 6 + p, ucard) > 0) n += 1;
+        if (b.unit(slotof(side, p), ucard) > 0) n += 1;
     return n;
 }
 
@@ -245,7 +220,7 @@ void turnstart(Battle& b) {
     if (auto* label = dynamic_cast<platform::Label*>(b.ctl.Label1)) label->Caption("ターン" + rt::Str(b.turncount));
 
     b.actplayer = side;
-    for (int n = 30; n <= 33; ++n) b.gameflag(n) = 0;
+    for (int n = gfturnfirst; n <= gfturnlast; ++n) b.gameflag(n) = 0;
 
     showphase(b, side == 0 ? "あなたのターンです" : "コンピューターのターン");
 
@@ -258,19 +233,19 @@ void turnstart(Battle& b) {
         for (int n = 0; n <= 100; ++n) countdown(b.fieldeffect(fs, n));
 
     // The player card becomes active unless an ability 391 of its side holds it.
-    if (b.aura(side, 8) == 0) b.unit(playerslot(side), uwait) = 0;
+    if (b.aura(side, auroyalsleep) == 0) b.unit(playerslot(side), uwait) = 0;
 
     for (int p = 0; p <= 4; ++p) {
-        const int s = side * 6 + p;
-        const int o = (1 - side) * 6 + p;
+        const int s = slotof(side, p);
+        const int o = slotof(1 - side, p);
         if (has(b, s, 610) && b.unit(s, uwait) == 0) b.lvplus(s, 2) -= 20;
         b.unit(s, uwait) = 0;
         if (has(b, o, 729)) b.unit(o, uwait) = 0;
-        if (b.actstatus(o, 2) > 0) {
+        if (b.actstatus(o, asalert) > 0) {
             b.unit(o, uwait) = 0;
-            b.actstatus(o, 2) = 0;
+            b.actstatus(o, asalert) = 0;
         }
-        if (b.effect(s, 102) > 0) b.unit(s, uwait) = 1;
+        if (b.effect(s, efstop) > 0) b.unit(s, uwait) = 1;
     }
 
     b.mode = modedraw;
@@ -294,17 +269,17 @@ void turnincome(Battle& b) {
     if (g.enemydata(g.enemy, 4) > 0 && b.cputurn == 1) b.sacrifice(side) = g.enemydata(g.enemy, 4);
 
     for (int p = 0; p <= 4; ++p) {
-        const int s = side * 6 + p;
-        if (b.slotstate(s, 1) == 0 && !has(b, s, 612))
-            b.wt(side) += b.slotstate(s, 0) * 5 * (1 + (has(b, s, 360) ? 1 : 0));
-        if (b.unit(s, ucard) == 0 && b.slotstate(s, 0) > 0) b.slotstate(s, 0) -= 1;
+        const int s = slotof(side, p);
+        if (b.slotstate(s, ssaway) == 0 && !has(b, s, 612))
+            b.wt(side) += b.slotstate(s, sscrystals) * 5 * (1 + (has(b, s, 360) ? 1 : 0));
+        if (b.unit(s, ucard) == 0 && b.slotstate(s, sscrystals) > 0) b.slotstate(s, sscrystals) -= 1;
         if (has(b, s, 734)) b.wt(side) += 5;
     }
-    if (b.slotstate(leader, 1) == 0) b.wt(side) += b.slotstate(leader, 0) * 10;
+    if (b.slotstate(leader, ssaway) == 0) b.wt(side) += b.slotstate(leader, sscrystals) * 10;
 
     if (has(b, leader, 614)) recyclemagic(b, side);
 
-    if (b.fieldeffect(side, 13) == 0 && b.turncount > 1) {
+    if (b.fieldeffect(side, fenodraw) == 0 && b.turncount > 1) {
         playsound(b, 4);
         drawcard(b, side);
     }
@@ -322,13 +297,13 @@ void turnpassive(Battle& b) {
     const int foes = unitsat(b, 1 - side);
     const int own = unitsat(b, side);
 
-    for (int s = side * 6; s <= side * 6 + 5; ++s) {
+    for (int s = slotof(side, 0); s <= playerslot(side); ++s) {
         if (b.unit(s, ucard) > 0 && has(b, s, 351)) b.atplus(s, 2) -= 10;
         if (has(b, s, 399)) b.atplus(s, 0) += (5 - foes) * 10;
     }
     // Aging takes 5 AT and 5 LV at each turn start of the aged unit's opponent.
-    for (int s = (1 - side) * 6; s <= (1 - side) * 6 + 5; ++s) {
-        if (b.ailment(s, 12) > 0) {
+    for (int s = slotof(1 - side, 0); s <= playerslot(1 - side); ++s) {
+        if (b.ailment(s, alaging) > 0) {
             b.atplus(s, 2) -= 5;
             b.lvplus(s, 2) -= 5;
         }
@@ -339,9 +314,10 @@ void turnpassive(Battle& b) {
     // ability 340 or 猛毒 stops it.  Player cards are not healed this way.
     for (int p = 0; p <= 4; ++p) {
         for (int fs = 0; fs <= 1; ++fs) {
-            const int s = fs * 6 + p;
+            const int s = slotof(fs, p);
             const int m = maxhp(b, s);
-            if (b.unit(s, uhp) < m && !has(b, s, 340) && b.ailment(s, 6) == 0) b.unit(s, uhp) = m;
+            if (b.unit(s, uhp) < m && !has(b, s, 340) && b.ailment(s, alvenom) == 0) b.unit(s, uhp) = m;
+
         }
     }
 

@@ -8,18 +8,18 @@
 
 namespace battle {
 
-// Mode 19: the turn label and banner, the per-slot turn start of slots 0..11
+// modeturnstart: the turn label and banner, the per-slot turn start of slots 0..11
 // (equipment that drops off, the modifier rows, the countdown under the
 // レジスト freeze), the field effects' countdown and the units of turn made
 // active.  Leaves mode at modedraw.
 void turnstart(Battle& b);
 
-// Mode 20: WT income from crystals, the sacrifice points of the computer
+// modedraw: WT income from crystals, the sacrifice points of the computer
 // opponents that get them, the recycling of ability 614 and the draw (none
 // in the battle's first turn).  Leaves mode at modepassive.
 void turnincome(Battle& b);
 
-// Mode 21: the passive bonuses of slots 0..11, abilities 351 and 399, aging,
+// modepassive: the passive bonuses of slots 0..11, abilities 351 and 399, aging,
 // and the natural recovery of places 0..4.  Leaves mode at modeupkeep with
 // the start-of-turn scan at slot 0.
 void turnpassive(Battle& b);

@@ -7,6 +7,7 @@
 #include "battle/commands/handclick.h"
 #include "battle/flow/clock.h"
 #include "battle/flow/setup.h"
+
 #include "battle/view/cardpanel.h"
 #include "battle/view/details.h"
 #include "battle/view/sound.h"
@@ -313,7 +314,8 @@ void vexmain::Form_Unload(int& cancel) { MMControl1->Command("Close"); }
 void vexmain::Timer1_Timer() { battle::Timer1_Timer(*b_); }
 
 void vexmain::Label1_Click() {
-    if (!card[5]->Enabled()) return;
+    if (!card[playerslot(0)]->Enabled()) return;
+
     platform::Application& app = platform::app();
     if (app.registered("configmain")) app.showmodal("configmain");
 }

@@ -24,6 +24,13 @@ inline bool type(Battle& b, int slot, int t) {
     unithastype(b, slot, t, r);
     return r == 1;
 }
+// The type of a card, wherever it lies (cardhastype: clears ng as well).
+inline bool cardtype(Battle& b, int card, int t) {
+    int r = 0;
+    cardhastype(b, card, t, r);
+    return r == 1;
+}
+
 inline int at(Battle& b, int slot) {
     int v = 0;
     getat(b, slot, v);

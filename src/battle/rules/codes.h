@@ -29,7 +29,15 @@ inline constexpr int previewslot = 13;
 // The slot of a side's place: side * 6 + place (0..11).
 constexpr int slotof(int side, int place) { return side * 6 + place; }
 
+// Columns of slotstate(slot, n).
+enum SlotStateColumn : int {
+    sscrystals = 0,      // crystals on the place
+    ssaway = 1,          // 1 = off the field for now (a jump, hidden by an effect): no WT income
+    sscrystalgiven = 2,  // 1 = given a crystal in this crystal phase
+};
+
 // --- gameflag ----------------------------------------------------------------------
+
 // Flags, counters and the context of the action by index.  Every index the
 // battle uses is here; the others carry nothing.
 enum Gameflag : int {
@@ -181,5 +189,13 @@ enum Aura : int {
     aucommand = 52,       // ability 696, both: no confused attacks
     aucontrolsystem = 53, // card names 制御システム and アイスコマンドー, own side
 };
+
+// --- endflag: what the clock does at its next tick ---------------------------------
+// While battleend runs, endflag holds its result instead (flow/battleend.h).
+enum EndFlag : int {
+    endover = 1,        // the battle is over: battleend runs, then the way out to the menu
+    endskipphase = 10,  // the attack or block phase passes by itself: nothing attacks or blocks in it
+};
+
 
 }  // namespace battle
