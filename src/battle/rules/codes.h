@@ -37,6 +37,13 @@ inline constexpr int pilenowhere = 9;
 // The slot of a side's place: side * 6 + place (0..11).
 constexpr int slotof(int side, int place) { return side * 6 + place; }
 
+// --- Slot states: slotstate(slot, n) -------------------------------------------------
+enum SlotState : int {
+    sscrystals = 0,       // crystals on the place
+    ssoffield = 1,        // 1 = hidden off the field
+    sscrystalplaced = 2,  // a crystal was placed there this crystal phase
+};
+
 // --- gameflag ----------------------------------------------------------------------
 // Flags, counters and the context of the action by index.  Every index the
 // battle uses is here; the others carry nothing.

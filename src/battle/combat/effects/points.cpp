@@ -77,24 +77,24 @@ const EffectEntry entries[] = {
          // the spare slot.
          const int a = b.actslot(2);
          const int o = b.actslot(1 - b.actplayer);
-         b.slotstate(spareslot, 0) = b.slotstate(a, 0);
-         b.slotstate(a, 0) = b.slotstate(o, 0);
-         b.slotstate(o, 0) = b.slotstate(spareslot, 0);
+         b.slotstate(spareslot, sscrystals) = b.slotstate(a, sscrystals);
+         b.slotstate(a, sscrystals) = b.slotstate(o, sscrystals);
+         b.slotstate(o, sscrystals) = b.slotstate(spareslot, sscrystals);
          fx::header(b, side, key);
          fx::line(b, "フィールドのクリスタルの数が入れ替わった！！");
      }},
     {480,
      [](Battle& b, int side, int, int&) {
          const int u = user(b, side);
-         b.wt(side) += 5 * b.slotstate(u, 0);
-         b.slotstate(u, 0) = 0;
+         b.wt(side) += 5 * b.slotstate(u, sscrystals);
+         b.slotstate(u, sscrystals) = 0;
          fx::line(b, "クリスタルを砕いてＷＴを得た！");
      }},
     {509,
      [](Battle& b, int side, int, int&) {
          const int t = target(b, side);
          b.unit(t, uwait) = 1;
-         b.wt(side) += 5 * b.slotstate(t, 0);
+         b.wt(side) += 5 * b.slotstate(t, sscrystals);
          fx::line(b, "クリスタルのエネルギーを生み出した！");
      }},
 

@@ -278,7 +278,7 @@ const EffectEntry entries[] = {
      }},
     {117,
      [](Battle& b, int side, int, int&) {
-         b.slotstate(target(b, side), 1) = 1;
+         b.slotstate(target(b, side), ssoffield) = 1;
          fx::line(b, "フィールドから隠れた！！");
      }},
     {130,
