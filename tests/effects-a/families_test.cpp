@@ -61,7 +61,12 @@ TEST(EffectTable, AListingTwiceOrOutOfRangeIsRefused) {
     EXPECT_EQ(table[19], body);
     EXPECT_EQ(table[903], body);
     EXPECT_EQ(table[20], nullptr);
-    EXPECT_THROW(effectgroups::buildtable({one, again}), std::logic_error);
+    try {
+        effectgroups::buildtable({one, again});
+        ADD_FAILURE() << "a number listed twice was taken";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "effect table: ability 19 is listed twice");
+    }
     EXPECT_THROW(effectgroups::buildtable({high}), std::logic_error);
     EXPECT_THROW(effectgroups::buildtable({empty}), std::logic_error);
 }

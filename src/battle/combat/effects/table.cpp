@@ -15,12 +15,13 @@ std::array<EffectBody, 1000> buildtable(std::initializer_list<std::span<const Ef
     std::array<EffectBody, 1000> table{};
     for (const auto& list : lists) {
         for (const EffectEntry& e : list) {
-            const std::string which = "effect table: ability " + std::to_string(e.ability);
-            if (e.ability < 0 || e.ability >= static_cast<int>(table.size()))
-                throw std::logic_error(which + " is out of range");
-            if (!e.body) throw std::logic_error(which + " has no body");
+            auto refuse = [&](const char* why) {
+                throw std::logic_error("effect table: ability " + std::to_string(e.ability) + why);
+            };
+            if (e.ability < 0 || e.ability >= static_cast<int>(table.size())) refuse(" is out of range");
+            if (!e.body) refuse(" has no body");
             EffectBody& cell = table[static_cast<std::size_t>(e.ability)];
-            if (cell) throw std::logic_error(which + " is listed twice");
+            if (cell) refuse(" is listed twice");
             cell = e.body;
         }
     }
