@@ -7,11 +7,12 @@
 namespace battle::test {
 namespace {
 
-// The fake bodies hold every number, so that a dispatched key shows in the
-// calls; each body queues one line.
+// The fake table holds a few numbers, so that a dispatched key shows in the
+// calls; each body queues one line.  (Which numbers the real table holds is
+// checked by the effect tests, which link it.)
 struct EffectScene : Scene {
     EffectScene() {
-        for (int k = 0; k <= 999; ++k) bodies().keys.push_back(k);
+        bodies().keys = {19, 80, 126, 200, 297, 316, 490, 495, 600, 901, 903};
         bodies().body = [](Battle& b, int, int key, IntRef&) { fx::line(b, "body " + std::to_string(key)); };
     }
     void run(int key, int dmg = 0) {
@@ -23,11 +24,11 @@ struct EffectScene : Scene {
 
 using Effects = On<EffectScene>;
 
-TEST_F(Effects, OnlyTheHandledNumbersReachABody) {
-    for (int key : {0, 1, 18, 20, 23, 800, 902, 904, 999}) {
+TEST_F(Effects, OnlyTheNumbersOfTheTableReachABody) {
+    for (int key : {-1, 0, 1, 18, 20, 23, 800, 902, 904, 999, 1000}) {
         SCOPED_TRACE(key);
         EffectScene s;
-        s.run(key);
+        s.run(key, 12);
         EXPECT_TRUE(calls().empty());
         EXPECT_EQ(s.b.msgpos, 0);
     }
@@ -36,7 +37,7 @@ TEST_F(Effects, OnlyTheHandledNumbersReachABody) {
         EffectScene s;
         s.run(key, 12);
         ASSERT_EQ(calls().size(), 1u);
-        EXPECT_EQ(calls()[0], "effect:a:" + std::to_string(key) + ",0,12");
+        EXPECT_EQ(calls()[0], "effect:" + std::to_string(key) + ",0,12");
         EXPECT_EQ(s.lines(), std::vector<std::string>{"body " + std::to_string(key)});
     }
 }

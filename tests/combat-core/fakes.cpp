@@ -37,13 +37,12 @@ void resetfakes() {
 
 namespace {
 
-bool body(Battle& b, int side, int key, IntRef& dmg, const char* group) {
-    const auto& k = bodies().keys;
-    if (std::find(k.begin(), k.end(), key) == k.end()) return false;
-    calls().push_back(std::string("effect:") + group + ":" + rt::CStr(key) + "," + rt::CStr(side) + "," +
-                      rt::CStr(static_cast<int>(dmg)));
-    if (bodies().body) bodies().body(b, side, key, dmg);
-    return true;
+void body(Battle& b, int side, int key, int& dmg) {
+    calls().push_back("effect:" + rt::CStr(key) + "," + rt::CStr(side) + "," + rt::CStr(dmg));
+    if (bodies().body) {
+        IntRef d = dmg;
+        bodies().body(b, side, key, d);
+    }
 }
 
 }  // namespace
@@ -68,9 +67,11 @@ void summoncheck(Battle& b, int card, int side) {
     b.ng = test::summonanswer();
 }
 
-bool effects19to100(Battle& b, int side, int key, IntRef dmg) { return test::body(b, side, key, dmg, "a"); }
-bool effects106to200(Battle& b, int side, int key, IntRef dmg) { return test::body(b, side, key, dmg, "b"); }
-bool effects297to490(Battle& b, int side, int key, IntRef dmg) { return test::body(b, side, key, dmg, "c"); }
-bool effects495to903(Battle& b, int side, int key, IntRef dmg) { return test::body(b, side, key, dmg, "d"); }
+// The effect table of the fakes: the held keys have the logging body.
+EffectBody effectbody(int ability) {
+    const auto& k = test::bodies().keys;
+    if (std::find(k.begin(), k.end(), ability) == k.end()) return nullptr;
+    return test::body;
+}
 
 }  // namespace battle

@@ -18,8 +18,9 @@ std::vector<std::string>& calls();
 // The answer the fake summon check leaves in ng (0 allowed).
 int& summonanswer();
 
-// The fake effect bodies: the keys they hold (a group answers true for them)
-// and what the body of a key does; without a body a held key does nothing.
+// The fake effect table: the keys it holds (each has a body that logs the
+// call) and what the body of a key does besides; without it a held key does
+// nothing more.
 struct FakeBodies {
     std::vector<int> keys;
     std::function<void(Battle&, int side, int key, IntRef& dmg)> body;

@@ -194,7 +194,7 @@ TEST_F(Strike, TheDrainReadsTheValueTheEffectLeft) {
     bodies().keys = {126};
     bodies().body = [](Battle&, int, int, IntRef& dmg) { dmg = 40; };
     resolvestrike(b, 0);
-    EXPECT_EQ(calls().back(), "effect:a:126,0,20");
+    EXPECT_EQ(calls().back(), "effect:126,0,20");
     EXPECT_TRUE(queued("更にＭＡＸＨＰが 20アップ！"));
     EXPECT_EQ(b.hpplus(0, 2), 20);
     EXPECT_EQ(b.i, 3);

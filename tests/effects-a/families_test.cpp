@@ -1,9 +1,11 @@
-// Which group answers for which number, and the families of bodies that
+// Which numbers the effect table holds, and the families of bodies that
 // differ only in their values.
 #include <functional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 
+#include "battle/combat/effects/groups.h"
 #include "battle/rules/resist.h"
 #include "tests/effects-a/scene.h"
 
@@ -17,46 +19,56 @@ std::set<int> span(std::initializer_list<std::pair<int, int>> ranges) {
     return s;
 }
 
-// The numbers with a body in each group, the shared higher numbers included.
-const std::set<int> low = span({{19, 19}, {21, 22}, {24, 24}, {29, 33}, {35, 42}, {45, 54}, {56, 57}, {59, 59},
-                               {63, 67}, {69, 71}, {73, 83}, {85, 89}, {91, 94}, {98, 98}, {100, 100},
-                               {133, 133}, {140, 142}, {185, 185}, {406, 406}, {448, 448}, {477, 477},
-                               {525, 525}, {528, 528}, {561, 561}, {563, 563}, {570, 570}, {575, 577},
-                               {583, 584}, {586, 586}});
-const std::set<int> high = span({{106, 106}, {109, 110}, {112, 112}, {114, 114}, {116, 119}, {121, 122},
-                                {124, 124}, {126, 126}, {130, 130}, {132, 132}, {134, 134}, {136, 138},
-                                {144, 147}, {149, 161}, {163, 167}, {169, 170}, {174, 174}, {177, 180},
-                                {183, 184}, {187, 190}, {192, 193}, {199, 200}, {407, 407}, {418, 418},
-                                {436, 436}, {571, 571}, {580, 580}, {585, 585}});
+// Every ability number that has an effect.
+const std::set<int> withbody = span({
+    {19, 19},   {21, 22},   {24, 24},   {29, 33},   {35, 42},   {45, 54},   {56, 57},   {59, 59},
+    {63, 67},   {69, 71},   {73, 83},   {85, 89},   {91, 94},   {98, 98},   {100, 100}, {106, 106},
+    {109, 110}, {112, 112}, {114, 114}, {116, 119}, {121, 122}, {124, 124}, {126, 126}, {130, 130},
+    {132, 134}, {136, 138}, {140, 142}, {144, 147}, {149, 161}, {163, 167}, {169, 170}, {174, 174},
+    {177, 180}, {183, 185}, {187, 190}, {192, 193}, {199, 200}, {297, 297}, {316, 316}, {402, 403},
+    {405, 410}, {414, 423}, {432, 434}, {436, 438}, {440, 441}, {444, 445}, {447, 448}, {450, 450},
+    {452, 452}, {455, 456}, {459, 468}, {470, 472}, {474, 478}, {480, 490}, {495, 497}, {503, 512},
+    {517, 518}, {520, 520}, {523, 523}, {525, 525}, {528, 529}, {532, 535}, {537, 539}, {541, 542},
+    {544, 544}, {547, 547}, {550, 554}, {557, 564}, {567, 571}, {574, 577}, {580, 586}, {592, 592},
+    {596, 600}, {901, 901}, {903, 903},
+});
 
-TEST(EffectGroups, EachNumberHasOneBodyInItsGroupAndOthersAreLeftAlone) {
+TEST(EffectTable, TheNumbersWithABody) {
+    for (int key = -5; key <= 1005; ++key) EXPECT_EQ(effectbody(key) != nullptr, withbody.count(key) == 1) << key;
+}
+
+TEST(EffectTable, ANumberWithoutABodyLeavesTheBoardAlone) {
     for (int key = 0; key <= 999; ++key) {
+        if (withbody.count(key) == 1) continue;
         Board s;
         s.b.msgpos = 3;
-        int dmg = 0;
+        int dmg = 7;
         s.b.actability(0) = key;
-        const bool a = effects19to100(s.b, 0, key, dmg);
-        const bool c = effects106to200(s.b, 0, key, dmg);
-        EXPECT_EQ(a, low.count(key) == 1) << key;
-        EXPECT_EQ(c, high.count(key) == 1) << key;
-        if (!a && !c) {
-            EXPECT_EQ(s.b.msgpos, 3) << key;
-            EXPECT_EQ(s.b.unit(T, uhp), 30) << key;
-        }
+        abilityeffect(s.b, 0, dmg);
+        EXPECT_EQ(dmg, 7) << key;
+        EXPECT_EQ(s.b.msgpos, 3) << key;
+        EXPECT_EQ(s.b.unit(T, uhp), 30) << key;
     }
 }
 
-TEST(EffectGroups, NoNumberHasABodyInTwoGroups) {
-    for (int key = 0; key <= 999; ++key) {
-        int claims = 0;
-        for (auto group : {effects19to100, effects106to200, effects297to490, effects495to903}) {
-            Board s;
-            s.b.actability(0) = key;
-            int dmg = 0;
-            if (group(s.b, 0, key, dmg)) ++claims;
-        }
-        EXPECT_LE(claims, 1) << key;
+TEST(EffectTable, AListingTwiceOrOutOfRangeIsRefused) {
+    const EffectBody body = effectbody(19);
+    const EffectEntry one[] = {{19, body}, {903, body}};
+    const EffectEntry again[] = {{19, body}};
+    const EffectEntry high[] = {{1000, body}};
+    const EffectEntry empty[] = {{20, nullptr}};
+    const auto table = effectgroups::buildtable({one});
+    EXPECT_EQ(table[19], body);
+    EXPECT_EQ(table[903], body);
+    EXPECT_EQ(table[20], nullptr);
+    try {
+        effectgroups::buildtable({one, again});
+        ADD_FAILURE() << "a number listed twice was taken";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "effect table: ability 19 is listed twice");
     }
+    EXPECT_THROW(effectgroups::buildtable({high}), std::logic_error);
+    EXPECT_THROW(effectgroups::buildtable({empty}), std::logic_error);
 }
 
 // --- Ailments: the ST-ailment guard, then the counters --------------------------

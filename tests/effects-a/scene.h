@@ -79,14 +79,14 @@ struct Board {
     // A target card that resists the element column.
     void resists(int col, int value = immune) { cd(targetcard, col) = value; }
 
-    // The ability by side 0's user: the group that claims the number runs it.
-    // Returns how many groups claimed it.
+    // The ability by side 0's user: the body the effect table holds for the
+    // number runs.  Returns 1 when the number has a body, 0 when not.
     int use(int key, int dmg = 0) {
         b.actability(0) = key;
-        int claims = 0;
-        if (effects19to100(b, 0, key, dmg)) ++claims;
-        if (effects106to200(b, 0, key, dmg)) ++claims;
-        return claims;
+        const EffectBody body = effectbody(key);
+        if (!body) return 0;
+        body(b, 0, key, dmg);
+        return 1;
     }
 
     // The lines queued so far.

@@ -695,16 +695,14 @@ TEST_F(Effect, HolyHealOrUndeadDamageWithoutTheCap) {
     EXPECT_EQ(undead.lines(), Lines{"アンデッドに１０ダメージ！！"});
 }
 
-// --- Numbers without a body here -------------------------------------------------
+// --- Numbers without a body -------------------------------------------------------
 
-TEST_F(Effect, NumbersOfOtherGroupsAreNotClaimed) {
-    for (int key : {296, 298, 315, 401, 404, 406, 407, 411, 418, 436, 443, 448, 449, 451, 453, 457, 469, 473,
-                    479, 491, 497, 598}) {
+TEST_F(Effect, NumbersWithoutABodyDoNothing) {
+    for (int key : {296, 298, 315, 401, 404, 411, 443, 449, 451, 453, 457, 469, 473, 479, 491}) {
         SCOPED_TRACE(key);
         Scene s;
-        int dmg = 5;
-        EXPECT_FALSE(effects297to490(s.b, 0, key, dmg));
-        EXPECT_EQ(dmg, 5);
+        EXPECT_EQ(effectbody(key), nullptr);
+        EXPECT_EQ(s.run(key, 5), 5);
         EXPECT_EQ(s.b.msgpos, 0);
         EXPECT_EQ(s.hp(T), 40);
         EXPECT_EQ(s.hp(U), 30);

@@ -534,14 +534,12 @@ TEST_F(Effect, NumberSharingTheDrawBan) {
     EXPECT_EQ(lines(), Lines{"次のターン相手はドローができない！"});
 }
 
-TEST_F(Effect, NumbersOfOtherGroupsAreNotClaimedAbove494) {
-    for (int key : {491, 498, 499, 500, 501, 502, 513, 519, 525, 528, 531, 536, 540, 543, 561, 563, 565, 570, 571,
-                    575, 576, 577, 580, 583, 584, 585, 586, 593, 601, 800, 902, 904}) {
+TEST_F(Effect, NumbersWithoutABodyAbove494DoNothing) {
+    for (int key : {491, 498, 499, 500, 501, 502, 513, 519, 531, 536, 540, 543, 565, 593, 601, 800, 902, 904}) {
         SCOPED_TRACE(key);
         Scene s;
-        int dmg = 5;
-        EXPECT_FALSE(effects495to903(s.b, 0, key, dmg));
-        EXPECT_EQ(dmg, 5);
+        EXPECT_EQ(effectbody(key), nullptr);
+        EXPECT_EQ(s.run(key, 5), 5);
         EXPECT_EQ(s.b.msgpos, 0);
         EXPECT_EQ(s.hp(T), 40);
     }

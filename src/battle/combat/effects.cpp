@@ -1,48 +1,19 @@
 #include "battle/combat/effects.h"
 
-#include <array>
-#include <utility>
-
 #include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 
 namespace battle {
 
-namespace {
-
-// The ability numbers that have an effect body.
-constexpr std::array<bool, 1000> handledkeys() {
-    std::array<bool, 1000> on{};
-    constexpr std::pair<int, int> runs[] = {
-        {19, 19},   {21, 22},   {24, 24},   {29, 33},   {35, 42},   {45, 54},   {56, 57},   {59, 59},
-        {63, 67},   {69, 71},   {73, 83},   {85, 89},   {91, 94},   {98, 98},   {100, 100}, {106, 106},
-        {109, 110}, {112, 112}, {114, 114}, {116, 119}, {121, 122}, {124, 124}, {126, 126}, {130, 130},
-        {132, 134}, {136, 138}, {140, 142}, {144, 147}, {149, 161}, {163, 167}, {169, 170}, {174, 174},
-        {177, 180}, {183, 185}, {187, 190}, {192, 193}, {199, 200}, {297, 297}, {316, 316}, {402, 403},
-        {405, 410}, {414, 423}, {432, 434}, {436, 438}, {440, 441}, {444, 445}, {447, 448}, {450, 450},
-        {452, 452}, {455, 456}, {459, 468}, {470, 472}, {474, 478}, {480, 490}, {495, 497}, {503, 512},
-        {517, 518}, {520, 520}, {523, 523}, {525, 525}, {528, 529}, {532, 535}, {537, 539}, {541, 542},
-        {544, 544}, {547, 547}, {550, 554}, {557, 564}, {567, 571}, {574, 577}, {580, 586}, {592, 592},
-        {596, 600}, {901, 901}, {903, 903},
-    };
-    for (const auto& [first, last] : runs)
-        for (int k = first; k <= last; ++k) on[k] = true;
-    return on;
-}
-
-constexpr std::array<bool, 1000> handled = handledkeys();
-
-}  // namespace
-
 void abilityeffect(Battle& b, int side, IntRef dmg) {
     const int key = b.actability(side);
-    if (key < 19 || key > 903) return;
-    if (!handled[key]) return;
+    const EffectBody body = effectbody(key);
+    if (!body) return;
     // The bodies work on the caller's variable: its value goes in and what
     // the body leaves comes back.
     int d = dmg;
-    if (!effects19to100(b, side, key, d) && !effects106to200(b, side, key, d) && !effects297to490(b, side, key, d))
-        effects495to903(b, side, key, d);
+    body(b, side, key, d);
     dmg = d;
 }
 
@@ -59,7 +30,9 @@ void failure(Battle& b) {
     commonexit(b);
 }
 
-bool stailmentresisted(Battle& b, int side) { return ask::resist(b, b.actslot(1 - side), 11) != resistnormal; }
+bool stailmentresisted(Battle& b, int side) {
+    return ask::resist(b, b.actslot(1 - side), elailment) != resistnormal;
+}
 
 bool steffectresisted(Battle& b) {
     int r = 0;
@@ -67,7 +40,7 @@ bool steffectresisted(Battle& b) {
     return r != 0;
 }
 
-bool deathresisted(Battle& b, int slot) { return ask::resist(b, slot, 10) != resistnormal; }
+bool deathresisted(Battle& b, int slot) { return ask::resist(b, slot, eldeath) != resistnormal; }
 
 bool chance(Battle& b, int percent) { return ask::roll(b, percent); }
 
@@ -86,6 +59,41 @@ void heal(Battle& b, int slot, int n) { damageunit(b, slot, -n); }
 
 void header(Battle& b, int side, int key) {
     line(b, ask::cardname(b, b.actslot(side)) + "＞" + ask::abilityname(b, key));
+}
+
+void ailments(Battle& b, int side, std::initializer_list<Count> set, const char* text, const char* then) {
+    if (stailmentresisted(b, side)) {
+        failure(b);
+        return;
+    }
+    for (const Count& c : set) b.ailment(target(b, side), c.index) = c.turns;
+    line(b, text);
+    if (then) line(b, then);
+}
+
+void effects(Battle& b, int side, std::initializer_list<Count> set, const char* text, bool hold) {
+    if (steffectresisted(b)) return;
+    for (const Count& c : set) b.effect(target(b, side), c.index) = c.turns;
+    if (hold) b.unit(target(b, side), uwait) = 1;
+    line(b, text);
+}
+
+void resetlv(Battle& b, int slot) {
+    b.lvplus(slot, 0) = 0;
+    b.lvplus(slot, 1) = 0;
+    b.lvplus(slot, 2) = -ask::lv(b, slot);
+}
+
+void clearailments(Battle& b, int slot) {
+    for (int n = 0; n <= 19; ++n) b.ailment(slot, n) = 0;
+}
+
+void cleareffects(Battle& b, int slot) {
+    for (int n = 0; n <= 199; ++n) b.effect(slot, n) = 0;
+}
+
+void clearactstatuses(Battle& b, int slot) {
+    for (int n = 0; n <= 199; ++n) b.actstatus(slot, n) = 0;
 }
 
 }  // namespace fx

@@ -26,6 +26,14 @@ inline constexpr int playerplace = 5;
 // queries answer for a card that is not on the field.
 inline constexpr int previewslot = 13;
 
+// The spare slot, where a body may park a value while it swaps two slots.
+inline constexpr int spareslot = 12;
+
+// Pile codes of uowner (and of a held card's pile column) once a unit or card
+// leaves the field: 6 removed from the game, 9 nowhere (eaten by a unit).
+inline constexpr int pileremoved = 6;
+inline constexpr int pilenowhere = 9;
+
 // The slot of a side's place: side * 6 + place (0..11).
 constexpr int slotof(int side, int place) { return side * 6 + place; }
 

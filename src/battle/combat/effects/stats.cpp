@@ -1,0 +1,398 @@
+// Effect bodies: changes of AT, HP, MAX HP and LV through the modifier rows
+// (atplus, hpplus, lvplus: row 0 until the next turn start, rows 1 and 2
+// lasting), of one unit, of a side or of the whole field; halvings, drains
+// and conversions between the values.
+//
+// U is the user's slot actslot(side), T the target's actslot(1 - side); both
+// are read afresh at every use, as some bodies move them.
+#include "battle/combat/effects.h"
+#include "battle/combat/effects/groups.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
+#include "battle/rules/queries.h"
+#include "battle/rules/resist.h"
+#include "battle/rules/stats.h"
+#include "runtime/intdiv.h"
+
+namespace battle {
+
+namespace {
+
+using ask::maxhp;
+using fx::target;
+using fx::user;
+
+// 118, 119: MAX HP and HP by ten for each unit of the type on the target's
+// side.
+void bytype(Battle& b, int side, int type, const char* text) {
+    int n = 0;
+    scanfield(b, 5, target(b, side), type, n);
+    const int t = target(b, side);
+    b.hpplus(t, 1) = b.hpplus(user(b, side), 1) + 10 * n;
+    fx::heal(b, t, 10 * n);
+    fx::line(b, text);
+}
+
+// A unit's MAX HP raised by a points taken from its user's player card.
+void maxhpfromplayer(Battle& b, int side, int a, const char* text) {
+    const int t = target(b, side);
+    b.hpplus(t, 2) += a;
+    fx::heal(b, t, a);
+    const int p = playerslot(sideof(user(b, side)));
+    b.hpplus(p, 2) -= a;
+    damageunit(b, p, a);
+    fx::line(b, text);
+}
+
+// 414, 416: AT and MAX HP + 10 until the next turn start.
+void atmaxhp10(Battle& b, int side, int, int&) {
+    const int t = target(b, side);
+    b.atplus(t, 0) += 10;
+    b.hpplus(t, 0) += 10;
+    fx::heal(b, t, 10);
+    fx::line(b, "ＡＴ＋１０・ＭＡＸＨＰ＋１０！");
+}
+
+const EffectEntry entries[] = {
+    // --- One unit, nothing resists ---------------------------------------------------
+    {112,
+     [](Battle& b, int side, int, int&) {
+         b.atplus(target(b, side), 1) += 10;
+         b.hpplus(target(b, side), 1) += 10;
+         fx::heal(b, target(b, side), 10);
+         fx::line(b, "ＡＴ＋１０・ＭＡＸＨＰ＋１０！");
+     }},
+    {114,
+     [](Battle& b, int side, int, int&) {
+         b.atplus(target(b, side), 0) = b.atplus(target(b, side), 1) + 20;
+         fx::line(b, "ＡＴ＋２０！");
+     }},
+    {150,
+     [](Battle& b, int side, int, int&) {
+         b.atplus(user(b, side), 0) += 10;
+         fx::line(b, "攻撃回数がアップして攻撃力アップ！！");
+     }},
+    {118,
+     [](Battle& b, int side, int, int&) {
+         bytype(b, side, typeplant, "植物ユニットの数×１０だけＨＰ・ＭＡＸアップ！！");
+     }},
+    {119,
+     [](Battle& b, int side, int, int&) {
+         bytype(b, side, typeaquatic, "水棲ユニットの数×１０だけＨＰ・ＭＡＸアップ！！");
+     }},
+    {189,
+     [](Battle& b, int side, int, int&) {
+         b.hpplus(target(b, side), 0) = b.hpplus(target(b, side), 2) + b.unit(user(b, side), uhp);
+         fx::heal(b, target(b, side), b.unit(user(b, side), uhp));
+         fx::line(b, "使用者のＨＰの分だけＭＡＸＨＰアップ！");
+     }},
+    {199,
+     [](Battle& b, int side, int, int&) {
+         b.hpplus(target(b, side), 0) = b.hpplus(target(b, side), 1) + 20;
+         fx::heal(b, target(b, side), 20);
+         fx::line(b, "ＭＡＸＨＰ＋２０！");
+     }},
+    {152,
+     [](Battle& b, int side, int, int&) {
+         const int t = target(b, side);
+         if (b.actstatus(t, ascarapace) >= 100) {
+             fx::line(b, "重複したアビリティには効果が無かった！");
+             return;
+         }
+         b.actstatus(t, ascarapace) = 100;
+         fx::heal(b, t, 10);
+         fx::line(b, "ＭＡＸＨＰ＋１０・ＨＰ＋１０！");
+     }},
+    {408,
+     [](Battle& b, int side, int, int&) {
+         const int t = target(b, side);
+         b.lvplus(t, 2) -= 10;
+         b.atplus(t, 0) += 10;
+         b.hpplus(t, 0) += 10;
+         fx::heal(b, t, 10);
+         fx::line(b, "ＬＶを変換してＡＴ＋１０・ＭＡＸＨＰ＋１０！");
+     }},
+    {409,
+     [](Battle& b, int side, int, int&) {
+         b.lvplus(user(b, side), 2) -= 10;
+         b.lvplus(target(b, side), 2) += 10;
+         fx::line(b, "自分のＬＶを分け与えた！");
+     }},
+    {410,
+     [](Battle& b, int side, int, int&) {
+         const int t = target(b, side);
+         b.atplus(t, 2) -= 10;
+         b.atplus(t, 0) += 30;
+         b.hpplus(t, 0) += 10;
+         fx::heal(b, t, 10);
+         fx::line(b, "ＡＴを変換してＡＴ＋３０・ＭＡＸＨＰ＋１０！");
+     }},
+    {414, atmaxhp10},
+    {416, atmaxhp10},
+    {415,
+     [](Battle& b, int side, int, int&) {
+         const int u = user(b, side);
+         b.lvplus(u, 2) -= 10;
+         damageunit(b, target(b, side), -b.unit(u, uhp));
+         b.unit(u, uhp) = 10;
+         b.hpplus(target(b, side), 2) = 10 - maxhp(b, target(b, side));
+         fx::line(b, "自分のＨＰを分け与えた！");
+     }},
+    {417, [](Battle& b, int side, int, int&) { b.lvplus(user(b, side), 2) -= 20; }},
+    {438, [](Battle& b, int side, int, int&) { b.lvplus(user(b, side), 2) -= 20; }},
+    {447,
+     [](Battle& b, int side, int, int&) {
+         b.atplus(target(b, side), 2) += 20;
+         b.hpplus(target(b, side), 2) += 10;
+         fx::heal(b, target(b, side), 10);
+         fx::knockout(b, user(b, side));
+         b.unit(user(b, side), uowner) = pileremoved;
+         fx::line(b, "身を犠牲としてギガースの栄養となった！！");
+     }},
+    {465,
+     [](Battle& b, int side, int, int&) {
+         maxhpfromplayer(b, side, ask::has(b, user(b, side), 361) ? 15 : 10,
+                         "ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！");
+     }},
+    {466,
+     [](Battle& b, int side, int, int&) {
+         maxhpfromplayer(b, side, ask::has(b, user(b, side), 361) ? 20 : 15,
+                         "ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！");
+     }},
+    {472,
+     [](Battle& b, int side, int, int&) {
+         b.hpplus(user(b, side), 2) -= 10;
+         damageunit(b, user(b, side), 10);
+     }},
+    {475,
+     [](Battle& b, int side, int, int&) {
+         const int t = target(b, side);
+         b.hpplus(t, 1) += 10;
+         b.atplus(t, 1) += 10;
+         fx::heal(b, t, 10);
+         const int p = playerslot(sideof(user(b, side)));
+         b.hpplus(p, 2) -= 10;
+         damageunit(b, p, 10);
+         fx::line(b, "ＡＴ・ＨＰアップ　プレイヤーはＭＡＸＨＰダウン！");
+     }},
+    {478,
+     [](Battle& b, int side, int, int&) {
+         const int u = user(b, side);
+         const int t = target(b, side);
+         if (b.unit(t, uhp) <= 0) return;
+         for (int r = 0; r <= 2; ++r) b.hpplus(u, r) = 0;
+         b.hpplus(u, 2) = b.unit(t, uhp);
+         fx::line(b, "相手の残りＨＰの分だけＭＡＸＨＰアップ！");
+     }},
+    {484, [](Battle& b, int side, int, int&) { fx::resetlv(b, user(b, side)); }},
+    {486,
+     [](Battle& b, int side, int, int&) {
+         const int t = target(b, side);
+         if (!ask::type(b, t, typeundead)) {
+             b.unit(t, uhp) += 10;
+             fx::line(b, "ＨＰが１０回復！！");
+         } else {
+             b.unit(t, uhp) -= 10;
+             fx::line(b, "アンデッドに１０ダメージ！！");
+         }
+     }},
+    {487,
+     [](Battle& b, int side, int, int&) {
+         b.hpplus(user(b, side), 0) += 10;
+         fx::heal(b, user(b, side), 10);
+     }},
+    {504,
+     [](Battle& b, int side, int, int&) {
+         b.atplus(target(b, side), 0) += 20;
+         fx::line(b, "瞬間的に攻撃力アップ！");
+     }},
+    {517,
+     [](Battle& b, int side, int, int&) {
+         b.hpplus(target(b, side), 0) += 20;
+         fx::heal(b, target(b, side), 20);
+         fx::line(b, "瞬間的にＨＰアップ！");
+     }},
+    {520,
+     [](Battle& b, int side, int, int&) {
+         const int t = target(b, side);
+         const int x = b.unit(t, uhp) - maxhp(b, t);
+         if (x > 0) {
+             b.unit(t, uhp) -= x;
+             b.unit(user(b, side), uhp) += x;
+             fx::line(b, "ＭＨＰを超過したＨＰを吸収！");
+         } else {
+             fx::line(b, "吸収できなかった！");
+         }
+     }},
+    {535,
+     [](Battle& b, int side, int, int&) {
+         const int u = user(b, side);
+         const int t = target(b, side);
+         b.hpplus(u, 2) -= 10;
+         b.unit(u, uhp) -= 10;
+         b.atplus(t, 0) += 10;
+         b.hpplus(t, 0) += 10;
+         fx::heal(b, t, 10);
+         fx::line(b, "ＡＴ＋１０・ＭＡＸＨＰ＋１０！");
+     }},
+    {537,
+     [](Battle& b, int side, int, int&) {
+         const int t = target(b, side);
+         const int a = b.carddata(b.unit(t, ucard), cat);
+         b.atplus(t, 2) -= a;
+         b.hpplus(t, 2) += a;
+         fx::heal(b, t, a);
+         fx::line(b, "ＡＴをＨＰに転換した！！");
+     }},
+    {538,
+     [](Battle& b, int side, int, int&) {
+         const int t = target(b, side);
+         const int h = b.carddata(b.unit(t, ucard), chp);
+         b.hpplus(t, 2) += 10 - h;
+         b.atplus(t, 2) += h - 10;
+         damageunit(b, t, h - 10);
+         fx::line(b, "ＨＰをＡＴに転換した！！");
+     }},
+    {596,
+     [](Battle& b, int side, int, int& dmg) {
+         int n = 0;
+         for (dmg = 0; dmg <= 99; dmg = dmg + 1) {
+             if (b.grave(side, dmg) == 0) break;
+             ++n;
+         }
+         b.atplus(user(b, side), 0) += 2 * n;
+         fx::line(b, "墓地にあるカードの枚数分パワーアップ！！");
+     }},
+
+    // --- One unit, ST効果 resists ------------------------------------------------------
+    {132,
+     [](Battle& b, int side, int, int&) {
+         if (fx::steffectresisted(b)) return;
+         b.hpplus(target(b, side), 2) -= 10;
+         fx::line(b, "ＭＡＸＨＰ－１０");
+     }},
+    {136,
+     [](Battle& b, int side, int, int&) {
+         if (fx::steffectresisted(b)) return;
+         b.lvplus(target(b, side), 2) -= 10;
+         fx::line(b, "ユニットのＬＶ－１０");
+     }},
+    {144,
+     [](Battle& b, int side, int, int&) {
+         if (fx::steffectresisted(b)) return;
+         b.hpplus(target(b, side), 2) -= maxhp(b, target(b, side)) / 2;
+         fx::line(b, "ＭＡＸＨＰを半分にした！");
+     }},
+    {441,
+     [](Battle& b, int side, int, int&) {
+         if (fx::steffectresisted(b)) return;
+         const int t = target(b, side);
+         const int lv = ask::lv(b, t);
+         b.lvplus(t, 2) = b.lvplus(t, 2) - rt::halve(lv);
+         fx::line(b, "ユニットのＬＶを半減させた！");
+     }},
+    {459,
+     [](Battle& b, int side, int, int&) {
+         if (fx::steffectresisted(b)) return;
+         b.unit(target(b, side), uhp) = rt::halve(b.unit(target(b, side), uhp));
+         fx::line(b, "ＨＰが半減した！");
+     }},
+    {460,
+     [](Battle& b, int side, int, int&) {
+         if (fx::steffectresisted(b)) return;
+         const int t = target(b, side);
+         const int m = maxhp(b, t);
+         b.hpplus(t, 2) = -rt::halve(m);
+         b.unit(t, uhp) = rt::halve(b.unit(t, uhp));
+         fx::line(b, "ＨＰとＭＡＸＨＰが半減した！");
+     }},
+    {505,
+     [](Battle& b, int side, int, int&) {
+         if (fx::steffectresisted(b)) return;
+         const int t = target(b, side);
+         const int h = static_cast<int>(rt::halve(b.unit(t, uhp)));
+         b.unit(user(b, side), uhp) += h;
+         damageunit(b, t, h);
+         fx::line(b, "ＨＰを半分奪い去った！！");
+     }},
+    {508,
+     [](Battle& b, int side, int, int&) {
+         if (fx::steffectresisted(b)) return;
+         const int t = target(b, side);
+         b.hpplus(t, 0) = 0;
+         b.hpplus(t, 1) = 0;
+         b.hpplus(t, 2) = 10 - maxhp(b, t);
+         fx::line(b, "防御力を奪い去った！！");
+     }},
+    {496,
+     [](Battle& b, int side, int, int&) {
+         // LV - 10; a unit left without LV dies unless it resists death.
+         if (fx::steffectresisted(b)) return;
+         const int t = target(b, side);
+         b.lvplus(t, 2) -= 10;
+         fx::line(b, "ＬＶを１０下げた！！");
+         const bool alive = ask::lv(b, t) > 0;
+         const bool resisted = ask::resist(b, t, eldeath) != resistnormal;
+         if (alive || resisted) return;
+         fx::line(b, "ＬＶが０以下になって即死！！");
+         fx::knockout(b, t);
+     }},
+
+    // --- A side and the whole field ----------------------------------------------------
+    {403,
+     [](Battle& b, int, int, int&) {
+         for (int s = 0; s <= 11; ++s) {
+             if (isplayerslot(s) || b.unit(s, ucard) == 0) continue;
+             b.atplus(s, 1) += 20;
+             b.hpplus(s, 1) += 20;
+             fx::heal(b, s, 20);
+         }
+         fx::line(b, "全てのユニットはＡＴ＋２０・ＭＡＸＨＰ＋２０！");
+     }},
+    {193,
+     [](Battle& b, int side, int, int&) {
+         // Every unit but the user, HP and MAX HP halved until the next turn
+         // start; the player cards are spared.
+         for (int s = 0; s <= 11; ++s) {
+             if (s == user(b, side) || isplayerslot(s)) continue;
+             b.hpplus(s, 0) = -(maxhp(b, s) / 2);
+             b.unit(s, uhp) = rt::halve(b.unit(s, uhp));
+         }
+         fx::line(b, "全てのユニットのＨＰ・ＭＡＸＨＰ半減！");
+     }},
+    {523,
+     [](Battle& b, int, int, int&) {
+         fx::eachplace([&](int s) {
+             b.lvplus(s, 0) = 0;
+             b.lvplus(s, 1) = -ask::lv(b, s);
+         });
+         fx::line(b, "全てのユニットはＬＶを失った！");
+     }},
+    {532,
+     [](Battle& b, int side, int, int&) {
+         for (int place = 0; place <= 4; ++place) fx::heal(b, slotof(side, place), 10);
+         fx::line(b, "全てのユニットはＨＰが１０回復！");
+         fx::knockout(b, user(b, side));
+     }},
+    {544,
+     [](Battle& b, int, int, int&) {
+         fx::eachplace([&](int s) {
+             if (b.unit(s, uhp) < maxhp(b, s)) b.hpplus(s, 2) -= maxhp(b, s) - b.unit(s, uhp);
+         });
+         fx::line(b, "ダメージの分だけＭＡＸＨＰをダウン！！");
+     }},
+    {558,
+     [](Battle& b, int side, int, int&) {
+         const int own = sideof(user(b, side));
+         for (int place = 0; place <= 4; ++place)
+             if (b.unit(slotof(own, place), ucard) != 0) b.atplus(slotof(own, place), 0) -= 10;
+         b.atplus(target(b, side), 0) += 10;
+         fx::line(b, "自分のＡＴがアップ！仲間のＡＴはダウン！");
+     }},
+};
+
+}  // namespace
+
+std::span<const EffectEntry> effectgroups::stats() { return entries; }
+
+}  // namespace battle
