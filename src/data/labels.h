@@ -30,14 +30,11 @@ inline constexpr std::array<std::string_view, 23> usesubtypelabels = {
 // Tag of a use card's subtype on the battle's card panel, before its name,
 // 0..22 (the blank after a tag, where there is one, is shown).
 inline constexpr std::array<std::string_view, 23> usesubtypetags = {
-    "(Ｉ)",
+    "(Ｉ)",                                                                          // 0: item
+    "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ",  // 1..13: magic
     "(魔) ", "(魔) ", "(魔) ", "(魔) ",
-    "(魔) ", "(魔) ", "(魔) ", "(魔) ",
-    "(魔) ",
-    "(魔) ", "(魔) ", "(魔) ", "(魔) ",
-    "(剣技) ", "(剣技) ",
-    "(格闘) ", "(機械) ", "(銃) ", "(獣技) ",
-    "(Ｉ)", "(Ｉ)", "(Ｉ)"};
+    "(剣技) ", "(剣技) ", "(格闘) ", "(機械) ", "(銃) ", "(獣技) ",                    // 14..19: techniques
+    "(Ｉ)", "(Ｉ)", "(Ｉ)"};                                                          // 20..22: items
 
 // Equipment restriction codes (columns 7..10 of kind 3), shown after "制限:"; 0..16.
 inline constexpr std::array<std::string_view, 17> restrictionlabels = {

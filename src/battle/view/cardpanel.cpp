@@ -76,9 +76,11 @@ std::string rarity(int r) {
 
 // --- Pieces of page 1 ----------------------------------------------------------
 
-// "<name>" with the timing tag and, when it costs WT, the cost.
+// "<name>" with the timing tag and, when it costs WT, the cost.  Timing 2 (a
+// response, "RE") is tagged only on set-card pages.
 void abilitytag(Battle& b, int ability, bool setcard) {
-    std::string text = "<" + b.g->abilitytext(ability, 0) + ">" + std::string(data::timingtag(b.abilitydata(ability, abtiming), /*menu=*/!setcard));
+    const std::string_view tag = data::timingtag(b.abilitydata(ability, abtiming), /*menu=*/!setcard);
+    std::string text = "<" + b.g->abilitytext(ability, 0) + ">" + std::string(tag);
     const int cost = b.abilitydata(ability, abwt);
     if (cost != 0) text += rt::Str(cost);
     stripprint(b, text);
@@ -147,7 +149,8 @@ void unitpage(Battle& b, int slot, int card) {
         for (int element = g[0]; element <= g[1]; ++element) {
             int code = 0;
             unitresist(b, slot, element, code);
-            if (code >= 1 && code <= 4) marks += std::string(resistmark(code)) + std::string(data::elementname(element)) + " ";
+            if (code >= 1 && code <= 4)
+                marks += std::string(resistmark(code)) + std::string(data::elementname(element)) + " ";
         }
         if (!marks.empty()) stripprint(b, marks);
     }
@@ -401,8 +404,8 @@ void showrarity(Battle& b, int card) {
     if (sideslot(b.selslot, 1 - b.turn) || b.mode != modemain) return;
 
     Num2(b, card);
-    stripprint(b, 1, 15,
-               b.line + "-" + rarity(b.carddata(card, crarity)) + std::string(data::seriestag(b.carddata(card, cseries))));
+    const std::string series(data::seriestag(b.carddata(card, cseries)));
+    stripprint(b, 1, 15, b.line + "-" + rarity(b.carddata(card, crarity)) + series);
     labelcaption(b, b.g->cardtext(card, 1));
 }
 
