@@ -1,19 +1,18 @@
 #include "battle/view/animation.h"
 
-#include <cmath>
 #include <string>
 
 #include "battle/rules/codes.h"
 #include "data/wait.h"
 #include "platform/controls.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-// Floor of a / b taken as a real division.
-int floordiv(int a, int b) { return static_cast<int>(std::floor(static_cast<double>(a) / b)); }
+using rt::floordiv;
 
 int sign(int k) { return k == 0 ? 1 : -1; }
 
