@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "data/saves.h"
+#include "platform/palette.h"
 #include "runtime/text.h"
 
 namespace data {
 
 namespace {
 
-constexpr platform::Color kBack = platform::RGB(0, 0, 192);
-constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
+using platform::kBlue;
+using platform::kWhite;
 
 void whitetext(platform::Control& c, double points, bool bold) {
-    c.BackColor(kBack);
+    c.BackColor(kBlue);
     c.ForeColor(kWhite);
     c.FontSize(points);
     c.FontBold(bold);
@@ -34,7 +35,7 @@ platform::Frame& group(platform::Form& f, const char* name, int top) {
     platform::Frame& g = f.addframe(name);
     g.BorderStyle(0);
     g.Move(24, top, 329, 33);
-    g.BackColor(kBack);
+    g.BackColor(kBlue);
     return g;
 }
 
@@ -78,7 +79,7 @@ configmain::configmain(Module1& m)
       m_(m),
       folder_(platform::programfolder()) {
     Caption("コンフィグ");
-    BackColor(kBack);
+    BackColor(kBlue);
     ForeColor(kWhite);
     Label1.Alignment(platform::Center);
 

@@ -27,6 +27,15 @@ inline constexpr std::array<std::string_view, 23> usesubtypelabels = {
     " [必殺技]", " [機械]", " [銃]", " [獣技]",
     " [ユニット消費アイテム]", " [消費アイテム（回復）]", " [消費アイテム（機械）]"};
 
+// Tag of a use card's subtype on the battle's card panel, before its name,
+// 0..22 (the blank after a tag, where there is one, is shown).
+inline constexpr std::array<std::string_view, 23> usesubtypetags = {
+    "(Ｉ)",                                                                          // 0: item
+    "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ", "(魔) ",  // 1..13: magic
+    "(魔) ", "(魔) ", "(魔) ", "(魔) ",
+    "(剣技) ", "(剣技) ", "(格闘) ", "(機械) ", "(銃) ", "(獣技) ",                    // 14..19: techniques
+    "(Ｉ)", "(Ｉ)", "(Ｉ)"};                                                          // 20..22: items
+
 // Equipment restriction codes (columns 7..10 of kind 3), shown after "制限:"; 0..16.
 inline constexpr std::array<std::string_view, 17> restrictionlabels = {
     "", "自分のユニット", "ＬＶ２０以下", "ＭＨＰ１０以下", "ＭＨＰ＞ＨＰ", "女性ユニット",
@@ -68,6 +77,7 @@ constexpr std::string_view pick(const std::array<std::string_view, N>& t, int i)
 constexpr std::string_view kindtag(int kind) { return detail::pick(kindtags, kind); }
 constexpr std::string_view equiplevellabel(int level) { return detail::pick(equiplevellabels, level); }
 constexpr std::string_view usesubtypelabel(int subtype) { return detail::pick(usesubtypelabels, subtype); }
+constexpr std::string_view usesubtypetag(int subtype) { return detail::pick(usesubtypetags, subtype); }
 constexpr std::string_view restrictionlabel(int code) { return detail::pick(restrictionlabels, code); }
 constexpr std::string_view typelabel(int code) { return detail::pick(typelabels, code); }
 constexpr std::string_view elementname(int element) { return detail::pick(elementnames, element); }

@@ -3,6 +3,7 @@
 #include "data/datafiles.h"
 #include "data/music.h"
 #include "data/saves.h"
+#include "platform/palette.h"
 #include "runtime/seqfile.h"
 
 namespace data {
@@ -73,13 +74,13 @@ titlemain::titlemain(Module1& m)
       m_(m),
       folder_(platform::programfolder()) {
     Caption("プレリュード");
-    BackColor(platform::RGB(0, 0, 255));
-    ForeColor(platform::RGB(255, 255, 255));
+    BackColor(platform::kBrightBlue);
+    ForeColor(platform::kWhite);
     for (int k = 0; k <= 8; ++k) {
         platform::Label& l = addlabel("Label1", k);
         l.Alignment(platform::Center);
         l.BackStyle(platform::Transparent);
-        l.ForeColor(platform::RGB(255, 255, 255));
+        l.ForeColor(platform::kWhite);
         l.Visible(false);
         l.Click = [this](int) { Form_Click(); };
         Label1[k] = &l;

@@ -1,18 +1,18 @@
 #include "battle/view/animation.h"
 
-#include <cmath>
 #include <string>
 
+#include "battle/rules/codes.h"
 #include "data/wait.h"
 #include "platform/controls.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-// Floor of a / b taken as a real division.
-int floordiv(int a, int b) { return static_cast<int>(std::floor(static_cast<double>(a) / b)); }
+using rt::floordiv;
 
 int sign(int k) { return k == 0 ? 1 : -1; }
 
@@ -33,11 +33,11 @@ void lunge(Battle& b, int kind, int side) {
         if (strikeroffset(i, dx)) {
             drawfighter(b, side, dx, previous(b, side));
             previous(b, side) = dx;
-        } else if (kind == 2) {
+        } else if (kind == anilungemiss) {
             break;
         }
     }
-    data::wait(floordiv(b.g->config(1), 2));
+    data::wait(floordiv(b.g->config(cfgbattlespeed), 2));
 }
 
 // The number: four digits that rise from the floor one after the other,
@@ -46,8 +46,8 @@ void popup(Battle& b, int kind, int side, int value) {
     platform::PictureBox* pic = b.ctl.MainPic;
     platform::PictureBox* back = b.ctl.Back;
     platform::PictureBox* mask = b.ctl.BackMask;
-    const int colourset = kind == 12 ? 1 : 0;
-    const int speed = b.g->config(1);
+    const int colourset = kind == anirecovery ? 1 : 0;
+    const int speed = b.g->config(cfgbattlespeed);
 
     // Thousands, hundreds, tens, units: the characters, their places across
     // the picture and their position counters.
@@ -88,7 +88,7 @@ void popup(Battle& b, int kind, int side, int value) {
 }  // namespace
 
 bool struckoffset(int kind, int i, int& dx) {
-    if (kind == 2) {
+    if (kind == anilungemiss) {
         dx = 0;
         return true;
     }
@@ -158,9 +158,9 @@ void drawfighter(Battle& b, int k, int dx, int olddx) {
 }
 
 void playani(Battle& b, int kind, int side, int value) {
-    if (kind == 1 || kind == 2) {
+    if (kind == anilunge || kind == anilungemiss) {
         lunge(b, kind, side);
-    } else if (kind == 11 || kind == 12) {
+    } else if (kind == anidamage || kind == anirecovery) {
         popup(b, kind, side, value);
     }
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "battle/rules/battle.h"
+#include "battle/view/anitext.h"
 
 namespace battle {
 

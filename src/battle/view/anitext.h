@@ -9,6 +9,14 @@
 
 namespace battle {
 
+// The kinds of animation line.
+enum AniKind : int {
+    anilunge = 1,      // the striker lunges, the struck fighter shakes
+    anilungemiss = 2,  // the lunge cut short, the other fighter still: no damage
+    anidamage = 11,    // the damage over the struck fighter
+    anirecovery = 12,  // the HP regained, in the recovery colours
+};
+
 std::string anitext(int kind, int side, int value);
 
 }  // namespace battle

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "battle/rules/codes.h"
 #include "battle/rules/stats.h"
 #include "battle/view/picnum.h"
+#include "data/labels.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/palette.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
@@ -15,15 +18,7 @@ namespace {
 
 using platform::Color;
 using platform::PictureBox;
-
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kBlack = 0x000000;
-constexpr Color kDarkGrey = 0x404040;
-constexpr Color kOrange = 0x0080FF;
-constexpr Color kYellow = 0x00FFFF;
-constexpr Color kGreen = 0x00FF00;
-// Frame colours of the attack and block marks, by place 0..5.
-constexpr Color kPlaceColour[6] = {0xFF8080, 0xC0FFC0, 0x80FFFF, 0x80C0FF, 0xFF80FF, 0x0080FF};
+using namespace platform::palette;
 
 PictureBox* box(platform::Control* c) { return dynamic_cast<PictureBox*>(c); }
 
@@ -52,7 +47,7 @@ void label(PictureBox& p, int x, int y, const std::string& text) {
 // that is missing or damaged leaves the box as it was and answers false, so
 // that the caller draws the card's name instead.
 bool slotpictureof(Battle& b, PictureBox& p, int card) {
-    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, 32));
+    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, cpicture));
     try {
         p.Picture(platform::LoadPicture(file));
     } catch (const rt::RuntimeError& e) {
@@ -69,13 +64,13 @@ void namebox(Battle& b, PictureBox& p, int card, int bottom) {
     label(p, 1, 21, b.g->cardtext(card, 0));
 }
 
-// The kind tag before a hand card's name.
+// The kind tag before a hand card's name (the hand's own words for use cards
+// and equipment; a player card is never in the hand and has none).
 std::string kindtag(const Battle& b, int card) {
-    const int kind = b.carddata(card, 0);
-    if (kind == 0) return "(Ｃ)";
-    if (kind == 1) return "(Ｍ)";
-    if (kind == 2) {
-        const int sub = b.carddata(card, 4);
+    const int kind = b.carddata(card, ckind);
+    if (kind == data::KindCharacter || kind == data::KindMonster) return std::string(data::kindtag(kind));
+    if (kind == data::KindUse) {
+        const int sub = b.carddata(card, csubtype);
         if (sub == 0 || (sub >= 20 && sub <= 22)) return "(Ｉ)";
         if (sub >= 1 && sub <= 13) return "(魔法) ";
         if (sub == 14 || sub == 15) return "(剣技) ";
@@ -85,8 +80,8 @@ std::string kindtag(const Battle& b, int card) {
         if (sub == 19) return "(獣技) ";
         return "";
     }
-    if (kind == 3) {
-        switch (b.carddata(card, 1)) {
+    if (kind == data::KindEquip) {
+        switch (b.carddata(card, cslot)) {
             case 1: return "(武器)";
             case 2: return "(防具)";
             case 3: return "(飾)";
@@ -172,7 +167,7 @@ void drawfield(Battle& b) {
             p->Enabled(true);
             if (b.slotstate(s, 1) == 1) {
                 filled(*p, 2, 2, 92, 75, kOrange);
-            } else if (b.g->config(3) != 0 || !slotpictureof(b, *p, card)) {
+            } else if (b.g->config(cfgfieldnames) != 0 || !slotpictureof(b, *p, card)) {
                 namebox(b, *p, card, 77);
             }
         }
@@ -197,7 +192,7 @@ void drawfield(Battle& b) {
             }
         }
 
-        const int place = s - 6 * b.actplayer;
+        const int place = s - slotof(b.actplayer, 0);
         if (card != 0 && place >= 0 && place <= 5 && b.declared(place) > 0 && p) {
             filled(*p, 20, 2, 92, 15, kWhite);
             label(*p, 20, 3, b.g->abilitytext(b.declared(place), 0));
@@ -211,7 +206,7 @@ void drawfield(Battle& b) {
 
     if (b.mode == modecrystal) {
         for (int i = 0; i <= 5; ++i) {
-            const int s = 6 * b.turn + i;
+            const int s = slotof(b.turn, i);
             PictureBox* p = box(b.ctl.card[s]);
             if (b.unit(s, ucard) != 0 && b.slotstate(s, 0) < 5 && b.slotstate(s, 2) == 0 && b.wt(b.turn) >= 10 &&
                 b.slotstate(s, 1) == 0) {
@@ -225,21 +220,21 @@ void drawfield(Battle& b) {
             if (b.slotstate(s, 0) >= 5) code = 3;
             else if (b.slotstate(s, 2) == 1) code = 4;
             else if (b.wt(b.turn) < 10) code = 5;
-            else if (b.actstatus(s, 4) > 0) code = 6;
+            else if (b.actstatus(s, asjump) > 0) code = 6;
             if (code >= 0) markrefuse(b, s, code);
         }
     } else if (b.mode == modeattack) {
         for (int i = 0; i <= 5; ++i)
             if (b.attacker(i) == 1)
-                if (PictureBox* p = box(b.ctl.card[6 * b.turn + i])) frame(*p, kPlaceColour[i]);
+                if (PictureBox* p = box(b.ctl.card[slotof(b.turn, i)])) frame(*p, kPlaceColours[i]);
     } else if (b.mode == modeblock) {
         for (int i = 0; i <= 5; ++i)
             if (b.attacker(i) == 1)
-                if (PictureBox* p = box(b.ctl.card[6 * (1 - b.turn) + i])) frame(*p, kPlaceColour[i]);
+                if (PictureBox* p = box(b.ctl.card[slotof(1 - b.turn, i)])) frame(*p, kPlaceColours[i]);
         for (int i = 0; i <= 5; ++i) {
             const int blocked = b.blocker(i);
             if (blocked > 0)
-                if (PictureBox* p = box(b.ctl.card[6 * b.turn + i])) frame(*p, kPlaceColour[blocked - 1]);
+                if (PictureBox* p = box(b.ctl.card[slotof(b.turn, i)])) frame(*p, kPlaceColours[blocked - 1]);
         }
     }
 }
@@ -257,7 +252,7 @@ void drawhand(Battle& b) {
             continue;
         }
         if (!p) continue;
-        if (b.g->config(4) != 0 || !slotpictureof(b, *p, c)) filled(*p, 0, 0, 94, 77, kDarkGrey);
+        if (b.g->config(cfghandnames) != 0 || !slotpictureof(b, *p, c)) filled(*p, 0, 0, 94, 77, kDarkGrey);
         frame(*p, kWhite);
         p->Visible(true);
         filled(*p, 2, 2, 92, 15, kWhite);

@@ -2,14 +2,17 @@
 
 #include "battle/combat/placeunit.h"
 #include "battle/commands/commandbar.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
 #include "battle/view/details.h"
 #include "battle/view/picnum.h"
 #include "battle/view/statusnames.h"
+#include "data/labels.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/palette.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
@@ -17,11 +20,7 @@ namespace battle {
 
 namespace {
 
-using platform::Color;
-
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kDarkGrey = 0x404040;
-constexpr Color kViewColour[5] = {0x800000, 0x800080, 0x000080, 0x008000, 0xC0C000};
+using namespace platform::palette;
 
 platform::PictureBox* strip(const Battle& b) { return dynamic_cast<platform::PictureBox*>(b.ctl.maincard5); }
 platform::Label* label(const Battle& b) { return dynamic_cast<platform::Label*>(b.ctl.maincard4); }
@@ -33,48 +32,6 @@ void visible(platform::Control* c, bool on) {
 
 // --- The words of the pages --------------------------------------------------
 
-const char* kindtag(int kind) {
-    switch (kind) {
-        case 0: return "(Ｃ)";
-        case 1: return "(Ｍ)";
-        case 9: return "(Ｐ)";
-        default: return "";
-    }
-}
-
-constexpr const char* kTypeTag[29] = {"",     "火 ",   "水 ",   "風 ",   "土 ", "光 ", "闇 ", "飛 ", "男 ", "女 ",
-                                      "召 ",  "獣 ",   "死 ",   "竜 ",   "悪魔 ", "水棲 ", "鳥 ", "虫 ", "植 ", "機 ",
-                                      "妖精 ", "魔法 ", "チョコ ", "ゴブ ", "八竜 ", "モグ ", "石 ", "蛙 ", "爬 "};
-
-// Summon-condition words of card columns 12..18.
-constexpr const char* kConditionWord[7] = {" 火", " 水", " 風", " 土", " 光", " 闇", " 捨"};
-
-const char* equiplevel(int level) {
-    switch (level) {
-        case 0: return "装備　×";
-        case 1: return "装備ＬＶ Ｃ";
-        case 2: return "装備ＬＶ Ｂ";
-        case 3: return "装備ＬＶ Ａ";
-        default: return "";
-    }
-}
-
-// Timing tags; timing 2 (a response) shows only on set-card pages.
-const char* timingtag(int timing, bool setcard) {
-    switch (timing) {
-        case 0: return "AC";
-        case 1:
-        case 8: return "QU";
-        case 2: return setcard ? "RE" : "";
-        case 3:
-        case 7: return "SP";
-        case 4: return "AT";
-        case 5: return "FI";
-        case 6: return "ET";
-        default: return "";
-    }
-}
-
 const char* resistmark(int code) {
     switch (code) {
         case 1: return "×";
@@ -84,24 +41,6 @@ const char* resistmark(int code) {
         default: return "";
     }
 }
-
-constexpr const char* kElementName[13] = {"",   "炎", "氷", "雷", "風", "水",    "地",
-                                          "聖", "毒", "闇", "死", "ST異常", "ST効果"};
-
-struct UseKind {
-    const char* tag;
-    const char* label;
-};
-constexpr UseKind kUseKind[23] = {
-    {"(Ｉ)", " [消費アイテム]"},       {"(魔) ", " [黒魔法ＬＶ１]"},   {"(魔) ", " [黒魔法ＬＶ２]"},
-    {"(魔) ", " [黒魔法ＬＶ３]"},      {"(魔) ", " [黒魔法ＬＶ４]"},   {"(魔) ", " [白魔法ＬＶ１]"},
-    {"(魔) ", " [白魔法ＬＶ２]"},      {"(魔) ", " [白魔法ＬＶ３]"},   {"(魔) ", " [白魔法ＬＶ４]"},
-    {"(魔) ", " [白黒魔法ＬＶ４]"},    {"(魔) ", " [時魔法ＬＶ１]"},   {"(魔) ", " [時魔法ＬＶ２]"},
-    {"(魔) ", " [時魔法ＬＶ３]"},      {"(魔) ", " [時魔法ＬＶ４]"},   {"(剣技) ", " [剣技ＬＶ１]"},
-    {"(剣技) ", " [剣技ＬＶ２]"},      {"(格闘) ", " [必殺技]"},       {"(機械) ", " [機械]"},
-    {"(銃) ", " [銃]"},                {"(獣技) ", " [獣技]"},         {"(Ｉ)", " [ユニット消費アイテム]"},
-    {"(Ｉ)", " [消費アイテム（回復）]"}, {"(Ｉ)", " [消費アイテム（機械）]"},
-};
 
 const char* magicsword(int cls) {
     if (cls == 1) return "　(魔法剣Ａ)";
@@ -128,53 +67,30 @@ const char* setkindtag(int kind) {
     }
 }
 
-const char* restriction(int code) {
-    switch (code) {
-        case 1: return "自分のユニット";
-        case 2: return "ＬＶ２０以下";
-        case 3: return "ＭＨＰ１０以下";
-        case 4: return "ＭＨＰ＞ＨＰ";
-        case 5: return "女性ユニット";
-        case 11: return "火属性ユニット";
-        case 12: return "水属性ユニット";
-        case 13: return "風属性ユニット";
-        case 14: return "土属性ユニット";
-        case 15: return "光属性ユニット";
-        case 16: return "闇属性ユニット";
-        default: return "";
-    }
+// The rarity padded with blanks to ten characters ("" for none).
+std::string rarity(int r) {
+    std::string name(data::rarityname(r));
+    if (!name.empty() && name.size() < 10) name.resize(10, ' ');
+    return name;
 }
-
-const char* rarity(int r) {
-    switch (r) {
-        case 0: return "Normal    ";
-        case 1: return "Strange   ";
-        case 2: return "SubRare   ";
-        case 3: return "Rare      ";
-        case 4: return "SuperRare ";
-        case 5: return "Extra     ";
-        default: return "";
-    }
-}
-
-constexpr const char* kSeries[12] = {"[ＱＺ Ａ]", "[ＱＺ Ｂ]", "[ＱＺ Ｃ]", "[ＱＺ Ｄ]", "[ＱＺＥ]",   "[ＱＺ Ｆ]",
-                                     "[ＱＺ Ｇ]", "[ＱＺ Ｈ]", "[ＱＺ Ｊ]", "[ＱＺＫ]",   "[ＱＺ Ｌ]", "[ＱＺ ＭＮ]"};
 
 // --- Pieces of page 1 ----------------------------------------------------------
 
-// "<name>" with the timing tag and, when it costs WT, the cost.
+// "<name>" with the timing tag and, when it costs WT, the cost.  Timing 2 (a
+// response, "RE") is tagged only on set-card pages.
 void abilitytag(Battle& b, int ability, bool setcard) {
-    std::string text = "<" + b.g->abilitytext(ability, 0) + ">" + timingtag(b.abilitydata(ability, 0), setcard);
-    const int cost = b.abilitydata(ability, 1);
+    const std::string_view tag = data::timingtag(b.abilitydata(ability, abtiming), /*menu=*/!setcard);
+    std::string text = "<" + b.g->abilitytext(ability, 0) + ">" + std::string(tag);
+    const int cost = b.abilitydata(ability, abwt);
     if (cost != 0) text += rt::Str(cost);
     stripprint(b, text);
 }
 
 void unitpage(Battle& b, int slot, int card) {
-    const int kind = b.carddata(card, 0);
+    const int kind = b.carddata(card, ckind);
     const std::string& name = b.g->cardtext(card, 0);
 
-    stripprint(b, kindtag(kind));
+    stripprint(b, std::string(data::kindtag(kind)));
     stripprint(b, 30, 1, name);
     const long long length = rt::Len(name);
     if (length < 9) {
@@ -190,17 +106,21 @@ void unitpage(Battle& b, int slot, int card) {
     for (int code = 0; code <= 30; ++code) {
         int has = 0;
         unithastype(b, slot, code, has);
-        if (has == 1 && code >= 1 && code <= 28) types += kTypeTag[code];
+        if (has == 1 && code >= typefire && code <= typereptile) types += std::string(data::typelabel(code)) + " ";
     }
     stripprint(b, types);
 
-    if (kind == 9) {
+    if (kind == data::KindPlayer) {
         stripprint(b, "");
     } else {
+        // The face-up units needed by type, then the sacrifice points.
         std::string condition;
-        for (int col = 12; col <= 18; ++col) {
+        for (int col = cneedfire; col <= csacrifice; ++col) {
             const int need = b.carddata(card, col);
-            if (need > 0) condition += kConditionWord[col - 12] + rt::Str(need);
+            if (need <= 0) continue;
+            condition += col == csacrifice ? std::string(" 捨")
+                                           : " " + std::string(data::typelabel(typefire + col - cneedfire));
+            condition += rt::Str(need);
         }
         if (name == "オメガ") condition += "通常召喚";
         if (condition.empty()) condition = "――";
@@ -211,25 +131,26 @@ void unitpage(Battle& b, int slot, int card) {
     getmaxhp(b, slot, maxhp);
     stripprint(b, "ＨＰ " + printitem(b.unit(slot, uhp)) + "/" + printitem(maxhp));
 
-    if (kind != 9) {
+    if (kind != data::KindPlayer) {
         int at = 0;
         getat(b, slot, at);
         stripprint(b, "ＡＴ " + printitem(at));
         int level = 0;
         getequiplv(b, slot, level);
-        stripprint(b, 100, 65, equiplevel(level));
+        stripprint(b, 100, 65, std::string(data::equiplevellabel(level)));
     }
 
-    for (int col = 6; col <= 7; ++col)
+    for (int col = cability1; col <= cability2; ++col)
         if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), false);
 
-    static constexpr int groups[3][2] = {{1, 5}, {6, 10}, {11, 12}};
+    static constexpr int groups[3][2] = {{elfire, elwater}, {elearth, eldeath}, {elailment, eleffect}};
     for (const auto& g : groups) {
         std::string marks;
         for (int element = g[0]; element <= g[1]; ++element) {
             int code = 0;
             unitresist(b, slot, element, code);
-            if (code >= 1 && code <= 4) marks += std::string(resistmark(code)) + kElementName[element] + " ";
+            if (code >= 1 && code <= 4)
+                marks += std::string(resistmark(code)) + std::string(data::elementname(element)) + " ";
         }
         if (!marks.empty()) stripprint(b, marks);
     }
@@ -242,24 +163,23 @@ void usepage(Battle& b, int card) {
     stripheight(b, 49);
     labelplace(b, 254, 113);
 
-    const int sub = b.carddata(card, 4);
-    const UseKind kind = sub >= 0 && sub <= 22 ? kUseKind[sub] : UseKind{"", ""};
-    stripprint(b, 1, 1, std::string(kind.tag) + " " + b.g->cardtext(card, 0));
-    stripprint(b, std::string(kind.label) + magicsword(b.carddata(card, 7)));
-    const int effect = b.carddata(card, 3);
-    stripprint(b, "消費ＷＴ " + printitem(b.abilitydata(effect, 1)));
+    const int sub = b.carddata(card, csubtype);
+    stripprint(b, 1, 1, std::string(data::usesubtypetag(sub)) + " " + b.g->cardtext(card, 0));
+    stripprint(b, std::string(data::usesubtypelabel(sub)) + magicsword(b.carddata(card, cswordclass)));
+    const int effect = b.carddata(card, ceffect);
+    stripprint(b, "消費ＷＴ " + printitem(b.abilitydata(effect, abwt)));
     labelcaption(b, b.g->abilitytext(effect, 1));
 }
 
 void equippage(Battle& b, int card) {
     for (int k = 0; k <= 4; ++k) showtab(b, k, false);
-    stripprint(b, 1, 1, std::string(equipslottag(b.carddata(card, 1))) + " " + b.g->cardtext(card, 0));
-    stripprint(b, "消費ＷＴ " + printitem(b.carddata(card, 3)));
-    stripprint(b, 120, 16, equiplevel(b.carddata(card, 4)));
+    stripprint(b, 1, 1, std::string(equipslottag(b.carddata(card, cslot))) + " " + b.g->cardtext(card, 0));
+    stripprint(b, "消費ＷＴ " + printitem(b.carddata(card, ccost)));
+    stripprint(b, 120, 16, std::string(data::equiplevellabel(b.carddata(card, cequipreq))));
 
     std::string bonus;
-    const int at = b.carddata(card, 5);
-    const int hp = b.carddata(card, 6);
+    const int at = b.carddata(card, catbonus);
+    const int hp = b.carddata(card, chpbonus);
     if (at > 0) bonus += "AT+" + rt::Str(at) + "　";
     if (at < 0) bonus += "AT-" + rt::Str(-at) + "　";
     if (hp > 0) bonus += "HP+" + rt::Str(hp) + "　";
@@ -267,10 +187,12 @@ void equippage(Battle& b, int card) {
     stripprint(b, bonus);
     stripprint(b, "");
 
-    for (int col = 11; col <= 12; ++col)
+    for (int col = cgrant1; col <= cgrant2; ++col)
         if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), false);
-    for (int col = 7; col <= 9; ++col)
-        if (b.carddata(card, col) > 0) stripprint(b, std::string("制限:") + restriction(b.carddata(card, col)));
+    // The panel shows the first three restrictions.
+    for (int col = crestrict1; col <= crestrict3; ++col)
+        if (b.carddata(card, col) > 0)
+            stripprint(b, "制限:" + std::string(data::restrictionlabel(b.carddata(card, col))));
 }
 
 void setpage(Battle& b, int card) {
@@ -279,19 +201,19 @@ void setpage(Battle& b, int card) {
     showlabel(b, true);
     stripheight(b, 105);
     labelplace(b, 310, 57);
-    stripprint(b, 1, 1, std::string(setkindtag(b.carddata(card, 1))) + " " + b.g->cardtext(card, 0));
-    stripprint(b, "消費ＷＴ " + printitem(b.carddata(card, 3)));
-    for (int col = 11; col <= 12; ++col)
+    stripprint(b, 1, 1, std::string(setkindtag(b.carddata(card, csetkind))) + " " + b.g->cardtext(card, 0));
+    stripprint(b, "消費ＷＴ " + printitem(b.carddata(card, ccost)));
+    for (int col = cgrant1; col <= cgrant2; ++col)
         if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), true);
 }
 
-bool sideslot(int slot, int side) { return slot >= side * 6 && slot <= side * 6 + 5; }
-
 }  // namespace
+
+bool sideslot(int slot, int side) { return slot >= slotof(side, 0) && slot <= slotof(side, playerplace); }
 
 // --- Drawing ---------------------------------------------------------------------
 
-unsigned viewcolour(int view) { return view >= 0 && view <= 4 ? kViewColour[view] : kViewColour[0]; }
+unsigned viewcolour(int view) { return view >= 0 && view <= 4 ? kTabColours[view] : kTabColours[0]; }
 
 void stripclear(Battle& b) {
     if (auto* s = strip(b)) s->Cls();
@@ -356,7 +278,7 @@ void showtab(Battle& b, int k, bool on) { visible(b.ctl.maincard3[k], on); }
 
 void bigcard(Battle& b, int card) {
     platform::PictureBox* p = picture(b);
-    const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, 32));
+    const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, cpicture));
     if (!p) return;
     try {
         p->Picture(platform::LoadPicture(file));
@@ -375,10 +297,10 @@ void showinfo(Battle& b, int slot, int card) {
     if (b.nodraw == 1) return;
     b.infopage = 0;
     maincard3_Click(b, 0);
-    if (slot < 13)
+    if (slot < previewslot)
         for (int k = 0; k <= 4; ++k) showtab(b, k, true);
     for (int k = 0; k <= 4; ++k) b.pageno(k) = 1;
-    if (slot != 13 && !sideslot(slot, b.turn) && b.unit(slot, uhidden) == 1) {
+    if (slot != previewslot && !sideslot(slot, b.turn) && b.unit(slot, uhidden) == 1) {
         resetcommands(b);
         return;
     }
@@ -397,7 +319,7 @@ void cardpanel(Battle& b, int slot, int card) {
     labelcolour(b, viewcolour(0));
     if (b.infopage == 0) showarrows(b, true, viewcolour(0));
 
-    if (slot == 13) placeunit(b, 13, card);
+    if (slot == previewslot) placeunit(b, previewslot, card);
 
     bigcard(b, card);
     if (b.infopage == 2) {
@@ -405,13 +327,13 @@ void cardpanel(Battle& b, int slot, int card) {
         labelcolour(b, viewcolour(2));
     }
 
-    switch (static_cast<int>(b.carddata(card, 0))) {
-        case 0:
-        case 1:
-        case 9: unitpage(b, slot, card); break;
-        case 2: usepage(b, card); break;
-        case 3: equippage(b, card); break;
-        case 4: setpage(b, card); break;
+    switch (static_cast<int>(b.carddata(card, ckind))) {
+        case data::KindCharacter:
+        case data::KindMonster:
+        case data::KindPlayer: unitpage(b, slot, card); break;
+        case data::KindUse: usepage(b, card); break;
+        case data::KindEquip: equippage(b, card); break;
+        case data::KindSet: setpage(b, card); break;
         default: break;
     }
 }
@@ -427,9 +349,9 @@ void cardability(Battle& b, int ability) {
 
 void abilityline(Battle& b, int ability) {
     stripprint(b, "<" + b.g->abilitytext(ability, 0) + ">");
-    const int cost = b.abilitydata(ability, 1);
+    const int cost = b.abilitydata(ability, abwt);
     if (cost > 0) {
-        if (b.abilitydata(ability, 0) == 1) {
+        if (b.abilitydata(ability, abtiming) == timingquick) {
             stripprint(b, "消費ＷＴ (" + rt::Str(cost) + ")");
         } else {
             stripprint(b, "消費ＷＴ" + rt::Str(cost));
@@ -482,27 +404,26 @@ void showrarity(Battle& b, int card) {
     if (sideslot(b.selslot, 1 - b.turn) || b.mode != modemain) return;
 
     Num2(b, card);
-    const int series = b.carddata(card, 19);
-    stripprint(b, 1, 15,
-               b.line + "-" + rarity(b.carddata(card, 33)) + (series >= 0 && series <= 11 ? kSeries[series] : ""));
+    const std::string series(data::seriestag(b.carddata(card, cseries)));
+    stripprint(b, 1, 15, b.line + "-" + rarity(b.carddata(card, crarity)) + series);
     labelcaption(b, b.g->cardtext(card, 1));
 }
 
 void maincard4_Click(Battle& b) { maincard6_Click(b, 2); }
 
 int descriptionpages(const Battle& b, int card) {
-    switch (static_cast<int>(b.carddata(card, 0))) {
-        case 0:
-        case 1:
-        case 9: {
-            const bool first = b.carddata(card, 6) != 0;
-            return 2 + (first ? 1 : 0) + (first && b.carddata(card, 7) != 0 ? 1 : 0);
+    switch (static_cast<int>(b.carddata(card, ckind))) {
+        case data::KindCharacter:
+        case data::KindMonster:
+        case data::KindPlayer: {
+            const bool first = b.carddata(card, cability1) != 0;
+            return 2 + (first ? 1 : 0) + (first && b.carddata(card, cability2) != 0 ? 1 : 0);
         }
-        case 2: return 2;
-        case 3:
-        case 4: {
-            const bool first = b.carddata(card, 11) != 0;
-            return 2 + (first ? 1 : 0) + (first && b.carddata(card, 12) != 0 ? 1 : 0);
+        case data::KindUse: return 2;
+        case data::KindEquip:
+        case data::KindSet: {
+            const bool first = b.carddata(card, cgrant1) != 0;
+            return 2 + (first ? 1 : 0) + (first && b.carddata(card, cgrant2) != 0 ? 1 : 0);
         }
         default: return 0;
     }

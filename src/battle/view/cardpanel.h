@@ -45,6 +45,9 @@ int descriptionpages(const Battle& b, int card);
 
 // --- The panel's drawing, shared with the details views ----------------------
 
+// The slot is one of the side's places 0..5.
+bool sideslot(int slot, int side);
+
 // Colours of the five views (&HBBGGRR): 0 navy description, 1 purple status,
 // 2 maroon equipment, 3 green abilities, 4 teal charge.
 unsigned viewcolour(int view);

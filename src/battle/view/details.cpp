@@ -1,15 +1,16 @@
 #include "battle/view/details.h"
 
+#include "battle/rules/codes.h"
 #include "battle/view/cardpanel.h"
 #include "battle/view/statusnames.h"
 #include "platform/controls.h"
+#include "platform/palette.h"
 
 namespace battle {
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kBlack = 0x000000;
+using namespace platform::palette;
 
 struct Tab {
     int left;
@@ -55,16 +56,14 @@ void colours(Battle& b, int view, bool arrows) {
 
 const char* rowprefix(int row) {
     switch (row) {
-        case 9: return "武器：";
-        case 10: return "防具：";
-        case 11: return "装飾：";
-        case 12: return "ジョブ：";
-        case 13: return "特殊：";
+        case uweapon: return "武器：";
+        case uarmour: return "防具：";
+        case uaccessory: return "装飾：";
+        case ujob: return "ジョブ：";
+        case uspecial: return "特殊：";
         default: return "";
     }
 }
-
-bool sideslot(int slot, int side) { return slot >= side * 6 && slot <= side * 6 + 5; }
 
 // The page element of a view: 0 status, 1 equipment, 2 abilities, 3 charge,
 // 4 description.
@@ -90,8 +89,8 @@ std::string equipmodename(int mode) {
 
 void maincard3_Click(Battle& b, int index) {
     const int card = b.unit(b.selslot, ucard);
-    const int kind = b.carddata(card, 0);
-    if (kind == 0 || kind == 1 || kind == 9) {
+    const int kind = b.carddata(card, ckind);
+    if (kind == data::KindCharacter || kind == data::KindMonster || kind == data::KindPlayer) {
         b.infopage = index;
         switch (index) {
             case 0:
@@ -131,7 +130,7 @@ void maincard3_Click(Battle& b, int index) {
             default: break;
         }
     }
-    if (b.selslot == 13)
+    if (b.selslot == previewslot)
         for (int k = 0; k <= 4; ++k) showtab(b, k, false);
 }
 
@@ -148,8 +147,8 @@ void maincard6_Click(Battle& b, int index) {
             const int count = descriptionpages(b, card);
             if (page > count) page = 1;
             if (page < 1) page = count;
-            const int kind = b.carddata(card, 0);
-            const int firstcol = kind == 3 || kind == 4 ? 11 : 6;
+            const int kind = b.carddata(card, ckind);
+            const int firstcol = kind == data::KindEquip || kind == data::KindSet ? cgrant1 : cability1;
             if (page == 1) {
                 cardpanel(b, b.selslot, card);
             } else if (page == count) {
@@ -189,7 +188,7 @@ void showequip(Battle& b) {
         if (b.unit(saved, b.i) == 0) continue;
         rank += 1;
         if (rank == page) {
-            equipline(b, b.unit(saved, b.i), b.unit(saved, b.i + 5));
+            equipline(b, b.unit(saved, b.i), b.unit(saved, umode + b.i - uweapon));
             break;
         }
     }
@@ -208,8 +207,8 @@ void showequip(Battle& b) {
 void equipline(Battle& b, int card, int mode) {
     // The row being shown is the shared counter i of the equipment page.
     const std::string prefix = rowprefix(b.i);
-    b.unit(13, ucard) = card;
-    cardpanel(b, 13, card);
+    b.unit(previewslot, ucard) = card;
+    cardpanel(b, previewslot, card);
     b.line = prefix + equipmodename(mode);
     for (int k = 0; k <= 4; ++k) showtab(b, k, true);
     for (platform::Control* a : b.ctl.maincard6)
@@ -223,7 +222,7 @@ void showcharge(Battle& b) {
     // The declared actions belong to the side whose turn it is, which is
     // the acting side: in the block phase `turn` is already the defender.
     if (sideslot(b.selslot, b.actplayer)) {
-        const int declared = b.declared(b.selslot - b.actplayer * 6);
+        const int declared = b.declared(b.selslot - slotof(b.actplayer, 0));
         if (declared >= 1) {
             abilityline(b, declared);
             return;

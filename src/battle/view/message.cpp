@@ -2,13 +2,14 @@
 
 #include "battle/rules/trace.h"
 #include "platform/controls.h"
+#include "platform/palette.h"
 
 namespace battle {
 
 namespace {
 
-constexpr platform::Color kBlack = 0x000000;
-constexpr platform::Color kLightGrey = 0xC0C0C0;
+using namespace platform::palette;
+
 constexpr int kFullHeight = 90;
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "battle/rules/codes.h"
+#include "data/labels.h"
 #include "runtime/text.h"
 
 namespace battle {
@@ -165,22 +167,21 @@ constexpr Entry auras[] = {
      "飛竜草を召喚されている状態！"},
 };
 
-// The nine elements of the element rows of the status effects, in the order
-// of their rows: the element, its word in an attack row, its word in a
-// defence or weakness row.
+// The nine elements 炎 .. 闇 of the element rows of the status effects, in the
+// order of their rows: the element's word in an attack row and in a defence or
+// weakness row (the rows' names take the element's name).
 struct ElementWords {
-    const char* element;
     const char* attack;
     const char* defence;
 };
 
 constexpr ElementWords elements[] = {
-    {"炎", "炎属性", "炎属性"},     {"氷", "冷気属性", "氷属性"},   {"雷", "雷属性", "雷属性"},
-    {"風", "風属性", "風属性"},     {"水", "水属性", "水属性"},     {"地", "地属性", "地属性"},
-    {"聖", "聖なる力", "聖なる力"}, {"毒", "毒属性", "毒属性"},     {"闇", "闇属性", "闇属性"},
+    {"炎属性", "炎属性"},     {"冷気属性", "氷属性"},   {"雷属性", "雷属性"},
+    {"風属性", "風属性"},     {"水属性", "水属性"},     {"地属性", "地属性"},
+    {"聖なる力", "聖なる力"}, {"毒属性", "毒属性"},     {"闇属性", "闇属性"},
 };
 
-// The type rows 71..77: the first character names the type.
+// The type rows 71..77 (火 .. 闇, then 石 at 77): the first character names the type.
 constexpr const char* typerows[] = {"火", "水", "風", "土", "光", "闇", "石"};
 
 template <class T, std::size_t N>
@@ -213,16 +214,18 @@ void initstatusnames(Battle& b) {
     fill(b.effectname, effects);
     for (int e = 0; e < 9; ++e) {
         const ElementWords& w = elements[e];
-        b.effectname(41 + e, 0) = std::string("攻撃属性・") + w.element;
-        b.effectname(41 + e, 1) = std::string("攻撃するときのダメージが") + w.attack + "に変換される";
-        b.effectname(51 + e, 0) = std::string("防御属性・") + w.element + "無効";
-        b.effectname(51 + e, 1) = std::string("受ける") + w.defence + "のダメージを無効化";
-        b.effectname(151 + e, 0) = std::string("弱点・") + w.element;
-        b.effectname(151 + e, 1) = std::string("受ける") + w.defence + "のダメージが２倍";
+        const int el = elfire + e;
+        const std::string element(data::elementname(el));
+        b.effectname(efattackelement(el), 0) = "攻撃属性・" + element;
+        b.effectname(efattackelement(el), 1) = std::string("攻撃するときのダメージが") + w.attack + "に変換される";
+        b.effectname(efnullelement(el), 0) = "防御属性・" + element + "無効";
+        b.effectname(efnullelement(el), 1) = std::string("受ける") + w.defence + "のダメージを無効化";
+        b.effectname(efweakelement(el), 0) = "弱点・" + element;
+        b.effectname(efweakelement(el), 1) = std::string("受ける") + w.defence + "のダメージが２倍";
     }
     for (int t = 0; t < 7; ++t) {
-        b.effectname(71 + t, 0) = std::string(typerows[t]) + "属性追加";
-        b.effectname(71 + t, 1) = std::string("このユニットは") + typerows[t] + "属性を持つユニットとして扱われる";
+        b.effectname(eftypeadded(typefire + t), 0) = std::string(typerows[t]) + "属性追加";
+        b.effectname(eftypeadded(typefire + t), 1) = std::string("このユニットは") + typerows[t] + "属性を持つユニットとして扱われる";
     }
     fill(b.fieldeffectname, fieldeffects);
     fill(b.auraname, auras);
@@ -241,7 +244,7 @@ void ailmentline(const Battle& b, int index, int counter, StatusPage& page) {
     nameline(b.ailmentname(index, 0), page);
     if (counter < 100) {
         // 死の宣告 strikes when its counter runs out at a turn start: one turn less.
-        const int left = index == 9 ? counter - 1 : counter;
+        const int left = index == aldoom ? counter - 1 : counter;
         nextline("ステータス異常:残り" + rt::Str(left) + "turn", page);
     }
     page.description = b.ailmentname(index, 1);
@@ -251,12 +254,12 @@ void actionline(const Battle& b, int index, int counter, StatusPage& page) {
     nameline(b.actstatusname(index, 0), page);
     if (counter < 100) {
         switch (index) {
-            case 4:  // ジャンプ: no turns shown
+            case asjump:  // no turns shown
                 break;
-            case 11:
+            case astrance:
                 nextline("トランス状態:残り" + printitem(counter - 1) + "turn", page);
                 break;
-            case 15:
+            case asautodeath:
                 nextline("自動戦闘不能:残り" + printitem(counter - 1) + "turn", page);
                 break;
             default:
