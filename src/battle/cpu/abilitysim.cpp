@@ -8,6 +8,8 @@
 #include "battle/commands/itemtargets.h"
 #include "battle/cpu/snapshot.h"
 #include "battle/cpu/valuation.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 
 namespace battle {
@@ -16,7 +18,7 @@ namespace {
 
 // The computer's target rule of an ability: 1 any target, 3 not its own side.
 bool cpuaims(const Battle& b, int ability) {
-    int rule = b.abilitydata(ability, 10);
+    int rule = b.abilitydata(ability, abcpurestrict);
     return rule == 1 || rule == 3;
 }
 
@@ -41,7 +43,7 @@ int usableabilities(Battle& b, int slot) {
     }
     for (int n = 0; n < count; ++n) {
         int a = own[n];
-        if (b.abilitydata(a, 0) == 6) continue;
+        if (b.abilitydata(a, abtiming) == timingetc) continue;
         canuse(b, slot, a, ok);
         if (ok == 1) add(a);
     }
@@ -67,15 +69,11 @@ int usableabilities(Battle& b, int slot) {
 int adjustment(Battle& b, int src, int a, int t) {
     int other = 1 - b.turn;
     int adj = 0;
-    if (b.abilitydata(a, 5) == 31 && t == playerslot(other)) adj -= 60;
-    if (b.abilitydata(a, 0) == 4) {
-        int ranged = 0;
-        unithasability(b, src, 389, ranged);
-        if (ranged == 0) adj += 100;
-    }
-    if (b.abilitydata(a, 9) == 1 && b.g->enemydata(b.g->enemy, 5) == 1) {
+    if (b.abilitydata(a, abtarget) == 31 && t == playerslot(other)) adj -= 60;
+    if (b.abilitydata(a, abtiming) == timingattack && !ask::has(b, src, 389)) adj += 100;
+    if (ask::magic(b, a) && b.g->enemydata(b.g->enemy, 5) == 1) {
         adj += 50;
-        if (b.unit(11, ucard) == 414 && src == 11) adj += 150;
+        if (b.unit(playerslot(1), ucard) == 414 && src == playerslot(1)) adj += 150;
     }
     return adj;
 }
@@ -86,7 +84,7 @@ void listmoves(Battle& b) {
     b.cpumoves.fill(0);
     int side = b.turn;
     for (int k = 0; k <= 5; ++k) {
-        int s = side * 6 + k;
+        int s = slotof(side, k);
         b.selslot = s;
         int count = usableabilities(b, s);
         if (b.unit(s, ucard) <= 0) continue;
@@ -99,15 +97,15 @@ void listmoves(Battle& b) {
         int equipment = 0;
         for (int pos = 0; pos <= b.hand.upper1 && b.hand(side, pos) != 0; ++pos) {
             int c = b.hand(side, pos);
-            int kind = b.carddata(c, 0);
+            int kind = b.carddata(c, ckind);
             if (kind == data::KindUse) {
                 b.selhand = pos;
                 markitemtargets(b, c);
-                if (cpuaims(b, b.carddata(c, 3)) && b.target(s) == 1 && magic <= b.cpumoves.upper1)
+                if (cpuaims(b, b.carddata(c, ceffect)) && b.target(s) == 1 && magic <= b.cpumoves.upper1)
                     b.cpumoves(k, magic++, 1) = c;
             }
-            if (k == 5 && kind == data::KindEquip && equipment <= b.cpumoves.upper1)
-                b.cpumoves(5, equipment++, 2) = c;
+            if (k == playerplace && kind == data::KindEquip && equipment <= b.cpumoves.upper1)
+                b.cpumoves(playerplace, equipment++, 2) = c;
         }
     }
 }
@@ -119,20 +117,20 @@ void simability(Battle& b, int src, int a) {
     b.actslot(own) = src;
     b.actability(own) = a;
     b.useability = a;
-    checkability(b, src, b.abilitydata(a, 5));
+    checkability(b, src, b.abilitydata(a, abtarget));
     int best = 12;
     int bestscore = 0;
     for (int t = 0; t <= 11; ++t) {
         // The target rule of the action in use, which a try may have replaced.
-        int rule = b.abilitydata(b.actability(own), 10);
+        int rule = b.abilitydata(b.actability(own), abcpurestrict);
         if (rule == 3)
-            for (int p = 0; p <= 5; ++p) b.target(own * 6 + p) = 0;
+            for (int p = 0; p <= 5; ++p) b.target(slotof(own, p)) = 0;
         if (rule == 4)
-            for (int p = 0; p <= 5; ++p) b.target(other * 6 + p) = 0;
+            for (int p = 0; p <= 5; ++p) b.target(slotof(other, p)) = 0;
         if (b.target(t) == 0) continue;
         loadsnapshot(b);
         b.actslot(other) = t;
-        b.wt(own) -= b.abilitydata(a, 1);
+        b.wt(own) -= b.abilitydata(a, abwt);
         resolvebattle(b);
         for (int k = 0; k <= 11; ++k)
             if (b.unit(k, ucard) > 0 && b.unit(k, uhp) <= 0) unitdeath(b, k);

@@ -6,7 +6,8 @@
 #include "battle/commands/marking.h"
 #include "battle/cpu/planner.h"
 #include "battle/cpu/snapshot.h"
-#include "battle/rules/stats.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/trace.h"
 #include "platform/controls.h"
 
@@ -23,13 +24,13 @@ void crystalphase(Battle& b) {
     int side = b.turn;
     b.cpuvar1 = 0;
     int crystals = 0;
-    for (int p = 0; p <= 4; ++p) crystals += b.slotstate(side * 6 + p, 0);
+    for (int p = 0; p <= 4; ++p) crystals += b.slotstate(slotof(side, p), 0);
     crystals += 2 * b.slotstate(playerslot(side), 0);
     int w = b.wt(side);
     if (w >= 60 || (w >= 40 && crystals < 24) || (w >= 20 && crystals < 19) || (w >= 10 && w <= 20))
         b.cpuvar1 = 1;
     if (b.cpuvar1 == 1) cpuplan(b, plancrystal);
-    if (queueempty(b)) queueclick(b, "command", 3);
+    if (queueempty(b)) queueclick(b, clickcommand, buttonphase);
     markcrystal(b);
 }
 
@@ -39,7 +40,7 @@ void mainphase(Battle& b) {
     int side = b.turn;
     b.cpuvar1 = 0;
     for (int p = 0; p <= 4; ++p)
-        if (b.unit(side * 6 + p, ucard) > 0) b.cpuvar1 += 1;
+        if (b.unit(slotof(side, p), ucard) > 0) b.cpuvar1 += 1;
     if (b.cpuvar1 < 5) cpuplan(b, plansummon);
     int enemy = b.g->enemy;
     if (queueempty(b) && b.g->enemydata(enemy, 0) == 1) cpuplan(b, planuse);
@@ -47,8 +48,8 @@ void mainphase(Battle& b) {
     if (queueempty(b) && b.sacrifice(side) < b.g->enemydata(enemy, 3) && b.hand(side, 2) > 0)
         cpuplan(b, plandiscard);
     if (queueempty(b)) {
-        queueclick(b, "command", 3);
-        queueclick(b, "command", 0);
+        queueclick(b, clickcommand, buttonphase);
+        queueclick(b, clickcommand, buttonfirst);
     }
 }
 
@@ -60,10 +61,9 @@ void attackphase(Battle& b) {
     int units = 0;
     int strongest = 0;
     for (int p = 0; p <= 4; ++p) {
-        int s = other * 6 + p;
+        int s = slotof(other, p);
         if (b.unit(s, ucard) > 0) units += 1;
-        int at = 0;
-        getat(b, s, at);
+        const int at = ask::at(b, s);
         if (at > strongest) strongest = at;
     }
     if (units <= 5) b.reserve = 2;
@@ -71,13 +71,13 @@ void attackphase(Battle& b) {
     if (units <= 1) b.reserve = strongest > 25 ? 1 : 0;
     int readyunits = 0;
     for (int p = 0; p <= 4; ++p) {
-        int s = side * 6 + p;
+        int s = slotof(side, p);
         if (b.unit(s, ucard) > 0 && b.unit(s, uwait) == 0) readyunits += 1;
     }
     b.cpuvar1 = readyunits - b.reserve;
     if (b.cpuvar1 > 0) cpuplan(b, planattack);
-    queueclick(b, "command", 3);
-    queueclick(b, "command", 0);
+    queueclick(b, clickcommand, buttonphase);
+    queueclick(b, clickcommand, buttonfirst);
 }
 
 // Cards in the hand row of side, up to the first empty position.
@@ -116,11 +116,11 @@ bool clickhandcard(Battle& b, int card) {
 
 bool pressability(Battle& b, int ability) {
     if (b.abilitylist(3) > 0) {
-        // "<< 前へ" moves the menu back one ability until it shows first.
+        // capprev moves the menu back one ability until it shows first.
         int turns = abilitycount(b);
         while (b.abilityshown(0) != ability) {
             if (turns-- <= 0) return false;
-            command_Click(b, 3);
+            command_Click(b, buttonprev);
         }
         command_Click(b, 0);
         return true;
@@ -140,13 +140,13 @@ bool doaction(Battle& b, int i) {
     const std::string& verb = b.cpucmd(i);
     int arg = b.cpuarg(i);
     trace("click", verb, arg);
-    if (verb == "command") {
+    if (verb == clickcommand) {
         command_Click(b, arg);
-    } else if (verb == "card") {
+    } else if (verb == clickcard) {
         card_Click(b, arg);
-    } else if (verb == "mycard") {
+    } else if (verb == clickhand) {
         return clickhandcard(b, arg);
-    } else if (verb == "ability") {
+    } else if (verb == clickability) {
         return pressability(b, arg);
     }
     return true;

@@ -4,6 +4,8 @@
 #include "battle/commands/marking.h"
 #include "battle/cpu/snapshot.h"
 #include "battle/cpu/valuation.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/stats.h"
 
 namespace battle {
@@ -16,14 +18,13 @@ void simequip(Battle& b, int e) {
     for (int t = 0; t <= 11; ++t) {
         if (b.target(t) == 0) continue;
         loadsnapshot(b);
-        int was = 0;
-        getmaxhp(b, t, was);
-        int column = b.carddata(e, 1);
-        b.unit(t, 8 + column) = e;
-        b.unit(t, 18 + column) = b.turn;
-        b.unit(t, 13 + column) = 0;
-        int now = 0;
-        getmaxhp(b, t, now);
+        const int was = ask::maxhp(b, t);
+        // The held-card column of the card's equipment slot, its pile code and its mode.
+        const int held = uweapon - 1 + b.carddata(e, cslot);
+        b.unit(t, held) = e;
+        b.unit(t, held + 10) = b.turn;
+        b.unit(t, held + 5) = 0;
+        const int now = ask::maxhp(b, t);
         damageunit(b, t, was - now);
         for (int j = 0; j <= 11; ++j)
             if (b.unit(j, ucard) > 0 && b.unit(j, uhp) <= 0) unitdeath(b, j);

@@ -7,8 +7,8 @@
 #include "battle/cpu/blocksim.h"
 #include "battle/cpu/equipsim.h"
 #include "battle/cpu/valuation.h"
-#include "battle/rules/queries.h"
-#include "battle/rules/stats.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "runtime/random.h"
 
 namespace battle {
@@ -24,31 +24,31 @@ void plancrystals(Battle& b) {
     int side = b.turn;
     int chosen = -1;
     if (b.target(playerslot(side)) == 1) {
-        chosen = 5;
+        chosen = playerplace;
     } else {
         for (int p = 0; p <= 4; ++p) {
-            if (b.target(side * 6 + p) != 1) continue;
+            if (b.target(slotof(side, p)) != 1) continue;
             if (chosen < 0) {
                 chosen = p;
-            } else if (b.slotstate(side * 6 + p, 0) > b.slotstate(side * 6 + chosen, 0)) {
+            } else if (b.slotstate(slotof(side, p), 0) > b.slotstate(slotof(side, chosen), 0)) {
                 chosen = p;
                 break;
             }
         }
     }
     if (chosen < 0) return;
-    int slot = side * 6 + chosen;
+    int slot = slotof(side, chosen);
     b.target(slot) = 0;
-    queueclick(b, "card", slot);
-    queueclick(b, "command", 0);
+    queueclick(b, clickcard, slot);
+    queueclick(b, clickcommand, buttonfirst);
 }
 
 // The special-summon ability of a unit card: the first of its two abilities
-// whose timing is 7, or 0.
+// whose timing is timingspecial, or 0.
 int specialability(const Battle& b, int card) {
-    for (int col = 6; col <= 7; ++col) {
+    for (int col = cability1; col <= cability2; ++col) {
         int a = b.carddata(card, col);
-        if (b.abilitydata(a, 0) == 7) return a;
+        if (b.abilitydata(a, abtiming) == timingspecial) return a;
     }
     return 0;
 }
@@ -61,20 +61,19 @@ void plansummons(Battle& b) {
     b.nodraw = 1;
     int32_t mine = 0;
     int32_t theirs = 0;
-    int at = 0;
     for (int p = 0; p <= 4; ++p) {
-        int s = own * 6 + p;
+        int s = slotof(own, p);
         if (!holdsunit(b, s)) continue;
-        getat(b, s, at);
-        mine += b.unit(s, uhp) + at + b.carddata(b.unit(s, ucard), 1);
+        const int at = ask::at(b, s);
+        mine += b.unit(s, uhp) + at + b.carddata(b.unit(s, ucard), clv);
     }
     b.cpuvar5 = 0;
     for (int p = 0; p <= 4; ++p) {
-        int s = other * 6 + p;
+        int s = slotof(other, p);
         if (!holdsunit(b, s)) continue;
         b.cpuvar5 += 1;
-        getat(b, s, at);
-        theirs += b.unit(s, uhp) + at + b.carddata(b.unit(s, ucard), 1);
+        const int at = ask::at(b, s);
+        theirs += b.unit(s, uhp) + at + b.carddata(b.unit(s, ucard), clv);
     }
     bool summon = b.cpuvar1 <= 2 || (b.cpuvar1 == 3 && b.cpuvar5 > 2) ||
                   (b.cpuvar1 == 4 && mine - theirs < 300);
@@ -83,10 +82,10 @@ void plansummons(Battle& b) {
         bool special = false;
         for (int j = 0; j <= b.hand.upper1 && b.hand(own, j) != 0; ++j) {
             int c = b.hand(own, j);
-            int kind = b.carddata(c, 0);
+            int kind = b.carddata(c, ckind);
             if (kind != data::KindCharacter && kind != data::KindMonster) continue;
             int s = specialability(b, c);
-            b.gameflag(20) = s;
+            b.gameflag(gfspecialability) = s;
             if (s > 0) {
                 betterunit(b, c, best);
                 if (b.ng == 1) {
@@ -95,7 +94,7 @@ void plansummons(Battle& b) {
                 }
             }
             if (!special) {
-                b.gameflag(20) = 0;
+                b.gameflag(gfspecialability) = 0;
                 betterunit(b, c, best);
                 if (b.ng == 1) best = c;
             }
@@ -103,7 +102,7 @@ void plansummons(Battle& b) {
         // The first empty place holding crystals, else the last empty place.
         int place = -1;
         for (int p = 0; p <= 4; ++p) {
-            int s = own * 6 + p;
+            int s = slotof(own, p);
             if (b.unit(s, ucard) != 0) continue;
             if (b.slotstate(s, 0) > 0) {
                 place = p;
@@ -112,9 +111,9 @@ void plansummons(Battle& b) {
             place = p;
         }
         if (best > 0 && place >= 0) {
-            queueclick(b, "mycard", best);
-            queueclick(b, "command", special ? 1 : 0);
-            queueclick(b, "card", own * 6 + place);
+            queueclick(b, clickhand, best);
+            queueclick(b, clickcommand, special ? buttonspecial : buttonfirst);
+            queueclick(b, clickcard, slotof(own, place));
         }
     }
     b.nodraw = 0;
@@ -129,24 +128,20 @@ void planattackers(Battle& b) {
     b.nodraw = 1;
     int value[7] = {};
     for (int p = 0; p <= 4; ++p) {
-        int s = own * 6 + p;
+        int s = slotof(own, p);
         if (!ready(b, s)) continue;
-        int ranged = 0;
-        unithasability(b, s, 389, ranged);
-        int at = 0;
-        getat(b, s, at);
+        const int ranged = ask::has(b, s, 389) ? 1 : 0;
+        const int at = ask::at(b, s);
         value[p] = (1 - ranged) * at + 10;
     }
     do {
         int best = 10;
-        int chosen = 5;
+        int chosen = playerplace;  // none yet: the player card never attacks
         for (int p = 0; p <= 4; ++p) {
             bool take = value[p] > best;
             if (!take && value[p] == best) {
-                int hp = 0;
-                int chosenhp = 0;
-                getmaxhp(b, own * 6 + p, hp);
-                getmaxhp(b, own * 6 + chosen, chosenhp);
+                const int hp = ask::maxhp(b, slotof(own, p));
+                const int chosenhp = ask::maxhp(b, slotof(own, chosen));
                 take = hp > chosenhp;
             }
             if (take) {
@@ -154,7 +149,7 @@ void planattackers(Battle& b) {
                 chosen = p;
             }
         }
-        if (chosen < 5) {
+        if (chosen < playerplace) {
             if (best == 10) {
                 b.cpuvar1 = 1;
             } else {
@@ -165,7 +160,7 @@ void planattackers(Battle& b) {
     } while (b.cpuvar1 > 0);
     b.nodraw = 0;
     for (int p = 0; p <= 5; ++p)
-        if (value[p] == 1) queueclick(b, "card", own * 6 + p);
+        if (value[p] == 1) queueclick(b, clickcard, slotof(own, p));
 }
 
 // Blockers: a search over the places that may block each attacker, one
@@ -208,7 +203,7 @@ struct BlockSearch {
         for (const Before& v : before) {
             if (v.slot != b.actslot(ap) || v.action != b.actability(ap)) continue;
             for (int p = 0; p <= 4; ++p)
-                if (b.unit(p, ucard) > 0 || b.unit(6 + p, ucard) > 0) b.ng = 0;
+                if (b.unit(slotof(0, p), ucard) > 0 || b.unit(slotof(1, p), ucard) > 0) b.ng = 0;
             return v.value;
         }
         unsigned long long draws = rt::draws();
@@ -242,7 +237,7 @@ struct BlockSearch {
         int own = b.turn;
         for (int v = 0; v <= 6; ++v) {
             if (v > 0) {
-                int s = own * 6 + v - 1;
+                int s = slotof(own, v - 1);
                 if (b.attacker(L) == 0 || b.unit(s, ucard) == 0 || b.unit(s, uwait) == 1) continue;
                 bool taken = false;
                 for (int p = 0; p <= 5; ++p)
@@ -278,11 +273,11 @@ void planblockers(Battle& b) {
     for (int k = 0; k <= 5; ++k) {
         int e = search.best[k];
         if (e <= 0) continue;
-        queueclick(b, "card", other * 6 + e - 1);
-        queueclick(b, "card", own * 6 + k);
+        queueclick(b, clickcard, slotof(other, e - 1));
+        queueclick(b, clickcard, slotof(own, k));
     }
-    queueclick(b, "command", 3);
-    queueclick(b, "command", 0);
+    queueclick(b, clickcommand, buttonphase);
+    queueclick(b, clickcommand, buttonfirst);
     b.attacker = b.attackersave;
     b.declared = b.declaredsave;
     b.blocker.fill(0);
@@ -297,7 +292,7 @@ void planuses(Battle& b) {
     b.cpuvar2 = 0;
     int first = -1;
     for (int p = 0; p <= 4; ++p) {
-        int s = own * 6 + p;
+        int s = slotof(own, p);
         if (!ready(b, s)) continue;
         b.cpuvar2 += 1;
         if (first < 0) first = s;
@@ -305,7 +300,7 @@ void planuses(Battle& b) {
     int opposing = 0;
     b.cpuvar3 = 0;
     for (int p = 0; p <= 4; ++p) {
-        int s = other * 6 + p;
+        int s = slotof(other, p);
         if (!holdsunit(b, s)) continue;
         opposing += 1;
         if (b.unit(s, uwait) == 0) b.cpuvar3 += 1;
@@ -319,7 +314,7 @@ void planuses(Battle& b) {
     int target = 12;
     int kind = 0;
     int move = 0;
-    int from = leaderonly ? 5 : 0;
+    int from = leaderonly ? playerplace : 0;
     auto consider = [&](int src, int k, int m) {
         if (b.cpuvar1 > bestscore) {
             bestscore = b.cpuvar1;
@@ -331,17 +326,17 @@ void planuses(Battle& b) {
     };
     for (int list = 0; list <= 1; ++list) {
         for (int k = from; k <= 5; ++k) {
-            int src = own * 6 + k;
+            int src = slotof(own, k);
             for (int m = 0; m <= b.cpumoves.upper1 && b.cpumoves(k, m, list) != 0; ++m) {
                 int candidate = b.cpumoves(k, m, list);
                 if (!holdsunit(b, src)) continue;
-                simability(b, src, list == 0 ? candidate : static_cast<int>(b.carddata(candidate, 3)));
+                simability(b, src, list == 0 ? candidate : static_cast<int>(b.carddata(candidate, ceffect)));
                 consider(src, list, candidate);
             }
         }
     }
-    for (int m = 0; m <= b.cpumoves.upper1 && b.cpumoves(5, m, 2) != 0; ++m) {
-        int e = b.cpumoves(5, m, 2);
+    for (int m = 0; m <= b.cpumoves.upper1 && b.cpumoves(playerplace, m, 2) != 0; ++m) {
+        int e = b.cpumoves(playerplace, m, 2);
         if (!holdsunit(b, playerslot(own))) continue;
         simequip(b, e);
         consider(-1, 2, e);
@@ -349,28 +344,28 @@ void planuses(Battle& b) {
     if (move > 0 && target <= 11 && (kind == 2 || source <= 11)) {
         switch (kind) {
             case 0:
-                queueclick(b, "card", source);
-                queueclick(b, "ability", move);
-                queueclick(b, "card", target);
-                queueclick(b, "command", 0);
+                queueclick(b, clickcard, source);
+                queueclick(b, clickability, move);
+                queueclick(b, clickcard, target);
+                queueclick(b, clickcommand, buttonfirst);
                 break;
             case 1:
-                queueclick(b, "mycard", move);
-                queueclick(b, "command", 0);
-                // "使用" of an item (subtype 0) itself clicks the player card
-                // and presses "ＯＫ": the next click is already the target.
-                if (b.carddata(move, 4) != 0) {
-                    queueclick(b, "card", source);
-                    queueclick(b, "command", 0);
+                queueclick(b, clickhand, move);
+                queueclick(b, clickcommand, buttonfirst);
+                // capuse of an item (subtype 0) itself clicks the player card
+                // and presses capok: the next click is already the target.
+                if (b.carddata(move, csubtype) != 0) {
+                    queueclick(b, clickcard, source);
+                    queueclick(b, clickcommand, buttonfirst);
                 }
-                queueclick(b, "card", target);
-                queueclick(b, "command", 0);
+                queueclick(b, clickcard, target);
+                queueclick(b, clickcommand, buttonfirst);
                 break;
             default:
-                queueclick(b, "mycard", move);
-                queueclick(b, "command", 0);
-                queueclick(b, "card", target);
-                queueclick(b, "command", 0);
+                queueclick(b, clickhand, move);
+                queueclick(b, clickcommand, buttonfirst);
+                queueclick(b, clickcard, target);
+                queueclick(b, clickcommand, buttonfirst);
                 break;
         }
     }
@@ -379,9 +374,9 @@ void planuses(Battle& b) {
 
 // Discard: the first hand card, as a sacrifice.
 void plandiscards(Battle& b) {
-    queueclick(b, "mycard", b.hand(b.turn, 0));
-    queueclick(b, "command", 4);
-    queueclick(b, "command", 0);
+    queueclick(b, clickhand, b.hand(b.turn, 0));
+    queueclick(b, clickcommand, buttonsacrifice);
+    queueclick(b, clickcommand, buttonfirst);
 }
 
 }  // namespace

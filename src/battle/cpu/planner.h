@@ -18,6 +18,24 @@ enum PlanCode : int {
     plandiscard = 120, // sacrifice the first hand card
 };
 
+// The controls a planned click acts on (the cpucmd of a queue entry), as
+// doaction replays them: the names of the battle screen's controls.
+inline constexpr char clickcommand[] = "command";  // press command(arg)
+inline constexpr char clickcard[] = "card";        // click the field slot arg
+inline constexpr char clickhand[] = "mycard";      // click the hand card arg
+inline constexpr char clickability[] = "ability";  // press the ability menu's button of ability arg
+
+// The command buttons a planned press takes.  command(index) acts on the
+// caption it carries at that moment (commands/commandbar.h), so one index
+// serves several commands.
+enum CommandButton : int {
+    buttonfirst = 0,      // capsummon, capuse, capequip of a chosen hand card; capok, capcrystalset
+    buttonspecial = 1,    // capspecialsummon of a chosen unit card
+    buttonphase = 3,      // the phase button of the mode (phasebutton)
+    buttonprev = 3,       // capprev of the ability menu
+    buttonsacrifice = 4,  // capsacrifice of a chosen hand card
+};
+
 // Plans one move of the given kind for the side in turn, or nothing.  Reads
 // what the turn driver leaves for it: cpuvar1 the number of own units (101)
 // or of attackers to choose (105); the crystal marks in target (2); attacker,

@@ -1,19 +1,15 @@
 #include "battle/cpu/valuation.h"
 
-#include "battle/commands/summoncheck.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
+#include "battle/rules/summon.h"
+#include "runtime/intdiv.h"
 
 namespace battle {
 
 namespace {
-
-// Int(a / d): the largest integer not above the quotient.
-int floordiv(int a, int d) {
-    int q = a / d;
-    if ((a % d != 0) && ((a < 0) != (d < 0))) q -= 1;
-    return q;
-}
 
 // A product or quotient kept in a 16-bit cell.
 int cell(long long v) { return rt::narrow16(v); }
@@ -31,15 +27,15 @@ int band(int value) {
 
 // What the summon choice counts for a card: printed HP and AT and its bonuses.
 int cardscore(Battle& b, int card) {
-    int score = b.carddata(card, 2) + b.carddata(card, 4);
-    if (b.carddata(card, 6) == 239 || b.carddata(card, 7) == 239) score += 20;
+    int score = b.carddata(card, chp) + b.carddata(card, cat);
+    if (b.carddata(card, cability1) == 239 || b.carddata(card, cability2) == 239) score += 20;
     if (card == 209 || card == 210 || card == 167) {
         int side = b.turn;
         for (int p = 0; p <= 4; ++p) {
-            int c = b.unit(side * 6 + p, ucard);
+            int c = b.unit(slotof(side, p), ucard);
             if (c <= 0) continue;
-            if (card == 209 && b.carddata(c, 8) == 3) score += 20;
-            if (card == 210 && b.carddata(c, 8) == 1) score += 20;
+            if (card == 209 && b.carddata(c, ctype1) == typewind) score += 20;
+            if (card == 210 && b.carddata(c, ctype1) == typefire) score += 20;
             if (card == 167 && b.g->cardtext(c, 0) == "風の旅人") score += 20;
         }
     }
@@ -88,16 +84,14 @@ Figures figures(Battle& b, int slot) {
 void leader(Battle& b, int side, int& hp, int& cardhp) {
     int slot = playerslot(side);
     hp = b.unit(slot, uhp);
-    cardhp = b.carddata(b.unit(slot, ucard), 2);
+    cardhp = b.carddata(b.unit(slot, ucard), chp);
 }
 
 }  // namespace
 
 void unitscore(Battle& b, int slot, IntRef worth) {
-    int maxhp = 0;
-    int at = 0;
-    getmaxhp(b, slot, maxhp);
-    getat(b, slot, at);
+    const int maxhp = ask::maxhp(b, slot);
+    const int at = ask::at(b, slot);
     worth = worthof(maxhp, at, UnitAbilities(b, slot));
 }
 
@@ -113,7 +107,7 @@ void betterunit(Battle& b, int card, int best) {
     }
     b.ng = 0;
     if (b.cpuvar1 - b.cpuvar5 <= 0) {
-        if (b.carddata(card, 1) < b.carddata(best, 1)) b.ng = 1;
+        if (b.carddata(card, clv) < b.carddata(best, clv)) b.ng = 1;
         return;
     }
     int mine = cardscore(b, card);
@@ -126,25 +120,25 @@ int boardvalue(Battle& b, WtTerm wtterm) {
     int other = 1 - own;
     I16 v = 0;
     for (int p = 0; p <= 4; ++p) {
-        int s = own * 6 + p;
+        int s = slotof(own, p);
         if (b.unit(s, ucard) > 0) {
             Figures f = figures(b, s);
             v += f.at;
-            v += floordiv(cell(f.ready * f.at), 5);
+            v += rt::floordiv(cell(f.ready * f.at), 5);
             v += f.maxhp;
-            v += floordiv(f.hp, 5);
+            v += rt::floordiv(f.hp, 5);
             v += cell(20 * f.crystals);
             v += cell(5 * f.ready);
             v += f.worth;
         }
-        s = other * 6 + p;
+        s = slotof(other, p);
         if (b.unit(s, ucard) > 0) {
             Figures f = figures(b, s);
             v -= f.at;
-            v -= floordiv(cell(f.ready * f.at), 5);
+            v -= rt::floordiv(cell(f.ready * f.at), 5);
             v -= f.maxhp;
-            v -= floordiv(cell(f.ready * f.maxhp), 5);
-            v -= floordiv(f.hp, 5);
+            v -= rt::floordiv(cell(f.ready * f.maxhp), 5);
+            v -= rt::floordiv(f.hp, 5);
             v -= cell(20 * f.crystals);
             v -= cell(5 * f.ready);
             v -= f.worth;
@@ -153,13 +147,13 @@ int boardvalue(Battle& b, WtTerm wtterm) {
     int hp = 0;
     int cardhp = 0;
     leader(b, own, hp, cardhp);
-    v += cell(hp < floordiv(cardhp, 2) ? hp * 3 : hp * 2);
+    v += cell(hp < rt::halve(cardhp) ? hp * 3 : hp * 2);
     leader(b, other, hp, cardhp);
-    v -= cell(hp < floordiv(cardhp, 2) ? hp * 4 : hp * 3);
+    v -= cell(hp < rt::halve(cardhp) ? hp * 4 : hp * 3);
     if (wtterm == WtTerm::ability) {
-        v += floordiv(b.wt(own), 5);
+        v += rt::floordiv(b.wt(own), 5);
     } else {
-        v += floordiv(cell(3 * b.wt(own)), 2);
+        v += rt::halve(cell(3 * b.wt(own)));
     }
     return v;
 }
@@ -169,7 +163,7 @@ int32_t blockvalue(Battle& b) {
     int other = 1 - own;
     int32_t v = 0;
     for (int p = 0; p <= 4; ++p) {
-        int s = own * 6 + p;
+        int s = slotof(own, p);
         if (b.unit(s, ucard) > 0) {
             Figures f = figures(b, s);
             v += f.at;
@@ -178,12 +172,12 @@ int32_t blockvalue(Battle& b) {
             v += cell(5 * f.ready);
             v += f.worth;
         }
-        s = other * 6 + p;
+        s = slotof(other, p);
         if (b.unit(s, ucard) > 0) {
             Figures f = figures(b, s);
             v -= f.at;
             v -= f.maxhp;
-            v -= floordiv(cell(f.ready * f.maxhp), 5);
+            v -= rt::floordiv(cell(f.ready * f.maxhp), 5);
             v -= cell(30 * f.crystals);
             v -= cell(10 * f.ready);
             v -= f.worth;
@@ -192,10 +186,10 @@ int32_t blockvalue(Battle& b) {
     int hp = 0;
     int cardhp = 0;
     leader(b, own, hp, cardhp);
-    v += cell(hp < floordiv(cardhp, 2) ? hp * 15 : hp * 12);
+    v += cell(hp < rt::halve(cardhp) ? hp * 15 : hp * 12);
     leader(b, other, hp, cardhp);
-    v -= cell(hp < floordiv(cardhp, 2) ? hp * 4 : hp * 3);
-    v += floordiv(cell(3 * b.wt(own)), 2);
+    v -= cell(hp < rt::halve(cardhp) ? hp * 4 : hp * 3);
+    v += rt::halve(cell(3 * b.wt(own)));
     return v;
 }
 

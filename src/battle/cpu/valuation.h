@@ -13,16 +13,17 @@
 
 namespace battle {
 
-// The worth of the unit in slot 0..11 (or 13): bands of MAX HP and AT,
-// -500 with ability 269, +100 with 262, +200 with 393.
+// The worth of the unit in slot 0..11 (or previewslot): bands of MAX HP and
+// AT, -500 with ability 269, +100 with 262, +200 with 393.
 void unitscore(Battle& b, int slot, IntRef worth);
 
 // ng := 1 when the unit card is a better summon for turn than best (0 = none
 // yet), else 0.  A card the summon check refuses (under the summon context
-// in gameflag 20) is never better.  Reads the counts the summon plan leaves in
-// cpuvar1 (own units) and cpuvar5 (opposing units): while the computer has no
-// more units than its opponent the lower LV wins, otherwise the higher score
-// of printed HP + AT and the card bonuses.  Equal cards keep best.
+// in gameflag gfspecialability) is never better.  Reads the counts the
+// summon plan leaves in cpuvar1 (own units) and cpuvar5 (opposing units):
+// while the computer has no more units than its opponent the lower LV wins,
+// otherwise the higher score of printed HP + AT and the card bonuses.  Equal
+// cards keep best.
 void betterunit(Battle& b, int card, int best);
 
 // The board from the side of turn, as the ability and equipment trials see
