@@ -6,7 +6,10 @@
 // (a hidden or disabled control "takes nothing"), and when the program stops,
 //   stopped: NUMBER MESSAGE     (a run-time error; exit status 3)
 //   stopped: silent             (the program's silent stop; exit status 4)
-// It exits 0 when the script ran to its end (the failed commands included).
+// It exits 0 when the script ran to its end (the failed commands included);
+// a strict driver (setstrict, brimlock-script --strict) exits 5 instead when
+// any command failed, so that a script that drifts from the screens cannot
+// pass unnoticed.  A stop's status comes first.
 //
 // Nothing runs until the script says: `start` starts the game as the real
 // program does (the title screen), `show FORM` opens a screen directly.  The
@@ -45,8 +48,10 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // Runs the commands; returns the exit status (0, 3 or 4).
+    // Runs the commands; returns the exit status (0, 3, 4 or, strict, 5).
     int run(const std::vector<Command>& commands);
+    // Strict: a failed command makes the run's exit status 5.
+    void setstrict(bool on) { strict_ = on; }
 
     app::Game& game() { return *game_; }
 
@@ -72,6 +77,8 @@ private:
     platform::Headless* headless_ = nullptr;
     std::unique_ptr<app::Game> game_;
     bool started_ = false;
+    bool strict_ = false;
+    int failures_ = 0;  // commands that could not be carried out
 };
 
 // The default program folder of a driver: "game" beside its executable.

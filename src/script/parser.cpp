@@ -194,6 +194,10 @@ std::optional<Command> parseline(std::string_view line, int lineno) {
     case Op::Set:
         r.separator("the table");
         c.name = r.identifier("a table name");
+        if (r.peek('.')) {
+            r.skip();
+            c.name += "." + r.identifier("a field name after '.'");
+        }
         if (r.peek('(')) {
             r.skip();
             for (;;) {

@@ -6,6 +6,9 @@
 //   start                           starts the game as the real program does
 //   show FORM                       shows a window as the game would (tests)
 //   set NAME[(I[,J])] VALUE         writes one cell of a shared table (tests)
+//   set battle.NAME[(I[,J])] VALUE  one cell of the battle state, named as the
+//                                   dump names it (while the battle screen is
+//                                   open; the screen shows it at its next redraw)
 //   click FORM[.CONTROL[(I)]]       a click on a control, or on the window
 //   dblclick FORM.CONTROL[(I)]      a double-click (after its click)
 //   key FORM.CONTROL[(I)] CODE [SHIFT]   KeyDown to that control
@@ -46,7 +49,7 @@ struct Command {
     std::string source;         // the line as written, without surrounding blanks
     Target target;              // show, click, dblclick, key, type, closebox, shot
     std::string text;           // folder: DIR; type: the characters; shot, dump: FILE; set: VALUE
-    std::string name;           // set: NAME
+    std::string name;           // set: NAME or PART.NAME
     std::vector<long long> indexes;  // set: the indexes
     unsigned long long number = 0;   // seed: N; wait: MS; key: CODE
     int shift = 0;                   // key: SHIFT

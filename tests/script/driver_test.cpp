@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/json.h"
+#include "app/tabledump.h"
 #include "runtime/errors.h"
 #include "runtime/random.h"
 #include "script/driver.h"
@@ -134,7 +135,14 @@ protected:
                     v["clicks"] = seen.clicks;
                     v["ticks"] = seen.ticks;
                 });
+                g.addsetter("test", "testmain",
+                            [this](platform::Form&, std::string_view name, const std::vector<long long>& ix,
+                                   std::string_view value) -> std::string {
+                                if (name != "clicks") return "no test field named " + std::string(name);
+                                return app::assignfield(seen.clicks, ix, value);
+                            });
             });
+            d.setstrict(strict);
             status = d.run(cmds);
         }
         rt::unfixseed();
@@ -152,6 +160,7 @@ protected:
     fs::path root, folder;
     Seen seen;
     int status = -1;
+    bool strict = false;
 };
 
 TEST_F(Driving, InputReachesHandlersOrIsRefusedWithALine) {
@@ -191,6 +200,48 @@ TEST_F(Driving, InputReachesHandlersOrIsRefusedWithALine) {
     EXPECT_FALSE(controls.find("Command1")->items()[1].find("Enabled")->boolean());
     EXPECT_EQ(d["windows"]["testmain"]["focus"].string(), "card(0)");
     EXPECT_EQ(seen.folder, (root / "game").string());
+}
+
+TEST_F(Driving, SetWritesAScreensPartWhileItsWindowIsOpen) {
+    std::string out = run(
+        "folder @/game\n"
+        "set test.clicks 4\n"
+        "show testmain\n"
+        "set test.clicks 3000000000\n"
+        "set test.clicks(1) 4\n"
+        "set test.nosuch 4\n"
+        "set other.clicks 4\n"
+        "set test.clicks 4\n"
+        "click testmain.Command1(0)\n"
+        "dump @/set.json\n");
+    EXPECT_EQ(out,
+              "line 2: set test.clicks 4: no open window testmain (test.* is its state)\n"
+              "line 4: set test.clicks 3000000000: does not fit 32 bits: 3000000000\n"
+              "line 5: set test.clicks(1) 4: takes 0 indexes, not 1\n"
+              "line 6: set test.nosuch 4: no test field named nosuch\n"
+              "line 7: set other.clicks 4: no part named other to set\n");
+    EXPECT_EQ(load("set.json")["test"]["clicks"].number(), 5);
+}
+
+TEST_F(Driving, StrictRunFailsWhenAnyCommandFailed) {
+    struct Case {
+        const char* script;
+        int plain, strict;  // exit status without and with --strict
+    } cases[] = {
+        {"click testmain.Command1(0)\nset enemy 3\n", 0, 0},
+        {"click testmain.Command1(1)\nclick testmain.Command1(0)\n", 0, 5},  // disabled
+        {"click testmain.nothing\n", 0, 5},
+        {"set config(9) 1\n", 0, 5},
+        {"set enemy 3\nclick testmain.Command1(1)\nclick testmain.Command3\n", 3, 3},  // the stop comes first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::string text = std::string("folder @/game\nshow testmain\n") + c.script;
+        strict = false;
+        run(text, c.plain);
+        strict = true;
+        run(text, c.strict);
+    }
 }
 
 TEST_F(Driving, WaitRunsTimersAndMediaOnTheVirtualClock) {

@@ -62,6 +62,8 @@ TEST(ScriptParser, SetTakesNameIndexesAndValue) {
         {"set config(3) 1", "config", {3}, "1"},
         {"set carddata(5,0) -2", "carddata", {5, 0}, "-2"},
         {"set deckname(0)  私の デッキ ", "deckname", {0}, "私の デッキ"},
+        {"set battle.unit(0,3) 25", "battle.unit", {0, 3}, "25"},
+        {"set battle.turn 0", "battle.turn", {}, "0"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.line);
@@ -119,6 +121,8 @@ TEST(ScriptParser, BadLinesAreSyntaxErrors) {
         "set carddata(5,) 1",              // missing index
         "set carddata(1,2,3,4) 1",         // too many
         "set config(3)1",                  // no blank before the value
+        "set battle. 1",                   // no field after the dot
+        "set battle.unit.x(0) 1",          // one dot at most
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
