@@ -58,6 +58,7 @@ int Driver::stopstatus() {
 
 int Driver::run(const std::vector<Command>& commands) {
     for (const Command& c : commands) {
+        if (c.op != Op::RandomClicks) history_.push_back(c.source);
         execute(c);
         out_.flush();
         int status = stopstatus();
@@ -292,6 +293,8 @@ bool Driver::execute(const Command& c) {
         v["clock"] = static_cast<unsigned long long>(h.now());
         return writefile(c, json::write(v));
     }
+    case Op::RandomClicks:
+        return randomclicks(c);
     }
     return false;
 }

@@ -17,6 +17,24 @@
 // default folder (build/game) without the save files usecard.dat and deck.dat
 // (so a game played there changes no script's run), removed at the end.
 //
+// `randomclicks N SEED [FILE]` takes N actions chosen by its own generator
+// (from SEED) among what the shown windows take as a player gives it: a click
+// on a visible, enabled control with a click handler (or a double-click, a key
+// or typed digits where the control has a handler for them), a click on a
+// window's background, and now and then a wait of some virtual time so the
+// clocks run.  Each action is one script line; FILE receives every command
+// the run has carried out so far and then the actions, one a line as each is
+// taken, so the file replays the run up to a failure (brimlock-script FILE).
+// It fails (a driver line; the rest of the actions are not taken) on
+//   - a stop of the program (then the stop line and its exit status as above),
+//   - an end of the program (no control ends it),
+//   - a hang: no control takes input and the dump has not changed for two
+//     minutes of the clock,
+//   - no progress: for thirty minutes of the clock neither the open windows,
+//     the menu's mode, nor the battle's turn, mode, clock state or end changed,
+//   - an action that has not returned after a minute of real time (the
+//     program loops): the line is printed and the driver exits 6 at once.
+//
 // The dump: every shared table under its own name, "forms" (open windows),
 // "windows" (their controls' state), the parts the screens register (such as
 // "battle"), "media" (every media command given, in order: form, control,
@@ -26,6 +44,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -69,6 +88,7 @@ private:
     bool writefile(const Command& c, const std::string& text);
     // Prints the stop line when the program has stopped; its exit status.
     int stopstatus();
+    bool randomclicks(const Command& c);
 
     std::ostream& out_;
     std::filesystem::path defaultfolder_;
@@ -79,6 +99,7 @@ private:
     bool started_ = false;
     bool strict_ = false;
     int failures_ = 0;  // commands that could not be carried out
+    std::vector<std::string> history_;  // the lines carried out (randomclicks: its actions)
 };
 
 // The default program folder of a driver: "game" beside its executable.

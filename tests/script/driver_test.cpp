@@ -42,6 +42,16 @@ public:
     }
 };
 
+// A window that hides itself at a click: then nothing takes input.
+class hidemain : public platform::Form {
+public:
+    hidemain() : Form("hidemain", 200, 100) {
+        auto& hide = addbutton("Hide");
+        hide.Move(10, 10, 80, 24);
+        hide.Click = [this](int) { Hide(); };
+    }
+};
+
 class testmain : public platform::Form {
 public:
     explicit testmain(Seen& s) : Form("testmain", 320, 240), seen(s) {
@@ -131,6 +141,7 @@ protected:
             script::Driver d(out, folder, [this](app::Game& g) {
                 g.addscreen("testmain", [this](data::Module1&) { return std::make_unique<testmain>(seen); });
                 g.addscreen("testdialog", [](data::Module1&) { return std::make_unique<testdialog>(); }, true);
+                g.addscreen("hidemain", [](data::Module1&) { return std::make_unique<hidemain>(); });
                 g.adddump("test", "testmain", [this](platform::Form&, json::Value& v) {
                     v["clicks"] = seen.clicks;
                     v["ticks"] = seen.ticks;
@@ -146,7 +157,9 @@ protected:
             status = d.run(cmds);
         }
         rt::unfixseed();
-        EXPECT_EQ(status, wantstatus) << out.str();
+        if (wantstatus >= 0) {
+            EXPECT_EQ(status, wantstatus) << out.str();
+        }
         return out.str();
     }
 
@@ -242,6 +255,48 @@ TEST_F(Driving, StrictRunFailsWhenAnyCommandFailed) {
         strict = true;
         run(text, c.strict);
     }
+}
+
+// The random player clicks live controls until one stops the program; its log
+// is a script that replays the run to the same stop.
+TEST_F(Driving, RandomClicksFindAStopAndLogAReplayableRun) {
+    std::size_t actions = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::string line = "randomclicks 100000 " + std::to_string(seed) + " @/actions.txt";
+        std::string out = run("folder @/game\nshow testmain\n" + line + "\n", -1);
+        ASSERT_TRUE(status == 3 || status == 4) << out;
+        line.replace(line.find('@'), 1, root.string());
+        EXPECT_EQ(out.rfind("line 3: " + line + ": the program stopped", 0), 0u) << out;
+        std::ifstream in(root / "actions.txt");
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[1], "folder " + root.string() + "/game");
+        EXPECT_EQ(lines[2], "show testmain");
+        std::string last = lines[lines.size() - 2];  // then the closing comment
+        EXPECT_TRUE(last == "click testmain.Command3" || last == "click testmain.Command4") << last;
+        for (std::size_t k = 3; k + 1 < lines.size(); ++k) {
+            EXPECT_EQ(lines[k].find("Command1(1)"), std::string::npos) << "a disabled control was clicked";
+            EXPECT_EQ(lines[k].find("testmain.pic"), std::string::npos) << "a hidden control was clicked";
+        }
+        actions += lines.size() - 4;
+        if (seed == 1) {
+            int first = status;
+            std::ifstream again(root / "actions.txt");
+            std::stringstream ss;
+            ss << again.rdbuf();
+            run(ss.str(), first);
+        }
+    }
+    EXPECT_GT(actions, 30u);
+}
+
+TEST_F(Driving, RandomClicksCallItAHangWhenNothingTakesInputOrChanges) {
+    strict = true;
+    std::string out = run("folder @/game\nshow hidemain\nrandomclicks 1000 1\n", 5);
+    EXPECT_NE(out.find("line 3: randomclicks 1000 1: hang at action "), std::string::npos) << out;
+    EXPECT_NE(out.find("for 120 s of the clock nothing takes input and nothing changed"), std::string::npos);
 }
 
 TEST_F(Driving, WaitRunsTimersAndMediaOnTheVirtualClock) {
