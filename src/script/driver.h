@@ -18,7 +18,8 @@
 // (so a game played there changes no script's run), removed at the end.
 //
 // `randomclicks N SEED [FILE]` takes N actions chosen by its own generator
-// (from SEED) among what the shown windows take as a player gives it: a click
+// (from SEED) among what the shown windows take as a player gives it (clicks
+// on captions, the commands, weigh more): a click
 // on a visible, enabled control with a click handler (or a double-click, a key
 // or typed digits where the control has a handler for them), a click on a
 // window's background, and now and then a wait of some virtual time so the

@@ -32,13 +32,23 @@ std::string controlname(const platform::Control& k) {
     return s;
 }
 
+// A click on a caption that takes it: a command, as a player reads them.
+bool captioned(const platform::Control& k) {
+    if (!k.Click) return false;
+    if (k.kind() == platform::Kind::Label) return !static_cast<const platform::Label&>(k).Caption().empty();
+    if (k.kind() == platform::Kind::CommandButton)
+        return !static_cast<const platform::CommandButton&>(k).Caption().empty();
+    return false;
+}
+
 // The actions the shown windows take now, as script lines, in groups: one
 // group per window background and per kind of action on a control or a
 // control array (so a row of twelve card pictures weighs as much as the one
-// row of command buttons).
-std::vector<std::vector<std::string>> liveactions(platform::Application& app) {
+// row of command buttons).  `commands` gets the clicks on captions.
+std::vector<std::vector<std::string>> liveactions(platform::Application& app, std::vector<std::string>& commands) {
     std::vector<std::vector<std::string>> out;
     std::vector<std::string> keys;
+    commands.clear();
     auto add = [&](const std::string& verb, const platform::Control& k) {
         std::string key = verb + " " + k.form().Name() + "." + k.Name();
         std::size_t g = 0;
@@ -56,6 +66,7 @@ std::vector<std::vector<std::string>> liveactions(platform::Application& app) {
         for (const auto& k : f->controls()) {
             if (!app.acceptsinput(*k)) continue;
             if (k->Click) add("click", *k);
+            if (captioned(*k)) commands.push_back("click " + controlname(*k));
             if (k->DblClick) add("dblclick", *k);
             if (k->KeyDown) add("key", *k);  // the code is chosen later
             if (k->kind() == platform::Kind::TextBox && k->KeyPress) add("type", *k);
@@ -156,6 +167,7 @@ bool Driver::randomclicks(const Command& c) {
     static constexpr int keys[] = {13, 27, 33, 34, 37, 38, 39, 40};
     static constexpr char typed[] = "0123456789\b";
 
+    std::vector<std::string> commands;
     Watchdog watchdog(out_);
     std::string idlestate;        // the dump while nothing takes input
     std::uint64_t idlesince = 0;
@@ -164,7 +176,7 @@ bool Driver::randomclicks(const Command& c) {
     std::uint64_t movedat = h.now(), lookat = h.now() + kProgressCheck;
 
     for (unsigned long long n = 1; n <= c.number; ++n) {
-        std::vector<std::vector<std::string>> live = liveactions(app);
+        std::vector<std::vector<std::string>> live = liveactions(app, commands);
         std::string action;
         if (live.empty()) {
             std::string state = json::write(game_->dump());
@@ -181,8 +193,13 @@ bool Driver::randomclicks(const Command& c) {
             action = "wait 1000";
         } else {
             idle = false;
-            if (pick(5) == 0) {
+            // A fifth waits, two fifths click a caption (so phases and prompts
+            // move on), the rest pick a group, then an action in it.
+            std::size_t r = pick(5);
+            if (r == 0) {
                 action = "wait " + std::to_string(waits[pick(std::size(waits))]);
+            } else if (r <= 2 && !commands.empty()) {
+                action = commands[pick(commands.size())];
             } else {
                 const std::vector<std::string>& group = live[pick(live.size())];
                 action = group[pick(group.size())];
