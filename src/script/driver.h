@@ -18,14 +18,14 @@
 // (so a game played there changes no script's run), removed at the end.
 //
 // `randomclicks N SEED [FILE]` takes N actions chosen by its own generator
-// (from SEED) among what the shown windows take as a player gives it (clicks
-// on captions, the commands, weigh more): a click
+// (from SEED) among what the shown windows take as a player gives it: a click
 // on a visible, enabled control with a click handler (or a double-click, a key
-// or typed digits where the control has a handler for them), a click on a
-// window's background, and now and then a wait of some virtual time so the
-// clocks run.  Each action is one script line; FILE receives every command
-// the run has carried out so far and then the actions, one a line as each is
-// taken, so the file replays the run up to a failure (brimlock-script FILE).
+// or typed digits where the control has a handler for them) or on a window's
+// background, and now and then a wait of some virtual time so the clocks run.
+// Clicks on captions (the commands) weigh more, so phases and prompts move on.
+// Each action is one script line; FILE receives every command the run has
+// carried out so far and then the actions, one a line as each is taken, so
+// the file replays the run up to a failure (brimlock-script FILE).
 // It fails (a driver line; the rest of the actions are not taken) on
 //   - a stop of the program (then the stop line and its exit status as above),
 //   - an end of the program (no control ends it),
@@ -45,8 +45,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/game.h"
