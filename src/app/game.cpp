@@ -39,6 +39,23 @@ void Game::adddump(const std::string& key, const std::string& form, FormDump fn)
 
 void Game::adddump(const std::string& key, Dump fn) { parts_.push_back(Part{key, {}, {}, std::move(fn)}); }
 
+void Game::addsetter(const std::string& key, const std::string& form, FormSet fn) {
+    setters_.push_back(Setter{key, form, std::move(fn)});
+}
+
+std::string Game::set(std::string_view name, const std::vector<long long>& indexes, std::string_view value) {
+    std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return setcell(*tables_, name, indexes, value);
+    std::string_view key = name.substr(0, dot), field = name.substr(dot + 1);
+    for (const Setter& s : setters_) {
+        if (s.key != key) continue;
+        platform::Form* f = application_.form(s.form);
+        if (!f) return "no open window " + s.form + " (" + s.key + ".* is its state)";
+        return s.fn(*f, field, indexes, value);
+    }
+    return "no part named " + std::string(key) + " to set";
+}
+
 json::Value Game::dump() {
     json::Value v = json::Value::object();
     dumptables(*tables_, v);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/json.h"
@@ -61,6 +62,18 @@ public:
     // controls and their state), then the registered parts.
     json::Value dump();
 
+    // --- the driver's `set` ---
+    // The writer of one cell of a screen's part (the battle screen's
+    // "battle"): while a form named `form` is open, set("KEY.NAME", ...) calls
+    // fn with that form, NAME, the indexes and the value; fn returns "" when
+    // done, else why not.
+    using FormSet = std::function<std::string(platform::Form& form, std::string_view name,
+                                              const std::vector<long long>& indexes, std::string_view value)>;
+    void addsetter(const std::string& key, const std::string& form, FormSet fn);
+    // Writes one cell: a shared table's by its name (NAME), or a registered
+    // part's field (KEY.NAME).  "" when done, else why not.
+    std::string set(std::string_view name, const std::vector<long long>& indexes, std::string_view value);
+
 private:
     struct Part {
         std::string key;
@@ -74,6 +87,12 @@ private:
     std::vector<std::string> screens_;
     std::vector<std::string> modal_;
     std::vector<Part> parts_;
+    struct Setter {
+        std::string key;
+        std::string form;
+        FormSet fn;
+    };
+    std::vector<Setter> setters_;
 };
 
 // Registers every screen of the game (and the dump parts of those that have

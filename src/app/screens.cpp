@@ -2,6 +2,7 @@
 // through the application by these names (show("deckmain"),
 // showmodal("configmain")), so none includes another's header.
 #include "app/game.h"
+#include "app/tabledump.h"
 #include "battle/flow/vexmain.h"
 #include "data/configmain.h"
 #include "data/titlemain.h"
@@ -28,6 +29,18 @@ void registerscreens(Game& game) {
         battle::eachfield(dynamic_cast<battle::vexmain&>(f).battle(),
                           [&](const char* name, const auto& field) { out[name] = json::from(field); });
     });
+    // `set battle.NAME(I,J) VALUE`: one cell of the battle state, by the name
+    // the dump shows.  The screen shows it from its next redraw on.
+    game.addsetter("battle", "vexmain",
+                   [](platform::Form& f, std::string_view name, const std::vector<long long>& ix,
+                      std::string_view value) {
+                       std::string why = "no battle field named " + std::string(name);
+                       battle::eachfield(dynamic_cast<battle::vexmain&>(f).battle(),
+                                         [&](const char* n, auto& field) {
+                                             if (name == n) why = assignfield(field, ix, value);
+                                         });
+                       return why;
+                   });
 }
 
 }  // namespace app

@@ -40,6 +40,7 @@ Driver::~Driver() {
 
 void Driver::fail(const Command& c, const std::string& why) {
     out_ << "line " << c.line << ": " << c.source << ": " << why << "\n";
+    ++failures_;
 }
 
 int Driver::stopstatus() {
@@ -57,12 +58,13 @@ int Driver::stopstatus() {
 
 int Driver::run(const std::vector<Command>& commands) {
     for (const Command& c : commands) {
+        if (c.op != Op::RandomClicks) history_.push_back(c.source);
         execute(c);
         out_.flush();
         int status = stopstatus();
         if (status != 0) return status;
     }
-    return 0;
+    return strict_ && failures_ > 0 ? 5 : 0;
 }
 
 bool Driver::needprogram(const Command& c) {
@@ -204,7 +206,7 @@ bool Driver::execute(const Command& c) {
         return launch(c, [this, name] { game_->show(name); });
     }
     case Op::Set: {
-        std::string why = app::setcell(game_->tables(), c.name, c.indexes, c.text);
+        std::string why = game_->set(c.name, c.indexes, c.text);
         if (!why.empty()) fail(c, why);
         return why.empty();
     }
@@ -300,6 +302,8 @@ bool Driver::execute(const Command& c) {
         v["clock"] = static_cast<unsigned long long>(h.now());
         return writefile(c, json::write(v));
     }
+    case Op::RandomClicks:
+        return randomclicks(c);
     }
     return false;
 }

@@ -6,13 +6,35 @@
 // (a hidden or disabled control "takes nothing"), and when the program stops,
 //   stopped: NUMBER MESSAGE     (a run-time error; exit status 3)
 //   stopped: silent             (the program's silent stop; exit status 4)
-// It exits 0 when the script ran to its end (the failed commands included).
+// It exits 0 when the script ran to its end (the failed commands included);
+// a strict driver (setstrict, brimlock-script --strict) exits 5 instead when
+// any command failed, so that a script that drifts from the screens cannot
+// pass unnoticed.  A stop's status comes first.
 //
 // Nothing runs until the script says: `start` starts the game as the real
 // program does (the title screen), `show FORM` opens a screen directly.  The
 // program folder is `folder DIR`, or else a fresh temporary copy of the
 // default folder (build/game) without the save files usecard.dat and deck.dat
 // (so a game played there changes no script's run), removed at the end.
+//
+// `randomclicks N SEED [FILE]` takes N actions chosen by its own generator
+// (from SEED) among what the shown windows take as a player gives it: a click
+// on a visible, enabled control with a click handler (or a double-click, a key
+// or typed digits where the control has a handler for them) or on a window's
+// background, and now and then a wait of some virtual time so the clocks run.
+// Clicks on captions (the commands) weigh more, so phases and prompts move on.
+// Each action is one script line; FILE receives every command the run has
+// carried out so far and then the actions, one a line as each is taken, so
+// the file replays the run up to a failure (brimlock-script FILE).
+// It fails (a driver line; the rest of the actions are not taken) on
+//   - a stop of the program (then the stop line and its exit status as above),
+//   - an end of the program (no control ends it),
+//   - a hang: no control takes input and the dump has not changed for two
+//     minutes of the clock,
+//   - no progress: for thirty minutes of the clock neither the open windows,
+//     the menu's mode, nor the battle's turn, mode, clock state or end changed,
+//   - an action that has not returned after a minute of real time (the
+//     program loops): the line is printed and the driver exits 6 at once.
 //
 // The dump: every shared table under its own name, "forms" (open windows),
 // "windows" (their controls' state), the parts the screens register (such as
@@ -24,6 +46,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/game.h"
@@ -45,8 +68,10 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // Runs the commands; returns the exit status (0, 3 or 4).
+    // Runs the commands; returns the exit status (0, 3, 4 or, strict, 5).
     int run(const std::vector<Command>& commands);
+    // Strict: a failed command makes the run's exit status 5.
+    void setstrict(bool on) { strict_ = on; }
 
     app::Game& game() { return *game_; }
 
@@ -64,6 +89,7 @@ private:
     bool writefile(const Command& c, const std::string& text);
     // Prints the stop line when the program has stopped; its exit status.
     int stopstatus();
+    bool randomclicks(const Command& c);
 
     std::ostream& out_;
     std::filesystem::path defaultfolder_;
@@ -72,6 +98,9 @@ private:
     platform::Headless* headless_ = nullptr;
     std::unique_ptr<app::Game> game_;
     bool started_ = false;
+    bool strict_ = false;
+    int failures_ = 0;  // commands that could not be carried out
+    std::vector<std::string> history_;  // the lines carried out (randomclicks: its actions)
 };
 
 // The default program folder of a driver: "game" beside its executable.

@@ -1,5 +1,6 @@
-// brimlock-script [SCRIPT]: plays the game on the headless backend from a
-// script file (or standard input).  The language is in script.h, what the
+// brimlock-script [--strict] [SCRIPT]: plays the game on the headless backend
+// from a script file (or standard input); --strict makes any failed command
+// fail the run (exit status 5).  The language is in script.h, what the
 // driver prints and its exit status in driver.h; a script that does not parse
 // runs nothing and exits 2.
 #include <fstream>
@@ -10,16 +11,22 @@
 #include "script/script.h"
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::cerr << "usage: brimlock-script [SCRIPT]   (standard input without SCRIPT)\n";
+    bool strict = false;
+    int arg = 1;
+    if (arg < argc && std::string(argv[arg]) == "--strict") {
+        strict = true;
+        ++arg;
+    }
+    if (argc - arg > 1 || (arg < argc && std::string(argv[arg]).rfind("--", 0) == 0)) {
+        std::cerr << "usage: brimlock-script [--strict] [SCRIPT]   (standard input without SCRIPT)\n";
         return 2;
     }
     std::vector<script::Command> commands;
     try {
-        if (argc == 2 && std::string(argv[1]) != "-") {
-            std::ifstream in(argv[1], std::ios::binary);
+        if (arg < argc && std::string(argv[arg]) != "-") {
+            std::ifstream in(argv[arg], std::ios::binary);
             if (!in) {
-                std::cerr << "brimlock-script: cannot read " << argv[1] << "\n";
+                std::cerr << "brimlock-script: cannot read " << argv[arg] << "\n";
                 return 2;
             }
             commands = script::parse(in);
@@ -33,6 +40,7 @@ int main(int argc, char** argv) {
     int status;
     {
         script::Driver driver(std::cout, script::defaultgamefolder());
+        driver.setstrict(strict);
         status = driver.run(commands);
     }
     std::cout.flush();

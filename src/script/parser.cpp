@@ -17,6 +17,7 @@ constexpr Name names[] = {
     {"set", Op::Set},       {"click", Op::Click},       {"dblclick", Op::DblClick},
     {"key", Op::Key},       {"type", Op::Type},         {"closebox", Op::CloseBox},
     {"wait", Op::Wait},     {"shot", Op::Shot},         {"dump", Op::Dump},
+    {"randomclicks", Op::RandomClicks},
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -194,6 +195,10 @@ std::optional<Command> parseline(std::string_view line, int lineno) {
     case Op::Set:
         r.separator("the table");
         c.name = r.identifier("a table name");
+        if (r.peek('.')) {
+            r.skip();
+            c.name += "." + r.identifier("a field name after '.'");
+        }
         if (r.peek('(')) {
             r.skip();
             for (;;) {
@@ -252,6 +257,14 @@ std::optional<Command> parseline(std::string_view line, int lineno) {
     case Op::Dump:
         r.separator("the file");
         c.text = r.rest("the file");
+        break;
+    case Op::RandomClicks:
+        r.separator("the number of actions");
+        c.number = r.number("the number of actions", 100000000ULL);
+        r.separator("the seed");
+        c.seed = r.number("the seed", ~0ULL);
+        r.blanks();
+        if (!r.atend()) c.text = r.rest("the file");
         break;
     }
     return c;

@@ -6,6 +6,9 @@
 //   start                           starts the game as the real program does
 //   show FORM                       shows a window as the game would (tests)
 //   set NAME[(I[,J])] VALUE         writes one cell of a shared table (tests)
+//   set battle.NAME[(I[,J])] VALUE  one cell of the battle state, named as the
+//                                   dump names it (while the battle screen is
+//                                   open; the screen shows it at its next redraw)
 //   click FORM[.CONTROL[(I)]]       a click on a control, or on the window
 //   dblclick FORM.CONTROL[(I)]      a double-click (after its click)
 //   key FORM.CONTROL[(I)] CODE [SHIFT]   KeyDown to that control
@@ -17,6 +20,9 @@
 //   wait MS                         advances the virtual clock
 //   shot FORM FILE.png              screenshot of one window
 //   dump FILE.json                  the program's state as JSON
+//   randomclicks N SEED [FILE]      N random actions on the shown windows' live
+//                                   controls (driver.h), their log as a script
+//                                   in FILE
 //
 // TEXT runs to the end of the line; in it \b is Backspace, \r Enter, \t Tab,
 // \s a blank and \\ a backslash.  DIR, FILE and VALUE run to the end of the
@@ -32,7 +38,7 @@
 
 namespace script {
 
-enum class Op { Folder, Seed, Start, Show, Set, Click, DblClick, Key, Type, CloseBox, Wait, Shot, Dump };
+enum class Op { Folder, Seed, Start, Show, Set, Click, DblClick, Key, Type, CloseBox, Wait, Shot, Dump, RandomClicks };
 
 // FORM, FORM.CONTROL or FORM.CONTROL(I).
 struct Target {
@@ -48,10 +54,12 @@ struct Command {
     int line = 0;
     std::string source;         // the line as written, without surrounding blanks
     Target target;              // show, click, dblclick, key, type, closebox, shot
-    std::string text;           // folder: DIR; type: the characters; shot, dump: FILE; set: VALUE
-    std::string name;           // set: NAME
+    std::string text;           // folder: DIR; type: the characters; shot, dump, randomclicks: FILE;
+                                // set: VALUE
+    std::string name;           // set: NAME or PART.NAME
     std::vector<long long> indexes;  // set: the indexes
-    unsigned long long number = 0;   // seed: N; wait: MS; key: CODE
+    unsigned long long number = 0;   // seed: N; wait: MS; key: CODE; randomclicks: N
+    unsigned long long seed = 0;     // randomclicks: SEED
     int shift = 0;                   // key: SHIFT
 };
 

@@ -9,7 +9,7 @@ file(COPY ${GAME}/ DESTINATION ${WORK}/game
      PATTERN brimlock EXCLUDE PATTERN usecard.dat EXCLUDE PATTERN deck.dat EXCLUDE)
 
 function(play script)
-  execute_process(COMMAND ${CHECK} ${DRIVER} ${SCRIPTS}/${script}
+  execute_process(COMMAND ${CHECK} --strict ${DRIVER} ${SCRIPTS}/${script}
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE r)
   if(NOT r EQUAL 0)
     message(FATAL_ERROR "${script} failed")

@@ -1,11 +1,13 @@
-// brimlock-check DRIVER SCRIPT: runs the script driver on a script and checks
+// brimlock-check [--strict] DRIVER SCRIPT: runs the script driver on a script
+// (strict: with --strict, so a failed command makes it exit 5) and checks
 // what the script expects of the run, written in the script itself as comment
 // lines the driver ignores:
 //
 //   #expect PATH OP VALUE   about the latest dump written above this line
 //   #output TEXT            a line the driver prints; the driver's lines must be
 //                           exactly the #output lines, in order
-//   #exit N                 the driver's exit status (default 0)
+//   #exit N                 the driver's exit status (default 0; 5 for a strict
+//                           run in which a command failed)
 //   #pixel FILE X Y COLOR   a pixel of a shot has that colour (&HBBGGRR or
 //                           decimal), e.g. #pixel menu.png 10 10 &H404040
 //   #sameshot FILE REF      a shot equals a reference picture pixel for pixel
@@ -45,7 +47,7 @@ struct Run {
     std::string out;
 };
 
-Run rundriver(const std::string& driver, const std::string& scriptfile) {
+Run rundriver(const std::string& driver, const std::string& scriptfile, bool strict) {
     Run r;
     int fd[2];
     if (pipe(fd) != 0) return r;
@@ -55,7 +57,10 @@ Run rundriver(const std::string& driver, const std::string& scriptfile) {
         dup2(fd[1], 1);
         close(fd[0]);
         close(fd[1]);
-        execl(driver.c_str(), driver.c_str(), scriptfile.c_str(), static_cast<char*>(nullptr));
+        if (strict)
+            execl(driver.c_str(), driver.c_str(), "--strict", scriptfile.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(driver.c_str(), driver.c_str(), scriptfile.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fd[1]);
@@ -263,8 +268,13 @@ bool startswith(const std::string& s, const char* p, std::string& rest) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool strict = argc > 1 && std::string(argv[1]) == "--strict";
+    if (strict) {
+        --argc;
+        ++argv;
+    }
     if (argc != 3) {
-        std::cerr << "usage: brimlock-check DRIVER SCRIPT\n";
+        std::cerr << "usage: brimlock-check [--strict] DRIVER SCRIPT\n";
         return 2;
     }
     std::ifstream in(argv[2], std::ios::binary);
@@ -285,7 +295,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    Run run = rundriver(argv[1], argv[2]);
+    Run run = rundriver(argv[1], argv[2], strict);
     std::cout << run.out;
     int failures = 0;
     auto fail = [&](int line, const std::string& what) {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/json.h"
+#include "app/tabledump.h"
 #include "runtime/errors.h"
 #include "runtime/random.h"
 #include "script/driver.h"
@@ -38,6 +39,16 @@ public:
         auto& ok = addbutton("OK");
         ok.Move(10, 10, 80, 24);
         ok.Click = [this](int) { Unload(); };
+    }
+};
+
+// A window that hides itself at a click: then nothing takes input.
+class hidemain : public platform::Form {
+public:
+    hidemain() : Form("hidemain", 200, 100) {
+        auto& hide = addbutton("Hide");
+        hide.Move(10, 10, 80, 24);
+        hide.Click = [this](int) { Hide(); };
     }
 };
 
@@ -130,15 +141,25 @@ protected:
             script::Driver d(out, folder, [this](app::Game& g) {
                 g.addscreen("testmain", [this](data::Module1&) { return std::make_unique<testmain>(seen); });
                 g.addscreen("testdialog", [](data::Module1&) { return std::make_unique<testdialog>(); }, true);
+                g.addscreen("hidemain", [](data::Module1&) { return std::make_unique<hidemain>(); });
                 g.adddump("test", "testmain", [this](platform::Form&, json::Value& v) {
                     v["clicks"] = seen.clicks;
                     v["ticks"] = seen.ticks;
                 });
+                g.addsetter("test", "testmain",
+                            [this](platform::Form&, std::string_view name, const std::vector<long long>& ix,
+                                   std::string_view value) -> std::string {
+                                if (name != "clicks") return "no test field named " + std::string(name);
+                                return app::assignfield(seen.clicks, ix, value);
+                            });
             });
+            d.setstrict(strict);
             status = d.run(cmds);
         }
         rt::unfixseed();
-        EXPECT_EQ(status, wantstatus) << out.str();
+        if (wantstatus >= 0) {
+            EXPECT_EQ(status, wantstatus) << out.str();
+        }
         return out.str();
     }
 
@@ -152,6 +173,7 @@ protected:
     fs::path root, folder;
     Seen seen;
     int status = -1;
+    bool strict = false;
 };
 
 TEST_F(Driving, InputReachesHandlersOrIsRefusedWithALine) {
@@ -191,6 +213,90 @@ TEST_F(Driving, InputReachesHandlersOrIsRefusedWithALine) {
     EXPECT_FALSE(controls.find("Command1")->items()[1].find("Enabled")->boolean());
     EXPECT_EQ(d["windows"]["testmain"]["focus"].string(), "card(0)");
     EXPECT_EQ(seen.folder, (root / "game").string());
+}
+
+TEST_F(Driving, SetWritesAScreensPartWhileItsWindowIsOpen) {
+    std::string out = run(
+        "folder @/game\n"
+        "set test.clicks 4\n"
+        "show testmain\n"
+        "set test.clicks 3000000000\n"
+        "set test.clicks(1) 4\n"
+        "set test.nosuch 4\n"
+        "set other.clicks 4\n"
+        "set test.clicks 4\n"
+        "click testmain.Command1(0)\n"
+        "dump @/set.json\n");
+    EXPECT_EQ(out,
+              "line 2: set test.clicks 4: no open window testmain (test.* is its state)\n"
+              "line 4: set test.clicks 3000000000: does not fit 32 bits: 3000000000\n"
+              "line 5: set test.clicks(1) 4: takes 0 indexes, not 1\n"
+              "line 6: set test.nosuch 4: no test field named nosuch\n"
+              "line 7: set other.clicks 4: no part named other to set\n");
+    EXPECT_EQ(load("set.json")["test"]["clicks"].number(), 5);
+}
+
+TEST_F(Driving, StrictRunFailsWhenAnyCommandFailed) {
+    struct Case {
+        const char* script;
+        int plain, strict;  // exit status without and with --strict
+    } cases[] = {
+        {"click testmain.Command1(0)\nset enemy 3\n", 0, 0},
+        {"click testmain.Command1(1)\nclick testmain.Command1(0)\n", 0, 5},  // disabled
+        {"click testmain.nothing\n", 0, 5},
+        {"set config(9) 1\n", 0, 5},
+        {"set enemy 3\nclick testmain.Command1(1)\nclick testmain.Command3\n", 3, 3},  // the stop comes first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::string text = std::string("folder @/game\nshow testmain\n") + c.script;
+        strict = false;
+        run(text, c.plain);
+        strict = true;
+        run(text, c.strict);
+    }
+}
+
+// The random player clicks live controls until one stops the program; its log
+// is a script that replays the run to the same stop.
+TEST_F(Driving, RandomClicksFindAStopAndLogAReplayableRun) {
+    std::size_t actions = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::string line = "randomclicks 100000 " + std::to_string(seed) + " @/actions.txt";
+        std::string out = run("folder @/game\nshow testmain\n" + line + "\n", -1);
+        ASSERT_TRUE(status == 3 || status == 4) << out;
+        line.replace(line.find('@'), 1, root.string());
+        EXPECT_EQ(out.rfind("line 3: " + line + ": the program stopped", 0), 0u) << out;
+        std::ifstream in(root / "actions.txt");
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[1], "folder " + root.string() + "/game");
+        EXPECT_EQ(lines[2], "show testmain");
+        std::string last = lines[lines.size() - 2];  // then the closing comment
+        EXPECT_TRUE(last == "click testmain.Command3" || last == "click testmain.Command4") << last;
+        for (std::size_t k = 3; k + 1 < lines.size(); ++k) {
+            EXPECT_EQ(lines[k].find("Command1(1)"), std::string::npos) << "a disabled control was clicked";
+            EXPECT_EQ(lines[k].find("testmain.pic"), std::string::npos) << "a hidden control was clicked";
+        }
+        actions += lines.size() - 4;
+        if (seed == 1) {
+            int first = status;
+            std::ifstream again(root / "actions.txt");
+            std::stringstream ss;
+            ss << again.rdbuf();
+            run(ss.str(), first);
+        }
+    }
+    EXPECT_GT(actions, 30u);
+}
+
+TEST_F(Driving, RandomClicksCallItAHangWhenNothingTakesInputOrChanges) {
+    strict = true;
+    std::string out = run("folder @/game\nshow hidemain\nrandomclicks 1000 1\n", 5);
+    EXPECT_NE(out.find("line 3: randomclicks 1000 1: hang at action "), std::string::npos) << out;
+    EXPECT_NE(out.find("for 120 s of the clock nothing takes input and nothing changed"), std::string::npos);
 }
 
 TEST_F(Driving, WaitRunsTimersAndMediaOnTheVirtualClock) {

@@ -38,6 +38,8 @@ TEST(ScriptParser, GoodLines) {
         {"wait 1500", Op::Wait, "", "", 1500, 0},
         {"shot vexmain out/board 1.png", Op::Shot, "vexmain", "out/board 1.png", 0, 0},
         {"dump state.json", Op::Dump, "", "state.json", 0, 0},
+        {"randomclicks 3000 7", Op::RandomClicks, "", "", 3000, 0},
+        {"randomclicks 3000 7 logs/run 7.txt ", Op::RandomClicks, "", "logs/run 7.txt", 3000, 0},
     };
     for (const Good& g : cases) {
         SCOPED_TRACE(g.line);
@@ -49,6 +51,9 @@ TEST(ScriptParser, GoodLines) {
         EXPECT_EQ(c->text, g.text);
         EXPECT_EQ(c->number, g.number);
         EXPECT_EQ(c->shift, g.shift);
+        if (g.op == Op::RandomClicks) {
+            EXPECT_EQ(c->seed, 7u);
+        }
     }
 }
 
@@ -63,6 +68,8 @@ TEST(ScriptParser, SetTakesNameIndexesAndValue) {
         {"set config(3) 1", "config", {3}, "1"},
         {"set carddata(5,0) -2", "carddata", {5, 0}, "-2"},
         {"set deckname(0)  私の デッキ ", "deckname", {0}, "私の デッキ"},
+        {"set battle.unit(0,3) 25", "battle.unit", {0, 3}, "25"},
+        {"set battle.turn 0", "battle.turn", {}, "0"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.line);
@@ -120,6 +127,12 @@ TEST(ScriptParser, BadLinesAreSyntaxErrors) {
         "set carddata(5,) 1",              // missing index
         "set carddata(1,2,3,4) 1",         // too many
         "set config(3)1",                  // no blank before the value
+        "randomclicks",                    // no count
+        "randomclicks 100",                // no seed
+        "randomclicks x 1",                // count not a number
+        "randomclicks 100 -1",             // negative seed
+        "set battle. 1",                   // no field after the dot
+        "set battle.unit.x(0) 1",          // one dot at most
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
