@@ -1,11 +1,11 @@
 #include "battle/view/cardpanel.h"
 
-#include "battle/commands/commandbar.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/preview.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
+#include "battle/view/commandbuttons.h"
 #include "battle/view/details.h"
 #include "battle/view/picnum.h"
 #include "battle/view/statusnames.h"
