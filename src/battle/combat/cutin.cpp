@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/commands/commandbar.h"
+#include "battle/view/commandbuttons.h"
 #include "battle/view/picnum.h"
 #include "platform/platform.h"
 #include "runtime/errors.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/rules/piles.h"
+#include "battle/rules/preview.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/message.h"
@@ -173,15 +174,11 @@ void onsummon(Battle& b, int slot) {
 }  // namespace
 
 void placeunit(Battle& b, int slot, int card) {
-    b.unit(slot, ucard) = card;
-    b.unit(slot, uwait) = 1;
-    b.unit(slot, ulv) = b.carddata(card, 1);
-    b.unit(slot, uequiplv) = b.carddata(card, 5);
-    b.unit(slot, uturns) = 0;
     if (slot == previewslot) {
-        b.unit(slot, uhp) = b.carddata(card, 2);
+        previewcard(b, card);
         return;
     }
+    unitrow(b, slot, card);
     // MAX HP from the row just written and the auras as they stood before.
     b.unit(slot, uhp) = maxhp(b, slot);
 

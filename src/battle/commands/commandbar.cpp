@@ -18,89 +18,15 @@
 #include "battle/rules/inputlock.h"
 #include "battle/rules/queries.h"
 #include "battle/view/board.h"
+#include "battle/view/commandbuttons.h"
 #include "battle/view/message.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
+#include "platform/palette.h"
 
 namespace battle {
 
-namespace {
-
-constexpr platform::Color kLightGrey = 0xC0C0C0;
-constexpr platform::Color kBlack = 0x000000;
-constexpr platform::Color kYellow = 0x00FFFF;
-
-platform::Label* button(Battle& b, int k) { return dynamic_cast<platform::Label*>(b.ctl.command[k]); }
-
-void hide(platform::Control* c) {
-    if (c) c->Visible(false);
-}
-
-// The light-grey look of a button the bar routines touch.
-void plain(platform::Label& l) {
-    l.BackColor(kLightGrey);
-    l.ForeColor(kBlack);
-}
-
-void showphasebutton(Battle& b) {
-    const PhaseButton pb = phasebutton(b.mode);
-    if (pb.index < 0) return;
-    if (platform::Label* l = button(b, pb.index)) {
-        plain(*l);
-        l->Caption(pb.caption);
-        l->Visible(true);
-    }
-}
-
-}  // namespace
-
-PhaseButton phasebutton(int mode) {
-    switch (mode) {
-        case modemain: return {3, capattackphase};
-        case modecrystal: return {3, capcrystalend};
-        case modeattack: return {3, capattackersdone};
-        case modeblock: return {3, capblockersdone};
-        case modepick: return {3, capstoppick};
-        case modetarget: return {3, capstopability};
-        case modeitem: return {5, capcancelback};
-        default: return {};
-    }
-}
-
-void clearcommands(Battle& b) {
-    for (int k = 0; k <= 5; ++k) {
-        if (platform::Label* l = button(b, k)) {
-            l->Visible(false);
-            l->Caption("");
-            plain(*l);
-        } else {
-            hide(b.ctl.command[k]);
-        }
-    }
-}
-
-void setcommands(Battle& b) {
-    for (int k = 0; k <= 5; ++k) {
-        if (platform::Label* l = button(b, k)) {
-            l->Visible(false);
-            plain(*l);
-        } else {
-            hide(b.ctl.command[k]);
-        }
-    }
-    showphasebutton(b);
-}
-
-void resetcommands(Battle& b) {
-    BattleControls& c = b.ctl;
-    hide(c.maincard);
-    hide(c.maincard4);
-    hide(c.maincard5);
-    for (platform::Control* t : c.maincard3) hide(t);
-    for (platform::Control* a : c.maincard6) hide(a);
-    clearcommands(b);
-    showphasebutton(b);
-}
+using platform::kYellow;
 
 void resetselect(Battle& b) {
     b.mode = modemain;
@@ -164,7 +90,7 @@ void command_Click(Battle& b, int index) {
 
     std::string caption;
     if (index >= 0 && index <= 5)
-        if (platform::Label* l = button(b, index)) caption = l->Caption();
+        if (platform::Label* l = commandbutton(b, index)) caption = l->Caption();
     // The selected hand card, as the rows find it.
     auto card = [&b] { return static_cast<int>(b.hand(b.turn, b.selhand)); };
     auto yellow = [&b, index] {
@@ -245,7 +171,7 @@ void command_Click(Battle& b, int index) {
         showability(b, b.actslot(b.turn), b.actability(b.turn));
         const std::string& name = b.g->abilitytext(b.actability(b.actplayer), 0);
         for (int k = 0; k <= 2; ++k)
-            if (platform::Label* l = button(b, k); l && l->Caption() == name) l->BackColor(kYellow);
+            if (platform::Label* l = commandbutton(b, k); l && l->Caption() == name) l->BackColor(kYellow);
     } else if (caption == capuse) {
         const int c = card();
         markitemtargets(b, c);

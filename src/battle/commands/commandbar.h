@@ -6,20 +6,15 @@
 #pragma once
 
 #include "battle/rules/battle.h"
+// The bar's look (resetcommands, setcommands, clearcommands, phasebutton)
+// belongs to the view; the callers of this header keep it.
+#include "battle/view/commandbuttons.h"
 
 namespace battle {
 
 // The press of command(index), index 0..5.
 void command_Click(Battle& b, int index);
 
-// Hides the card details panel, clears the bar and shows the phase button of
-// the current mode.
-void resetcommands(Battle& b);
-// Hides the six buttons (their captions stay), gives them the light-grey look
-// and shows the phase button of the current mode.
-void setcommands(Battle& b);
-// Hides the six buttons, blanks their captions and gives them the light-grey look.
-void clearcommands(Battle& b);
 // The second half of " キャンセル ": takes the board back by mode.
 void cancelmode(Battle& b);
 
@@ -31,13 +26,5 @@ void resetselect(Battle& b);
 // player card of turn has ability 350.  Over it, shows the four-line refusal
 // and answers false.
 bool handlimit(Battle& b);
-
-// The phase button of a mode: the index of the button and its caption, or
-// index -1 for a mode without one.
-struct PhaseButton {
-    int index = -1;
-    const char* caption = "";
-};
-PhaseButton phasebutton(int mode);
 
 }  // namespace battle

@@ -1,11 +1,11 @@
 #include "battle/view/cardpanel.h"
 
-#include "battle/combat/placeunit.h"
-#include "battle/commands/commandbar.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/preview.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
+#include "battle/view/commandbuttons.h"
 #include "battle/view/details.h"
 #include "battle/view/picnum.h"
 #include "battle/view/statusnames.h"
@@ -319,7 +319,7 @@ void cardpanel(Battle& b, int slot, int card) {
     labelcolour(b, viewcolour(0));
     if (b.infopage == 0) showarrows(b, true, viewcolour(0));
 
-    if (slot == previewslot) placeunit(b, previewslot, card);
+    if (slot == previewslot) previewcard(b, card);
 
     bigcard(b, card);
     if (b.infopage == 2) {
