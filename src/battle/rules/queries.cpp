@@ -37,31 +37,37 @@ bool hasname(const Battle& b, int place, int value) {
 }  // namespace
 
 void unithasability(const Battle& b, int slot, int ability, IntRef result) {
-    int card = b.unit(slot, ucard);
+    // Each row is looked up (and its bounds checked) once; the columns asked
+    // lie inside it.  Every check is made, as each may stop on a bad card.
+    const I16* row = &b.unit(slot, 0);
+    const int card = row[ucard];
+    const I16* printed = &b.carddata(card, 0);
     int r = 0;
-    if (b.carddata(card, 6) == ability || b.carddata(card, 7) == ability) r = 1;
+    if (printed[6] == ability || printed[7] == ability) r = 1;
     if (card > 0) {
         for (int c = uweapon; c <= ujob; ++c) {
-            int held = b.unit(slot, c);
-            if (held > 0 && (b.carddata(held, 11) == ability || b.carddata(held, 12) == ability)) r = 1;
+            const int held = row[c];
+            if (held > 0) {
+                const I16* h = &b.carddata(held, 0);
+                if (h[11] == ability || h[12] == ability) r = 1;
+            }
         }
     }
-    int special = b.unit(slot, uspecial);
+    const int special = row[uspecial];
     if (special > 0) {
-        switch (static_cast<int>(b.unit(slot, uspecial + 5))) {
+        const I16* sp = &b.carddata(special, 0);
+        switch (static_cast<int>(row[uspecial + 5])) {
             case 1:
-                if (b.carddata(special, 3) == ability) r = 1;
+                if (sp[3] == ability) r = 1;
                 break;
             case 2:
             case 3:
             case 4:
             case 10:
-                if ((b.carddata(special, 6) == ability || b.carddata(special, 7) == ability) &&
-                    b.abilitydata(ability, 0) == 0)
-                    r = 1;
+                if ((sp[6] == ability || sp[7] == ability) && b.abilitydata(ability, 0) == 0) r = 1;
                 break;
             case 7:
-                if (b.carddata(special, 9) == ability) r = 1;
+                if (sp[9] == ability) r = 1;
                 break;
             default:
                 break;
