@@ -37,43 +37,7 @@ bool hasname(const Battle& b, int place, int value) {
 }  // namespace
 
 void unithasability(const Battle& b, int slot, int ability, IntRef result) {
-    // Each row is looked up (and its bounds checked) once; the columns asked
-    // lie inside it.  Every check is made, as each may stop on a bad card.
-    const I16* row = &b.unit(slot, 0);
-    const int card = row[ucard];
-    const I16* printed = &b.carddata(card, 0);
-    int r = 0;
-    if (printed[6] == ability || printed[7] == ability) r = 1;
-    if (card > 0) {
-        for (int c = uweapon; c <= ujob; ++c) {
-            const int held = row[c];
-            if (held > 0) {
-                const I16* h = &b.carddata(held, 0);
-                if (h[11] == ability || h[12] == ability) r = 1;
-            }
-        }
-    }
-    const int special = row[uspecial];
-    if (special > 0) {
-        const I16* sp = &b.carddata(special, 0);
-        switch (static_cast<int>(row[uspecial + 5])) {
-            case 1:
-                if (sp[3] == ability) r = 1;
-                break;
-            case 2:
-            case 3:
-            case 4:
-            case 10:
-                if ((sp[6] == ability || sp[7] == ability) && b.abilitydata(ability, 0) == 0) r = 1;
-                break;
-            case 7:
-                if (sp[9] == ability) r = 1;
-                break;
-            default:
-                break;
-        }
-    }
-    result = r;
+    result = holdsability(b, slot, ability) ? 1 : 0;
 }
 
 UnitAbilities::UnitAbilities(const Battle& b, int slot) {
