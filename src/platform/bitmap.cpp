@@ -96,6 +96,21 @@ void Bitmap::resize(int width, int height, Pixel p) {
 
 void Bitmap::draw(const Bitmap& src, int x, int y) { draw(src, x, y, 0, 0, width_ - 1, height_ - 1); }
 
+// Whether all n pixels from s are opaque, four at a time.
+static bool opaquerow(const Pixel* s, int n) {
+    using Pixel4 = Pixel __attribute__((vector_size(16)));
+    Pixel4 all4 = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Pixel4 v;
+        std::memcpy(&v, s + i, sizeof v);
+        all4 &= v;
+    }
+    Pixel all = all4[0] & all4[1] & all4[2] & all4[3];
+    for (; i < n; ++i) all &= s[i];
+    return (all >> 24) == 0xFF;
+}
+
 static inline Pixel blend(Pixel d, Pixel s) {
     unsigned a = s >> 24;
     if (a == 255) return s;
@@ -118,9 +133,7 @@ void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, in
         Pixel* d = row(yy) + cx1;
         const int n = cx2 - cx1 + 1;
         // Canvases and most pictures are opaque: such a row is a plain copy.
-        Pixel all = 0xFFFFFFFFu;
-        for (int i = 0; i < n; ++i) all &= s[i];
-        if ((all >> 24) == 0xFF) {
+        if (opaquerow(s, n)) {
             std::copy(s, s + n, d);
             continue;
         }
