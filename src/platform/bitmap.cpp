@@ -1,5 +1,7 @@
 #include "platform/bitmap.h"
 
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -59,7 +61,20 @@ Color Bitmap::color(int x, int y) const {
     return inside(x, y) ? tocolor(pixel(x, y)) : Color(0xFFFFFFFFu);
 }
 
-void Bitmap::fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+namespace {
+
+// n pixels of p from d, four at a time.
+void fillpixels(Pixel* d, std::size_t n, Pixel p) {
+    using Pixel4 = Pixel __attribute__((vector_size(16)));
+    const Pixel4 v = {p, p, p, p};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(d + i, &v, sizeof v);
+    for (; i < n; ++i) d[i] = p;
+}
+
+}  // namespace
+
+void Bitmap::fill(Pixel p) { fillpixels(pixels_.data(), pixels_.size(), p); }
 
 void Bitmap::fillrect(int x1, int y1, int x2, int y2, Pixel p) {
     if (x1 > x2) std::swap(x1, x2);
@@ -69,7 +84,7 @@ void Bitmap::fillrect(int x1, int y1, int x2, int y2, Pixel p) {
     x2 = std::min(x2, width_ - 1);
     y2 = std::min(y2, height_ - 1);
     if (x1 > x2 || y1 > y2) return;  // wholly outside
-    for (int y = y1; y <= y2; ++y) std::fill(row(y) + x1, row(y) + x2 + 1, p);
+    for (int y = y1; y <= y2; ++y) fillpixels(row(y) + x1, std::size_t(x2 - x1 + 1), p);
 }
 
 void Bitmap::resize(int width, int height, Pixel p) {
@@ -80,6 +95,21 @@ void Bitmap::resize(int width, int height, Pixel p) {
 }
 
 void Bitmap::draw(const Bitmap& src, int x, int y) { draw(src, x, y, 0, 0, width_ - 1, height_ - 1); }
+
+// Whether all n pixels from s are opaque, four at a time.
+static bool opaquerow(const Pixel* s, int n) {
+    using Pixel4 = Pixel __attribute__((vector_size(16)));
+    Pixel4 all4 = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Pixel4 v;
+        std::memcpy(&v, s + i, sizeof v);
+        all4 &= v;
+    }
+    Pixel all = all4[0] & all4[1] & all4[2] & all4[3];
+    for (; i < n; ++i) all &= s[i];
+    return (all >> 24) == 0xFF;
+}
 
 static inline Pixel blend(Pixel d, Pixel s) {
     unsigned a = s >> 24;
@@ -103,9 +133,7 @@ void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, in
         Pixel* d = row(yy) + cx1;
         const int n = cx2 - cx1 + 1;
         // Canvases and most pictures are opaque: such a row is a plain copy.
-        Pixel all = 0xFFFFFFFFu;
-        for (int i = 0; i < n; ++i) all &= s[i];
-        if ((all >> 24) == 0xFF) {
+        if (opaquerow(s, n)) {
             std::copy(s, s + n, d);
             continue;
         }

@@ -167,12 +167,12 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
                 d[xx] = fg;
                 continue;
             }
-            unsigned out = 0xFF000000u;
-            for (int sh = 0; sh <= 16; sh += 8) {
-                unsigned sc = (fg >> sh) & 0xFF, dc = (d[xx] >> sh) & 0xFF;
-                out |= ((sc * a + dc * (255 - a) + 127) / 255) << sh;
-            }
-            d[xx] = out;
+            // Each of the three channels: (fg * a + back * (255 - a) + 127) / 255.
+            const unsigned back = d[xx], na = 255 - a;
+            auto channel = [&](int sh) {
+                return (((fg >> sh) & 0xFF) * a + ((back >> sh) & 0xFF) * na + 127) / 255 << sh;
+            };
+            d[xx] = 0xFF000000u | channel(0) | channel(8) | channel(16);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -165,6 +166,26 @@ inline Pixel rop3(unsigned code, Pixel p, Pixel s, Pixel d) {
     return r;
 }
 
+constexpr Pixel opaque = 0xFF000000u;
+
+// Four pixels as one value, so that a row is combined four at a time.
+using Pixel4 = Pixel __attribute__((vector_size(16)));
+
+// d[i] = op(d[i], s[i]) | opaque for i < w.
+template <class Op>
+void blitrow(Pixel* d, const Pixel* s, int w, Op op) {
+    const Pixel4 alpha = {opaque, opaque, opaque, opaque};
+    int i = 0;
+    for (; i + 4 <= w; i += 4) {
+        Pixel4 dv, sv;
+        std::memcpy(&dv, d + i, sizeof dv);
+        std::memcpy(&sv, s + i, sizeof sv);
+        dv = op(dv, sv) | alpha;
+        std::memcpy(d + i, &dv, sizeof dv);
+    }
+    for (; i < w; ++i) d[i] = op(d[i], s[i]) | opaque;
+}
+
 }  // namespace
 
 int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::uint32_t rop) {
@@ -194,18 +215,18 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
         S = &temp;
     }
     const Pixel brush = 0xFFFFFFFFu;  // the device's default (white) brush
+    // Every pixel written is opaque.
     for (int j = 0; j < h; ++j) {
         Pixel* d = D.row(y + j) + x;
         const Pixel* s = usesrc ? S->row(sy + j) + sx : nullptr;
         switch (code) {
-        case 0xCC: std::copy(s, s + w, d); break;
-        case 0x88: for (int i = 0; i < w; ++i) d[i] &= s[i]; break;
-        case 0xEE: for (int i = 0; i < w; ++i) d[i] |= s[i]; break;
-        case 0x66: for (int i = 0; i < w; ++i) d[i] ^= s[i]; break;
+        case 0xCC: blitrow(d, s, w, [](auto, auto sv) { return sv; }); break;
+        case 0x88: blitrow(d, s, w, [](auto dv, auto sv) { return dv & sv; }); break;
+        case 0xEE: blitrow(d, s, w, [](auto dv, auto sv) { return dv | sv; }); break;
+        case 0x66: blitrow(d, s, w, [](auto dv, auto sv) { return dv ^ sv; }); break;
         default:
-            for (int i = 0; i < w; ++i) d[i] = rop3(code, brush, usesrc ? s[i] : 0, d[i]);
+            for (int i = 0; i < w; ++i) d[i] = rop3(code, brush, usesrc ? s[i] : 0, d[i]) | opaque;
         }
-        for (int i = 0; i < w; ++i) d[i] |= 0xFF000000u;
     }
     dst->drawn();
     return 1;

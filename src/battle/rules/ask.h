@@ -14,11 +14,7 @@
 
 namespace battle::ask {
 
-inline bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
+inline bool has(const Battle& b, int slot, int ability) { return holdsability(b, slot, ability); }
 inline bool type(Battle& b, int slot, int t) {
     int r = 0;
     unithastype(b, slot, t, r);

@@ -38,7 +38,7 @@ inline void clearmsglines(BattleState& b, int last = 99) {
 // a line past them is not written, so the script keeps its end line.
 inline void queueline(BattleState& b, std::string_view text) {
     if (b.msgpos > msglast) return;
-    b.msglines(b.msgpos) = std::string(text);
+    b.msglines(b.msgpos).assign(text);  // into the line's own buffer
     b.msgpos += 1;
 }
 

@@ -37,37 +37,7 @@ bool hasname(const Battle& b, int place, int value) {
 }  // namespace
 
 void unithasability(const Battle& b, int slot, int ability, IntRef result) {
-    int card = b.unit(slot, ucard);
-    int r = 0;
-    if (b.carddata(card, 6) == ability || b.carddata(card, 7) == ability) r = 1;
-    if (card > 0) {
-        for (int c = uweapon; c <= ujob; ++c) {
-            int held = b.unit(slot, c);
-            if (held > 0 && (b.carddata(held, 11) == ability || b.carddata(held, 12) == ability)) r = 1;
-        }
-    }
-    int special = b.unit(slot, uspecial);
-    if (special > 0) {
-        switch (static_cast<int>(b.unit(slot, uspecial + 5))) {
-            case 1:
-                if (b.carddata(special, 3) == ability) r = 1;
-                break;
-            case 2:
-            case 3:
-            case 4:
-            case 10:
-                if ((b.carddata(special, 6) == ability || b.carddata(special, 7) == ability) &&
-                    b.abilitydata(ability, 0) == 0)
-                    r = 1;
-                break;
-            case 7:
-                if (b.carddata(special, 9) == ability) r = 1;
-                break;
-            default:
-                break;
-        }
-    }
-    result = r;
+    result = holdsability(b, slot, ability) ? 1 : 0;
 }
 
 UnitAbilities::UnitAbilities(const Battle& b, int slot) {

@@ -17,6 +17,47 @@ namespace battle {
 // unit's ACTION abilities, 7 a magic sword's granted ability).
 void unithasability(const Battle& b, int slot, int ability, IntRef result);
 
+// The same answer as a value, for the routines that ask it by the dozen.
+inline bool holdsability(const Battle& b, int slot, int ability) {
+    // Each row is looked up (and its bounds checked) once; the columns asked
+    // lie inside it.  Every check is made, as each may stop on a bad card.
+    const I16* row = &b.unit(slot, 0);
+    const int card = row[ucard];
+    const I16* printed = &b.carddata(card, 0);
+    bool r = false;
+    if (printed[6] == ability || printed[7] == ability) r = true;
+    if (card > 0) {
+        for (int c = uweapon; c <= ujob; ++c) {
+            const int held = row[c];
+            if (held > 0) {
+                const I16* h = &b.carddata(held, 0);
+                if (h[11] == ability || h[12] == ability) r = true;
+            }
+        }
+    }
+    const int special = row[uspecial];
+    if (special > 0) {
+        const I16* sp = &b.carddata(special, 0);
+        switch (static_cast<int>(row[uspecial + 5])) {
+            case 1:
+                if (sp[3] == ability) r = true;
+                break;
+            case 2:
+            case 3:
+            case 4:
+            case 10:
+                if ((sp[6] == ability || sp[7] == ability) && b.abilitydata(ability, 0) == 0) r = true;
+                break;
+            case 7:
+                if (sp[9] == ability) r = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return r;
+}
+
 // The abilities of the unit in a slot, gathered once for a run of questions
 // about one unit (the formulas ask a dozen): has(a) answers as
 // unithasability(slot, a) while the unit's columns stay as they were.
