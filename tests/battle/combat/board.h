@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/battle.h"
-#include "tests/battle/combat/fakeview.h"
+#include "tests/battle/fakeview.h"
 
 namespace battle::test {
 
@@ -20,7 +20,7 @@ struct Scene {
 
     Scene() {
         b.g = tables.get();
-        viewlog().clear();
+        calls().clear();
     }
 
     I16& cd(int card, int col) { return tables->carddata(card, col); }

@@ -5,19 +5,11 @@
 #include "battle/combat/effects.h"
 #include "battle/commands/commandbar.h"
 #include "battle/commands/summoncheck.h"
-#include "battle/view/board.h"
-#include "battle/view/message.h"
-#include "battle/view/sound.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace test {
-
-std::vector<std::string>& calls() {
-    static std::vector<std::string> log;
-    return log;
-}
 
 int& summonanswer() {
     static int answer = 0;
@@ -49,17 +41,6 @@ void body(Battle& b, int side, int key, int& dmg) {
 
 }  // namespace test
 
-void drawfield(Battle&) { test::calls().push_back("drawfield"); }
-void drawhand(Battle&) { test::calls().push_back("drawhand"); }
-void drawsetcards(Battle&) { test::calls().push_back("drawsetcards"); }
-void drawplayerdata(Battle&) { test::calls().push_back("drawplayerdata"); }
-void showmessage(Battle&, const std::string& text) { test::calls().push_back("message:" + text); }
-void showmessage4(Battle&, const std::string& l1, const std::string& l2, const std::string& l3,
-                  const std::string& l4) {
-    test::calls().push_back("message4:" + l1 + "|" + l2 + "|" + l3 + "|" + l4);
-}
-void playsound(Battle&, int n) { test::calls().push_back("sound:" + rt::CStr(n)); }
-void loopmusic(Battle&) {}
 void clearcommands(Battle&) { test::calls().push_back("clearcommands"); }
 
 void summoncheck(Battle& b, int card, int side) {

@@ -1,5 +1,6 @@
-// What the combat core's tests put in place of the screen, the command bar,
-// the summon check and the effect bodies.
+// What the combat core's tests put in place of the command bar, the summon
+// check and the effect bodies (the screen is the fake view of
+// tests/battle/fakeview.h); every stand-in writes into the fake view's log.
 #pragma once
 
 #include <functional>
@@ -8,12 +9,12 @@
 
 #include "battle/rules/battle.h"
 #include "battle/rules/intref.h"
+#include "tests/battle/fakeview.h"
 
 namespace battle::test {
 
-// "drawfield", "drawhand", "message4:<l1>|<l2>|<l3>|<l4>", "clearcommands",
-// "summoncheck:<card>,<side>", "effect:<key>,<side>,<dmg>" and the like.
-std::vector<std::string>& calls();
+// The log (calls()) holds besides the view's entries "clearcommands",
+// "summoncheck:<card>,<side>" and "effect:<key>,<side>,<dmg>".
 
 // The answer the fake summon check leaves in ng (0 allowed).
 int& summonanswer();

@@ -226,7 +226,7 @@ TEST_F(Death, ReraiseBringsTheUnitBackForItsFormerOwner) {
     EXPECT_EQ(b.hand(1, 0), 0);
 
     // Its next death sends it to its owner's graveyard.
-    viewlog().clear();
+    calls().clear();
     b.unit(2, uhp) = 0;
     unitdeath(b, 2);
     EXPECT_EQ(graveof(0, 3), (std::vector<int>{weapon, dying, 0}));
@@ -263,7 +263,7 @@ TEST_F(Death, StaleLinesAreEmptiedAndTheFieldDrawnUnlessAnEffectRuns) {
     for (int n = 0; n <= 3; ++n) EXPECT_EQ(b.msglines(n), "");
     EXPECT_EQ(b.msglines(4), "old");
     EXPECT_EQ(b.msgpos, 0);
-    EXPECT_TRUE(viewlog().empty());
+    EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(Death, AurasAreRebuilt) {

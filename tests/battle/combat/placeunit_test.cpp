@@ -335,7 +335,7 @@ TEST_F(Summon, PreviewWritesTheUnitRowOnly) {
     EXPECT_EQ(b.unit(13, uweapon), 140);
     EXPECT_EQ(handof(0), hand0);
     EXPECT_EQ(b.aura(0, 20), 1);  // no aura rebuild
-    EXPECT_TRUE(viewlog().empty());
+    EXPECT_TRUE(calls().empty());
 }
 
 // The battle's set-up places the player cards before any card is dealt.

@@ -1,5 +1,7 @@
-// What the command tests put in place of the board drawing, the message box,
-// the sounds, the card panel and the start of an action: a log of the calls.
+// What the command tests put in place of the card panel, the refusal marks
+// and the start of an action (the board drawing, the message box and the
+// sounds are the fake view of tests/battle/fakeview.h): every stand-in writes
+// into the fake view's log.
 #pragma once
 
 #include <functional>
@@ -7,17 +9,12 @@
 #include <vector>
 
 #include "battle/rules/battle.h"
+#include "tests/battle/fakeview.h"
 
 namespace battle::test {
 
-// "message:<text>", "message4:<l1>|<l2>|<l3>|<l4>", "sound:<n>", "drawfield",
-// "drawhand", "drawsetcards", "refuse:<slot>,<code>", "info:<slot>,<card>",
-// "beginaction", "respond:<slot>,<ability>".
-std::vector<std::string>& calls();
-// The entries that begin with prefix.
-std::vector<std::string> logged(const std::string& prefix);
-// The text of the last one-line message, "" without one.
-std::string lastmessage();
+// The log (calls()) holds besides the view's entries "refuse:<slot>,<code>",
+// "info:<slot>,<card>", "beginaction" and "respond:<slot>,<ability>".
 
 // What the fake respond does (nothing when empty).
 std::function<void(Battle&, int slot, int ability)>& responder();

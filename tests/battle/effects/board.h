@@ -12,11 +12,9 @@
 #include "battle/rules/battle.h"
 #include "battle/rules/stats.h"
 #include "runtime/random.h"
+#include "tests/battle/fakeview.h"
 
 namespace battle::test {
-
-// "message:<text>", "message4:<l1>|...", "sound:<n>", "drawfield", ...
-std::vector<std::string>& viewlog();
 
 inline constexpr int U = 1;  // the user
 inline constexpr int T = 7;  // the target, on the other side
@@ -28,7 +26,7 @@ struct Scene {
 
     Scene() {
         b.g = tables.get();
-        viewlog().clear();
+        calls().clear();
         rt::fixseed(7);
         playercard(1, 100, "アルス");
         playercard(2, 100, "ゼノン");

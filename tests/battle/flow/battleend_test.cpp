@@ -115,7 +115,7 @@ TEST_F(BattleEnd, TheResultMusicRecordAndClosingLines) {
         EXPECT_EQ(s.b.ctl.MMControl1->Command(), c.result == 0 ? "" : "close");
         EXPECT_EQ(s.g.battlerecord(9, 1), c.wins);
         EXPECT_EQ(s.g.battlerecord(9, 2), c.losses);
-        EXPECT_EQ(called("message4"), c.closing.empty() ? std::vector<std::string>{}
+        EXPECT_EQ(logged("message4"), c.closing.empty() ? std::vector<std::string>{}
                                                         : std::vector<std::string>{c.closing});
         if (c.result == 0) {
             EXPECT_EQ(s.won(), 0);
@@ -254,7 +254,7 @@ TEST_F(BattleEnd, FiveWinsAgainstClassFiveThenClassZeroOpenTheLastOpponent) {
         s.b.unit(c.win ? 11 : 5, uhp) = 0;
         battleend(s.b);
         EXPECT_EQ(s.g.clearflag(0), c.flag);
-        EXPECT_EQ(called("message4"), std::vector<std::string>{c.closing});
+        EXPECT_EQ(logged("message4"), std::vector<std::string>{c.closing});
         data::Module1 read;
         data::loadusecard(read, s.folder);
         EXPECT_EQ(read.clearflag(0), c.flag) << "saved with the battle";

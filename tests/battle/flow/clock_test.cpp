@@ -82,7 +82,7 @@ TEST_F(Clock, FromTheTurnStartToTheCrystalPhase) {
     EXPECT_EQ(b.hand(0, 0), 0) << "no draw in the battle's first turn";
     EXPECT_EQ(b.unit(0, uhp), 20);
     EXPECT_EQ(b.unit(7, uhp), 40);
-    EXPECT_EQ(called("markcrystal").size(), 1u);
+    EXPECT_EQ(logged("markcrystal").size(), 1u);
     EXPECT_TRUE(b.ctl.card[5]->Enabled());
     EXPECT_EQ(b.endflag, 0);
 }
@@ -135,9 +135,9 @@ TEST_F(Clock, ThePauseAfterAComputerMoveHasItsOwnCounter) {
     }
     tick();
     EXPECT_EQ(b.timermode, timerrun);
-    EXPECT_TRUE(called("cpuphase").empty()) << "the pause's last tick runs no step";
+    EXPECT_TRUE(logged("cpuphase").empty()) << "the pause's last tick runs no step";
     tick();
-    EXPECT_EQ(called("cpuphase"), std::vector<std::string>{"cpuphase:0"});
+    EXPECT_EQ(logged("cpuphase"), std::vector<std::string>{"cpuphase:0"});
 
     // A second pause starts from 0 again; a broken setting ends it at once.
     b.timermode = timerwait;
@@ -224,7 +224,7 @@ TEST_F(Clock, ResolvingSetsTheQuickIntervalOnlyForActionsWithoutATargetCode) {
         s.b.msgpos = 7;
         s.b.ctl.Timer1->Interval(15);
         s.tick();
-        EXPECT_EQ(called("resolvebattle").size(), 1u);
+        EXPECT_EQ(logged("resolvebattle").size(), 1u);
         EXPECT_EQ(s.b.mode, modeplay);
         EXPECT_EQ(s.b.msgpos, 0);
         EXPECT_EQ(s.b.ctl.Timer1->Interval(), code == 0 ? 3 : 15);
@@ -238,11 +238,11 @@ TEST_F(Clock, ALineIsPlayedEveryConfigPlusOneTicks) {
     g.config(1) = 3;
     b.playtick = 0;
     tick(3);
-    EXPECT_TRUE(called("message").empty());
+    EXPECT_TRUE(logged("message").empty());
     tick();
-    EXPECT_EQ(called("message"), std::vector<std::string>{"message:一"});
+    EXPECT_EQ(logged("message"), std::vector<std::string>{"message:一"});
     tick(4);
-    EXPECT_EQ(called("message4").size(), 1u);
+    EXPECT_EQ(logged("message4").size(), 1u);
 }
 
 TEST_F(Clock, EmptyDrawPilesEndTheBattleAfterTheCrystalBanner) {

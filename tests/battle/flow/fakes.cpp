@@ -6,26 +6,11 @@
 #include "battle/commands/marking.h"
 #include "battle/cpu/driver.h"
 #include "battle/view/animation.h"
-#include "battle/view/board.h"
-#include "battle/view/message.h"
-#include "battle/view/sound.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace test {
-
-std::vector<std::string>& calls() {
-    static std::vector<std::string> log;
-    return log;
-}
-
-std::vector<std::string> called(const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& e : calls())
-        if (e.rfind(prefix, 0) == 0) out.push_back(e);
-    return out;
-}
 
 Fakes& fakes() {
     static Fakes f;
@@ -35,20 +20,6 @@ Fakes& fakes() {
 }  // namespace test
 
 using test::calls;
-
-void drawfield(Battle&) { calls().push_back("drawfield"); }
-void drawhand(Battle&) { calls().push_back("drawhand"); }
-void drawsetcards(Battle&) { calls().push_back("drawsetcards"); }
-void drawplayerdata(Battle&) { calls().push_back("drawplayerdata"); }
-
-void showmessage(Battle&, const std::string& text) { calls().push_back("message:" + text); }
-void showmessage4(Battle&, const std::string& l1, const std::string& l2, const std::string& l3,
-                  const std::string& l4) {
-    calls().push_back("message4:" + l1 + "|" + l2 + "|" + l3 + "|" + l4);
-}
-
-void playsound(Battle&, int n) { calls().push_back("sound:" + rt::CStr(n)); }
-void loopmusic(Battle&) { calls().push_back("loopmusic"); }
 
 void command_Click(Battle& b, int index) {
     calls().push_back("click:" + rt::CStr(index));

@@ -1,6 +1,8 @@
 // What the battle's driver calls beyond the rules, as the flow tests see it:
-// every call is written into one log, and a test may give the fight, the
-// action start and the command bar a behaviour of its own.
+// every call is written into the log of the fake view
+// (tests/battle/fakeview.h, which stands in for the board, the message box and
+// the sounds), and a test may give the fight, the action start and the
+// command bar a behaviour of its own.
 #pragma once
 
 #include <functional>
@@ -8,17 +10,13 @@
 #include <vector>
 
 #include "battle/rules/battle.h"
+#include "tests/battle/fakeview.h"
 
 namespace battle::test {
 
-// "drawfield", "drawhand", "drawsetcards", "message:<text>",
-// "message4:<l1>|<l2>|<l3>|<l4>", "sound:<n>", "click:<index>",
+// The log (calls()) holds besides the view's entries "click:<index>",
 // "resetcommands", "setcommands", "clearcommands", "beginaction",
 // "resolvebattle", "cpuphase:<phase>", "markcrystal", "ani:<kind>,<side>,<value>".
-std::vector<std::string>& calls();
-
-// The entries of the log that begin with prefix.
-std::vector<std::string> called(const std::string& prefix);
 
 // Behaviours: resolvebattle runs onresolve (default: nothing more);
 // command_Click runs onclick; beginaction saves the mode and sets mode 100

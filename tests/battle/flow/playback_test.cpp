@@ -69,7 +69,7 @@ TEST_F(Playback, ASoundThenATextThenTheEnd) {
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(b.mode, modemain);
     EXPECT_EQ(b.ctl.Timer1->Interval(), 15);
-    EXPECT_EQ(called("setcommands").size(), 1u);
+    EXPECT_EQ(logged("setcommands").size(), 1u);
 }
 
 TEST_F(Playback, TheBoxShowsTheLastFourTextLines) {
@@ -152,8 +152,8 @@ TEST_F(Playback, TheEndRemovesTheDeadAndGivesTheBoardBack) {
     EXPECT_EQ(b.gameflag(9), 0);
     EXPECT_TRUE(b.ctl.card[5]->Enabled());
     EXPECT_FALSE(b.ctl.MainPic->Visible());
-    EXPECT_EQ(called("setcommands").size(), 1u);
-    EXPECT_FALSE(called("drawfield").empty());
+    EXPECT_EQ(logged("setcommands").size(), 1u);
+    EXPECT_FALSE(logged("drawfield").empty());
 }
 
 TEST_F(Playback, ASavedSecondActionChainsWithTheBoardLocked) {
@@ -172,7 +172,7 @@ TEST_F(Playback, ASavedSecondActionChainsWithTheBoardLocked) {
     EXPECT_EQ(b.gameflag(10), 54) << "the chain keeps the action's flags";
     EXPECT_FALSE(b.ctl.card[5]->Enabled());
     EXPECT_FALSE(b.ctl.card[0]->Enabled());
-    EXPECT_TRUE(called("setcommands").empty());
+    EXPECT_TRUE(logged("setcommands").empty());
 }
 
 TEST_F(Playback, QueuedTriggeredAbilitiesResolveOneAfterAnother) {

@@ -113,7 +113,7 @@ TEST_F(TurnStart, TheTurnSideBecomesActiveAndTheTurnIsAnnounced) {
     EXPECT_EQ(b.ctl.command2[0]->Caption(), "あなたのターンです");
     EXPECT_EQ(b.timermode, timerbanner);
     EXPECT_EQ(b.cputurn, 0);
-    EXPECT_TRUE(called("message4").empty()) << "the remark is the computer's";
+    EXPECT_TRUE(logged("message4").empty()) << "the remark is the computer's";
 
     b.turn = 1;
     b.aura(1, 8) = 1;  // ability 391 keeps the computer's player card waiting
@@ -123,7 +123,7 @@ TEST_F(TurnStart, TheTurnSideBecomesActiveAndTheTurnIsAnnounced) {
     EXPECT_EQ(b.actplayer, 1);
     EXPECT_EQ(b.unit(11, uwait), 1);
     EXPECT_EQ(b.ctl.command2[0]->Caption(), "コンピューターのターン");
-    EXPECT_EQ(called("message4"), std::vector<std::string>{"message4:敵|いくぞ||"});
+    EXPECT_EQ(logged("message4"), std::vector<std::string>{"message4:敵|いくぞ||"});
 }
 
 TEST_F(TurnStart, WtIncomeFromCrystals) {
@@ -198,7 +198,7 @@ TEST_F(TurnStart, TheDrawFollowsTheFirstTurn) {
         s.b.turncount = turncount;
         turnincome(s.b);
         EXPECT_EQ(s.b.hand(0, 0), turncount == 1 ? 0 : 150);
-        EXPECT_EQ(called("sound"), turncount == 1 ? std::vector<std::string>{} : std::vector<std::string>{"sound:4"});
+        EXPECT_EQ(logged("sound"), turncount == 1 ? std::vector<std::string>{} : std::vector<std::string>{"sound:4"});
     }
     b.battledeck(0, 0) = 150;
     b.turncount = 2;
