@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/rules/battle.h"
 #include "runtime/random.h"
+#include "tests/battle/board.h"
 #include "tests/battle/combat/corefakes.h"
 
 namespace battle::test {
@@ -21,13 +21,8 @@ enum : int { abtiming = 0, abwt = 1, abresponsewt = 3, abcutin = 4, abcode = 5, 
 constexpr int attacker = 100;  // side 0, slot 0: AT 20, HP 30
 constexpr int defender = 101;  // side 1, slot 6: AT 15, HP 25
 
-struct Scene {
-    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
-    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
-    Battle& b = *battle;
-
+struct Scene : BattleBoard {
     Scene() {
-        b.g = tables.get();
         resetfakes();
         rt::fixseed(7);
         ability(1, "攻撃", 5, 2, 1);
@@ -37,9 +32,6 @@ struct Scene {
         put(6, unitcard(defender, 25, 15));
         pair(0, 6, 1);
     }
-
-    I16& cd(int card, int col) { return tables->carddata(card, col); }
-    I16& ad(int ab, int col) { return tables->abilitydata(ab, col); }
 
     // An ability row: scope, kind (1 magic, 2 physical), counter flag,
     // target code and timing.
@@ -52,28 +44,13 @@ struct Scene {
         tables->abilitytext(n, 0) = std::move(name);
         return n;
     }
-    // A monster card: HP, AT, its two abilities and up to four types.
+    // A monster card of LV 3: HP, AT, its two abilities and up to four types.
     int unitcard(int card, int hp, int at, int ab1 = 0, int ab2 = 0, std::vector<int> types = {}) {
-        cd(card, 0) = data::KindMonster;
-        cd(card, 1) = 3;
-        cd(card, 2) = hp;
-        cd(card, 4) = at;
-        cd(card, 6) = ab1;
-        cd(card, 7) = ab2;
-        for (std::size_t t = 0; t < types.size(); ++t) cd(card, 8 + static_cast<int>(t)) = types[t];
-        tables->cardtext(card, 0) = "カード" + std::to_string(card);
+        makecard(card, data::KindMonster, 3, hp, at);
+        abilities(card, ab1, ab2);
+        settypes(card, types);
+        setname(card, {});
         return card;
-    }
-    int playercard(int card, int hp, std::string name) {
-        cd(card, 0) = data::KindPlayer;
-        cd(card, 2) = hp;
-        tables->cardtext(card, 0) = std::move(name);
-        return card;
-    }
-    // Gives the card its abilities (columns 6 and 7).
-    void abilities(int card, int ab1, int ab2 = 0) {
-        cd(card, 6) = ab1;
-        cd(card, 7) = ab2;
     }
     // Card column 19 + element: 1 weak, 2 null, 3 absorb.
     void resists(int card, int element, int level) { cd(card, 19 + element) = level; }
@@ -94,20 +71,11 @@ struct Scene {
     // Makes the next 50 % roll of the acting side certain.
     void certain() { b.fieldeffect(b.actplayer, 3) = 1; }
 
-    // The queued lines 0..msgpos - 1.
-    std::vector<std::string> lines() const {
-        std::vector<std::string> v;
-        for (int n = 0; n < b.msgpos; ++n) v.push_back(b.msglines(n));
-        return v;
-    }
     bool queued(const std::string& text) const {
         for (const std::string& l : lines())
             if (l == text) return true;
         return false;
     }
 };
-
-template <class S>
-struct On : S, ::testing::Test {};
 
 }  // namespace battle::test

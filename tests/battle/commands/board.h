@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/rules/battle.h"
 #include "platform/platform.h"
 #include "runtime/random.h"
+#include "tests/battle/board.h"
 #include "tests/battle/commands/fakes.h"
 
 namespace battle::test {
@@ -47,14 +47,10 @@ public:
     BattleControls ctl;
 };
 
-struct Scene {
+struct Scene : BattleBoard {
     std::unique_ptr<BoardForm> form = std::make_unique<BoardForm>();
-    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
-    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
-    Battle& b = *battle;
 
     Scene() {
-        b.g = tables.get();
         b.ctl = form->ctl;
         b.selhand = 8;
         b.wt(0) = 30;
@@ -68,23 +64,14 @@ struct Scene {
         place(11, 1);
     }
     ~Scene() { rt::unfixseed(); }
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
-
-    I16& cd(int card, int col) { return tables->carddata(card, col); }
-    I16& ad(int ability, int col) { return tables->abilitydata(ability, col); }
 
     // A unit card: kind, LV, HP, AT, two abilities, up to four types, a name.
     int unitcard(int card, int lv, int hp = 10, int at = 5, int ab1 = 0, int ab2 = 0, std::vector<int> types = {},
                  std::string name = {}, int kind = data::KindMonster) {
-        cd(card, 0) = kind;
-        cd(card, 1) = lv;
-        cd(card, 2) = hp;
-        cd(card, 4) = at;
-        cd(card, 6) = ab1;
-        cd(card, 7) = ab2;
-        for (std::size_t t = 0; t < types.size(); ++t) cd(card, 8 + static_cast<int>(t)) = types[t];
-        tables->cardtext(card, 0) = name.empty() ? "カード" + std::to_string(card) : name;
+        makecard(card, kind, lv, hp, at);
+        abilities(card, ab1, ab2);
+        settypes(card, types);
+        setname(card, std::move(name));
         return card;
     }
     // A use card of a subtype playing an effect ability.
@@ -92,7 +79,7 @@ struct Scene {
         cd(card, 0) = data::KindUse;
         cd(card, 3) = effect;
         cd(card, 4) = subtype;
-        tables->cardtext(card, 0) = name.empty() ? "カード" + std::to_string(card) : name;
+        setname(card, std::move(name));
         return card;
     }
     // An ability: timing, WT cost, target code, sacrifice cost, magic flag.

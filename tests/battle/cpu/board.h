@@ -8,22 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/rules/battle.h"
 #include "runtime/random.h"
+#include "tests/battle/board.h"
 #include "tests/battle/cpu/fakes.h"
 
 namespace battle::test {
 
-struct Board : ::testing::Test {
-    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
-    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
-    Battle& b = *battle;
-
+struct Board : BattleBoard, ::testing::Test {
     static constexpr int human = 0;
     static constexpr int cpu = 1;
 
     Board() {
-        b.g = tables.get();
         resetfakes();
         rt::fixseed(11);
         b.turn = cpu;
@@ -40,16 +35,9 @@ struct Board : ::testing::Test {
         b.selhand = 8;
     }
 
-    I16& cd(int card, int col) { return tables->carddata(card, col); }
-    I16& ad(int ab, int col) { return tables->abilitydata(ab, col); }
-
     int unitcard(int card, int lv, int hp, int at, int ab1 = 0, int ab2 = 0) {
-        cd(card, 0) = data::KindMonster;
-        cd(card, 1) = lv;
-        cd(card, 2) = hp;
-        cd(card, 4) = at;
-        cd(card, 6) = ab1;
-        cd(card, 7) = ab2;
+        makecard(card, data::KindMonster, lv, hp, at);
+        abilities(card, ab1, ab2);
         return card;
     }
     int playercard(int card, int hp) {

@@ -9,9 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/combat/effects.h"
-#include "battle/rules/battle.h"
-#include "battle/rules/stats.h"
 #include "runtime/random.h"
+#include "tests/battle/board.h"
 #include "tests/battle/fakeview.h"
 
 namespace battle::test {
@@ -19,13 +18,8 @@ namespace battle::test {
 inline constexpr int U = 1;  // the user
 inline constexpr int T = 7;  // the target, on the other side
 
-struct Scene {
-    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
-    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
-    Battle& b = *battle;
-
+struct Scene : BattleBoard {
     Scene() {
-        b.g = tables.get();
         calls().clear();
         rt::fixseed(7);
         playercard(1, 100, "アルス");
@@ -39,25 +33,13 @@ struct Scene {
         aim(U, T);
     }
 
-    I16& cd(int card, int col) { return tables->carddata(card, col); }
-
     // A monster card: LV, HP, AT, two abilities and up to four types.
     int unitcard(int card, int lv, int hp, int at, int ab1 = 0, int ab2 = 0, std::vector<int> types = {},
                  std::string name = {}) {
-        cd(card, 0) = data::KindMonster;
-        cd(card, 1) = lv;
-        cd(card, 2) = hp;
-        cd(card, 4) = at;
-        cd(card, 6) = ab1;
-        cd(card, 7) = ab2;
-        for (std::size_t t = 0; t < types.size(); ++t) cd(card, 8 + static_cast<int>(t)) = types[t];
-        tables->cardtext(card, 0) = name.empty() ? "カード" + std::to_string(card) : name;
-        return card;
-    }
-    int playercard(int card, int hp, std::string name) {
-        cd(card, 0) = data::KindPlayer;
-        cd(card, 2) = hp;
-        tables->cardtext(card, 0) = std::move(name);
+        makecard(card, data::KindMonster, lv, hp, at);
+        abilities(card, ab1, ab2);
+        settypes(card, types);
+        setname(card, std::move(name));
         return card;
     }
     // An equipment card for slot 1..5 raising MAX HP by hp.
@@ -65,7 +47,7 @@ struct Scene {
         cd(card, 0) = data::KindEquip;
         cd(card, 1) = slot;
         cd(card, 6) = hp;
-        tables->cardtext(card, 0) = name.empty() ? "装備" + std::to_string(card) : name;
+        setname(card, std::move(name), "装備");
         return card;
     }
     // A use card of the subtype.
@@ -100,49 +82,15 @@ struct Scene {
         return dmg;
     }
 
-    // The lines queued so far.
-    std::vector<std::string> lines() const {
-        std::vector<std::string> v;
-        for (int n = 0; n < b.msgpos; ++n) v.push_back(b.msglines(n));
-        return v;
-    }
-
     int hp(int s) const { return b.unit(s, uhp); }
-    int maxhp(int s) {
-        int m = 0;
-        getmaxhp(b, s, m);
-        return m;
-    }
-    int lv(int s) {
-        int v = 0;
-        getlv(b, s, v);
-        return v;
-    }
-    int at(int s) {
-        int v = 0;
-        getat(b, s, v);
-        return v;
-    }
 
-    template <class Pile>
-    static std::vector<int> cells(const Pile& p, int row, int n) {
-        std::vector<int> v;
-        for (int c = 0; c < n; ++c) v.push_back(p(row, c));
-        return v;
-    }
     void fill(Table<I16, 1, 99>& p, int row, std::vector<int> cards) {
         for (std::size_t c = 0; c < cards.size(); ++c) p(row, static_cast<int>(c)) = cards[c];
     }
     void fillhand(int row, std::vector<int> cards) {
         for (std::size_t c = 0; c < cards.size(); ++c) b.hand(row, static_cast<int>(c)) = cards[c];
     }
-    std::vector<int> handof(int row, int n = 6) const { return cells(b.hand, row, n); }
-    std::vector<int> graveof(int side, int n = 6) const { return cells(b.grave, side, n); }
-    std::vector<int> pileof(int side, int n = 6) const { return cells(b.battledeck, side, n); }
 };
-
-template <class S>
-struct On : S, ::testing::Test {};
 
 using Effect = On<Scene>;
 

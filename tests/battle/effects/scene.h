@@ -13,6 +13,7 @@
 #include "battle/rules/battle.h"
 #include "battle/rules/stats.h"
 #include "runtime/random.h"
+#include "tests/battle/board.h"
 
 namespace battle::test {
 
@@ -30,13 +31,8 @@ inline constexpr int earthcol = 25;
 inline constexpr int weak = 1;
 inline constexpr int immune = 2;
 
-struct Board {
-    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
-    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
-    Battle& b = *battle;
-
+struct Board : BattleBoard {
     Board() {
-        b.g = tables.get();
         rt::fixseed(5);
         playercard(1, 100, "アルス");
         playercard(2, 100, "ゼノン");
@@ -53,21 +49,12 @@ struct Board {
     }
     ~Board() { rt::unfixseed(); }
 
-    I16& cd(int card, int col) { return tables->carddata(card, col); }
-
+    // A monster card of AT 10: LV, HP and up to four types.
     int unitcard(int card, int lv, int hp, std::vector<int> types = {}, std::string name = {}) {
-        cd(card, 0) = data::KindMonster;
-        cd(card, 1) = lv;
-        cd(card, 2) = hp;
-        cd(card, 4) = 10;
-        for (std::size_t t = 0; t < types.size(); ++t) cd(card, 8 + static_cast<int>(t)) = types[t];
-        tables->cardtext(card, 0) = name.empty() ? "カード" + std::to_string(card) : name;
+        makecard(card, data::KindMonster, lv, hp, 10);
+        settypes(card, types);
+        setname(card, std::move(name));
         return card;
-    }
-    void playercard(int card, int hp, std::string name) {
-        cd(card, 0) = data::KindPlayer;
-        cd(card, 2) = hp;
-        tables->cardtext(card, 0) = std::move(name);
     }
     // Puts the card into the slot at its card HP and LV, owned by the slot's side.
     void put(int slot, int card) {
@@ -89,17 +76,6 @@ struct Board {
         return 1;
     }
 
-    // The lines queued so far.
-    std::vector<std::string> lines() const {
-        std::vector<std::string> v;
-        for (int n = 0; n < b.msgpos; ++n) v.push_back(b.msglines(n));
-        return v;
-    }
-    int maxhp(int slot) {
-        int m = 0;
-        getmaxhp(b, slot, m);
-        return m;
-    }
     // The non-empty cells of a pile row, in order.
     template <class Pile>
     static std::vector<int> cards(const Pile& p, int row) {

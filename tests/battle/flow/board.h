@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/rules/battle.h"
 #include "platform/platform.h"
 #include "runtime/random.h"
+#include "tests/battle/board.h"
 #include "tests/battle/flow/fakes.h"
 
 namespace battle::test {
@@ -47,15 +47,11 @@ public:
     BattleControls ctl;
 };
 
-struct Scene {
-    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
-    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
+struct Scene : BattleBoard {
     std::unique_ptr<BattleForm> form = std::make_unique<BattleForm>();
-    Battle& b = *battle;
     data::Module1& g = *tables;
 
     Scene() {
-        b.g = tables.get();
         b.ctl = form->ctl;
         calls().clear();
         fakes() = Fakes{};
@@ -64,25 +60,18 @@ struct Scene {
     }
     ~Scene() { rt::unfixseed(); }
 
-    I16& cd(int card, int col) { return g.carddata(card, col); }
-
-    // A monster card: HP, AT, its two abilities and up to four types.
+    // A monster card of LV 3: HP, AT, its two abilities and up to four types.
     int unitcard(int card, int hp, int at = 10, int ab1 = 0, int ab2 = 0, std::vector<int> types = {}) {
-        cd(card, 0) = data::KindMonster;
-        cd(card, 1) = 3;
-        cd(card, 2) = hp;
-        cd(card, 4) = at;
-        cd(card, 6) = ab1;
-        cd(card, 7) = ab2;
-        for (std::size_t t = 0; t < types.size(); ++t) cd(card, 8 + static_cast<int>(t)) = types[t];
-        g.cardtext(card, 0) = "カード" + std::to_string(card);
+        makecard(card, data::KindMonster, 3, hp, at);
+        abilities(card, ab1, ab2);
+        settypes(card, types);
+        setname(card, {});
         return card;
     }
+    // A player card named by its number, with one ability.
     int playercard(int card, int hp, int ab1 = 0) {
-        cd(card, 0) = data::KindPlayer;
-        cd(card, 2) = hp;
+        BattleBoard::playercard(card, hp, "リーダー" + std::to_string(card));
         cd(card, 6) = ab1;
-        g.cardtext(card, 0) = "リーダー" + std::to_string(card);
         return card;
     }
     // Puts the card into the slot at its card HP, owned by the slot's side.
@@ -104,8 +93,5 @@ struct Scene {
         for (std::size_t n = 0; n < lines.size(); ++n) b.msglines(static_cast<int>(n)) = lines[n];
     }
 };
-
-template <class S>
-struct On : S, ::testing::Test {};
 
 }  // namespace battle::test

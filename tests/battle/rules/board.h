@@ -7,29 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/rules/battle.h"
 #include "runtime/random.h"
+#include "tests/battle/board.h"
 
 namespace battle::test {
 
-struct Board : ::testing::Test {
-    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
-    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
-    Battle& b = *battle;
-
-    Board() { b.g = tables.get(); }
-
-    I16& cd(int card, int col) { return tables->carddata(card, col); }
-
+struct Board : BattleBoard, ::testing::Test {
     // A unit card: kind 1, LV, HP, AT, its two abilities and up to four types.
     int unitcard(int card, int lv, int hp, int at, int ab1 = 0, int ab2 = 0, std::vector<int> types = {}) {
-        cd(card, 0) = data::KindMonster;
-        cd(card, 1) = lv;
-        cd(card, 2) = hp;
-        cd(card, 4) = at;
-        cd(card, 6) = ab1;
-        cd(card, 7) = ab2;
-        for (std::size_t t = 0; t < types.size(); ++t) cd(card, 8 + static_cast<int>(t)) = types[t];
+        makecard(card, data::KindMonster, lv, hp, at);
+        abilities(card, ab1, ab2);
+        settypes(card, types);
         return card;
     }
     // An equipment card: slot 1..4, AT and HP bonus, two granted abilities.
