@@ -21,16 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct EndScene : Scene {
-    fs::path folder;
+    testfiles::ScratchFolder scratch{"brimlock-flow"};
+    fs::path folder = scratch.path();
     EndScene() {
-        std::string tmpl = (fs::temp_directory_path() / "brimlock-flow-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        folder = tmpl;
         platform::setprogramfolder(folder);
-        playercard(1, 100);
-        playercard(2, 100);
-        put(5, 1);
-        put(11, 2);
+        players();
         b.battledeck(0, 0) = 101;
         b.battledeck(1, 0) = 201;
         g.enemy = 0;
@@ -38,10 +33,6 @@ struct EndScene : Scene {
         g.enemytext(0, 0) = "敵";
         for (int n = 3; n <= 5; ++n) g.enemytext(0, n) = "台詞" + std::to_string(n);
         for (int c = 1; c <= 584; ++c) cd(c, 33) = c % 5;
-    }
-    ~EndScene() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
     int cls() const { return g.enemydata(0, 10); }
     int won() const {

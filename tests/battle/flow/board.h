@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "common/scratch.h"
 #include "runtime/random.h"
 #include "tests/battle/board.h"
 #include "tests/battle/flow/fakes.h"
@@ -73,6 +74,13 @@ struct Scene : BattleBoard {
         BattleBoard::playercard(card, hp, "リーダー" + std::to_string(card));
         cd(card, 6) = ab1;
         return card;
+    }
+    // The player cards 1 and 2, HP 100, in their places 5 and 11.
+    void players() {
+        playercard(1, 100);
+        playercard(2, 100);
+        put(5, 1);
+        put(11, 2);
     }
     // Puts the card into the slot at its card HP, owned by the slot's side.
     void put(int slot, int card) {

@@ -21,16 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ClockScene : Scene {
-    fs::path folder;
+    testfiles::ScratchFolder scratch{"brimlock-clock"};
+    fs::path folder = scratch.path();
     ClockScene() {
-        std::string tmpl = (fs::temp_directory_path() / "brimlock-clock-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        folder = tmpl;
         platform::setprogramfolder(folder);
-        playercard(1, 100);
-        playercard(2, 100);
-        put(5, 1);
-        put(11, 2);
+        players();
         b.slotstate(5, 0) = 2;
         b.slotstate(11, 0) = 2;
         unitcard(150, 5);
@@ -43,10 +38,6 @@ struct ClockScene : Scene {
         b.turn = 0;
         b.mode = modeturnstart;
         b.timermode = timerrun;
-    }
-    ~ClockScene() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
     void tick(int n = 1) {
         for (int k = 0; k < n; ++k) Timer1_Timer(b);

@@ -17,10 +17,7 @@ constexpr platform::Color kWhite = 0xFFFFFF;
 
 struct PlayScene : Scene {
     PlayScene() {
-        playercard(1, 100);
-        playercard(2, 100);
-        put(5, 1);
-        put(11, 2);
+        players();
         put(0, unitcard(101, 30));
         put(6, unitcard(201, 30));
         b.actplayer = 0;

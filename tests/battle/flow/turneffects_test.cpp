@@ -17,10 +17,7 @@ const std::string kPause = "WT10";
 
 struct EffectScene : Scene {
     EffectScene() {
-        playercard(1, 100);
-        playercard(2, 100);
-        put(5, 1);
-        put(11, 2);
+        players();
         unitcard(101, 30);
         unitcard(201, 30);
         b.turn = 0;

@@ -14,10 +14,7 @@ namespace {
 
 struct TurnScene : Scene {
     TurnScene() {
-        playercard(1, 100);
-        playercard(2, 100);
-        put(5, 1);
-        put(11, 2);
+        players();
         unitcard(101, 30);
         unitcard(201, 30);
         b.turn = 0;
