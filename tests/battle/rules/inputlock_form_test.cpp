@@ -7,6 +7,7 @@
 
 #include "battle/rules/inputlock.h"
 #include "platform/platform.h"
+#include "tests/battle/board.h"
 
 namespace battle::test {
 namespace {
@@ -39,15 +40,9 @@ public:
     }
 };
 
-struct InputLock : ::testing::Test {
+struct InputLock : BattleBoard, ::testing::Test {
     std::unique_ptr<BoardForm> form = std::make_unique<BoardForm>();
-    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
-    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
-    Battle& b = *battle;
-    InputLock() {
-        b.g = tables.get();
-        b.ctl = form->ctl;
-    }
+    InputLock() { b.ctl = form->ctl; }
     const std::set<std::string> panel = {"maincard", "maincard3(0)", "maincard3(1)", "maincard3(2)",
                                          "maincard3(3)", "maincard3(4)", "maincard4", "maincard6(0)",
                                          "maincard6(1)", "Label1"};
