@@ -1,0 +1,176 @@
+#include "battle/combat/power.h"
+
+#include <functional>
+
+#include "tests/battle/combat/scene.h"
+
+namespace battle::test {
+namespace {
+
+using Power = On<Scene>;
+
+struct PowerCase {
+    const char* name;
+    int ability;
+    std::function<void(Scene&)> setup;
+    int power;
+    int element;
+    int hitflag = 0;
+    int side = 0;  // the side whose action it is
+};
+
+// The attacker (AT 20) acts on the defender (AT 15) unless the case says
+// otherwise.
+TEST_F(Power, TableOfCases) {
+    const PowerCase cases[] = {
+        {"normal attack is AT", 1, [](Scene&) {}, 20, 0},
+        {"AT + 30", 564, [](Scene&) {}, 50, 0},
+        {"target's AT - 5 in darkness", 545, [](Scene&) {}, 10, 9},
+        {"own HP", 76, [](Scene& s) { s.b.unit(0, uhp) = 17; }, 17, 0},
+        {"two per turn", 581, [](Scene& s) { s.b.turncount = 9; }, 18, 0},
+        {"190 after one turn", 190, [](Scene& s) { s.b.unit(0, uturns) = 1; }, 1000, 0},
+        {"190 after three turns", 190, [](Scene& s) { s.b.unit(0, uturns) = 3; }, 100, 0},
+        {"190 after six turns", 190, [](Scene& s) { s.b.unit(0, uturns) = 6; }, 1, 0},
+        {"470 never below 0", 470, [](Scene& s) { s.b.gameflag(7) = 300; s.cd(300, 3) = 12; }, 0, 0},
+        {"470 from the sacrificed card", 470, [](Scene& s) { s.b.gameflag(7) = 300; s.cd(300, 3) = 45; }, 25, 0},
+        {"443 from the three picks", 443,
+         [](Scene& s) { s.b.gameflag(9) = 52; s.b.gameflag(10) = 53; s.b.gameflag(11) = 214; }, 30, 0},
+        {"443 with a pick outside its list", 443,
+         [](Scene& s) { s.b.gameflag(9) = 212; s.b.gameflag(10) = 7; s.b.gameflag(11) = 55; }, 20, 0},
+        {"fire 30", 12, [](Scene&) {}, 30, 1},
+        {"healing 50 with 361", 104, [](Scene& s) { s.abilities(attacker, 361); }, -75, 13},
+        {"magic fire raised by half with 601", 12,
+         [](Scene& s) { s.ability(12, "ファイガ", 3, 1); s.abilities(attacker, 601); }, 45, 1},
+        {"magic healing of -15 with 605 under 水のいたわり", 101,
+         [](Scene& s) {
+             s.ability(101, "ケアル", 1, 1);
+             s.abilities(attacker, 361, 605);
+             s.b.aura(0, 1) = 1;
+         },
+         -33, 13},
+        {"316 against a unit that is weak to fire", 316, [](Scene& s) { s.resists(defender, 1, 1); }, 100, 1},
+        {"316 against one that nullifies fire", 316, [](Scene& s) { s.resists(defender, 1, 2); }, 0, 1},
+        // ためる doubles the AT, and the blow doubles the charged AT once more.
+        {"charge doubles a blow", 1, [](Scene& s) { s.b.actstatus(0, 3) = 2; }, 80, 0},
+        {"charge doubles a blow by HP", 76,
+         [](Scene& s) {
+             s.ability(76, "捨て身", 5, 2);
+             s.b.actstatus(0, 3) = 2;
+         },
+         60, 0},
+        {"weak and half attack elements", 1,
+         [](Scene& s) {
+             s.b.effect(0, 41) = 3;
+             s.b.effect(0, 42) = 3;
+             s.resists(defender, 1, 1);
+             s.abilities(defender, 298);  // normal becomes half
+         },
+         25, 0, 1},
+        {"two null attack elements turn the sign", 1,
+         [](Scene& s) {
+             s.b.effect(0, 41) = 3;
+             s.b.effect(0, 42) = 3;
+             s.resists(defender, 1, 2);
+             s.resists(defender, 2, 2);
+         },
+         -20, 0, 0},
+        {"one null attack element makes 0", 1,
+         [](Scene& s) {
+             s.b.effect(0, 41) = 3;
+             s.resists(defender, 1, 2);
+         },
+         0, 0, 1},
+        {"a charged 1000 against nine weak elements", 190,
+         [](Scene& s) {
+             s.ability(190, "ツインビーム", 5, 2);
+             s.b.actstatus(0, 3) = 1;
+             for (int e = 1; e <= 9; ++e) {
+                 s.b.effect(0, 40 + e) = 3;
+                 s.resists(defender, e, 1);
+             }
+         },
+         4000, 0, 1},
+        {"a power beyond the limit stops at it", 494, [](Scene& s) { s.b.gameflag(18) = 30000; }, powerlimit, 0},
+        {"certain critical on 15", 1,
+         [](Scene& s) {
+             s.abilities(attacker, 294);
+             s.cd(attacker, 4) = 15;
+             s.certain();
+         },
+         22, 0},
+        {"no critical on 0", 1,
+         [](Scene& s) {
+             s.abilities(attacker, 294);
+             s.cd(attacker, 4) = 0;
+             s.certain();
+         },
+         0, 0},
+        {"slayer doublings multiply", 1,
+         [](Scene& s) {
+             s.abilities(attacker, 369, 237);
+             s.cd(defender, 8) = 7;
+             s.cd(defender, 9) = 15;
+         },
+         80, 0},
+        {"a slayer does nothing to a player card", 1,
+         [](Scene& s) {
+             s.abilities(attacker, 369);
+             s.cd(2, 8) = 7;
+             s.b.actslot(1) = 11;
+         },
+         20, 0},
+        {"fire type against 280", 1,
+         [](Scene& s) {
+             s.cd(attacker, 8) = 1;
+             s.abilities(defender, 280);
+         },
+         0, 0},
+        {"389 heals", 1, [](Scene& s) { s.abilities(attacker, 389); }, -20, 13},
+        {"type immunity holds for every action", 12,
+         [](Scene& s) {
+             s.cd(attacker, 8) = 2;
+             s.abilities(defender, 659);
+         },
+         0, 1},
+        {"fight-phase bonus of the attacker", 1,
+         [](Scene& s) {
+             s.abilities(attacker, 390);
+             s.b.savedmode = modefight;
+             s.b.gameflag(17) = 3;
+         },
+         35, 0},
+        {"392 lowers the defender", 1,
+         [](Scene& s) {
+             s.abilities(defender, 392);
+             s.b.savedmode = modedirect;
+         },
+         5, 0, 0, 1},
+    };
+    for (const PowerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        c.setup(s);
+        abilitypower(s.b, c.ability, c.side);
+        EXPECT_EQ(static_cast<int>(s.b.i), c.power);
+        EXPECT_EQ(static_cast<int>(s.b.element), c.element);
+        EXPECT_EQ(static_cast<int>(s.b.hitflag), c.hitflag);
+    }
+}
+
+TEST_F(Power, TheCriticalIsCalledOutAndSpendsTheCertainRoll) {
+    abilities(attacker, 265);
+    certain();
+    abilitypower(b, 1, 0);
+    EXPECT_EQ(lines(), std::vector<std::string>{"クリティカルヒット！"});
+    EXPECT_EQ(b.fieldeffect(0, 3), 0);
+    EXPECT_EQ(b.i, 30);
+}
+
+TEST_F(Power, TheChargeIsSpentByTheBlow) {
+    b.actstatus(0, 3) = 5;
+    abilitypower(b, 1, 0);
+    EXPECT_EQ(b.actstatus(0, 3), 0);
+}
+
+}  // namespace
+}  // namespace battle::test

@@ -1,0 +1,217 @@
+#include "battle/combat/strike.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "battle/view/anitext.h"
+#include "platform/platform.h"
+#include "tests/battle/combat/scene.h"
+
+namespace battle::test {
+namespace {
+
+constexpr int fire = 10;   // magic: 10 fire damage, scope 1
+constexpr int firaga = 12; // magic: 30 fire damage, scope 3
+
+struct StrikeScene : Scene {
+    StrikeScene() {
+        ability(fire, "ファイア", 1, 1);
+        ability(firaga, "ファイガ", 3, 1);
+    }
+};
+
+using Strike = On<StrikeScene>;
+
+TEST_F(Strike, APlainBlowQueuesItsLinesInOrder) {
+    cd(attacker, 4) = 25;
+    resolvestrike(b, 0);
+    const std::vector<std::string> want = {"カード100",         "flash-white 0", "sound01", "攻撃＞カード101",
+                                           "flash-red 1",       " 25ポイントのダメージ", "WT10",    "WT10"};
+    EXPECT_EQ(lines(), want);
+    EXPECT_EQ(hp(6), 0);
+    EXPECT_EQ(b.striker, 0);
+    EXPECT_EQ(b.gameflag(12), 0);
+}
+
+// The board's first field slot hidden: the fighters' cut-in is showing.
+class CutinForm : public platform::Form {
+public:
+    CutinForm() : Form("vexmain", 800, 600) {
+        card0 = &addpicture("card", 0);
+        card0->Visible(false);
+    }
+    platform::PictureBox* card0;
+};
+
+TEST_F(Strike, UnderTheCutinTheBlowIsAnimated) {
+    auto form = std::make_unique<CutinForm>();
+    b.ctl.card[0] = form->card0;
+    cd(attacker, 4) = 25;
+    resolvestrike(b, 0);
+    const std::vector<std::string> want = {"sound01", "攻撃＞カード101", "ani(  1,0,  25)", "ani( 11,1,  25)",
+                                           "WT10",    "WT10"};
+    EXPECT_EQ(lines(), want);
+
+    // The other participant's blow: the striker is 1, healing shows kind 12.
+    Scene s;
+    s.b.ctl.card[0] = form->card0;
+    s.ability(26, "ケアル", 1, 1);
+    s.b.actability(1) = 26;
+    s.b.unit(0, uhp) = 10;
+    resolvestrike(s.b, 1);
+    EXPECT_EQ(s.lines()[2], "ani(  2,1, -10)");
+    EXPECT_EQ(s.lines()[3], "ani( 12,0,  10)");
+    EXPECT_EQ(s.hp(0), 20);
+}
+
+TEST(AniText, FixedWidthsKeepTheLastCharacters) {
+    EXPECT_EQ(anitext(1, 0, 25), "ani(  1,0,  25)");
+    EXPECT_EQ(anitext(12, 1, 12345), "ani( 12,1,2345)");
+    EXPECT_EQ(anitext(11, 0, 0).size(), 15u);
+}
+
+struct DamageCase {
+    const char* name;
+    int action;
+    std::function<void(Scene&)> setup;
+    int hp;  // the defender's HP after the strike (25 before)
+    const char* outcome;
+};
+
+TEST_F(Strike, ResistancesAndDefencesShapeTheDamage) {
+    const DamageCase cases[] = {
+        {"normal", fire, [](Scene&) {}, 15, " 10ポイントのダメージ"},
+        {"weak", fire, [](Scene& s) { s.resists(defender, 1, 1); }, 5, " 20ポイントのダメージ"},
+        {"null", fire, [](Scene& s) { s.resists(defender, 1, 2); }, 25, "ノーダメージ"},
+        {"absorb", fire, [](Scene& s) { s.resists(defender, 1, 3); }, 35, " 10ポイントＨＰ回復"},
+        {"half", fire, [](Scene& s) { s.abilities(defender, 298); }, 20, " 5ポイントのダメージ"},
+        {"frozen takes a blow twice", 1, [](Scene& s) { s.b.ailment(6, 13) = 2; }, -15, " 40ポイントのダメージ"},
+        {"frozen and protected", 1,
+         [](Scene& s) {
+             s.b.ailment(6, 13) = 2;
+             s.b.effect(6, 2) = 2;
+         },
+         5, " 20ポイントのダメージ"},
+        {"a shell leaves blows alone", 1, [](Scene& s) { s.b.effect(6, 1) = 2; }, 5, " 20ポイントのダメージ"},
+        {"a shell halves magic damage", firaga, [](Scene& s) { s.b.effect(6, 1) = 2; }, 10, " 15ポイントのダメージ"},
+        {"a dark veil stops magic damage", firaga, [](Scene& s) { s.abilities(defender, 620); }, 25, "ノーダメージ"},
+        {"a blow that cannot reach", 3,
+         [](Scene& s) { s.ability(3, "攻撃", 5, 2); }, 25, "ノーダメージ"},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrikeScene s;
+        s.b.actability(0) = c.action;
+        c.setup(s);
+        resolvestrike(s.b, 0);
+        EXPECT_EQ(s.hp(6), c.hp);
+        EXPECT_TRUE(s.queued(c.outcome));
+    }
+}
+
+TEST_F(Strike, AMissReplacesTheNoDamageLineAndSkipsTheAdditionalEffects) {
+    abilities(attacker, 293);  // blinds with every blow
+    b.ailment(0, 2) = 3;       // but is blind itself
+    certain();
+    resolvestrike(b, 0);
+    EXPECT_TRUE(queued("暗闇で攻撃をミスした！"));
+    EXPECT_FALSE(queued("ノーダメージ"));
+    EXPECT_EQ(b.ailment(6, 2), 0);
+    EXPECT_EQ(hp(6), 25);
+
+    // A blow blocked by the target's ability is no miss: the blindness lands.
+    StrikeScene s;
+    s.abilities(attacker, 293);
+    s.abilities(defender, 243);
+    resolvestrike(s.b, 0);
+    EXPECT_TRUE(s.queued("ノーダメージ"));
+    EXPECT_EQ(s.b.ailment(6, 2), 4);
+}
+
+TEST_F(Strike, ADecoyTakesThePhysicalBlow) {
+    ability(2, "身代わり", 5, 2);
+    b.effect(6, 6) = 3;
+    resolvestrike(b, 0);
+    EXPECT_EQ(b.actability(0), 2);
+    EXPECT_EQ(b.effect(6, 6), 0);
+    EXPECT_TRUE(queued("分身が身代わりになった！"));
+    EXPECT_TRUE(queued("身代わり＞カード101"));
+    EXPECT_EQ(hp(6), 25);
+}
+
+TEST_F(Strike, ReflectedMagicStrikesItsCaster) {
+    b.actability(0) = firaga;
+    b.effect(6, 4) = 3;
+    resolvestrike(b, 0);
+    EXPECT_EQ(b.actslot(1), 0);
+    EXPECT_TRUE(queued("魔法はリフレクで反射された！"));
+    EXPECT_TRUE(queued("ファイガ＞カード100"));
+    EXPECT_EQ(hp(0), 0);
+    EXPECT_EQ(hp(6), 25);
+}
+
+TEST_F(Strike, SealedMagicIsCalledOutOnce) {
+    b.actability(0) = firaga;
+    ability(4, "無効", 0, 0);
+    b.actstatus(3, 10) = 2;
+    b.actstatus(8, 10) = 2;
+    resolvestrike(b, 0);
+    EXPECT_EQ(b.actability(0), 4);
+    const std::vector<std::string> l = lines();
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[0], "カード100＞ファイガ");
+    EXPECT_EQ(l[1], "魔封剣が魔法を無効化！");
+    EXPECT_EQ(std::count(l.begin(), l.end(), "魔封剣が魔法を無効化！"), 1);
+    EXPECT_EQ(hp(6), 25);
+}
+
+TEST_F(Strike, ARandomTargetWithNoCardSkipsTheStrike) {
+    ability(555, "乱れ撃ち", 1, 2);
+    b.actability(0) = 555;
+    put(6, 0);
+    put(11, 0);
+    resolvestrike(b, 0);
+    EXPECT_EQ(b.msgpos, 0);
+    EXPECT_EQ(hp(0), 30);
+}
+
+TEST_F(Strike, TheShockWaveCarriesTheExcessToThePlayerCard) {
+    b.effect(0, 62) = 3;
+    b.unit(6, uhp) = 3;
+    cd(attacker, 4) = 10;
+    resolvestrike(b, 0);
+    EXPECT_EQ(hp(6), -7);
+    EXPECT_EQ(hp(11), 93);
+    EXPECT_TRUE(queued("更にゼノンに 7ポイント追加ダメージ"));
+    EXPECT_EQ(b.i, 11);
+}
+
+TEST_F(Strike, TheDrainReadsTheValueTheEffectLeft) {
+    ability(126, "吸収斬り", 5, 2);
+    b.actability(0) = 126;
+    abilities(attacker, 295);
+    bodies().keys = {126};
+    bodies().body = [](Battle&, int, int, IntRef& dmg) { dmg = 40; };
+    resolvestrike(b, 0);
+    EXPECT_EQ(calls().back(), "effect:126,0,20");
+    EXPECT_TRUE(queued("更にＭＡＸＨＰが 20アップ！"));
+    EXPECT_EQ(b.hpplus(0, 2), 20);
+    EXPECT_EQ(b.i, 3);
+}
+
+TEST_F(Strike, MagicPreparesTheCounterOfTheTarget) {
+    b.actability(0) = fire;
+    b.actability(1) = 0;
+    abilities(defender, 366);
+    resolvestrike(b, 0);
+    EXPECT_EQ(b.actability(1), 1);
+    EXPECT_EQ(b.gameflag(13), 1);
+    const int before = b.msgpos;
+    resolvestrike(b, 1);
+    EXPECT_EQ(b.msglines(before), "魔法攻撃に対して通常攻撃でカウンター！");
+    EXPECT_EQ(b.gameflag(13), 0);
+}
+
+}  // namespace
+}  // namespace battle::test

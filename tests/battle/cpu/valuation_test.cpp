@@ -1,0 +1,125 @@
+#include "battle/cpu/valuation.h"
+
+#include "tests/battle/cpu/board.h"
+
+namespace battle::test {
+namespace {
+
+using Valuation = Board;
+
+TEST_F(Valuation, UnitWorthByBandsAndAbilities) {
+    struct Case {
+        int maxhp, at, ab1, ab2, worth;
+    };
+    const Case cases[] = {
+        {9, 9, 0, 0, 0},        {10, 10, 0, 0, 4},      {69, 70, 0, 0, 60},
+        {500, 0, 0, 0, 40},     {35, 45, 0, 0, 20},     {10, 10, 269, 393, 4 - 500 + 200},
+        {0, 0, 262, 0, 100},
+    };
+    for (const Case& c : cases) {
+        place(0, unitcard(300, 1, c.maxhp, c.at, c.ab1, c.ab2));
+        int worth = -1;
+        unitscore(b, 0, worth);
+        EXPECT_EQ(worth, c.worth) << c.maxhp << "/" << c.at;
+    }
+}
+
+TEST_F(Valuation, BetterSummonByLevelWhileNotAheadElseByScore) {
+    unitcard(301, 3, 10, 10);
+    unitcard(302, 5, 90, 90);
+    unitcard(303, 4, 30, 30, 239);  // 60 + 20
+    unitcard(304, 4, 40, 40);       // 80
+    struct Case {
+        int own, theirs, card, best, better;
+    };
+    const Case cases[] = {
+        {2, 2, 301, 302, 1},  // cheaper wins while not ahead
+        {2, 2, 302, 301, 0},
+        {2, 3, 303, 304, 0},  // equal LV keeps the best
+        {3, 2, 302, 301, 1},  // ahead: the higher HP + AT
+        {3, 2, 303, 304, 0},  // equal scores keep the best
+        {3, 2, 301, 0, 1},    // no best yet
+    };
+    for (const Case& c : cases) {
+        b.cpuvar1 = c.own;
+        b.cpuvar5 = c.theirs;
+        betterunit(b, c.card, c.best);
+        EXPECT_EQ(b.ng, c.better) << c.card << " against " << c.best;
+    }
+}
+
+TEST_F(Valuation, RefusedCardIsNeverBetter) {
+    unitcard(301, 1, 10, 10);
+    fakes().refused.insert(301);
+    b.cpuvar1 = 3;
+    betterunit(b, 301, 0);
+    EXPECT_EQ(b.ng, 0);
+}
+
+TEST_F(Valuation, CardBonusesCountTheOwnField) {
+    unitcard(209, 4, 10, 10);
+    unitcard(304, 4, 60, 60);
+    unitcard(310, 1, 5, 5);
+    cd(310, 8) = 3;  // 風
+    for (int p = 0; p <= 2; ++p) place(6 + p, 310);
+    b.cpuvar1 = 3;
+    b.cpuvar5 = 0;
+    betterunit(b, 209, 304);  // 10 + 10 + 60 against 120
+    EXPECT_EQ(b.ng, 0);
+    cd(304, 2) = 19;  // 10 + 10 + 60 against 79
+    betterunit(b, 209, 304);
+    EXPECT_EQ(b.ng, 1);
+}
+
+TEST_F(Valuation, BoardValuesOfThePlayerCards) {
+    playercard(1, 20);
+    playercard(2, 20);
+    place(5, 1);
+    place(11, 2);
+    b.wt(1) = 0;
+    struct Case {
+        int ownhp, otherhp, ability, block;
+    };
+    const Case cases[] = {
+        {10, 10, 20 - 30, 120 - 30},
+        {9, 10, 27 - 30, 135 - 30},
+        {10, 9, 20 - 36, 120 - 36},
+        {0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        b.unit(11, uhp) = c.ownhp;
+        b.unit(5, uhp) = c.otherhp;
+        EXPECT_EQ(boardvalue(b, WtTerm::ability), c.ability) << c.ownhp << "/" << c.otherhp;
+        EXPECT_EQ(blockvalue(b), c.block) << c.ownhp << "/" << c.otherhp;
+    }
+    b.unit(11, uhp) = 0;
+    b.unit(5, uhp) = 0;
+    b.wt(1) = 33;
+    EXPECT_EQ(boardvalue(b, WtTerm::ability), 6);
+    EXPECT_EQ(boardvalue(b, WtTerm::equipment), 49);
+    EXPECT_EQ(blockvalue(b), 49);
+}
+
+TEST_F(Valuation, ReadyUnitsCountMore) {
+    b.unit(5, uhp) = 0;
+    b.unit(11, uhp) = 0;
+    b.wt(1) = 0;
+    place(6, unitcard(300, 1, 40, 20));  // worth 15 + 3
+    int waiting = 0;
+    b.unit(6, uwait) = 1;
+    waiting = boardvalue(b, WtTerm::ability);
+    EXPECT_EQ(waiting, 20 + 40 + 8 + 18);
+    b.unit(6, uwait) = 0;
+    EXPECT_EQ(boardvalue(b, WtTerm::ability) - waiting, 5 + 4);
+
+    // The attacking side's ready unit costs the blocker Int(MAX HP / 5) + 10 more.
+    b.unit(6, ucard) = 0;
+    place(0, 300);
+    b.unit(0, uwait) = 1;
+    int32_t waitingattacker = blockvalue(b);
+    b.unit(0, uwait) = 0;
+    EXPECT_EQ(waitingattacker - blockvalue(b), 8 + 10);
+}
+
+}  // namespace
+}  // namespace battle::test
