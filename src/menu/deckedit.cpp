@@ -3,13 +3,14 @@
 // the write-back of a finished deck.
 #include "data/saves.h"
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 
 namespace menu {
 
+using namespace platform::palette;
+
 namespace {
 
-constexpr platform::Color kGreen = 0xFF00;
-constexpr platform::Color kRed = 0xFF;
 constexpr int kDeckSize = 51;  // the player card and fifty cards
 constexpr int kMaxCopies = 4;
 

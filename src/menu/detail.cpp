@@ -5,15 +5,14 @@
 
 #include "data/labels.h"
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 #include "runtime/text.h"
 
 namespace menu {
 
-namespace {
+using namespace platform::palette;
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kDarkBlue = 0x800000;
-constexpr platform::Color kDarkGrey = 0x404040;
+namespace {
 
 // A number printed as an item: its sign place before it and a blank after it.
 std::string numitem(int n) { return rt::Str(n) + " "; }
@@ -61,7 +60,7 @@ std::string bonus(const char* name, int value) {
 
 void deckmain::printat(platform::PictureBox& p, int x, int y, const std::string& text) {
     // The pen moves invisibly: the dot is drawn in the panel's own blue.
-    p.ForeColor(kDarkBlue);
+    p.ForeColor(kNavy);
     p.PSet(x, y);
     p.ForeColor(kWhite);
     p.Print(text);
@@ -152,8 +151,8 @@ void deckmain::detailmain(int c) {
     maincard5->Cls();
     bigpicture(c);
     maincard5->Move(550, 205, 200, 162);
-    maincard5->BackColor(kDarkBlue);
-    maincard4->BackColor(kDarkBlue);
+    maincard5->BackColor(kNavy);
+    maincard4->BackColor(kNavy);
     switch (static_cast<int>(m_.carddata(c, 0))) {
     case data::KindCharacter:
     case data::KindMonster:

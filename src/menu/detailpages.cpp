@@ -6,14 +6,15 @@
 
 #include "data/labels.h"
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 #include "runtime/text.h"
 
 namespace menu {
 
+using namespace platform::palette;
+
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kDarkBlue = 0x800000;
 constexpr long long kDescriptionPart = 84;  // characters of a description's first part
 constexpr const char* kMore = "  ↓";
 
@@ -60,8 +61,8 @@ void deckmain::picturepart(int maincard5height, int maincard4top, int maincard4h
     Menu& s = *s_;
     maincard->Visible(true);
     bigpicture(s.selectedcard);
-    maincard4->BackColor(kDarkBlue);
-    maincard5->BackColor(kDarkBlue);
+    maincard4->BackColor(kNavy);
+    maincard5->BackColor(kNavy);
     maincard4->Visible(true);
     maincard5->Visible(true);
     maincard5->Height(maincard5height);

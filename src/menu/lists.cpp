@@ -2,13 +2,13 @@
 // ordered, the slot layouts, the pages, the click on a slot, the keys of the
 // main-card list, and the commands that enter the card lists.
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 
 namespace menu {
 
-namespace {
+using namespace platform::palette;
 
-constexpr platform::Color kGrey = 0x404040;
-constexpr platform::Color kRed = 0xFF;
+namespace {
 
 // Key codes of the main-card list.
 constexpr int KeyPageUp = 33;
@@ -105,7 +105,7 @@ void deckmain::layoutslots() {
         default:
             continue;  // the slots stay where they are
         }
-        p.BackColor(kGrey);
+        p.BackColor(kDarkGrey);
         p.FontSize(12);
     }
 }

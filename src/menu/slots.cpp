@@ -4,21 +4,15 @@
 #include <string_view>
 
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
 namespace menu {
 
-namespace {
+using namespace platform::palette;
 
-constexpr platform::Color kGrey = 0x404040;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kRed = 0xFF;
-constexpr platform::Color kGreen = 0xFF00;
-constexpr platform::Color kNoDeck = 0x80;       // dark red
-constexpr platform::Color kDeck = 0xC00000;     // blue
-constexpr platform::Color kInUse = 0xC000C0;    // purple
+namespace {
 
 using platform::B;
 using platform::BF;
@@ -90,7 +84,7 @@ void deckmain::slotpicture(platform::PictureBox& p, int c) {
     if (loadcard(p, "d", c)) return;
     // A missing or damaged picture: the card's name on a white bar across a
     // dark grey box, as the battle shows it.
-    p.Line(0, 0, 94, 77, kGrey, BF);
+    p.Line(0, 0, 94, 77, kDarkGrey, BF);
     p.Line(2, 20, 92, 35, kWhite, BF);
     p.ForeColor(kBlack);
     p.CurrentX(1);
@@ -124,7 +118,7 @@ void deckmain::drawslot(int k) {
         if (s.menumode == ModePlayerList || s.liststyle == 0) {
             if (c == 0) {
                 p.Visible(false);
-                p.Line(0, 0, 94, 77, kGrey, BF);
+                p.Line(0, 0, 94, 77, kDarkGrey, BF);
                 break;
             }
             p.Visible(true);
@@ -132,13 +126,13 @@ void deckmain::drawslot(int k) {
             slotpicture(p, c);
             const bool indeck = s.deckcounts(c) > 0;
             frame(p, 95, 78, kWhite);
-            p.Line(2, 60, 55, 75, indeck ? kWhite : kGrey, BF);
+            p.Line(2, 60, 55, 75, indeck ? kWhite : kDarkGrey, BF);
             p.ForeColor(indeck ? kBlack : kWhite);
             text(2, 60, rt::Str(s.deckcounts(c)) + "/" + rt::Str(m_.usecard(c)));
             if (m_.newcard(c) > 0) newmark();
         } else {
             // A text row.
-            p.Line(0, 0, 399, 20, kGrey, BF);
+            p.Line(0, 0, 399, 20, kDarkGrey, BF);
             if (c == 0) {
                 p.Visible(false);
                 break;
@@ -147,7 +141,7 @@ void deckmain::drawslot(int k) {
             p.Enabled(true);
             p.ForeColor(kWhite);
             text(32, 2, m_.cardtext(c, 0));
-            p.Line(153, 2, 200, 19, kGrey, BF);  // cuts a long name off
+            p.Line(153, 2, 200, 19, kDarkGrey, BF);  // cuts a long name off
             text(338, 2, rt::Str(s.deckcounts(c)));
             text(363, 2, "/" + rt::Str(m_.usecard(c)));
             const int kind = m_.carddata(c, 0);
@@ -172,8 +166,8 @@ void deckmain::drawslot(int k) {
         break;
     case ModeDeckList: {
         p.Visible(true);
-        platform::Color colour = m_.deck(k, 0) == 0 ? kNoDeck : kDeck;
-        if (m_.usedeck == k + 1) colour = kInUse;
+        platform::Color colour = m_.deck(k, 0) == 0 ? kMaroon : kBlue;
+        if (m_.usedeck == k + 1) colour = kPurple;
         p.Line(0, 0, 200, 40, colour, BF);
         p.ForeColor(kWhite);
         text(2, 2, m_.deckname(k));
@@ -184,7 +178,7 @@ void deckmain::drawslot(int k) {
     case ModeNewCards:
         if (c == 0) {
             p.Visible(false);
-            p.Line(0, 0, 94, 77, kGrey, BF);
+            p.Line(0, 0, 94, 77, kDarkGrey, BF);
             break;
         }
         p.Visible(true);
