@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "data/labels.h"
+#include "data/codes.h"
 #include "menu/deckmain.h"
 #include "platform/palette.h"
 #include "runtime/text.h"
 
 namespace menu {
 
+using namespace data::codes;
 using namespace platform::palette;
 
 namespace {
@@ -74,7 +76,7 @@ void deckmain::detailtitle(int c) {
     Menu& s = *s_;
     maincard5->Visible(true);
     maincard5->Cls();
-    const std::string_view tag = headertag(m_.carddata(c, 0), m_.carddata(c, 4), m_.carddata(c, 1));
+    const std::string_view tag = headertag(m_.carddata(c, ckind), m_.carddata(c, csubtype), m_.carddata(c, cslot));
     if (!tag.empty()) s.line = std::string(tag);
     printat(*maincard5, 1, 1, s.line + " " + m_.cardtext(c, 0));
 }
@@ -83,10 +85,10 @@ void deckmain::detailability(int a) {
     Menu& s = *s_;
     picturepart(50, 255, 112);
     detailtitle(s.selectedcard);
-    maincard5->Print("<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, 0), true)));
-    const int cost = m_.abilitydata(a, 1);
+    maincard5->Print("<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, abtiming), true)));
+    const int cost = m_.abilitydata(a, abwt);
     if (cost > 0) {
-        if (m_.abilitydata(a, 0) == 1)
+        if (m_.abilitydata(a, abtiming) == timingquick)
             maincard5->Print("消費ＷＴ (" + rt::Str(cost) + ")");
         else
             maincard5->Print("消費ＷＴ" + rt::Str(cost));
@@ -108,8 +110,8 @@ void deckmain::detailrarity(int c) {
     maincard4->Caption("");
     picturepart(32, 237, 130);
     detailtitle(s.selectedcard);
-    const std::string rarity(paddedrarity(m_.carddata(c, 33)));
-    const int series = m_.carddata(c, 19);
+    const std::string rarity(paddedrarity(m_.carddata(c, crarity)));
+    const int series = m_.carddata(c, cseries);
     if (series >= 0 && series <= 11) s.seriestext = std::string(data::seriestag(series));
     Num2(c);
     printat(*maincard5, 1, 15, s.line + "-" + rarity + s.seriestext);

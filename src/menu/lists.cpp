@@ -1,11 +1,13 @@
 // The lists of the menu in its sixteen slots: how each list is built and
 // ordered, the slot layouts, the pages, the click on a slot, the keys of the
 // main-card list, and the commands that enter the card lists.
+#include "data/codes.h"
 #include "menu/deckmain.h"
 #include "platform/palette.h"
 
 namespace menu {
 
+using namespace data::codes;
 using namespace platform::palette;
 
 namespace {
@@ -25,7 +27,7 @@ void deckmain::makelist() {
     s.cardlist.fill(0);
     int n = 0;
     auto add = [&](int c) { s.cardlist(n++) = c; };
-    auto kind = [&](int c) { return static_cast<int>(m_.carddata(c, 0)); };
+    auto kind = [&](int c) { return static_cast<int>(m_.carddata(c, ckind)); };
     auto owned = [&](int c) { return m_.usecard(c) > 0; };
     auto pass = [&](auto&& take) {
         for (int c = 1; c <= 584; ++c)
@@ -47,11 +49,11 @@ void deckmain::makelist() {
         pass([&](int c) { return kind(c) == data::KindMonster && owned(c); });
         pass([&](int c) { return kind(c) == data::KindEquip && owned(c); });
         pass([&](int c) {
-            const int sub = m_.carddata(c, 4);
+            const int sub = m_.carddata(c, csubtype);
             return kind(c) == data::KindUse && owned(c) && sub >= 1 && sub <= 14;
         });
         pass([&](int c) {
-            const int sub = m_.carddata(c, 4);
+            const int sub = m_.carddata(c, csubtype);
             return kind(c) == data::KindUse && owned(c) && (sub == 0 || (sub >= 20 && sub <= 22));
         });
         break;

@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "menu/deckmain.h"
+#include "data/codes.h"
 #include "platform/palette.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
 namespace menu {
 
+using namespace data::codes;
 using namespace platform::palette;
 
 namespace {
@@ -65,7 +67,7 @@ void deckmain::frame(platform::PictureBox& p, int w, int h, platform::Color colo
 }
 
 std::filesystem::path deckmain::picture(const char* prefix, int c) {
-    Num2(m_.carddata(c, 32));
+    Num2(m_.carddata(c, cpicture));
     return folder_ / "image" / (prefix + s_->line + ".dat");
 }
 
@@ -144,21 +146,21 @@ void deckmain::drawslot(int k) {
             p.Line(153, 2, 200, 19, kDarkGrey, BF);  // cuts a long name off
             text(338, 2, rt::Str(s.deckcounts(c)));
             text(363, 2, "/" + rt::Str(m_.usecard(c)));
-            const int kind = m_.carddata(c, 0);
+            const int kind = m_.carddata(c, ckind);
             if (kind == data::KindCharacter || kind == data::KindMonster) {
                 text(2, 2, std::string(kindletter(kind)));
-                text(155, 2, "LV" + rt::Str(m_.carddata(c, 1)));
-                text(215, 2, rt::Str(m_.carddata(c, 4)));
-                text(245, 2, "/" + rt::Str(m_.carddata(c, 2)));
-                text(275, 2, std::string(equipmark(m_.carddata(c, 5))));
+                text(155, 2, "LV" + rt::Str(m_.carddata(c, clv)));
+                text(215, 2, rt::Str(m_.carddata(c, cat)));
+                text(245, 2, "/" + rt::Str(m_.carddata(c, chp)));
+                text(275, 2, std::string(equipmark(m_.carddata(c, cequiplv))));
             } else if (kind == data::KindEquip) {
-                text(2, 2, std::string(slotmark(m_.carddata(c, 1))));
-                text(155, 2, "WT" + rt::Str(m_.carddata(c, 3)));
-                text(275, 2, std::string(requiredmark(m_.carddata(c, 4))));
+                text(2, 2, std::string(slotmark(m_.carddata(c, cslot))));
+                text(155, 2, "WT" + rt::Str(m_.carddata(c, ccost)));
+                text(275, 2, std::string(requiredmark(m_.carddata(c, cequipreq))));
             } else if (kind == data::KindUse) {
-                const int sub = m_.carddata(c, 4);
+                const int sub = m_.carddata(c, csubtype);
                 text(2, 2, std::string(usegroupmark(sub)));
-                text(155, 2, "WT" + rt::Str(m_.abilitydata(m_.carddata(c, 3), 1)));
+                text(155, 2, "WT" + rt::Str(m_.abilitydata(m_.carddata(c, ceffect), abwt)));
                 text(245, 2, useclassmark(sub));
             }
             p.Line(0, 0, 399, 18, kWhite, B);
@@ -205,7 +207,7 @@ void deckmain::decksummary() {
     int indeck[5] = {0, 0, 0, 0, 0};
     int owned[5] = {0, 0, 0, 0, 0};
     for (int c = 1; c <= 584; ++c) {
-        const int g = summarygroup(m_.carddata(c, 0), m_.carddata(c, 4));
+        const int g = summarygroup(m_.carddata(c, ckind), m_.carddata(c, csubtype));
         if (g < 0) continue;
         if (m_.usecard(c) > 0) owned[g] += m_.usecard(c);
         if (s.deckcounts(c) > 0) indeck[g] += s.deckcounts(c);
