@@ -249,7 +249,7 @@ void loaddeck(Module1& m, const std::filesystem::path& folder) {
                 int v = orelse(w(ck(ck(base + 1) + 51 * d + s)), 0, kCards, 0);
                 // A player card belongs in slot 0 only: in the hand it has no
                 // command, so it could never leave.
-                if (s > 0 && m.carddata(v, 0) == KindPlayer) v = 0;
+                if (s > 0 && m.carddata(v, ckind) == KindPlayer) v = 0;
                 m.deck(d, s) = v;
             }
     });
