@@ -67,7 +67,7 @@ void deckmain::makelist() {
         break;
     case ModeOpponents:
         for (int r = 0; r <= 10; ++r) {
-            const int player = m_.enemydeck(r, 0);
+            const int player = m_.enemydeck(r, dkplayer);
             if (player <= 0) continue;
             if (r == 8 && m_.clearflag(0) != 1) continue;
             add(player);
