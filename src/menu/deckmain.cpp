@@ -52,7 +52,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
         platform::Label& b = addlabel("command", k);
         b.Alignment(platform::Center);
         setfont(b, 12);
-        b.ForeColor(0);
+        b.ForeColor(kBlack);
         b.Visible(false);
         b.Click = [this](int i) { command_Click(i); };
         command[k] = &b;
@@ -212,7 +212,7 @@ void deckmain::setmenu() {
     for (platform::Label* b : command) {
         b->Visible(false);
         b->BackColor(kLightGrey);
-        b->ForeColor(0);
+        b->ForeColor(kBlack);
     }
     for (const Buttons& set : kButtons) {
         if (set.mode != s_->menumode) continue;
