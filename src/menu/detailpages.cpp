@@ -23,9 +23,9 @@ constexpr const char* kMore = "  ↓";
 // The header's tag of a card, empty when its kind or value has none.
 std::string_view headertag(int kind, int sub, int slot) {
     switch (kind) {
-    case data::KindCharacter: return "(Ｃ)";
-    case data::KindMonster: return "(Ｍ)";
-    case data::KindPlayer: return "(Ｐ)";
+    case data::KindCharacter:
+    case data::KindMonster:
+    case data::KindPlayer: return data::kindtag(kind);
     case data::KindUse:
         if (sub == 0 || (sub >= 20 && sub <= 22)) return " (Ｉ)";
         if (sub >= 1 && sub <= 13) return "(魔法) ";
