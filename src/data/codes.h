@@ -1,6 +1,7 @@
 // The codes of the shared tables, each under one name: the columns of the card
 // table (carddata) and the ability table (abilitydata), the elements, the type
-// codes, the ability timings and the words of the settings (config).  The game
+// codes, the ability timings, the words of the settings (config) and the
+// columns of the opponent roster (enemydata, enemydeck).  The game
 // and the data tool (tools/data/mkdata) both take the column numbers from
 // here; data/labels.h holds the words shown for the codes.
 //
@@ -175,6 +176,25 @@ inline constexpr int cfgbattlespeed = 1;    // pace of battle messages and anima
 inline constexpr int cfgnocutin = 2;        // 1 = no pictures in the fight cut-in
 inline constexpr int cfgfieldnames = 3;     // 1 = names instead of card pictures on the field
 inline constexpr int cfghandnames = 4;      // 1 = names instead of card pictures in the hand
+
+// Columns of enemydata: an opponent's behaviour switches (0..5) and class.
+inline constexpr int enmainmoves = 0;       // 1: the computer weighs abilities, magic and equipment in its main phase
+inline constexpr int enkeepwt = 1;          // "ＷＴ蓄積": non-zero keeps the computer's WT from one turn to the next
+inline constexpr int enanyelement = 2;      // "属性条件無視": non-zero summons without the element summon conditions
+inline constexpr int endiscardbelow = 3;    // discards a hand card for sacrifice points while they are below this
+inline constexpr int enautosacrifice = 4;   // "自動サクリファイス": above 0, its sacrifice points at each WT step
+inline constexpr int enmagicbonus = 5;      // 1: a bonus to the computer's score of magic moves
+inline constexpr int enclass = 10;          // its class: the battlerecord row, and the special rules keyed on it
+
+// Columns of enemydeck: the player card, the fifty cards, the reward parameters.
+inline constexpr int dkplayer = 0;          // the opponent's player card
+inline constexpr int dkfirstcard = 1;       // the fifty cards of its deck, dkfirstcard..dklastcard
+inline constexpr int dklastcard = 50;
+inline constexpr int dkwinreward = 51;      // reward cards drawn after the player wins
+inline constexpr int dklossone = 52;        // a loss after at least this many turns gives one reward card,
+inline constexpr int dklosstwo = 53;        // after at least this many two,
+inline constexpr int dklossthree = 54;      // and after at least this many three (0: no three-card band)
+inline constexpr int dkdrawreward = 55;     // reward cards drawn after a draw
 
 }  // namespace codes
 }  // namespace data

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/codes.h"
 #include "data/saves.h"
 #include "platform/palette.h"
 #include "runtime/text.h"
@@ -111,13 +112,13 @@ configmain::configmain(Module1& m)
 }
 
 void configmain::Form_Load() {
-    Text1[0]->Text(rt::CStr(m_.config(0)));
-    Text1[1]->Text(rt::CStr(m_.config(1)));
+    Text1[0]->Text(rt::CStr(m_.config(cfgmessagespeed)));
+    Text1[1]->Text(rt::CStr(m_.config(cfgbattlespeed)));
     platform::OptionButton* pairs[3][2] = {{&Option1, &Option2}, {&Option3, &Option4}, {&Option5, &Option6}};
-    for (int e = 2; e <= 4; ++e) {
+    for (int e = cfgnocutin; e <= cfghandnames; ++e) {
         bool shown = m_.config(e) == 0;
-        pairs[e - 2][0]->Value(shown);
-        pairs[e - 2][1]->Value(!shown);
+        pairs[e - cfgnocutin][0]->Value(shown);
+        pairs[e - cfgnocutin][1]->Value(!shown);
     }
 }
 
@@ -128,12 +129,12 @@ void configmain::Text1_KeyPress(int, int& keyascii) {
 
 void configmain::Command1_Click(int index) {
     if (index == 0) {
-        m_.config(0) = speedvalue(Text1[0]->Text());
-        m_.config(1) = speedvalue(Text1[1]->Text());
+        m_.config(cfgmessagespeed) = speedvalue(Text1[0]->Text());
+        m_.config(cfgbattlespeed) = speedvalue(Text1[1]->Text());
         platform::OptionButton* pairs[3][2] = {{&Option1, &Option2}, {&Option3, &Option4}, {&Option5, &Option6}};
-        for (int e = 2; e <= 4; ++e) {
-            if (pairs[e - 2][0]->Value()) m_.config(e) = 0;
-            if (pairs[e - 2][1]->Value()) m_.config(e) = 1;
+        for (int e = cfgnocutin; e <= cfghandnames; ++e) {
+            if (pairs[e - cfgnocutin][0]->Value()) m_.config(e) = 0;
+            if (pairs[e - cfgnocutin][1]->Value()) m_.config(e) = 1;
         }
         saveusecard(m_, folder_);
         Unload();

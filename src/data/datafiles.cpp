@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/codes.h"
 #include "runtime/errors.h"
 #include "runtime/seqfile.h"
 
@@ -43,34 +44,34 @@ void readunit(Module1& m, const fs::path& folder) {
         for (;;) {
             int id = f.readint();
             if (id == 0) break;
-            I16& kind = m.carddata(id, 0);
+            I16& kind = m.carddata(id, ckind);
             kind = f.readint();
-            m.carddata(id, 32) = f.readint();
+            m.carddata(id, cpicture) = f.readint();
             m.cardtext(id, 0) = f.readtext();
             m.cardtext(id, 1) = f.readtext();
             switch (kind) {
             case KindCharacter:
             case KindMonster:
             case KindPlayer:
-                for (int col : {1, 2, 4, 5, 6, 7}) m.carddata(id, col) = f.readint();
-                for (int col = 8; col <= 31; ++col) m.carddata(id, col) = f.readint();
-                m.carddata(id, 33) = f.readint();
-                m.carddata(id, 3) = f.readint();
+                for (int col : {clv, chp, cat, cequiplv, cability1, cability2}) m.carddata(id, col) = f.readint();
+                for (int col = ctype1; col <= creseffect; ++col) m.carddata(id, col) = f.readint();
+                m.carddata(id, crarity) = f.readint();
+                m.carddata(id, cspecial) = f.readint();
                 break;
             case KindUse:
             case KindEquip:
             case KindSet:
                 for (int col = 1; col <= 17; ++col) m.carddata(id, col) = f.readint();
-                m.carddata(id, 19) = f.readint();
+                m.carddata(id, cseries) = f.readint();
                 for (int n = 0; n < 12; ++n) f.skip();
-                m.carddata(id, 33) = f.readint();
+                m.carddata(id, crarity) = f.readint();
                 f.skip();
                 break;
             default:  // no more values: the next one is the next record's id
                 break;
             }
         }
-        m.carddata(1, 32) = 90;
+        m.carddata(1, cpicture) = 90;
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/codes.h"
+
 namespace data {
 
 namespace {
@@ -135,7 +137,7 @@ const int16_t kDecks[9][51] = {
 
 void setenemydeck(Module1& m) {
     for (int row = 0; row <= 8; ++row)
-        for (int k = 0; k <= 50; ++k) m.enemydeck(row, k) = kDecks[row][k];
+        for (int k = dkplayer; k <= dklastcard; ++k) m.enemydeck(row, k) = kDecks[row][k];
 }
 
 void setenemy(Module1& m) {
@@ -146,11 +148,11 @@ void setenemy(Module1& m) {
         m.enemytext(row, 1) = o.deckname;
         for (int k = 0; k < 7; ++k) m.enemytext(row, 2 + k) = o.lines[k];
         m.enemytext(row, 9) = o.level;
-        for (int k = 0; k < 5; ++k) m.enemydeck(row, 51 + k) = o.reward[k];
-        for (int k = 0; k <= 4; ++k) m.enemydata(row, k) = o.behaviour[k];
+        for (int k = 0; k < 5; ++k) m.enemydeck(row, dkwinreward + k) = o.reward[k];
+        for (int k = enmainmoves; k <= enautosacrifice; ++k) m.enemydata(row, k) = o.behaviour[k];
         // Only the last opponent has the magic bonus; the others leave it alone.
-        if (row == 8) m.enemydata(row, 5) = o.behaviour[5];
-        m.enemydata(row, 10) = o.klass;
+        if (row == 8) m.enemydata(row, enmagicbonus) = o.behaviour[enmagicbonus];
+        m.enemydata(row, enclass) = o.klass;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "data/codes.h"
 #include "runtime/errors.h"
 #include "runtime/random.h"
 #include "runtime/seqfile.h"
@@ -124,13 +125,13 @@ void saveusecard(Module1& m, const std::filesystem::path& folder) {
     w(403) = b;
     w(201) = kCards / 100;
     w(202) = kCards % 100;
-    for (int e = 0; e <= 1; ++e) {
+    for (int e = cfgmessagespeed; e <= cfgbattlespeed; ++e) {
         int v = m.config(e);
         int hi = floordiv(v, 100);
         w(204 + 2 * e) = hi;
         w(205 + 2 * e) = ck(v - ck(100 * hi));
     }
-    for (int e = 2; e <= 4; ++e) w(206 + e) = m.config(e);
+    for (int e = cfgnocutin; e <= cfghandnames; ++e) w(206 + e) = m.config(e);
     for (int i = 0; i <= 29; ++i) w(250 + i) = m.clearflag(i);
     for (int i = 0; i <= 20; ++i)
         for (int j = 0; j <= 2; ++j) {
@@ -164,9 +165,9 @@ void loadusecard(Module1& m, const std::filesystem::path& folder) {
         // The plain words.
         int n = ck(ck(w(201) * 100) + w(202));
         m.usedeck = orelse(w(203), 0, 16, 0);
-        m.config(0) = orelse(w(204) * 100 + w(205), 1, 9999, 200);
-        m.config(1) = orelse(w(206) * 100 + w(207), 1, 9999, 10);
-        for (int e = 2; e <= 4; ++e) m.config(e) = orelse(w(206 + e), 0, 1, 0);
+        m.config(cfgmessagespeed) = orelse(w(204) * 100 + w(205), 1, 9999, 200);
+        m.config(cfgbattlespeed) = orelse(w(206) * 100 + w(207), 1, 9999, 10);
+        for (int e = cfgnocutin; e <= cfghandnames; ++e) m.config(e) = orelse(w(206 + e), 0, 1, 0);
         for (int i = 0; i <= 29; ++i) m.clearflag(i) = w(250 + i);
         for (int i = 0; i <= 20; ++i)
             for (int j = 0; j <= 2; ++j) m.battlerecord(i, j) = w(301 + 3 * i + j);
@@ -248,7 +249,7 @@ void loaddeck(Module1& m, const std::filesystem::path& folder) {
                 int v = orelse(w(ck(ck(base + 1) + 51 * d + s)), 0, kCards, 0);
                 // A player card belongs in slot 0 only: in the hand it has no
                 // command, so it could never leave.
-                if (s > 0 && m.carddata(v, 0) == KindPlayer) v = 0;
+                if (s > 0 && m.carddata(v, ckind) == KindPlayer) v = 0;
                 m.deck(d, s) = v;
             }
     });

@@ -1,5 +1,6 @@
 #include "data/titlemain.h"
 
+#include "data/codes.h"
 #include "data/datafiles.h"
 #include "data/music.h"
 #include "data/saves.h"
@@ -40,9 +41,9 @@ void newgame(Module1& m, const std::filesystem::path& folder) {
         m.deck(0, k) = starterdeck[k];
         m.usecard(starterdeck[k]) += 1;
     }
-    m.config(0) = 200;
-    m.config(1) = 10;
-    m.config(2) = 0;
+    m.config(cfgmessagespeed) = 200;
+    m.config(cfgbattlespeed) = 10;
+    m.config(cfgnocutin) = 0;
     m.usecard(2) = 1;
     m.usedeck = 1;
     // The save that is still there (the other one is missing or unreadable
@@ -62,8 +63,8 @@ void startupdata(Module1& m, const std::filesystem::path& folder) {
         newgame(m, folder);
     loadusecard(m, folder);
     loaddeck(m, folder);
-    if (m.config(0) == 0) m.config(0) = 200;
-    if (m.config(1) == 0) m.config(1) = 10;
+    if (m.config(cfgmessagespeed) == 0) m.config(cfgmessagespeed) = 200;
+    if (m.config(cfgbattlespeed) == 0) m.config(cfgbattlespeed) = 10;
 }
 
 titlemain::titlemain(Module1& m)
@@ -94,7 +95,7 @@ titlemain::titlemain(Module1& m)
 void titlemain::Form_Load() {
     Scale(320, 300);
     startupdata(m_, folder_);
-    Timer1.Interval(m_.config(0));
+    Timer1.Interval(m_.config(cfgmessagespeed));
 
     titlebgm = 0;
     openmusic(MMControl1, mediafile(folder_, kTitleTune));

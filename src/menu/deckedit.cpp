@@ -1,15 +1,18 @@
 // Decks as counts per card number: the load of a row into the counts, the
 // commands of the deck list and the editing commands with their limits, and
 // the write-back of a finished deck.
+#include "data/codes.h"
 #include "data/saves.h"
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 
 namespace menu {
 
+using namespace data::codes;
+using namespace platform::palette;
+
 namespace {
 
-constexpr platform::Color kGreen = 0xFF00;
-constexpr platform::Color kRed = 0xFF;
 constexpr int kDeckSize = 51;  // the player card and fifty cards
 constexpr int kMaxCopies = 4;
 
@@ -37,7 +40,7 @@ void deckmain::loadusedeck() {
 // The lowest counted card of kind 9, 0 when none.
 static int countedplayer(const data::Module1& m, const Menu& s) {
     for (int c = 1; c <= 584; ++c)
-        if (m.carddata(c, 0) == data::KindPlayer && s.deckcounts(c) > 0) return c;
+        if (m.carddata(c, ckind) == data::KindPlayer && s.deckcounts(c) > 0) return c;
     return 0;
 }
 

@@ -4,18 +4,17 @@
 
 #include "data/music.h"
 #include "data/roster.h"
+#include "platform/palette.h"
 #include "runtime/errors.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
 
 namespace menu {
 
+using namespace platform::palette;
+
 namespace {
 
-constexpr platform::Color kGrey = 0x404040;
-constexpr platform::Color kLightGrey = 0xC0C0C0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kDarkBlue = 0x800000;
 constexpr const char* kFace = "ＭＳ Ｐゴシック";
 
 void setfont(platform::Appearance& a, double points) {
@@ -46,14 +45,14 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
     : Form("deckmain", 800, 600), Image1(addimage("Image1")), m_(m), s_(std::move(state)),
       folder_(platform::programfolder()) {
     Caption("デッキ編集");
-    BackColor(kGrey);
+    BackColor(kDarkGrey);
 
     // Windowless controls, beneath the picture boxes.
     for (int k = 0; k <= 5; ++k) {
         platform::Label& b = addlabel("command", k);
         b.Alignment(platform::Center);
         setfont(b, 12);
-        b.ForeColor(0);
+        b.ForeColor(kBlack);
         b.Visible(false);
         b.Click = [this](int i) { command_Click(i); };
         command[k] = &b;
@@ -71,7 +70,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
     maincard4 = &addlabel("maincard4");
     setfont(*maincard4, 12);
     maincard4->ForeColor(kWhite);
-    maincard4->BackColor(kDarkBlue);
+    maincard4->BackColor(kNavy);
     maincard4->Visible(false);
     maincard4->Click = [this](int) { maincard4_Click(); };
     const char* pagetext[2] = {"←", "→"};
@@ -81,7 +80,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
         l.Alignment(platform::Center);
         setfont(l, 16);
         l.ForeColor(kWhite);
-        l.BackColor(kDarkBlue);
+        l.BackColor(kNavy);
         l.Visible(false);
         l.Click = [this](int i) { maincard6_Click(i); };
         maincard6[k] = &l;
@@ -95,7 +94,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
     for (int k = 0; k <= 15; ++k) {
         platform::PictureBox& p = addpicture("card", k);
         setfont(p, 12);
-        p.BackColor(kGrey);
+        p.BackColor(kDarkGrey);
         p.Click = [this](int i) { card_Click(i); };
         p.KeyDown = [this](int i, int code, int shift) { card_KeyDown(i, code, shift); };
         card[k] = &p;
@@ -143,13 +142,13 @@ void deckmain::Form_Load() {
     // The slots as the grid of pictures.
     for (int k = 0; k <= 15; ++k) {
         card[k]->Move(130 + 99 * (k % 4), 30 + 83 * (k / 4), 95, 78);
-        card[k]->BackColor(kGrey);
+        card[k]->BackColor(kDarkGrey);
         card[k]->FontSize(12);
     }
     for (int k = 0; k <= 5; ++k) {
         command[k]->Move(450 + 170 * (k / 3), 400 + 25 * (k % 3), 160, 20);
         command[k]->Visible(false);
-        command[k]->BackColor(kGrey);
+        command[k]->BackColor(kDarkGrey);
     }
     Label1[0]->Move(464, 5, 25, 25);
     Label1[1]->Move(472, 358, 25, 25);
@@ -213,7 +212,7 @@ void deckmain::setmenu() {
     for (platform::Label* b : command) {
         b->Visible(false);
         b->BackColor(kLightGrey);
-        b->ForeColor(0);
+        b->ForeColor(kBlack);
     }
     for (const Buttons& set : kButtons) {
         if (set.mode != s_->menumode) continue;

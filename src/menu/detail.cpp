@@ -3,17 +3,18 @@
 // type and resistance lookups, and the picture digits.
 #include <string_view>
 
+#include "data/codes.h"
 #include "data/labels.h"
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 #include "runtime/text.h"
 
 namespace menu {
 
-namespace {
+using namespace data::codes;
+using namespace platform::palette;
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kDarkBlue = 0x800000;
-constexpr platform::Color kDarkGrey = 0x404040;
+namespace {
 
 // A number printed as an item: its sign place before it and a blank after it.
 std::string numitem(int n) { return rt::Str(n) + " "; }
@@ -41,7 +42,9 @@ std::string_view equiptag(int slot) {
     }
 }
 
-std::string_view requiredlevel(int level) {
+// The equip level required, in the menu's own words: two blanks before the
+// letter where data::equiplevellabel, shown on the unit page, has one.
+std::string_view menuequiplevel(int level) {
     switch (level) {
     case 0: return "装備　×";
     case 1: return "装備ＬＶ  Ｃ";
@@ -61,25 +64,25 @@ std::string bonus(const char* name, int value) {
 
 void deckmain::printat(platform::PictureBox& p, int x, int y, const std::string& text) {
     // The pen moves invisibly: the dot is drawn in the panel's own blue.
-    p.ForeColor(kDarkBlue);
+    p.ForeColor(kNavy);
     p.PSet(x, y);
     p.ForeColor(kWhite);
     p.Print(text);
 }
 
 int deckmain::pagecount(int c) const {
-    const int kind = m_.carddata(c, 0);
+    const int kind = m_.carddata(c, ckind);
     switch (kind) {
     case data::KindCharacter:
     case data::KindMonster:
     case data::KindPlayer:
-        if (m_.carddata(c, 6) == 0) return 1;
-        return m_.carddata(c, 7) == 0 ? 2 : 3;
+        if (m_.carddata(c, cability1) == 0) return 1;
+        return m_.carddata(c, cability2) == 0 ? 2 : 3;
     case data::KindUse:
         return 1;
     case data::KindEquip:
-        if (m_.carddata(c, 11) == 0) return 1;
-        return m_.carddata(c, 12) == 0 ? 2 : 3;
+        if (m_.carddata(c, cgrant1) == 0) return 1;
+        return m_.carddata(c, cgrant2) == 0 ? 2 : 3;
     default:
         return 0;
     }
@@ -92,7 +95,7 @@ void deckmain::showdetail(int c) {
     maincard6[1]->Visible(true);
     const int n = pagecount(s.selectedcard);
     if (s.lastdetail == 1) s.detailpage = n;
-    const int kind = m_.carddata(c, 0);
+    const int kind = m_.carddata(c, ckind);
     const bool unit = kind == data::KindCharacter || kind == data::KindMonster || kind == data::KindPlayer;
     const bool equip = kind == data::KindEquip;
     switch (s.detailpage) {
@@ -102,7 +105,7 @@ void deckmain::showdetail(int c) {
     case 1:
         if (unit || equip) {
             if (n > 1)
-                detailability(m_.carddata(c, unit ? 6 : 11));
+                detailability(m_.carddata(c, unit ? cability1 : cgrant1));
             else if (n == 1)
                 detailrarity(c);
         } else if (kind == data::KindUse) {
@@ -112,7 +115,7 @@ void deckmain::showdetail(int c) {
     case 2:
         if (unit || equip) {
             if (n > 2)
-                detailability(m_.carddata(c, unit ? 7 : 12));
+                detailability(m_.carddata(c, unit ? cability2 : cgrant2));
             else if (n == 2)
                 detailrarity(c);
         }
@@ -152,9 +155,9 @@ void deckmain::detailmain(int c) {
     maincard5->Cls();
     bigpicture(c);
     maincard5->Move(550, 205, 200, 162);
-    maincard5->BackColor(kDarkBlue);
-    maincard4->BackColor(kDarkBlue);
-    switch (static_cast<int>(m_.carddata(c, 0))) {
+    maincard5->BackColor(kNavy);
+    maincard4->BackColor(kNavy);
+    switch (static_cast<int>(m_.carddata(c, ckind))) {
     case data::KindCharacter:
     case data::KindMonster:
     case data::KindPlayer:
@@ -173,8 +176,8 @@ void deckmain::detailmain(int c) {
 
 void deckmain::abilityline(int a) {
     if (a <= 0) return;
-    std::string text = "<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, 0), true));
-    const int cost = m_.abilitydata(a, 1);
+    std::string text = "<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, abtiming), true));
+    const int cost = m_.abilitydata(a, abwt);
     if (cost != 0) text += rt::Str(cost);
     maincard5->Print(text);
 }
@@ -182,7 +185,7 @@ void deckmain::abilityline(int a) {
 void deckmain::unitpage(int c) {
     Menu& s = *s_;
     platform::PictureBox& p = *maincard5;
-    const int kind = m_.carddata(c, 0);
+    const int kind = m_.carddata(c, ckind);
     const std::string& name = m_.cardtext(c, 0);
 
     // Line 1: kind, name, level.
@@ -193,11 +196,11 @@ void deckmain::unitpage(int c) {
         printat(p, 160, 1, "LV");
     else if (len == 9)
         printat(p, 170, 1, "L");
-    printat(p, 177, 1, numitem(m_.carddata(c, 1)));
+    printat(p, 177, 1, numitem(m_.carddata(c, clv)));
 
     // Line 2: the types.
     std::string types = "属性 ";
-    for (int t = 1; t <= 28; ++t) {
+    for (int t = typefire; t <= typereptile; ++t) {
         cardhastype(c, t);
         if (s.hastype == 1) types += std::string(data::typelabel(t)) + " ";
     }
@@ -209,28 +212,28 @@ void deckmain::unitpage(int c) {
     } else {
         std::string cond;
         const char* elements[6] = {" 火", " 水", " 風", " 土", " 光", " 闇"};
-        for (int col = 12; col <= 17; ++col)
-            if (m_.carddata(c, col) > 0) cond += elements[col - 12] + rt::CStr(m_.carddata(c, col));
-        if (m_.carddata(c, 18) > 0) cond += " 捨" + rt::CStr(m_.carddata(c, 18));
+        for (int col = cneedfire; col <= cneeddark; ++col)
+            if (m_.carddata(c, col) > 0) cond += elements[col - cneedfire] + rt::CStr(m_.carddata(c, col));
+        if (m_.carddata(c, csacrifice) > 0) cond += " 捨" + rt::CStr(m_.carddata(c, csacrifice));
         if (name == "オメガ") cond += "通常召喚";
         if (cond.empty()) cond = "――";
         p.Print("召喚条件" + cond);
     }
 
     // Lines 4 to 6: HP twice (the card as printed), AT, equip level.
-    const int hp = m_.carddata(c, 2);
+    const int hp = m_.carddata(c, chp);
     p.Print("ＨＰ" + numitem(hp) + "/" + numitem(hp));
-    const std::string equip(data::equiplevellabel(m_.carddata(c, 5)));
+    const std::string equip(data::equiplevellabel(m_.carddata(c, cequiplv)));
     if (kind == data::KindPlayer) {
         p.Print(equip);
     } else {
-        p.Print("ＡＴ" + numitem(m_.carddata(c, 4)));
+        p.Print("ＡＴ" + numitem(m_.carddata(c, cat)));
         printat(p, 100, 65, equip);
     }
 
     // The abilities, then the resistances.
-    abilityline(m_.carddata(c, 6));
-    abilityline(m_.carddata(c, 7));
+    abilityline(m_.carddata(c, cability1));
+    abilityline(m_.carddata(c, cability2));
     const char* marks[4] = {"", "×", "◎", "▼"};
     const int groups[3][2] = {{1, 5}, {6, 10}, {11, 12}};
     for (const auto& g : groups) {
@@ -252,37 +255,38 @@ void deckmain::usepage(int c) {
     maincard5->Height(49);
     maincard4->Top(254);
     maincard4->Height(113);
-    const int sub = m_.carddata(c, 4);
+    const int sub = m_.carddata(c, csubtype);
     std::string tag(usetag(sub));
     if (tag.empty()) tag = s.line;  // no tag of its own: the text buffer as it stands
     printat(p, 1, 1, tag + " " + m_.cardtext(c, 0));
     std::string kindline(data::usesubtypelabel(sub));
-    const int sword = m_.carddata(c, 7);
+    const int sword = m_.carddata(c, cswordclass);
     if (sword == 1) kindline += "　(魔法剣Ａ)";
     if (sword == 2 || sword == 3) kindline += "　(魔法剣Ｂ)";
     p.Print(kindline);
-    const int effect = m_.carddata(c, 3);
-    p.Print("消費ＷＴ " + numitem(m_.abilitydata(effect, 1)));
+    const int effect = m_.carddata(c, ceffect);
+    p.Print("消費ＷＴ " + numitem(m_.abilitydata(effect, abwt)));
     maincard4->Caption(m_.abilitytext(effect, 1));
 }
 
 void deckmain::equippage(int c) {
     Menu& s = *s_;
     platform::PictureBox& p = *maincard5;
-    std::string tag(equiptag(m_.carddata(c, 1)));
+    std::string tag(equiptag(m_.carddata(c, cslot)));
     if (tag.empty()) tag = s.line;
     printat(p, 1, 1, tag + " " + m_.cardtext(c, 0));
-    p.Print("消費ＷＴ " + numitem(m_.carddata(c, 3)));
-    printat(p, 115, 16, std::string(requiredlevel(m_.carddata(c, 4))));
-    p.Print(bonus("AT", m_.carddata(c, 5)) + bonus("HP", m_.carddata(c, 6)));
+    p.Print("消費ＷＴ " + numitem(m_.carddata(c, ccost)));
+    printat(p, 115, 16, std::string(menuequiplevel(m_.carddata(c, cequipreq))));
+    p.Print(bonus("AT", m_.carddata(c, catbonus)) + bonus("HP", m_.carddata(c, chpbonus)));
+    // The menu reads the value 1 of the restriction columns 2..4 as flags.
     std::string flags;
-    if (m_.carddata(c, 8) == 1) flags += "○両手持 ";
-    if (m_.carddata(c, 9) == 1) flags += "○２刀流 ";
-    if (m_.carddata(c, 10) == 1) flags += "○魔法剣";
+    if (m_.carddata(c, crestrict2) == 1) flags += "○両手持 ";
+    if (m_.carddata(c, crestrict3) == 1) flags += "○２刀流 ";
+    if (m_.carddata(c, crestrict4) == 1) flags += "○魔法剣";
     if (!flags.empty()) p.Print(flags);
-    abilityline(m_.carddata(c, 11));
-    abilityline(m_.carddata(c, 12));
-    for (int col = 7; col <= 9; ++col) {
+    abilityline(m_.carddata(c, cgrant1));
+    abilityline(m_.carddata(c, cgrant2));
+    for (int col = crestrict1; col <= crestrict3; ++col) {
         const int code = m_.carddata(c, col);
         if (code > 0) p.Print("制限:" + std::string(data::restrictionlabel(code)));
     }
@@ -291,25 +295,25 @@ void deckmain::equippage(int c) {
 void deckmain::cardhastype(int c, int type) {
     Menu& s = *s_;
     s.hastype = 0;
-    for (int col = 8; col <= 11; ++col)
+    for (int col = ctype1; col <= ctype4; ++col)
         if (m_.carddata(c, col) == type) s.hastype = 1;
 }
 
 void deckmain::cardresist(int c, int element) {
     Menu& s = *s_;
     int r = 0;
-    if (element >= 1 && element <= 12) r = m_.carddata(c, 19 + element);
+    if (element >= elfire && element <= eleffect) r = m_.carddata(c, cresist + element);
     if (r < 0 || r > 3) r = 0;
-    if (element == 6) {
-        cardhastype(c, 7);
+    if (element == elearth) {
+        cardhastype(c, typeflying);
         if (s.hastype == 1) r = 2;  // a flier is not hit by earth
     }
-    if (element == 8) {
-        cardhastype(c, 12);
+    if (element == elpoison) {
+        cardhastype(c, typeundead);
         if (s.hastype == 1) r = 3;  // the undead drink poison
     }
-    if (element == 13) {
-        cardhastype(c, 12);
+    if (element == elrecovery) {
+        cardhastype(c, typeundead);
         if (s.hastype == 1) r = 3;  // and healing
     }
     s.resistlevel = r;

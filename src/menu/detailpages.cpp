@@ -5,24 +5,27 @@
 #include <string_view>
 
 #include "data/labels.h"
+#include "data/codes.h"
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 #include "runtime/text.h"
 
 namespace menu {
 
+using namespace data::codes;
+using namespace platform::palette;
+
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kDarkBlue = 0x800000;
 constexpr long long kDescriptionPart = 84;  // characters of a description's first part
 constexpr const char* kMore = "  ↓";
 
 // The header's tag of a card, empty when its kind or value has none.
 std::string_view headertag(int kind, int sub, int slot) {
     switch (kind) {
-    case data::KindCharacter: return "(Ｃ)";
-    case data::KindMonster: return "(Ｍ)";
-    case data::KindPlayer: return "(Ｐ)";
+    case data::KindCharacter:
+    case data::KindMonster:
+    case data::KindPlayer: return data::kindtag(kind);
     case data::KindUse:
         if (sub == 0 || (sub >= 20 && sub <= 22)) return " (Ｉ)";
         if (sub >= 1 && sub <= 13) return "(魔法) ";
@@ -60,8 +63,8 @@ void deckmain::picturepart(int maincard5height, int maincard4top, int maincard4h
     Menu& s = *s_;
     maincard->Visible(true);
     bigpicture(s.selectedcard);
-    maincard4->BackColor(kDarkBlue);
-    maincard5->BackColor(kDarkBlue);
+    maincard4->BackColor(kNavy);
+    maincard5->BackColor(kNavy);
     maincard4->Visible(true);
     maincard5->Visible(true);
     maincard5->Height(maincard5height);
@@ -73,7 +76,7 @@ void deckmain::detailtitle(int c) {
     Menu& s = *s_;
     maincard5->Visible(true);
     maincard5->Cls();
-    const std::string_view tag = headertag(m_.carddata(c, 0), m_.carddata(c, 4), m_.carddata(c, 1));
+    const std::string_view tag = headertag(m_.carddata(c, ckind), m_.carddata(c, csubtype), m_.carddata(c, cslot));
     if (!tag.empty()) s.line = std::string(tag);
     printat(*maincard5, 1, 1, s.line + " " + m_.cardtext(c, 0));
 }
@@ -82,10 +85,10 @@ void deckmain::detailability(int a) {
     Menu& s = *s_;
     picturepart(50, 255, 112);
     detailtitle(s.selectedcard);
-    maincard5->Print("<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, 0), true)));
-    const int cost = m_.abilitydata(a, 1);
+    maincard5->Print("<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, abtiming), true)));
+    const int cost = m_.abilitydata(a, abwt);
     if (cost > 0) {
-        if (m_.abilitydata(a, 0) == 1)
+        if (m_.abilitydata(a, abtiming) == timingquick)
             maincard5->Print("消費ＷＴ (" + rt::Str(cost) + ")");
         else
             maincard5->Print("消費ＷＴ" + rt::Str(cost));
@@ -107,8 +110,8 @@ void deckmain::detailrarity(int c) {
     maincard4->Caption("");
     picturepart(32, 237, 130);
     detailtitle(s.selectedcard);
-    const std::string rarity(paddedrarity(m_.carddata(c, 33)));
-    const int series = m_.carddata(c, 19);
+    const std::string rarity(paddedrarity(m_.carddata(c, crarity)));
+    const int series = m_.carddata(c, cseries);
     if (series >= 0 && series <= 11) s.seriestext = std::string(data::seriestag(series));
     Num2(c);
     printat(*maincard5, 1, 15, s.line + "-" + rarity + s.seriestext);

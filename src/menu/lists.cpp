@@ -1,14 +1,16 @@
 // The lists of the menu in its sixteen slots: how each list is built and
 // ordered, the slot layouts, the pages, the click on a slot, the keys of the
 // main-card list, and the commands that enter the card lists.
+#include "data/codes.h"
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 
 namespace menu {
 
-namespace {
+using namespace data::codes;
+using namespace platform::palette;
 
-constexpr platform::Color kGrey = 0x404040;
-constexpr platform::Color kRed = 0xFF;
+namespace {
 
 // Key codes of the main-card list.
 constexpr int KeyPageUp = 33;
@@ -25,7 +27,7 @@ void deckmain::makelist() {
     s.cardlist.fill(0);
     int n = 0;
     auto add = [&](int c) { s.cardlist(n++) = c; };
-    auto kind = [&](int c) { return static_cast<int>(m_.carddata(c, 0)); };
+    auto kind = [&](int c) { return static_cast<int>(m_.carddata(c, ckind)); };
     auto owned = [&](int c) { return m_.usecard(c) > 0; };
     auto pass = [&](auto&& take) {
         for (int c = 1; c <= 584; ++c)
@@ -47,11 +49,11 @@ void deckmain::makelist() {
         pass([&](int c) { return kind(c) == data::KindMonster && owned(c); });
         pass([&](int c) { return kind(c) == data::KindEquip && owned(c); });
         pass([&](int c) {
-            const int sub = m_.carddata(c, 4);
+            const int sub = m_.carddata(c, csubtype);
             return kind(c) == data::KindUse && owned(c) && sub >= 1 && sub <= 14;
         });
         pass([&](int c) {
-            const int sub = m_.carddata(c, 4);
+            const int sub = m_.carddata(c, csubtype);
             return kind(c) == data::KindUse && owned(c) && (sub == 0 || (sub >= 20 && sub <= 22));
         });
         break;
@@ -65,7 +67,7 @@ void deckmain::makelist() {
         break;
     case ModeOpponents:
         for (int r = 0; r <= 10; ++r) {
-            const int player = m_.enemydeck(r, 0);
+            const int player = m_.enemydeck(r, dkplayer);
             if (player <= 0) continue;
             if (r == 8 && m_.clearflag(0) != 1) continue;
             add(player);
@@ -105,7 +107,7 @@ void deckmain::layoutslots() {
         default:
             continue;  // the slots stay where they are
         }
-        p.BackColor(kGrey);
+        p.BackColor(kDarkGrey);
         p.FontSize(12);
     }
 }

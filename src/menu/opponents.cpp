@@ -1,11 +1,14 @@
 // The start of a battle: the check of the deck in use, the list of computer
 // opponents with the description of the clicked one, and the hand-over to
 // the battle screen.
+#include "data/codes.h"
 #include "data/music.h"
 #include "menu/deckmain.h"
 #include "runtime/text.h"
 
 namespace menu {
+
+using namespace data::codes;
 
 void deckmain::battlestart() {
     Menu& s = *s_;
@@ -38,9 +41,10 @@ void deckmain::battlestart() {
 void deckmain::opponentdescription(int i) {
     const int r = s_->listpage * 16 + i;
     std::string abilities;
-    if (m_.enemydata(r, 1) == 1) abilities += "ＷＴ蓄積 ";
-    if (m_.enemydata(r, 2) == 1) abilities += "属性条件無視 ";
-    if (m_.enemydata(r, 4) > 0) abilities += "自動サクリファイス" + rt::Str(m_.enemydata(r, 4)) + " ";
+    if (m_.enemydata(r, enkeepwt) == 1) abilities += "ＷＴ蓄積 ";
+    if (m_.enemydata(r, enanyelement) == 1) abilities += "属性条件無視 ";
+    if (m_.enemydata(r, enautosacrifice) > 0)
+        abilities += "自動サクリファイス" + rt::Str(m_.enemydata(r, enautosacrifice)) + " ";
     const std::string abilityline = abilities.empty() ? "特殊能力：なし" : "特殊能力：" + abilities;
     showmessage4(m_.enemytext(r, 0) + "　　　" + m_.enemytext(r, 9), m_.enemytext(r, 1), m_.enemytext(r, 2),
                  abilityline);

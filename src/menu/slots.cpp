@@ -4,21 +4,17 @@
 #include <string_view>
 
 #include "menu/deckmain.h"
+#include "data/codes.h"
+#include "platform/palette.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
 namespace menu {
 
-namespace {
+using namespace data::codes;
+using namespace platform::palette;
 
-constexpr platform::Color kGrey = 0x404040;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kRed = 0xFF;
-constexpr platform::Color kGreen = 0xFF00;
-constexpr platform::Color kNoDeck = 0x80;       // dark red
-constexpr platform::Color kDeck = 0xC00000;     // blue
-constexpr platform::Color kInUse = 0xC000C0;    // purple
+namespace {
 
 using platform::B;
 using platform::BF;
@@ -71,7 +67,7 @@ void deckmain::frame(platform::PictureBox& p, int w, int h, platform::Color colo
 }
 
 std::filesystem::path deckmain::picture(const char* prefix, int c) {
-    Num2(m_.carddata(c, 32));
+    Num2(m_.carddata(c, cpicture));
     return folder_ / "image" / (prefix + s_->line + ".dat");
 }
 
@@ -90,7 +86,7 @@ void deckmain::slotpicture(platform::PictureBox& p, int c) {
     if (loadcard(p, "d", c)) return;
     // A missing or damaged picture: the card's name on a white bar across a
     // dark grey box, as the battle shows it.
-    p.Line(0, 0, 94, 77, kGrey, BF);
+    p.Line(0, 0, 94, 77, kDarkGrey, BF);
     p.Line(2, 20, 92, 35, kWhite, BF);
     p.ForeColor(kBlack);
     p.CurrentX(1);
@@ -124,7 +120,7 @@ void deckmain::drawslot(int k) {
         if (s.menumode == ModePlayerList || s.liststyle == 0) {
             if (c == 0) {
                 p.Visible(false);
-                p.Line(0, 0, 94, 77, kGrey, BF);
+                p.Line(0, 0, 94, 77, kDarkGrey, BF);
                 break;
             }
             p.Visible(true);
@@ -132,13 +128,13 @@ void deckmain::drawslot(int k) {
             slotpicture(p, c);
             const bool indeck = s.deckcounts(c) > 0;
             frame(p, 95, 78, kWhite);
-            p.Line(2, 60, 55, 75, indeck ? kWhite : kGrey, BF);
+            p.Line(2, 60, 55, 75, indeck ? kWhite : kDarkGrey, BF);
             p.ForeColor(indeck ? kBlack : kWhite);
             text(2, 60, rt::Str(s.deckcounts(c)) + "/" + rt::Str(m_.usecard(c)));
             if (m_.newcard(c) > 0) newmark();
         } else {
             // A text row.
-            p.Line(0, 0, 399, 20, kGrey, BF);
+            p.Line(0, 0, 399, 20, kDarkGrey, BF);
             if (c == 0) {
                 p.Visible(false);
                 break;
@@ -147,24 +143,24 @@ void deckmain::drawslot(int k) {
             p.Enabled(true);
             p.ForeColor(kWhite);
             text(32, 2, m_.cardtext(c, 0));
-            p.Line(153, 2, 200, 19, kGrey, BF);  // cuts a long name off
+            p.Line(153, 2, 200, 19, kDarkGrey, BF);  // cuts a long name off
             text(338, 2, rt::Str(s.deckcounts(c)));
             text(363, 2, "/" + rt::Str(m_.usecard(c)));
-            const int kind = m_.carddata(c, 0);
+            const int kind = m_.carddata(c, ckind);
             if (kind == data::KindCharacter || kind == data::KindMonster) {
                 text(2, 2, std::string(kindletter(kind)));
-                text(155, 2, "LV" + rt::Str(m_.carddata(c, 1)));
-                text(215, 2, rt::Str(m_.carddata(c, 4)));
-                text(245, 2, "/" + rt::Str(m_.carddata(c, 2)));
-                text(275, 2, std::string(equipmark(m_.carddata(c, 5))));
+                text(155, 2, "LV" + rt::Str(m_.carddata(c, clv)));
+                text(215, 2, rt::Str(m_.carddata(c, cat)));
+                text(245, 2, "/" + rt::Str(m_.carddata(c, chp)));
+                text(275, 2, std::string(equipmark(m_.carddata(c, cequiplv))));
             } else if (kind == data::KindEquip) {
-                text(2, 2, std::string(slotmark(m_.carddata(c, 1))));
-                text(155, 2, "WT" + rt::Str(m_.carddata(c, 3)));
-                text(275, 2, std::string(requiredmark(m_.carddata(c, 4))));
+                text(2, 2, std::string(slotmark(m_.carddata(c, cslot))));
+                text(155, 2, "WT" + rt::Str(m_.carddata(c, ccost)));
+                text(275, 2, std::string(requiredmark(m_.carddata(c, cequipreq))));
             } else if (kind == data::KindUse) {
-                const int sub = m_.carddata(c, 4);
+                const int sub = m_.carddata(c, csubtype);
                 text(2, 2, std::string(usegroupmark(sub)));
-                text(155, 2, "WT" + rt::Str(m_.abilitydata(m_.carddata(c, 3), 1)));
+                text(155, 2, "WT" + rt::Str(m_.abilitydata(m_.carddata(c, ceffect), abwt)));
                 text(245, 2, useclassmark(sub));
             }
             p.Line(0, 0, 399, 18, kWhite, B);
@@ -172,8 +168,8 @@ void deckmain::drawslot(int k) {
         break;
     case ModeDeckList: {
         p.Visible(true);
-        platform::Color colour = m_.deck(k, 0) == 0 ? kNoDeck : kDeck;
-        if (m_.usedeck == k + 1) colour = kInUse;
+        platform::Color colour = m_.deck(k, 0) == 0 ? kMaroon : kBlue;
+        if (m_.usedeck == k + 1) colour = kPurple;
         p.Line(0, 0, 200, 40, colour, BF);
         p.ForeColor(kWhite);
         text(2, 2, m_.deckname(k));
@@ -184,7 +180,7 @@ void deckmain::drawslot(int k) {
     case ModeNewCards:
         if (c == 0) {
             p.Visible(false);
-            p.Line(0, 0, 94, 77, kGrey, BF);
+            p.Line(0, 0, 94, 77, kDarkGrey, BF);
             break;
         }
         p.Visible(true);
@@ -211,7 +207,7 @@ void deckmain::decksummary() {
     int indeck[5] = {0, 0, 0, 0, 0};
     int owned[5] = {0, 0, 0, 0, 0};
     for (int c = 1; c <= 584; ++c) {
-        const int g = summarygroup(m_.carddata(c, 0), m_.carddata(c, 4));
+        const int g = summarygroup(m_.carddata(c, ckind), m_.carddata(c, csubtype));
         if (g < 0) continue;
         if (m_.usecard(c) > 0) owned[g] += m_.usecard(c);
         if (s.deckcounts(c) > 0) indeck[g] += s.deckcounts(c);

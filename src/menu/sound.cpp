@@ -5,13 +5,14 @@
 
 #include "data/music.h"
 #include "menu/deckmain.h"
+#include "platform/palette.h"
 
 namespace menu {
 
+using namespace platform::palette;
+
 namespace {
 
-constexpr platform::Color kBlack = 0x000000;
-constexpr platform::Color kLightGrey = 0xC0C0C0;
 constexpr int kMessageHeight = 90;
 
 // The sound effects by number.

@@ -19,6 +19,7 @@
 #include "data/codes.h"
 #include "data/tables.h"
 #include "data/labels.h"
+#include "data/roster.h"
 
 namespace battle {
 namespace {
@@ -57,6 +58,28 @@ void samenames(const Table& table, int upper, const std::map<int, std::string>& 
         if (!table(n, 0).empty()) {
             EXPECT_TRUE(codes.count(n)) << what << " " << n << " (" << table(n, 0) << ") has no code";
         }
+    }
+}
+
+// The roster columns by name: the reward bands, the class and the first
+// switch hold what the opponents are known for.
+TEST(DataCodes, RosterColumnsHoldTheOpponentsRewardsAndClass) {
+    auto m = std::make_unique<data::Module1>();
+    data::setenemy(*m);
+    EXPECT_EQ(m->enemydata(0, enmainmoves), 0);  // the first opponent weighs no abilities, magic or equipment
+    EXPECT_EQ(m->enemydata(1, enmainmoves), 1);
+    EXPECT_EQ(m->enemydeck(0, dklossone), 15);
+    EXPECT_EQ(m->enemydeck(0, dklosstwo), 30);
+    EXPECT_EQ(m->enemydeck(0, dklossthree), 0);  // no three-card band
+    EXPECT_EQ(m->enemydeck(8, dklosstwo), m->enemydeck(8, dklossthree));  // no two-card band
+    EXPECT_EQ(m->enemydeck(8, dkwinreward), 20);
+    EXPECT_EQ(m->enemydeck(8, dkdrawreward), 10);
+    EXPECT_EQ(m->enemydata(8, enclass), 7);
+    EXPECT_EQ(m->enemydata(8, enmagicbonus), 1);
+    for (int row = 0; row <= 8; ++row) {
+        EXPECT_GT(m->enemydeck(row, dkplayer), 0) << row;
+        EXPECT_GT(m->enemydeck(row, dklastcard), 0) << row;
+        EXPECT_EQ(m->enemydeck(row, dkdrawreward + 1), 0) << row;
     }
 }
 

@@ -6,14 +6,15 @@
 #include <string>
 
 #include "battle/rules/battle.h"
+#include "platform/palette.h"
 
 namespace battle {
 
-// Colours of the frames and marks (&HBBGGRR).
-inline constexpr unsigned kFrameGreen = 0x00FF00;
-inline constexpr unsigned kFrameYellow = 0x00FFFF;
-inline constexpr unsigned kFrameRed = 0x0000FF;
-inline constexpr unsigned kFrameOrange = 0x0080FF;
+// Colours of the frames and marks, from the palette.
+inline constexpr unsigned kFrameGreen = platform::kGreen;
+inline constexpr unsigned kFrameYellow = platform::kYellow;
+inline constexpr unsigned kFrameRed = platform::kRed;
+inline constexpr unsigned kFrameOrange = platform::kOrange;
 
 // The two nested outlines round field slot `slot` (0..11) or hand position
 // `pos` (0..7), (0, 0)-(94, 77) and (1, 1)-(93, 76), in one colour or with an

@@ -53,8 +53,8 @@ void markcrystal(Battle& b) {
     drawfield(b);
     for (int s = 0; s <= 11; ++s) b.target(s) = 0;
     if (auto* l = dynamic_cast<platform::Label*>(b.ctl.command[3])) {
-        l->BackColor(0xC0C0C0);
-        l->ForeColor(0x000000);
+        l->BackColor(platform::kLightGrey);
+        l->ForeColor(platform::kBlack);
         l->Caption(capcrystalend);
         l->Visible(true);
     }

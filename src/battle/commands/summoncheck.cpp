@@ -41,8 +41,8 @@ void marksummon(Battle& b) {
         c->BackColor(kFrameYellow);
         if (b.slotstate(b.i, 0) > 0) {
             if (auto* p = dynamic_cast<platform::PictureBox*>(c)) {
-                p->Line(2, 2, 15, 15, 0xFFFFFF, platform::BF);
-                p->ForeColor(0x000000);
+                p->Line(2, 2, 15, 15, platform::kWhite, platform::BF);
+                p->ForeColor(platform::kBlack);
                 p->CurrentX(2);
                 p->CurrentY(2);
                 p->Print(rt::Str(b.slotstate(b.i, 0)) + " ");

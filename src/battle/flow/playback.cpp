@@ -15,22 +15,18 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/palette.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
 namespace battle {
 
+using namespace platform::palette;
+
 namespace {
 
 using platform::Color;
 using platform::PictureBox;
-
-constexpr Color kRed = 0x0000FF;
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kDarkGrey = 0x404040;
-constexpr Color kOrange = 0x0080FF;
-constexpr Color kNavy = 0x800000;
-constexpr Color kYellowBack = 0x80FFFF;  // the battle screen's back colour after "backflash-yellow"
 
 PictureBox* box(platform::Control* c) { return dynamic_cast<PictureBox*>(c); }
 
@@ -89,10 +85,10 @@ void clearflashes(Battle& b, bool cutin) {
             }
         }
         if (b.ctl.MainPic) b.ctl.MainPic->Refresh();
-        if (backcolour(b) == kYellowBack) backcolour(b, kDarkGrey);
+        if (backcolour(b) == kPaleYellow) backcolour(b, kDarkGrey);
         return;
     }
-    if (backcolour(b) == kYellowBack) backcolour(b, kDarkGrey);
+    if (backcolour(b) == kPaleYellow) backcolour(b, kDarkGrey);
     for (int k = 0; k <= 1; ++k) {
         const int slot = b.actslot(sideofparticipant(b, k));
         PictureBox* p = slotbox(b, slot);
@@ -231,7 +227,7 @@ void playmessage(Battle& b) {
             removeline();
             if (b.abilitydata(b.actability(b.actplayer), abcutin) == 0) b.playtick += 5;
         } else if (l == backflashline) {
-            backcolour(b, kYellowBack);
+            backcolour(b, kPaleYellow);
             removeline();
             b.playtick += 5;
         }

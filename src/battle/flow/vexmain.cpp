@@ -14,20 +14,17 @@
 #include "battle/view/statusnames.h"
 #include "data/datafiles.h"
 #include "data/music.h"
+#include "platform/palette.h"
 #include "runtime/errors.h"
 #include "runtime/random.h"
 
 namespace battle {
 
+using namespace platform::palette;
+
 namespace {
 
 using platform::Color;
-
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kDarkGrey = 0x404040;
-constexpr Color kNavy = 0x800000;
-// Back colours of the card panel's five tabs.
-constexpr Color kTabColour[5] = {0x800000, 0x800080, 0x000080, 0x008000, 0xC0C000};
 
 // A picture of the program folder's image folder; a damaged install (the file
 // missing or no picture) shows none instead of stopping the battle.
@@ -99,7 +96,7 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
         platform::Label& l = addlabel("maincard3", k);
         l.FontSize(12);
         l.ForeColor(kWhite);
-        l.BackColor(kTabColour[k]);
+        l.BackColor(kTabColours[k]);
         l.Visible(false);
         maincard3[k] = &l;
     }
@@ -246,7 +243,7 @@ void vexmain::layout() {
         maincard3[k]->Move(tableft[k], 367, tabwidth[k], 20);
         maincard3[k]->ForeColor(kWhite);
         maincard3[k]->FontSize(12);
-        maincard3[k]->BackColor(kTabColour[k]);
+        maincard3[k]->BackColor(kTabColours[k]);
     }
     message->Move(24, 408, message->Width(), 72);
     ability->Move(24, 426, ability->Width(), ability->Height());
