@@ -71,7 +71,7 @@ int adjustment(Battle& b, int src, int a, int t) {
     int adj = 0;
     if (b.abilitydata(a, abtarget) == 31 && t == playerslot(other)) adj -= 60;
     if (b.abilitydata(a, abtiming) == timingattack && !ask::has(b, src, 389)) adj += 100;
-    if (ask::magic(b, a) && b.g->enemydata(b.g->enemy, 5) == 1) {
+    if (ask::magic(b, a) && b.g->enemydata(b.g->enemy, enmagicbonus) == 1) {
         adj += 50;
         if (b.unit(playerslot(1), ucard) == 414 && src == playerslot(1)) adj += 150;
     }

@@ -43,9 +43,9 @@ void mainphase(Battle& b) {
         if (b.unit(slotof(side, p), ucard) > 0) b.cpuvar1 += 1;
     if (b.cpuvar1 < 5) cpuplan(b, plansummon);
     int enemy = b.g->enemy;
-    if (queueempty(b) && b.g->enemydata(enemy, 0) == 1) cpuplan(b, planuse);
+    if (queueempty(b) && b.g->enemydata(enemy, enmainmoves) == 1) cpuplan(b, planuse);
     if (queueempty(b) && b.hand(side, 7) > 0) cpuplan(b, plandiscard);
-    if (queueempty(b) && b.sacrifice(side) < b.g->enemydata(enemy, 3) && b.hand(side, 2) > 0)
+    if (queueempty(b) && b.sacrifice(side) < b.g->enemydata(enemy, endiscardbelow) && b.hand(side, 2) > 0)
         cpuplan(b, plandiscard);
     if (queueempty(b)) {
         queueclick(b, clickcommand, buttonphase);

@@ -121,7 +121,7 @@ void specialcards(Battle& b, int cls) {
 void battleend(Battle& b) {
     data::Module1& g = *b.g;
     const int enemy = g.enemy;
-    const int cls = g.enemydata(enemy, 10);
+    const int cls = g.enemydata(enemy, enclass);
 
     b.endflag = 0;
     for (int c = 0; c <= 584; ++c) g.newcard(c) = 0;
@@ -146,17 +146,17 @@ void battleend(Battle& b) {
         case resultloss:
             closemusic(b, 100);
             if (g.battlerecord(cls, 0) <= 20000) g.battlerecord(cls, 2) += 1;
-            rewards = lossrewards(b.turncount, g.enemydeck(enemy, 52), g.enemydeck(enemy, 53), g.enemydeck(enemy, 54));
+            rewards = lossrewards(b.turncount, g.enemydeck(enemy, dklossone), g.enemydeck(enemy, dklosstwo), g.enemydeck(enemy, dklossthree));
             break;
         case resultwin:
             if (g.battlerecord(cls, 0) <= 20000) g.battlerecord(cls, 1) += 1;
             closemusic(b, 101);
-            rewards = g.enemydeck(enemy, 51);
+            rewards = g.enemydeck(enemy, dkwinreward);
             break;
         case resultdraw:
         case resultdeckdraw:
             closemusic(b, 101);
-            rewards = g.enemydeck(enemy, 55);
+            rewards = g.enemydeck(enemy, dkdrawreward);
             break;
         default:  // no result holds: the tune plays on and nothing is won
             break;

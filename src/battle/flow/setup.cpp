@@ -20,14 +20,14 @@ void startbattle(Battle& b) {
     b.turn = 0;
     placeunit(b, playerslot(0), g.deck(owndeck, 0));
     b.turn = 1;
-    placeunit(b, playerslot(1), g.enemydeck(enemy, 0));
+    placeunit(b, playerslot(1), g.enemydeck(enemy, dkplayer));
     b.turn = 0;
     b.slotstate(playerslot(0), sscrystals) = 2;
     b.slotstate(playerslot(1), sscrystals) = 2;
 
     for (b.playtick = 0; b.playtick <= 49; ++b.playtick) {
         b.battledeck(0, b.playtick) = g.deck(owndeck, b.playtick + 1);
-        b.battledeck(1, b.playtick) = g.enemydeck(enemy, b.playtick + 1);
+        b.battledeck(1, b.playtick) = g.enemydeck(enemy, dkfirstcard + b.playtick);
     }
 
     for (b.turn = 0; b.turn <= 1; ++b.turn) {
@@ -44,7 +44,7 @@ void startbattle(Battle& b) {
     b.turn = rt::RndInt(2);
     showmessage4(b, g.enemytext(enemy, 0), g.enemytext(enemy, b.turn == 1 ? 6 : 7), "", "");
 
-    const int level = g.enemydata(enemy, 10);
+    const int level = g.enemydata(enemy, enclass);
     if (level == 7) {
         b.battledeck(1, 0) = 51;
         b.battledeck(1, 3) = 184;

@@ -29,7 +29,7 @@ void knockout(Battle& b, int slot) { b.unit(slot, uhp) = 0; }
 
 // The computer's units need not meet the element conditions of abilities
 // 317..320 and 346 when its opponent row says so.
-bool exempt(const Battle& b, int side) { return side == 1 && b.g->enemydata(b.g->enemy, 2) != 0; }
+bool exempt(const Battle& b, int side) { return side == 1 && b.g->enemydata(b.g->enemy, enanyelement) != 0; }
 
 }  // namespace
 

@@ -258,7 +258,7 @@ void turnincome(Battle& b) {
 
     // WT is kept through each side's first turn and lost at every later turn
     // start, unless the leader caps it instead or the computer keeps its WT.
-    if (!(g.enemydata(g.enemy, 1) != 0 && b.cputurn == 1)) {
+    if (!(g.enemydata(g.enemy, enkeepwt) != 0 && b.cputurn == 1)) {
         if (has(b, leader, 651)) {
             if (b.wt(side) > 50) b.wt(side) = 50;
         } else if (b.turncount >= 3) {
@@ -266,7 +266,7 @@ void turnincome(Battle& b) {
         }
     }
 
-    if (g.enemydata(g.enemy, 4) > 0 && b.cputurn == 1) b.sacrifice(side) = g.enemydata(g.enemy, 4);
+    if (g.enemydata(g.enemy, enautosacrifice) > 0 && b.cputurn == 1) b.sacrifice(side) = g.enemydata(g.enemy, enautosacrifice);
 
     for (int p = 0; p <= 4; ++p) {
         const int s = slotof(side, p);
