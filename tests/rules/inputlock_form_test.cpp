@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/rules/inputlock.h"
+#include "battle/view/inputlock.h"
 #include "platform/platform.h"
 
 namespace battle::test {

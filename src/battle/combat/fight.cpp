@@ -3,9 +3,9 @@
 #include "battle/rules/ask.h"
 #include "battle/combat/cutin.h"
 #include "battle/combat/strike.h"
-#include "battle/rules/inputlock.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
+#include "battle/view/inputlock.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 

@@ -10,7 +10,7 @@
 #include "battle/flow/turneffects.h"
 #include "battle/flow/turnstart.h"
 #include "battle/rules/codes.h"
-#include "battle/rules/inputlock.h"
+#include "battle/view/inputlock.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
