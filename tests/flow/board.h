@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/battle.h"
+#include "battle/view/controls.h"
 #include "platform/platform.h"
 #include "runtime/random.h"
 #include "tests/flow/fakes.h"
@@ -56,7 +57,7 @@ struct Scene {
 
     Scene() {
         b.g = tables.get();
-        b.ctl = form->ctl;
+        b.screen = &form->ctl;
         calls().clear();
         fakes() = Fakes{};
         g.config(1) = 10;

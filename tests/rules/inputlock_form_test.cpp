@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/view/controls.h"
 #include "battle/view/inputlock.h"
 #include "platform/platform.h"
 
@@ -46,7 +47,7 @@ struct InputLock : ::testing::Test {
     Battle& b = *battle;
     InputLock() {
         b.g = tables.get();
-        b.ctl = form->ctl;
+        b.screen = &form->ctl;
     }
     const std::set<std::string> panel = {"maincard", "maincard3(0)", "maincard3(1)", "maincard3(2)",
                                          "maincard3(3)", "maincard3(4)", "maincard4", "maincard6(0)",

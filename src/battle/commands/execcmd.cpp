@@ -15,6 +15,7 @@
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
 #include "battle/view/cardpanel.h"
+#include "battle/view/controls.h"
 #include "battle/view/inputlock.h"
 #include "battle/view/message.h"
 #include "battle/view/sound.h"
@@ -89,7 +90,7 @@ void blockphase(Battle& b) {
         b.cputurn = 0;
         b.nodraw = 0;
     }
-    for (platform::Control* c : b.ctl.command)
+    for (platform::Control* c : ctl(b).command)
         if (c) c->Enabled(b.cputurn != 1);
     drawfield(b);
     drawhand(b);

@@ -10,6 +10,7 @@
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
+#include "battle/view/controls.h"
 #include "battle/view/inputlock.h"
 #include "platform/controls.h"
 #include "runtime/intdiv.h"
@@ -308,7 +309,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
     lockinput(b);
     b.mode = modeplay;
     b.playtick = 0;
-    if (b.ctl.Timer1) b.ctl.Timer1->Interval(3);
+    if (ctl(b).Timer1) ctl(b).Timer1->Interval(3);
     b.msgpos = 0;
 }
 

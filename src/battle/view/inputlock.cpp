@@ -1,5 +1,6 @@
 #include "battle/view/inputlock.h"
 
+#include "battle/view/controls.h"
 #include "platform/controls.h"
 
 namespace battle {
@@ -13,25 +14,25 @@ void enable(platform::Control* c, bool on) {
 }  // namespace
 
 void lockinput(Battle& b) {
-    BattleControls& ctl = b.ctl;
-    for (b.i = 0; b.i <= 7; ++b.i) enable(ctl.mycard[b.i], false);
-    for (b.i = 0; b.i <= 6; ++b.i) enable(ctl.SetCard[b.i], false);
-    for (b.i = 0; b.i <= 11; ++b.i) enable(ctl.card[b.i], false);
-    for (b.i = 0; b.i <= 5; ++b.i) enable(ctl.command[b.i], false);
+    const BattleControls& c = ctl(b);
+    for (b.i = 0; b.i <= 7; ++b.i) enable(c.mycard[b.i], false);
+    for (b.i = 0; b.i <= 6; ++b.i) enable(c.SetCard[b.i], false);
+    for (b.i = 0; b.i <= 11; ++b.i) enable(c.card[b.i], false);
+    for (b.i = 0; b.i <= 5; ++b.i) enable(c.command[b.i], false);
 }
 
 void unlockinput(Battle& b) {
     if (b.cputurn == 1) return;
-    BattleControls& ctl = b.ctl;
-    for (b.i = 0; b.i <= 7; ++b.i) enable(ctl.mycard[b.i], true);
-    for (b.i = 0; b.i <= 6; ++b.i) enable(ctl.SetCard[b.i], true);
+    const BattleControls& c = ctl(b);
+    for (b.i = 0; b.i <= 7; ++b.i) enable(c.mycard[b.i], true);
+    for (b.i = 0; b.i <= 6; ++b.i) enable(c.SetCard[b.i], true);
     for (b.i = 0; b.i <= 11; ++b.i)
-        if (b.unit(b.i, ucard) > 0) enable(ctl.card[b.i], true);
-    for (b.i = 0; b.i <= 5; ++b.i) enable(ctl.command[b.i], true);
+        if (b.unit(b.i, ucard) > 0) enable(c.card[b.i], true);
+    for (b.i = 0; b.i <= 5; ++b.i) enable(c.command[b.i], true);
 }
 
 void showphase(Battle& b, const std::string& caption) {
-    if (b.ctl.command2[0]) b.ctl.command2[0]->Caption(caption);
+    if (ctl(b).command2[0]) ctl(b).command2[0]->Caption(caption);
     lockinput(b);
     b.timermode = timerbanner;
 }
