@@ -330,9 +330,9 @@ void BM_cpuphase_main(benchmark::State& state) {
     t.enemy = 0;
     t.enemydata(0, 0) = 1;
     t.enemydata(0, 5) = 1;
-    battle::BattleControls controls = b.ctl;
+    battle::BattleControls* controls = b.screen;
     static_cast<battle::BattleState&>(b) = *f.battle;
-    b.ctl = controls;
+    b.screen = controls;
     b.g = &t;
     auto start = std::make_unique<Battle>(b);
     CopyUnits units(state, b);

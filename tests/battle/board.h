@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/battle.h"
+#include "battle/view/controls.h"
 #include "battle/rules/stats.h"
 #include "runtime/random.h"
 

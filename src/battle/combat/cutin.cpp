@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/view/commandbuttons.h"
+#include "battle/view/controls.h"
 #include "battle/view/picnum.h"
 #include "platform/platform.h"
 #include "runtime/errors.h"
@@ -37,19 +38,19 @@ bool loadbig(platform::PictureBox& box, const std::string& file) {
 void fighterpicture(Battle& b, int slot, int y) {
     const int card = b.cutincard(slot);
     const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, 32));
-    auto* box = dynamic_cast<platform::PictureBox*>(b.ctl.maincard);
-    if (!box || !b.ctl.Back) return;
+    auto* box = dynamic_cast<platform::PictureBox*>(ctl(b).maincard);
+    if (!box || !ctl(b).Back) return;
     if (card != 0 && loadbig(*box, file)) {
         box->Line(0, 0, 199, 199, kWhite, platform::B);
         box->Line(1, 1, 198, 198, kWhite, platform::B);
     } else {
         box->Line(0, 0, 199, 199, kDarkGrey, platform::BF);
     }
-    platform::BitBlt(b.ctl.Back->hDC(), 800, y, 200, 200, box->hDC(), 0, 0, platform::SRCCOPY);
+    platform::BitBlt(ctl(b).Back->hDC(), 800, y, 200, 200, box->hDC(), 0, 0, platform::SRCCOPY);
 }
 
 void showcutin(Battle& b) {
-    BattleControls& c = b.ctl;
+    const BattleControls& c = ctl(b);
     hide(c.playerdata[0]);
     hide(c.playerdata[1]);
     for (b.i = 0; b.i <= 11; ++b.i) hide(c.card[b.i]);
@@ -93,7 +94,7 @@ void showcutin(Battle& b) {
 }
 
 bool cutinshowing(const Battle& b) {
-    const platform::Control* c = b.ctl.card[0];
+    const platform::Control* c = ctl(b).card[0];
     return c && !c->Visible();
 }
 

@@ -8,6 +8,7 @@
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
+#include "battle/view/controls.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 #include "runtime/errors.h"
@@ -66,7 +67,7 @@ void unitdeath(Battle& b, int slot) {
 
     b.msgpos = 0;
     for (int n = 0; n <= 3; ++n) b.msglines(n).clear();
-    if (auto* pic = dynamic_cast<platform::PictureBox*>(b.ctl.card[static_cast<std::size_t>(slot)]))
+    if (auto* pic = dynamic_cast<platform::PictureBox*>(ctl(b).card[static_cast<std::size_t>(slot)]))
         pic->Picture(nullptr);
 
     // リレイズ: the card is set aside to come back into this slot.  It keeps

@@ -3,9 +3,10 @@
 #include "battle/rules/ask.h"
 #include "battle/combat/cutin.h"
 #include "battle/combat/strike.h"
-#include "battle/rules/inputlock.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
+#include "battle/view/controls.h"
+#include "battle/view/inputlock.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 
@@ -63,13 +64,13 @@ void resolvebattle(Battle& b) {
     if (b.abilitydata(b.actability(a), 4) == 1 && b.nodraw != 1 && b.g->config(2) != 1) showcutin(b);
 
     for (b.i = 0; b.i <= 4; b.i += 1)
-        if (b.ctl.maincard3[b.i]) b.ctl.maincard3[b.i]->Visible(false);
+        if (ctl(b).maincard3[b.i]) ctl(b).maincard3[b.i]->Visible(false);
     for (b.i = 0; b.i <= 1; b.i += 1)
-        if (b.ctl.maincard6[b.i]) b.ctl.maincard6[b.i]->Visible(false);
+        if (ctl(b).maincard6[b.i]) ctl(b).maincard6[b.i]->Visible(false);
     for (int n = 0; n <= 99; ++n) b.msglines(n).clear();
     b.i = 100;
     b.msgpos = 0;
-    if (b.ctl.message) b.ctl.message->Visible(true);
+    if (ctl(b).message) ctl(b).message->Visible(true);
     showmessage4(b, "", "", "", "");
 
     b.slotstate(b.actslot(a), 1) = 0;

@@ -9,6 +9,7 @@
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/view/board.h"
+#include "battle/view/controls.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 #include "runtime/text.h"
@@ -35,7 +36,7 @@ const char* timingword(int timing) {
 }
 
 void captionbutton(Battle& b, int k, int ability) {
-    if (auto* l = dynamic_cast<platform::Label*>(b.ctl.command[k])) l->Caption(b.g->abilitytext(ability, 0));
+    if (auto* l = dynamic_cast<platform::Label*>(ctl(b).command[k])) l->Caption(b.g->abilitytext(ability, 0));
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void abilitymenu(Battle& b, int slot) {
 
     for (int k = 0; k <= 2; ++k) {
         if (b.abilitylist(k) != 0) {
-            if (b.ctl.command[k]) b.ctl.command[k]->Visible(true);
+            if (ctl(b).command[k]) ctl(b).command[k]->Visible(true);
             b.abilityshown(k) = b.abilitylist(k);
         }
     }
@@ -123,7 +124,7 @@ void showability(Battle& b, int slot, int ability) {
     showmessage(b, b.line);
     shortenmessage(b);
     abilitycaption(b, b.g->abilitytext(ability, 1));
-    if (b.ctl.ability) b.ctl.ability->Visible(true);
+    if (ctl(b).ability) ctl(b).ability->Visible(true);
 
     const int inuse = b.actability(b.turn);
     if (b.wt(b.turn) < b.abilitydata(inuse, abwt)) {
@@ -134,7 +135,7 @@ void showability(Battle& b, int slot, int ability) {
 }
 
 bool costnotice(const Battle& b) {
-    if (b.ctl.ability) {
+    if (ctl(b).ability) {
         const std::string c = abilitycaption(b);
         return c == kShortWT || c == kShortSacrifice;
     }

@@ -15,10 +15,11 @@
 #include "battle/rules/ask.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
-#include "battle/rules/inputlock.h"
 #include "battle/rules/queries.h"
 #include "battle/view/board.h"
 #include "battle/view/commandbuttons.h"
+#include "battle/view/controls.h"
+#include "battle/view/inputlock.h"
 #include "battle/view/message.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -86,7 +87,7 @@ void cancelmode(Battle& b) {
 
 void command_Click(Battle& b, int index) {
     for (int k = 0; k <= 5; ++k)
-        if (b.ctl.command[k]) b.ctl.command[k]->BackColor(platform::SysButtonFace);
+        if (ctl(b).command[k]) ctl(b).command[k]->BackColor(platform::SysButtonFace);
 
     std::string caption;
     if (index >= 0 && index <= 5)
@@ -94,7 +95,7 @@ void command_Click(Battle& b, int index) {
     // The selected hand card, as the rows find it.
     auto card = [&b] { return static_cast<int>(b.hand(b.turn, b.selhand)); };
     auto yellow = [&b, index] {
-        if (index >= 0 && index <= 5 && b.ctl.command[index]) b.ctl.command[index]->BackColor(kYellow);
+        if (index >= 0 && index <= 5 && ctl(b).command[index]) ctl(b).command[index]->BackColor(kYellow);
     };
 
     if (caption == capcancel) {

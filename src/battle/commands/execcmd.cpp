@@ -10,12 +10,13 @@
 #include "battle/commands/pickresult.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
-#include "battle/rules/inputlock.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
 #include "battle/view/cardpanel.h"
+#include "battle/view/controls.h"
+#include "battle/view/inputlock.h"
 #include "battle/view/message.h"
 #include "battle/view/sound.h"
 #include "platform/controls.h"
@@ -89,7 +90,7 @@ void blockphase(Battle& b) {
         b.cputurn = 0;
         b.nodraw = 0;
     }
-    for (platform::Control* c : b.ctl.command)
+    for (platform::Control* c : ctl(b).command)
         if (c) c->Enabled(b.cputurn != 1);
     drawfield(b);
     drawhand(b);

@@ -16,6 +16,7 @@
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
 #include "battle/view/cardpanel.h"
+#include "battle/view/controls.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 #include "runtime/intdiv.h"
@@ -74,7 +75,7 @@ void showslot(Battle& b, int slot) {
         if (b.fieldeffect(side, x) > 0) status += b.fieldeffectname(x, 0) + " ";
 
     shortenmessage(b);
-    if (platform::Label* l = b.ctl.ability) {
+    if (platform::Label* l = ctl(b).ability) {
         l->Move(24, 426, l->Width(), 72);
         l->Caption(status);
     }
@@ -333,7 +334,7 @@ void maincard_Click(Battle& b) {
     placeunit(b, previewslot, b.selcard);
     showinfo(b, previewslot, b.selcard);
     b.selslot = chosen;
-    for (platform::Control* t : b.ctl.maincard3)
+    for (platform::Control* t : ctl(b).maincard3)
         if (t) t->Visible(false);
 }
 

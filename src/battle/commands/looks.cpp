@@ -1,5 +1,6 @@
 #include "battle/commands/looks.h"
 
+#include "battle/view/controls.h"
 #include "platform/controls.h"
 
 namespace battle {
@@ -19,58 +20,58 @@ void twolines(platform::PictureBox& p, int right, int bottom, unsigned outer, un
 
 void framecard(Battle& b, int slot, unsigned outer, unsigned inner) {
     if (b.cputurn != 0 || slot < 0 || slot > 11) return;
-    if (platform::PictureBox* p = picture(b.ctl.card[slot])) twolines(*p, 94, 77, outer, inner);
+    if (platform::PictureBox* p = picture(ctl(b).card[slot])) twolines(*p, 94, 77, outer, inner);
 }
 
 void framecard(Battle& b, int slot, unsigned colour) { framecard(b, slot, colour, colour); }
 
 void framehand(Battle& b, int pos, unsigned colour) {
     if (b.cputurn != 0 || pos < 0 || pos > 7) return;
-    if (platform::PictureBox* p = picture(b.ctl.mycard[pos])) twolines(*p, 94, 77, colour, colour);
+    if (platform::PictureBox* p = picture(ctl(b).mycard[pos])) twolines(*p, 94, 77, colour, colour);
 }
 
 void frameset(Battle& b, int k, unsigned colour) {
     if (b.cputurn != 0 || k < 0 || k > 6) return;
-    if (platform::PictureBox* p = picture(b.ctl.SetCard[k])) twolines(*p, 94, 45, colour, colour);
+    if (platform::PictureBox* p = picture(ctl(b).SetCard[k])) twolines(*p, 94, 45, colour, colour);
 }
 
 std::string caption(const Battle& b, int k) {
     if (k < 0 || k > 5) return {};
-    if (platform::Label* l = label(b.ctl.command[k])) return l->Caption();
+    if (platform::Label* l = label(ctl(b).command[k])) return l->Caption();
     return {};
 }
 
 void showbutton(Battle& b, int k, const std::string& text) {
-    if (platform::Label* l = label(b.ctl.command[k])) {
+    if (platform::Label* l = label(ctl(b).command[k])) {
         l->Caption(text);
         l->Visible(true);
-    } else if (b.ctl.command[k]) {
-        b.ctl.command[k]->Visible(true);
+    } else if (ctl(b).command[k]) {
+        ctl(b).command[k]->Visible(true);
     }
 }
 
 void buttoncolour(Battle& b, int k, unsigned colour) {
-    if (b.ctl.command[k]) b.ctl.command[k]->BackColor(colour);
+    if (ctl(b).command[k]) ctl(b).command[k]->BackColor(colour);
 }
 
-bool buttonvisible(const Battle& b, int k) { return b.ctl.command[k] && b.ctl.command[k]->Visible(); }
+bool buttonvisible(const Battle& b, int k) { return ctl(b).command[k] && ctl(b).command[k]->Visible(); }
 
 void shortenmessage(Battle& b) {
-    if (b.ctl.message) b.ctl.message->Height(18);
+    if (ctl(b).message) ctl(b).message->Height(18);
 }
 
-std::string abilitycaption(const Battle& b) { return b.ctl.ability ? b.ctl.ability->Caption() : std::string(); }
+std::string abilitycaption(const Battle& b) { return ctl(b).ability ? ctl(b).ability->Caption() : std::string(); }
 
 void abilitycaption(Battle& b, const std::string& text) {
-    if (b.ctl.ability) b.ctl.ability->Caption(text);
+    if (ctl(b).ability) ctl(b).ability->Caption(text);
 }
 
 void enablecard(Battle& b, int slot, bool on) {
-    if (b.ctl.card[slot]) b.ctl.card[slot]->Enabled(on);
+    if (ctl(b).card[slot]) ctl(b).card[slot]->Enabled(on);
 }
 
 void enableset(Battle& b, int k, bool on) {
-    if (b.ctl.SetCard[k]) b.ctl.SetCard[k]->Enabled(on);
+    if (ctl(b).SetCard[k]) ctl(b).SetCard[k]->Enabled(on);
 }
 
 void lockforcpu(Battle& b) {

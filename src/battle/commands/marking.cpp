@@ -7,6 +7,7 @@
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
+#include "battle/view/controls.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 
@@ -52,7 +53,7 @@ void markcrystal(Battle& b) {
     showmessage(b, "クリスタルを配置する場所を選択");
     drawfield(b);
     for (int s = 0; s <= 11; ++s) b.target(s) = 0;
-    if (auto* l = dynamic_cast<platform::Label*>(b.ctl.command[3])) {
+    if (auto* l = dynamic_cast<platform::Label*>(ctl(b).command[3])) {
         l->BackColor(platform::kLightGrey);
         l->ForeColor(platform::kBlack);
         l->Caption(capcrystalend);
@@ -63,7 +64,7 @@ void markcrystal(Battle& b) {
         if (b.unit(s, ucard) != 0 && b.slotstate(s, 0) < 5 && b.slotstate(s, 2) == 0 && b.wt(T) >= 10 &&
             b.actstatus(s, asjump) == 0) {
             b.target(s) = 1;
-            showcontrol(b.ctl.card[s]);
+            showcontrol(ctl(b).card[s]);
             framecard(b, s, kFrameYellow);
         }
         if (b.slotstate(s, 0) >= 5) {
@@ -95,7 +96,7 @@ void marksetslot(Battle& b, int card) {
     }
     for (b.i = 0; b.i <= 6; b.i += 1) {
         if (b.target(b.i) != 1) continue;
-        platform::Control* c = b.ctl.SetCard[b.i];
+        platform::Control* c = ctl(b).SetCard[b.i];
         if (!c) continue;
         c->Enabled(true);
         c->Visible(true);
@@ -145,7 +146,7 @@ void markequip(Battle& b, int card) {
         getequiplv(b, s, equiplv);
         if (equiplv < b.carddata(card, cequipreq) || ask::has(b, s, 650)) refuse(0);
         if (b.cputurn == 0 && b.mode == modeequip && b.target(s) == 1) {
-            showcontrol(b.ctl.card[s]);
+            showcontrol(ctl(b).card[s]);
             framecard(b, s, kFrameYellow);
         }
     }

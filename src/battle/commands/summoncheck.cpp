@@ -4,6 +4,7 @@
 
 #include "battle/commands/looks.h"
 #include "battle/rules/codes.h"
+#include "battle/view/controls.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 #include "runtime/text.h"
@@ -35,7 +36,7 @@ void marksummon(Battle& b) {
     }
     for (b.i = 0; b.i <= 11; b.i += 1) {
         if (b.target(b.i) != 1) continue;
-        platform::Control* c = b.ctl.card[b.i];
+        platform::Control* c = ctl(b).card[b.i];
         if (!c) continue;
         c->Enabled(true);
         c->BackColor(kFrameYellow);

@@ -9,6 +9,7 @@
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/trace.h"
+#include "battle/view/controls.h"
 #include "platform/controls.h"
 
 namespace battle {
@@ -155,7 +156,7 @@ bool doaction(Battle& b, int i) {
 void cpuphase(Battle& b, int phase) {
     b.cpuvar1 = 0;
     b.cpucount = 0;
-    platform::Timer* timer = b.ctl.Timer1;
+    platform::Timer* timer = ctl(b).Timer1;
     int interval = timer ? timer->Interval() : 0;
     if (timer) timer->Interval(1);
     for (int n = 0; n <= b.cpucmd.upper; ++n) {

@@ -4,6 +4,7 @@
 
 #include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
+#include "battle/view/controls.h"
 #include "battle/view/message.h"
 #include "data/saves.h"
 #include "platform/application.h"
@@ -20,7 +21,7 @@ int draw(int n) { return static_cast<int>(rt::Int(n * rt::Rnd())); }
 
 void closemusic(Battle& b, int tune) {
     b.bgm = tune;
-    if (b.ctl.MMControl1) b.ctl.MMControl1->Command("close");
+    if (ctl(b).MMControl1) ctl(b).MMControl1->Command("close");
 }
 
 // Reward cards after a loss, by the turns the battle lasted.

@@ -10,7 +10,8 @@
 #include "battle/flow/turneffects.h"
 #include "battle/flow/turnstart.h"
 #include "battle/rules/codes.h"
-#include "battle/rules/inputlock.h"
+#include "battle/view/controls.h"
+#include "battle/view/inputlock.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -20,11 +21,11 @@ namespace battle {
 namespace {
 
 void interval(Battle& b, int ms) {
-    if (b.ctl.Timer1) b.ctl.Timer1->Interval(ms);
+    if (ctl(b).Timer1) ctl(b).Timer1->Interval(ms);
 }
 
 void bannerleft(Battle& b, int left) {
-    if (b.ctl.command2[0]) b.ctl.command2[0]->Left(left);
+    if (ctl(b).command2[0]) ctl(b).command2[0]->Left(left);
 }
 
 void computer(Battle& b, int phase) {
@@ -156,11 +157,11 @@ void aftermath(Battle& b) {
     b.effectstep += 1;
     if (b.effectstep < endticks) return;
     b.bgm = 200;
-    if (b.ctl.MMControl1) b.ctl.MMControl1->Command("close");
+    if (ctl(b).MMControl1) ctl(b).MMControl1->Command("close");
     platform::Application* app = platform::Application::currentptr();
     if (!app) return;
     if (app->registered("deckmain")) app->show("deckmain");
-    if (b.ctl.form) b.ctl.form->Unload();
+    if (ctl(b).form) ctl(b).form->Unload();
 }
 
 void step(Battle& b) {
@@ -241,7 +242,7 @@ void Timer1_Timer(Battle& b) {
             bannerpos(b) = 0;
             b.timermode = timerslide;
             bannerleft(b, 0);
-            if (b.ctl.command2[0]) b.ctl.command2[0]->Visible(true);
+            if (ctl(b).command2[0]) ctl(b).command2[0]->Visible(true);
             break;
         case timerslide:
             slide(b);

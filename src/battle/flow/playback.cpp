@@ -5,10 +5,11 @@
 #include "battle/combat/death.h"
 #include "battle/commands/commandbar.h"
 #include "battle/rules/codes.h"
-#include "battle/rules/inputlock.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/view/animation.h"
 #include "battle/view/board.h"
+#include "battle/view/controls.h"
+#include "battle/view/inputlock.h"
 #include "battle/view/message.h"
 #include "battle/view/picnum.h"
 #include "battle/view/sound.h"
@@ -33,7 +34,7 @@ PictureBox* box(platform::Control* c) { return dynamic_cast<PictureBox*>(c); }
 // The field picture of a slot, or null off the field's twelve slots.
 PictureBox* slotbox(Battle& b, int slot) {
     if (slot < 0 || slot > 11) return nullptr;
-    return box(b.ctl.card[slot]);
+    return box(ctl(b).card[slot]);
 }
 
 void show(platform::Control* c, bool on) {
@@ -56,17 +57,17 @@ bool cutinof(const Battle& b, int side) {
 void flash(Battle& b, int k, Color colour) {
     const int side = sideofparticipant(b, k);
     if (cutinof(b, side)) {
-        if (b.ctl.MainPic)
-            b.ctl.MainPic->Line(b.fighterx(k) + 2, b.fightery(k) + 2, b.fighterx(k) + 197, b.fightery(k) + 197,
+        if (ctl(b).MainPic)
+            ctl(b).MainPic->Line(b.fighterx(k) + 2, b.fightery(k) + 2, b.fighterx(k) + 197, b.fightery(k) + 197,
                                 colour, platform::BF);
     } else if (PictureBox* p = slotbox(b, b.actslot(side))) {
         p->Line(2, 2, 92, 75, colour, platform::BF);
     }
 }
 
-platform::Color backcolour(const Battle& b) { return b.ctl.form ? b.ctl.form->BackColor() : kDarkGrey; }
+platform::Color backcolour(const Battle& b) { return ctl(b).form ? ctl(b).form->BackColor() : kDarkGrey; }
 void backcolour(Battle& b, Color c) {
-    if (b.ctl.form) b.ctl.form->BackColor(c);
+    if (ctl(b).form) ctl(b).form->BackColor(c);
 }
 
 // Before a text line: the flashes are cleared from both participants.
@@ -79,12 +80,12 @@ void clearflashes(Battle& b, bool cutin) {
                     p->Enabled(false);
                     p->Line(0, 0, 199, 199, kDarkGrey, platform::BF);
                 }
-            } else if (b.ctl.MainPic && b.ctl.Back) {
-                platform::BitBlt(b.ctl.MainPic->hDC(), b.fighterx(k), b.fightery(k), 200, 200, b.ctl.Back->hDC(), 800,
+            } else if (ctl(b).MainPic && ctl(b).Back) {
+                platform::BitBlt(ctl(b).MainPic->hDC(), b.fighterx(k), b.fightery(k), 200, 200, ctl(b).Back->hDC(), 800,
                                  200 * k, platform::SRCCOPY);
             }
         }
-        if (b.ctl.MainPic) b.ctl.MainPic->Refresh();
+        if (ctl(b).MainPic) ctl(b).MainPic->Refresh();
         if (backcolour(b) == kPaleYellow) backcolour(b, kDarkGrey);
         return;
     }
@@ -130,7 +131,7 @@ void showtext(Battle& b) {
 
 // The board's layout back from the cut-in, after every playback.
 void restorelayout(Battle& b) {
-    BattleControls& c = b.ctl;
+    const BattleControls& c = ctl(b);
     if (PictureBox* strip = box(c.maincard5)) strip->Cls();
     show(c.maincard5, false);
     show(c.maincard4, false);
@@ -243,7 +244,7 @@ void playmessage(Battle& b) {
     if (current().empty()) {
         b.mode = b.savedmode;
         endmessage(b);
-        if (b.ctl.Timer1) b.ctl.Timer1->Interval(15);
+        if (ctl(b).Timer1) ctl(b).Timer1->Interval(15);
     } else if (!held) {
         b.msgpos += 1;
     }
@@ -271,7 +272,7 @@ void endmessage(Battle& b) {
         if (queued != 0) {
             nextpending(b);
         } else {
-            if (b.ctl.Timer1) b.ctl.Timer1->Interval(15);
+            if (ctl(b).Timer1) ctl(b).Timer1->Interval(15);
             unlockinput(b);
             setcommands(b);
         }

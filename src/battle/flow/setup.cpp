@@ -5,6 +5,7 @@
 
 #include "battle/rules/piles.h"
 #include "battle/view/board.h"
+#include "battle/view/controls.h"
 #include "battle/view/message.h"
 #include "platform/controls.h"
 #include "runtime/random.h"
@@ -53,7 +54,7 @@ void startbattle(Battle& b) {
     }
 
     b.cputurn = b.turn == 1 ? 1 : 0;
-    for (platform::Control* c : b.ctl.command)
+    for (platform::Control* c : ctl(b).command)
         if (c) c->Enabled(b.cputurn != 1);
 
     if (g.battlerecord(level, 0) <= 20000) g.battlerecord(level, 0) += 1;

@@ -5,12 +5,13 @@
 #include "battle/combat/death.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
-#include "battle/rules/inputlock.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
+#include "battle/view/controls.h"
+#include "battle/view/inputlock.h"
 #include "platform/controls.h"
 #include "runtime/intdiv.h"
 #include "runtime/text.h"
@@ -308,7 +309,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
     lockinput(b);
     b.mode = modeplay;
     b.playtick = 0;
-    if (b.ctl.Timer1) b.ctl.Timer1->Interval(3);
+    if (ctl(b).Timer1) ctl(b).Timer1->Interval(3);
     b.msgpos = 0;
 }
 

@@ -6,11 +6,12 @@
 #include "battle/commands/commandbar.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
-#include "battle/rules/inputlock.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
+#include "battle/view/controls.h"
+#include "battle/view/inputlock.h"
 #include "battle/view/message.h"
 #include "battle/view/sound.h"
 #include "platform/controls.h"
@@ -217,7 +218,7 @@ void turnstart(Battle& b) {
     drawsetcards(b);
 
     b.turncount += 1;
-    if (auto* label = dynamic_cast<platform::Label*>(b.ctl.Label1)) label->Caption("ターン" + rt::Str(b.turncount));
+    if (auto* label = dynamic_cast<platform::Label*>(ctl(b).Label1)) label->Caption("ターン" + rt::Str(b.turncount));
 
     b.actplayer = side;
     for (int n = gfturnfirst; n <= gfturnlast; ++n) b.gameflag(n) = 0;

@@ -171,8 +171,9 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
     for (int k = 0; k <= 4; ++k) maincard3[k]->Click = [this](int index) { maincard3_Click(*b_, index); };
 
     // The routines of the battle reach the screen through its controls.
-    BattleControls& c = b_->ctl;
+    BattleControls& c = controls_;
     c = BattleControls{};
+    b_->screen = &c;
     for (int k = 0; k <= 11; ++k) c.card[k] = card[k];
     for (int k = 0; k <= 7; ++k) c.mycard[k] = mycard[k];
     for (int k = 0; k <= 6; ++k) c.SetCard[k] = SetCard[k];
@@ -200,7 +201,7 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
 
 vexmain::~vexmain() {
     // The battle state stays for the next battle; the controls go with the window.
-    if (b_->ctl.form == this) b_->ctl = BattleControls{};
+    if (b_->screen == &controls_) b_->screen = nullptr;
 }
 
 void vexmain::layout() {

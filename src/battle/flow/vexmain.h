@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/rules/battle.h"
+#include "battle/view/controls.h"
 #include "data/tables.h"
 #include "platform/platform.h"
 
@@ -55,6 +56,8 @@ public:
 private:
     void layout();
     std::shared_ptr<Battle> b_;
+    // The controls the battle's routines reach (b_->screen while this window is up).
+    BattleControls controls_;
 };
 
 // The screen over a battle state of its own (a first battle of a run).

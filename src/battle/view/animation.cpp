@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/rules/codes.h"
+#include "battle/view/controls.h"
 #include "data/wait.h"
 #include "platform/controls.h"
 #include "runtime/intdiv.h"
@@ -43,9 +44,9 @@ void lunge(Battle& b, int kind, int side) {
 // The number: four digits that rise from the floor one after the other,
 // fall, bounce twice and come to rest on the floor.
 void popup(Battle& b, int kind, int side, int value) {
-    platform::PictureBox* pic = b.ctl.MainPic;
-    platform::PictureBox* back = b.ctl.Back;
-    platform::PictureBox* mask = b.ctl.BackMask;
+    platform::PictureBox* pic = ctl(b).MainPic;
+    platform::PictureBox* back = ctl(b).Back;
+    platform::PictureBox* mask = ctl(b).BackMask;
     const int colourset = kind == anirecovery ? 1 : 0;
     const int speed = b.g->config(cfgbattlespeed);
 
@@ -146,8 +147,8 @@ int digitcellx(int d) { return 24 * (d % 5); }
 int digitcelly(int d, int colourset) { return 601 + 24 * (d / 5) + 48 * colourset; }
 
 void drawfighter(Battle& b, int k, int dx, int olddx) {
-    platform::PictureBox* pic = b.ctl.MainPic;
-    platform::PictureBox* back = b.ctl.Back;
+    platform::PictureBox* pic = ctl(b).MainPic;
+    platform::PictureBox* back = ctl(b).Back;
     if (!pic || !back) return;
     const int oldx = b.fighterx(k) + sign(k) * olddx;
     const int y = b.fightery(k);

@@ -4,6 +4,7 @@
 
 #include "battle/rules/codes.h"
 #include "battle/rules/stats.h"
+#include "battle/view/controls.h"
 #include "battle/view/picnum.h"
 #include "data/labels.h"
 #include "platform/application.h"
@@ -121,7 +122,7 @@ void markrefuse(Battle& b, int slot, IntRef code) {
         case 8: word = "×装備制限"; break;
         default: return;
     }
-    PictureBox* p = box(b.ctl.card[slot]);
+    PictureBox* p = box(ctl(b).card[slot]);
     if (!p) return;
     filled(*p, 2, 50, right, 62, kGreen);
     label(*p, 2, 50, word);
@@ -130,13 +131,13 @@ void markrefuse(Battle& b, int slot, IntRef code) {
 void drawplayerdata(Battle& b) {
     const char* const names[2] = {"プレイヤー", "コンピューター"};
     for (int p = 0; p <= 1; ++p) {
-        PictureBox* panel = b.ctl.playerdata[p];
+        PictureBox* panel = ctl(b).playerdata[p];
         if (!panel) continue;
         panel->Cls();
         panel->Print(names[p]);
     }
     for (int p = 0; p <= 1; ++p) {
-        PictureBox* panel = b.ctl.playerdata[p];
+        PictureBox* panel = ctl(b).playerdata[p];
         if (!panel) continue;
         panel->Print("所持ＷＴ" + rt::Str(b.wt(p)));
         panel->Print("サクリファイス" + rt::Str(b.sacrifice(p)));
@@ -153,7 +154,7 @@ void drawfield(Battle& b) {
 
     Color framecolour = kBlack;
     for (int s = 0; s <= 11; ++s) {
-        PictureBox* p = box(b.ctl.card[s]);
+        PictureBox* p = box(ctl(b).card[s]);
         const int card = b.unit(s, ucard);
         if (b.unit(s, uwait) == 0) framecolour = kWhite;
         else if (b.unit(s, uwait) == 1) framecolour = kBlack;
@@ -173,9 +174,9 @@ void drawfield(Battle& b) {
         }
 
         if (b.cputurn == 1) {
-            for (platform::Control* c : b.ctl.card)
+            for (platform::Control* c : ctl(b).card)
                 if (c) c->Enabled(false);
-            for (platform::Control* c : b.ctl.SetCard)
+            for (platform::Control* c : ctl(b).SetCard)
                 if (c) c->Enabled(false);
         }
 
@@ -207,7 +208,7 @@ void drawfield(Battle& b) {
     if (b.mode == modecrystal) {
         for (int i = 0; i <= 5; ++i) {
             const int s = slotof(b.turn, i);
-            PictureBox* p = box(b.ctl.card[s]);
+            PictureBox* p = box(ctl(b).card[s]);
             if (b.unit(s, ucard) != 0 && b.slotstate(s, 0) < 5 && b.slotstate(s, 2) == 0 && b.wt(b.turn) >= 10 &&
                 b.slotstate(s, 1) == 0) {
                 if (p) {
@@ -226,15 +227,15 @@ void drawfield(Battle& b) {
     } else if (b.mode == modeattack) {
         for (int i = 0; i <= 5; ++i)
             if (b.attacker(i) == 1)
-                if (PictureBox* p = box(b.ctl.card[slotof(b.turn, i)])) frame(*p, kPlaceColours[i]);
+                if (PictureBox* p = box(ctl(b).card[slotof(b.turn, i)])) frame(*p, kPlaceColours[i]);
     } else if (b.mode == modeblock) {
         for (int i = 0; i <= 5; ++i)
             if (b.attacker(i) == 1)
-                if (PictureBox* p = box(b.ctl.card[slotof(1 - b.turn, i)])) frame(*p, kPlaceColours[i]);
+                if (PictureBox* p = box(ctl(b).card[slotof(1 - b.turn, i)])) frame(*p, kPlaceColours[i]);
         for (int i = 0; i <= 5; ++i) {
             const int blocked = b.blocker(i);
             if (blocked > 0)
-                if (PictureBox* p = box(b.ctl.card[slotof(b.turn, i)])) frame(*p, kPlaceColours[blocked - 1]);
+                if (PictureBox* p = box(ctl(b).card[slotof(b.turn, i)])) frame(*p, kPlaceColours[blocked - 1]);
         }
     }
 }
@@ -246,7 +247,7 @@ void drawhand(Battle& b) {
     for (int k = 0; k <= 7; ++k) {
         const int c = b.hand(side, k);
         const std::string tag = kindtag(b, c);
-        PictureBox* p = box(b.ctl.mycard[k]);
+        PictureBox* p = box(ctl(b).mycard[k]);
         if (c == 0) {
             if (p) p->Visible(false);
             continue;
@@ -262,7 +263,7 @@ void drawhand(Battle& b) {
     int n = count([&](int c) { return b.hand(side, c); });
     if (n < 0) n = 0;
     if (b.hand(side, 8) != 0) {
-        if (PictureBox* p = box(b.ctl.mycard[7])) {
+        if (PictureBox* p = box(ctl(b).mycard[7])) {
             const std::string file = platform::programfolder().string() + "\\image\\click.bmp";
             try {
                 p->Picture(platform::LoadPicture(file));
@@ -279,13 +280,13 @@ void drawhand(Battle& b) {
 
     if ((b.mode == modeability || b.mode == modepick || b.mode == modetarget) && b.fromhand > 0 &&
         b.selhand >= 0 && b.selhand <= 7)
-        if (PictureBox* p = box(b.ctl.mycard[b.selhand])) frame(*p, kGreen);
+        if (PictureBox* p = box(ctl(b).mycard[b.selhand])) frame(*p, kGreen);
 }
 
 void drawsetcards(Battle& b) {
     if (b.nodraw == 1) return;
     for (int k = 0; k <= 6; ++k) {
-        PictureBox* p = box(b.ctl.SetCard[k]);
+        PictureBox* p = box(ctl(b).SetCard[k]);
         const int c = b.setzone(k, 0);
         if (!p) continue;
         if (c == 0) {

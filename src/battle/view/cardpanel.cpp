@@ -6,6 +6,7 @@
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
 #include "battle/view/commandbuttons.h"
+#include "battle/view/controls.h"
 #include "battle/view/details.h"
 #include "battle/view/picnum.h"
 #include "battle/view/statusnames.h"
@@ -22,9 +23,9 @@ namespace {
 
 using namespace platform::palette;
 
-platform::PictureBox* strip(const Battle& b) { return dynamic_cast<platform::PictureBox*>(b.ctl.maincard5); }
-platform::Label* label(const Battle& b) { return dynamic_cast<platform::Label*>(b.ctl.maincard4); }
-platform::PictureBox* picture(const Battle& b) { return dynamic_cast<platform::PictureBox*>(b.ctl.maincard); }
+platform::PictureBox* strip(const Battle& b) { return dynamic_cast<platform::PictureBox*>(ctl(b).maincard5); }
+platform::Label* label(const Battle& b) { return dynamic_cast<platform::Label*>(ctl(b).maincard4); }
+platform::PictureBox* picture(const Battle& b) { return dynamic_cast<platform::PictureBox*>(ctl(b).maincard); }
 
 void visible(platform::Control* c, bool on) {
     if (c) c->Visible(on);
@@ -235,11 +236,11 @@ void stripprint(Battle& b, const std::string& text) {
 }
 
 void stripheight(Battle& b, int height) {
-    if (b.ctl.maincard5) b.ctl.maincard5->Height(height);
+    if (ctl(b).maincard5) ctl(b).maincard5->Height(height);
 }
 
 void stripcolour(Battle& b, unsigned colour) {
-    if (b.ctl.maincard5) b.ctl.maincard5->BackColor(colour);
+    if (ctl(b).maincard5) ctl(b).maincard5->BackColor(colour);
 }
 
 std::string labelcaption(const Battle& b) {
@@ -252,29 +253,29 @@ void labelcaption(Battle& b, const std::string& text) {
 }
 
 void labelplace(Battle& b, int top, int height) {
-    if (platform::Control* l = b.ctl.maincard4) {
+    if (platform::Control* l = ctl(b).maincard4) {
         l->Top(top);
         l->Height(height);
     }
 }
 
 void labelcolour(Battle& b, unsigned colour) {
-    if (b.ctl.maincard4) b.ctl.maincard4->BackColor(colour);
+    if (ctl(b).maincard4) ctl(b).maincard4->BackColor(colour);
 }
 
-void showstrip(Battle& b, bool on) { visible(b.ctl.maincard5, on); }
+void showstrip(Battle& b, bool on) { visible(ctl(b).maincard5, on); }
 
-void showlabel(Battle& b, bool on) { visible(b.ctl.maincard4, on); }
+void showlabel(Battle& b, bool on) { visible(ctl(b).maincard4, on); }
 
 void showarrows(Battle& b, bool on, unsigned colour) {
-    for (platform::Control* a : b.ctl.maincard6) {
+    for (platform::Control* a : ctl(b).maincard6) {
         if (!a) continue;
         a->Visible(on);
         a->BackColor(colour);
     }
 }
 
-void showtab(Battle& b, int k, bool on) { visible(b.ctl.maincard3[k], on); }
+void showtab(Battle& b, int k, bool on) { visible(ctl(b).maincard3[k], on); }
 
 void bigcard(Battle& b, int card) {
     platform::PictureBox* p = picture(b);
@@ -310,10 +311,10 @@ void showinfo(Battle& b, int slot, int card) {
 void cardpanel(Battle& b, int slot, int card) {
     b.selslot = slot;
     b.selcard = card;
-    visible(b.ctl.maincard, true);
+    visible(ctl(b).maincard, true);
     showstrip(b, true);
     labelcaption(b, "");
-    if (platform::Control* s = b.ctl.maincard5) s->Move(550, 205, 200, 162);
+    if (platform::Control* s = ctl(b).maincard5) s->Move(550, 205, 200, 162);
     stripcolour(b, viewcolour(0));
     stripclear(b);
     labelcolour(b, viewcolour(0));

@@ -2,6 +2,7 @@
 
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
+#include "battle/view/controls.h"
 #include "platform/palette.h"
 
 namespace battle {
@@ -22,7 +23,7 @@ void plain(platform::Label& l) {
 
 }  // namespace
 
-platform::Label* commandbutton(Battle& b, int k) { return dynamic_cast<platform::Label*>(b.ctl.command[k]); }
+platform::Label* commandbutton(Battle& b, int k) { return dynamic_cast<platform::Label*>(ctl(b).command[k]); }
 
 void showphasebutton(Battle& b) {
     const PhaseButton pb = phasebutton(b.mode);
@@ -54,7 +55,7 @@ void clearcommands(Battle& b) {
             l->Caption("");
             plain(*l);
         } else {
-            hide(b.ctl.command[k]);
+            hide(ctl(b).command[k]);
         }
     }
 }
@@ -65,14 +66,14 @@ void setcommands(Battle& b) {
             l->Visible(false);
             plain(*l);
         } else {
-            hide(b.ctl.command[k]);
+            hide(ctl(b).command[k]);
         }
     }
     showphasebutton(b);
 }
 
 void resetcommands(Battle& b) {
-    BattleControls& c = b.ctl;
+    const BattleControls& c = ctl(b);
     hide(c.maincard);
     hide(c.maincard4);
     hide(c.maincard5);

@@ -2,6 +2,7 @@
 
 #include "battle/rules/codes.h"
 #include "battle/view/cardpanel.h"
+#include "battle/view/controls.h"
 #include "battle/view/statusnames.h"
 #include "platform/controls.h"
 #include "platform/palette.h"
@@ -30,7 +31,7 @@ constexpr Tab kTabs[5][5] = {
 
 void tabs(Battle& b, int view) {
     for (int k = 0; k <= 4; ++k) {
-        auto* t = dynamic_cast<platform::Label*>(b.ctl.maincard3[k]);
+        auto* t = dynamic_cast<platform::Label*>(ctl(b).maincard3[k]);
         if (!t) continue;
         t->Left(kTabs[view][k].left);
         t->Width(kTabs[view][k].width);
@@ -193,7 +194,7 @@ void showequip(Battle& b) {
         }
     }
 
-    if (auto* p = dynamic_cast<platform::PictureBox*>(b.ctl.maincard)) {
+    if (auto* p = dynamic_cast<platform::PictureBox*>(ctl(b).maincard)) {
         p->FontSize(11);
         p->Line(2, 182, 198, 198, kWhite, platform::BF);
         p->ForeColor(kBlack);
@@ -211,7 +212,7 @@ void equipline(Battle& b, int card, int mode) {
     cardpanel(b, previewslot, card);
     b.line = prefix + equipmodename(mode);
     for (int k = 0; k <= 4; ++k) showtab(b, k, true);
-    for (platform::Control* a : b.ctl.maincard6)
+    for (platform::Control* a : ctl(b).maincard6)
         if (a) a->Visible(true);
 }
 

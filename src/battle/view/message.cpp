@@ -1,6 +1,7 @@
 #include "battle/view/message.h"
 
 #include "battle/rules/trace.h"
+#include "battle/view/controls.h"
 #include "platform/controls.h"
 #include "platform/palette.h"
 
@@ -16,7 +17,7 @@ constexpr int kFullHeight = 90;
 
 void showmessage(Battle& b, const std::string& text) {
     trace("message", text);
-    platform::PictureBox* box = b.ctl.message;
+    platform::PictureBox* box = ctl(b).message;
     if (!box) return;
     box->Height(kFullHeight);
     box->Cls();
@@ -32,7 +33,7 @@ void showmessage4(Battle& b, const std::string& line1, const std::string& line2,
     trace("message", line2, 2);
     trace("message", line3, 3);
     trace("message", line4, 4);
-    platform::PictureBox* box = b.ctl.message;
+    platform::PictureBox* box = ctl(b).message;
     if (!box) return;
     box->Height(kFullHeight);
     box->Cls();

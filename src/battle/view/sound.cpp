@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/view/controls.h"
 #include "data/music.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -30,7 +31,7 @@ std::string midi(const char* name) { return data::mediafile(platform::programfol
 void playsound(Battle& b, int n) {
     std::optional<std::string> file;
     if (n >= 0 && n <= 6) file = midi(kSounds[n]);
-    if (b.ctl.MMControl2) data::playstep(*b.ctl.MMControl2, file);
+    if (ctl(b).MMControl2) data::playstep(*ctl(b).MMControl2, file);
 }
 
 void loopmusic(Battle& b) {
@@ -48,7 +49,7 @@ void loopmusic(Battle& b) {
         file = midi(kWinTune);
     }
     // 200: an empty file name, which opens nothing: silence.
-    if (b.ctl.MMControl1) data::playstep(*b.ctl.MMControl1, file);
+    if (ctl(b).MMControl1) data::playstep(*ctl(b).MMControl1, file);
 }
 
 }  // namespace battle

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/rules/msgqueue.h"
+#include "battle/view/controls.h"
 #include "platform/platform.h"
 #include "runtime/text.h"
 
@@ -213,7 +214,7 @@ TEST_F(Fight, TheCutinCoversTheBoardAndTheBlowsAreAnimated) {
         SCOPED_TRACE(pictures);
         auto board = std::make_unique<CutinBoard>();
         FightScene s;
-        s.b.ctl = board->ctl;
+        s.b.screen = &board->ctl;
         s.tables->config(2) = pictures;
         s.ad(1, abcutin) = 1;
         s.b.cutincard(0) = attacker;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/view/anitext.h"
+#include "battle/view/controls.h"
 #include "platform/platform.h"
 #include "tests/battle/combat/scene.h"
 
@@ -40,13 +41,15 @@ public:
     CutinForm() : Form("vexmain", 800, 600) {
         card0 = &addpicture("card", 0);
         card0->Visible(false);
+        ctl.card[0] = card0;
     }
     platform::PictureBox* card0;
+    BattleControls ctl;
 };
 
 TEST_F(Strike, UnderTheCutinTheBlowIsAnimated) {
     auto form = std::make_unique<CutinForm>();
-    b.ctl.card[0] = form->card0;
+    b.screen = &form->ctl;
     cd(attacker, 4) = 25;
     resolvestrike(b, 0);
     const std::vector<std::string> want = {"sound01", "攻撃＞カード101", "ani(  1,0,  25)", "ani( 11,1,  25)",
@@ -55,7 +58,7 @@ TEST_F(Strike, UnderTheCutinTheBlowIsAnimated) {
 
     // The other participant's blow: the striker is 1, healing shows kind 12.
     Scene s;
-    s.b.ctl.card[0] = form->card0;
+    s.b.screen = &form->ctl;
     s.ability(26, "ケアル", 1, 1);
     s.b.actability(1) = 26;
     s.b.unit(0, uhp) = 10;

@@ -51,7 +51,7 @@ struct Scene : BattleBoard {
     std::unique_ptr<BoardForm> form = std::make_unique<BoardForm>();
 
     Scene() {
-        b.ctl = form->ctl;
+        b.screen = &form->ctl;
         b.selhand = 8;
         b.wt(0) = 30;
         b.wt(1) = 30;
@@ -104,10 +104,10 @@ struct Scene : BattleBoard {
         for (int p = 0; p <= 99; ++p) b.hand(side, p) = p < static_cast<int>(cards.size()) ? cards[p] : 0;
     }
 
-    platform::Label& button(int k) { return *dynamic_cast<platform::Label*>(b.ctl.command[k]); }
+    platform::Label& button(int k) { return *dynamic_cast<platform::Label*>(ctl(b).command[k]); }
     std::string caption(int k) { return button(k).Caption(); }
     bool shown(int k) { return button(k).Visible(); }
-    std::string label() { return b.ctl.ability->Caption(); }
+    std::string label() { return ctl(b).ability->Caption(); }
     // The captions of the visible buttons, "" for a hidden one.
     std::vector<std::string> bar() {
         std::vector<std::string> v;

@@ -67,7 +67,7 @@ TEST_F(Clicks, ChoosingATargetlessAbilityOpensItsPromptAndCancelReturnsToTheMenu
     command_Click(b, 1);
     EXPECT_EQ(b.mode, modeability);
     EXPECT_EQ(b.actability(0), 40);
-    EXPECT_EQ(b.ctl.message->Height(), 18);
+    EXPECT_EQ(ctl(b).message->Height(), 18);
     EXPECT_EQ(bar(), (Bar{"ＯＫ", "", "", "", "", " キャンセル "}));
     EXPECT_EQ(lastmessage(), "<守る> QUICK  ");
     command_Click(b, 5);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "battle/commands/commandbar.h"
+#include "battle/view/controls.h"
 #include "battle/view/message.h"
 #include "tests/battle/screen.h"
 
@@ -42,7 +43,9 @@ protected:
             scratch.Move(0, 0, screen().message->Width(), 72);
             scratch.font(screen().message->font());
             auto other = std::make_unique<Battle>();
-            other->ctl.message = &scratch;
+            battle::BattleControls only;
+            only.message = &scratch;
+            other->screen = &only;
             battle::showmessage4(*other, l1, l2, "", "");
             want = scratch.image();
         });

@@ -15,7 +15,7 @@ struct ConditionsScene : Scene {
         place(0, 50);
         b.actplayer = 0;
         b.actslot(0) = 0;
-        b.ctl.ability->Caption("前");
+        ctl(b).ability->Caption("前");
         for (int a : {299, 300, 310, 613}) ability(a, 6);
     }
     // The ability in use: timing 0, WT cost, target code, sacrifice cost, magic.

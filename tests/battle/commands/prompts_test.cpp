@@ -90,7 +90,7 @@ TEST_F(Prompts, AnAbilityOfCode37FramesEveryUnitButThePlayerCardsInRed) {
     confirmcmd(b);
     EXPECT_EQ(b.useability, 800);
     EXPECT_EQ(bar(), kOK);
-    auto at = [&](int slot) { return dynamic_cast<platform::PictureBox*>(b.ctl.card[slot])->Point(0, 0); };
+    auto at = [&](int slot) { return dynamic_cast<platform::PictureBox*>(ctl(b).card[slot])->Point(0, 0); };
     EXPECT_EQ(at(0), 0x0000FFu);
     EXPECT_EQ(at(6), 0x0000FFu);
     EXPECT_NE(at(5), 0x0000FFu);

@@ -169,8 +169,8 @@ TEST_F(Summon, MarksummonShowsTheReasonOrMarksTheFreeOwnPlaces) {
     marksummon(b);
     EXPECT_EQ(lastmessage(), "召喚する場所の選択");
     EXPECT_EQ(marked(), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(b.ctl.card[2]->BackColor(), 0x00FFFFu);
-    EXPECT_TRUE(b.ctl.card[2]->Enabled());
+    EXPECT_EQ(ctl(b).card[2]->BackColor(), 0x00FFFFu);
+    EXPECT_TRUE(ctl(b).card[2]->Enabled());
 }
 
 TEST_F(Summon, TheCommandAndAClickOnAMarkedPlacePayAndPlaceTheUnit) {

@@ -103,7 +103,7 @@ TEST_F(BattleEnd, TheResultMusicRecordAndClosingLines) {
         battleend(s.b);
         EXPECT_EQ(s.b.endflag, c.result);
         EXPECT_EQ(s.b.bgm, c.bgm);
-        EXPECT_EQ(s.b.ctl.MMControl1->Command(), c.result == 0 ? "" : "close");
+        EXPECT_EQ(ctl(s.b).MMControl1->Command(), c.result == 0 ? "" : "close");
         EXPECT_EQ(s.g.battlerecord(9, 1), c.wins);
         EXPECT_EQ(s.g.battlerecord(9, 2), c.losses);
         EXPECT_EQ(logged("message4"), c.closing.empty() ? std::vector<std::string>{}

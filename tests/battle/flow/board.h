@@ -53,7 +53,7 @@ struct Scene : BattleBoard {
     data::Module1& g = *tables;
 
     Scene() {
-        b.ctl = form->ctl;
+        b.screen = &form->ctl;
         calls().clear();
         fakes() = Fakes{};
         g.config(1) = 10;

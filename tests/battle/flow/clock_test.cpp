@@ -56,7 +56,7 @@ TEST_F(Clock, FromTheTurnStartToTheCrystalPhase) {
     for (int t = 0; t < 1000 && !(b.mode == modecrystal && b.timermode == timerrun); ++t) {
         if (b.timermode != timerrun) {
             bannerticks += 1;
-            EXPECT_FALSE(b.ctl.card[5]->Enabled()) << "input stays locked under the banner";
+            EXPECT_FALSE(ctl(b).card[5]->Enabled()) << "input stays locked under the banner";
         }
         if (modes.empty() || modes.back() != b.mode) modes.push_back(b.mode);
         tick();
@@ -64,17 +64,17 @@ TEST_F(Clock, FromTheTurnStartToTheCrystalPhase) {
     EXPECT_EQ(modes, (std::vector<int>{modeturnstart, modedraw, modepassive, modeupkeep, modeplay, modeupkeep,
                                        modeplay, modeupkeep, modecrystalstart, modecrystal}));
     EXPECT_EQ(bannerticks, 19 + 2) << "the turn's banner slides, the crystal phase's is shown at once";
-    EXPECT_EQ(dynamic_cast<platform::Label*>(b.ctl.Label1)->Caption(), "ターン 1");
-    EXPECT_EQ(b.ctl.command2[0]->Caption(), "クリスタルフェイズ");
-    EXPECT_EQ(b.ctl.command2[0]->Left(), 10);
-    EXPECT_EQ(b.ctl.Timer1->Interval(), 15);
+    EXPECT_EQ(dynamic_cast<platform::Label*>(ctl(b).Label1)->Caption(), "ターン 1");
+    EXPECT_EQ(ctl(b).command2[0]->Caption(), "クリスタルフェイズ");
+    EXPECT_EQ(ctl(b).command2[0]->Left(), 10);
+    EXPECT_EQ(ctl(b).Timer1->Interval(), 15);
     EXPECT_EQ(b.turncount, 1);
     EXPECT_EQ(b.wt(0), 50);
     EXPECT_EQ(b.hand(0, 0), 0) << "no draw in the battle's first turn";
     EXPECT_EQ(b.unit(0, uhp), 20);
     EXPECT_EQ(b.unit(7, uhp), 40);
     EXPECT_EQ(logged("markcrystal").size(), 1u);
-    EXPECT_TRUE(b.ctl.card[5]->Enabled());
+    EXPECT_TRUE(ctl(b).card[5]->Enabled());
     EXPECT_EQ(b.endflag, 0);
 }
 
@@ -170,7 +170,7 @@ TEST_F(Clock, TheInputPhasesWaitForTheComputerOrPressOnTheirOwn) {
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(s.b.gameflag(3), 0);
         if (c.flag3) {
-            EXPECT_FALSE(s.b.ctl.card[5]->Enabled());
+            EXPECT_FALSE(ctl(s.b).card[5]->Enabled());
         }
     }
 }
@@ -213,12 +213,12 @@ TEST_F(Clock, ResolvingSetsTheQuickIntervalOnlyForActionsWithoutATargetCode) {
         s.b.actability(0) = 40;
         s.b.mode = moderesolve;
         s.b.msgpos = 7;
-        s.b.ctl.Timer1->Interval(15);
+        ctl(s.b).Timer1->Interval(15);
         s.tick();
         EXPECT_EQ(logged("resolvebattle").size(), 1u);
         EXPECT_EQ(s.b.mode, modeplay);
         EXPECT_EQ(s.b.msgpos, 0);
-        EXPECT_EQ(s.b.ctl.Timer1->Interval(), code == 0 ? 3 : 15);
+        EXPECT_EQ(ctl(s.b).Timer1->Interval(), code == 0 ? 3 : 15);
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(Clock, EmptyDrawPilesEndTheBattleAfterTheCrystalBanner) {
     EXPECT_EQ(b.bgm, 101);
     tick();
     EXPECT_EQ(b.bgm, 200);
-    EXPECT_EQ(b.ctl.MMControl1->Command(), "close");
+    EXPECT_EQ(ctl(b).MMControl1->Command(), "close");
     tick(50);
     EXPECT_EQ(b.effectstep, endticks);
 }
@@ -278,7 +278,7 @@ TEST(ClockWindow, AHundredTicksAfterTheEndTheMenuTakesOver) {
     app->registerform("deckmain", [&] { return std::make_unique<Menu>(menuloads); });
     app->registerform("vexmain", [&] {
         auto f = std::make_unique<BattleForm>();
-        s.b.ctl = f->ctl;
+        s.b.screen = &f->ctl;
         return f;
     });
     h->start([&] { app->show("vexmain"); });

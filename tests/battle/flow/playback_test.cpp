@@ -61,11 +61,11 @@ TEST_F(Playback, ASoundThenATextThenTheEnd) {
     step();
     EXPECT_EQ(shown(), Lines{"message:攻撃！"});
     EXPECT_EQ(b.msgpos, 1);
-    b.ctl.Timer1->Interval(3);
+    ctl(b).Timer1->Interval(3);
     step();
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(b.mode, modemain);
-    EXPECT_EQ(b.ctl.Timer1->Interval(), 15);
+    EXPECT_EQ(ctl(b).Timer1->Interval(), 15);
     EXPECT_EQ(logged("setcommands").size(), 1u);
 }
 
@@ -125,9 +125,9 @@ TEST_F(Playback, InTheCutInTheFlashCoversTheFighter) {
     g.abilitydata(0, 4) = 1;  // the other side's action shows in the cut-in
     queue({"flash-red 1", "text"});
     step();
-    EXPECT_EQ(b.ctl.MainPic->Point(422, 42), kRed);
-    EXPECT_EQ(b.ctl.MainPic->Point(617, 237), kRed);
-    EXPECT_NE(b.ctl.MainPic->Point(618, 238), kRed);
+    EXPECT_EQ(ctl(b).MainPic->Point(422, 42), kRed);
+    EXPECT_EQ(ctl(b).MainPic->Point(617, 237), kRed);
+    EXPECT_NE(ctl(b).MainPic->Point(618, 238), kRed);
     EXPECT_NE(at(6, 2, 2), kRed);
 }
 
@@ -137,7 +137,7 @@ TEST_F(Playback, TheEndRemovesTheDeadAndGivesTheBoardBack) {
     b.gameflag(9) = 51;
     b.savedmode = modeability;
     b.useability = 77;
-    for (auto* c : b.ctl.card) c->Enabled(false);
+    for (auto* c : ctl(b).card) c->Enabled(false);
     queue({});
     step();
     EXPECT_EQ(b.unit(0, ucard), 0) << "removed by unit death";
@@ -147,8 +147,8 @@ TEST_F(Playback, TheEndRemovesTheDeadAndGivesTheBoardBack) {
     EXPECT_EQ(b.savedmode, 0);
     EXPECT_EQ(b.useability, 0);
     EXPECT_EQ(b.gameflag(9), 0);
-    EXPECT_TRUE(b.ctl.card[5]->Enabled());
-    EXPECT_FALSE(b.ctl.MainPic->Visible());
+    EXPECT_TRUE(ctl(b).card[5]->Enabled());
+    EXPECT_FALSE(ctl(b).MainPic->Visible());
     EXPECT_EQ(logged("setcommands").size(), 1u);
     EXPECT_FALSE(logged("drawfield").empty());
 }
@@ -167,8 +167,8 @@ TEST_F(Playback, ASavedSecondActionChainsWithTheBoardLocked) {
     EXPECT_EQ((std::vector<int>{b.actslot(0), b.actability(0), b.actslot(1), b.actability(1)}),
               (std::vector<int>{7, 64, 1, 1}));
     EXPECT_EQ(b.gameflag(10), 54) << "the chain keeps the action's flags";
-    EXPECT_FALSE(b.ctl.card[5]->Enabled());
-    EXPECT_FALSE(b.ctl.card[0]->Enabled());
+    EXPECT_FALSE(ctl(b).card[5]->Enabled());
+    EXPECT_FALSE(ctl(b).card[0]->Enabled());
     EXPECT_TRUE(logged("setcommands").empty());
 }
 
@@ -184,14 +184,14 @@ TEST_F(Playback, QueuedTriggeredAbilitiesResolveOneAfterAnother) {
         EXPECT_EQ(b.mode, moderesolve);
         EXPECT_EQ(b.actslot(1), expected);
         EXPECT_EQ(b.actslot(0), 0) << "the same unit acts";
-        EXPECT_FALSE(b.ctl.card[5]->Enabled());
+        EXPECT_FALSE(ctl(b).card[5]->Enabled());
     }
     EXPECT_EQ(b.actability(0), 301);
     queue({});
     b.mode = modeplay;
     step();
     EXPECT_EQ(b.mode, modemain);
-    EXPECT_TRUE(b.ctl.card[5]->Enabled());
+    EXPECT_TRUE(ctl(b).card[5]->Enabled());
 }
 
 }  // namespace

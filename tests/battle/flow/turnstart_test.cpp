@@ -106,8 +106,8 @@ TEST_F(TurnStart, TheTurnSideBecomesActiveAndTheTurnIsAnnounced) {
     EXPECT_EQ(b.gameflag(30), 0);
     EXPECT_EQ(b.gameflag(33), 0);
     EXPECT_EQ(b.turncount, 5);
-    EXPECT_EQ(dynamic_cast<platform::Label*>(b.ctl.Label1)->Caption(), "ターン 5");
-    EXPECT_EQ(b.ctl.command2[0]->Caption(), "あなたのターンです");
+    EXPECT_EQ(dynamic_cast<platform::Label*>(ctl(b).Label1)->Caption(), "ターン 5");
+    EXPECT_EQ(ctl(b).command2[0]->Caption(), "あなたのターンです");
     EXPECT_EQ(b.timermode, timerbanner);
     EXPECT_EQ(b.cputurn, 0);
     EXPECT_TRUE(logged("message4").empty()) << "the remark is the computer's";
@@ -119,7 +119,7 @@ TEST_F(TurnStart, TheTurnSideBecomesActiveAndTheTurnIsAnnounced) {
     EXPECT_EQ(b.cputurn, 1);
     EXPECT_EQ(b.actplayer, 1);
     EXPECT_EQ(b.unit(11, uwait), 1);
-    EXPECT_EQ(b.ctl.command2[0]->Caption(), "コンピューターのターン");
+    EXPECT_EQ(ctl(b).command2[0]->Caption(), "コンピューターのターン");
     EXPECT_EQ(logged("message4"), std::vector<std::string>{"message4:敵|いくぞ||"});
 }
 

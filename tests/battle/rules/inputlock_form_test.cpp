@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/rules/inputlock.h"
+#include "battle/view/controls.h"
+#include "battle/view/inputlock.h"
 #include "platform/platform.h"
 #include "tests/battle/board.h"
 
@@ -42,7 +43,7 @@ public:
 
 struct InputLock : BattleBoard, ::testing::Test {
     std::unique_ptr<BoardForm> form = std::make_unique<BoardForm>();
-    InputLock() { b.ctl = form->ctl; }
+    InputLock() { b.screen = &form->ctl; }
     const std::set<std::string> panel = {"maincard", "maincard3(0)", "maincard3(1)", "maincard3(2)",
                                          "maincard3(3)", "maincard3(4)", "maincard4", "maincard6(0)",
                                          "maincard6(1)", "Label1"};

@@ -1,4 +1,4 @@
-#include "battle/rules/inputlock.h"
+#include "battle/view/inputlock.h"
 
 #include <memory>
 
