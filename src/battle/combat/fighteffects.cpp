@@ -6,13 +6,13 @@
 #include "battle/combat/death.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-using ask::floordiv;
 using ask::has;
 
 // The steal of ability 500: the thief takes every held card of the victim
@@ -63,7 +63,7 @@ void blockedattacker(Battle& b, int side) {
         }
     }
     if (has(b, U(), 656) && ask::resist(b, T(), 12) == resistnormal) {
-        b.hpplus(T(), 2) -= floordiv(ask::maxhp(b, T()), 2);
+        b.hpplus(T(), 2) -= rt::halve(ask::maxhp(b, T()));
         queueline(b, "更にＭＡＸＨＰ半減！");
     }
     if (A() == 500) {

@@ -4,12 +4,12 @@
 
 #include "battle/rules/ask.h"
 #include "battle/rules/msgqueue.h"
+#include "runtime/intdiv.h"
 
 namespace battle {
 
 namespace {
 
-using ask::floordiv;
 using ask::has;
 
 // A unit's abilities, gathered at the first question about them and kept
@@ -85,7 +85,7 @@ Base basepower(Battle& b, int ability, int u, int t) {
             const int f = pickvalue(b.gameflag(9), 51, 52, 212);
             const int k = pickvalue(b.gameflag(10), 53, 54, 213);
             const int h = pickvalue(b.gameflag(11), 55, 56, 214);
-            return {floordiv(f + k + h, 2), 0};
+            return {rt::halve(f + k + h), 0};
         }
         case 316: {
             if (isplayerslot(t)) return {0, 1};
@@ -194,7 +194,7 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
         p = -static_cast<long long>(b.j);
     } else if (m > 0) {
         const long long w = 4LL * weak + half;
-        p = floordiv(w * b.j, 2LL * m);
+        p = rt::floordiv(w * b.j, 2LL * m);
         b.hitflag = 1;
     }
     b.element = 0;
@@ -242,7 +242,7 @@ void abilitypower(Battle& b, int ability, int side) {
 
     if (magic) {
         const int boost = boostof(b.element);
-        if (boost > 0 && ua.has(boost)) p = floordiv(p * 3, 2);
+        if (boost > 0 && ua.has(boost)) p = rt::floordiv(p * 3, 2);
     }
 
     if (single) {
@@ -264,7 +264,7 @@ void abilitypower(Battle& b, int ability, int side) {
         if (ua.has(294) || ua.has(265)) {
             const bool critical = ask::roll(b, 50);
             if (critical && p > 0) {
-                p += floordiv(p, 2);
+                p += rt::halve(p);
                 queueline(b, "クリティカルヒット！");
             }
         }

@@ -5,13 +5,13 @@
 #include "battle/rules/ask.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-using ask::floordiv;
 using ask::has;
 using ask::type;
 
@@ -60,14 +60,14 @@ void blowreactions(Battle& b, int side, int d) {
         queueline(b, "更に与えたダメージの分だけＭＡＸＨＰダウン");
     }
     if (A() == 526 && d > 0) {
-        b.hpplus(T(), 2) -= floordiv(d, 2);
+        b.hpplus(T(), 2) -= rt::halve(d);
         queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
     if (has(b, T(), 335) && acting && d > 0) b.atplus(T(), 1) += 20;
     if (has(b, T(), 336) && acting && d > 0) b.hpplus(T(), 1) += 20;
     if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
     if (A() == 424 && !isplayerslot(T()) && d > 0) {
-        b.hpplus(T(), 2) -= floordiv(d, 2);
+        b.hpplus(T(), 2) -= rt::halve(d);
         queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
     if (has(b, U(), 352) && isplayerslot(T()) && d > 0 && b.hpplus(U(), 2) < 30) {
@@ -174,7 +174,7 @@ void blowadditions(Battle& b, int side, int d) {
     }
 
     if (has(b, U(), 295)) {
-        const int h = static_cast<int>(floordiv(d, 2));
+        const int h = static_cast<int>(rt::halve(d));
         if (type(b, T(), 12)) {
             damageunit(b, U(), h);
             damageunit(b, T(), -h);

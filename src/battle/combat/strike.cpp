@@ -10,13 +10,13 @@
 #include "battle/combat/reactions.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/view/anitext.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-using ask::floordiv;
 using ask::has;
 using ask::type;
 
@@ -29,7 +29,7 @@ bool movestoplayer(Battle& b, int rule, int u, int t) {
         case 313:
         case 626: return ask::at(b, t) <= 10;
         case 627: {
-            const int half = floordiv(ask::at(b, u), 2);
+            const int half = rt::halve(ask::at(b, u));
             return half >= ask::at(b, t);
         }
         case 314: return ask::lv(b, t) <= 20;
@@ -291,18 +291,18 @@ void resolvestrike(Battle& b, int side) {
             case resistweak: v *= 2; break;
             case resistnull: v = 0; break;
             case resistabsorb: v = -v; break;
-            case resisthalf: v = floordiv(v, 2); break;
+            case resisthalf: v = rt::halve(v); break;
             default: break;
         }
         if (ask::physical(b, A()) && b.ailment(T(), 13) > 0) v *= 2;
-        if (ask::physical(b, A()) && (b.effect(T(), 2) > 0 || has(b, T(), 260))) v = floordiv(v, 2);
-        if (scope == 3 && (b.effect(T(), 1) > 0 || has(b, T(), 261) || b.aura(side, 9) == 1)) v = floordiv(v, 2);
+        if (ask::physical(b, A()) && (b.effect(T(), 2) > 0 || has(b, T(), 260))) v = rt::halve(v);
+        if (scope == 3 && (b.effect(T(), 1) > 0 || has(b, T(), 261) || b.aura(side, 9) == 1)) v = rt::halve(v);
         if (scope == 3 && (has(b, T(), 620) || has(b, T(), 728))) {
             v = 0;
             queueline(b, "闇の膜が魔法ダメージを無効化！");
         }
         if (has(b, T(), 341) && v > 0 && (ask::physical(b, A()) || scope == 3)) {
-            v = floordiv(v, 2);
+            v = rt::halve(v);
             queueline(b, "英雄の盾が攻撃の威力を半減！");
         }
         if (has(b, T(), 641) && v > 0) {

@@ -91,11 +91,4 @@ inline bool physical(const Battle& b, int ability) { return b.abilitydata(abilit
 inline const std::string& cardname(const Battle& b, int slot) { return b.g->cardtext(b.unit(slot, ucard), 0); }
 inline const std::string& abilityname(const Battle& b, int ability) { return b.g->abilitytext(ability, 0); }
 
-// Int(a / d) for d > 0: the largest integer not above the quotient.
-inline long long floordiv(long long a, long long d) {
-    long long q = a / d;
-    if ((a % d != 0) && (a < 0)) --q;
-    return q;
-}
-
 }  // namespace battle::ask

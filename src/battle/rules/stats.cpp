@@ -1,6 +1,7 @@
 #include "battle/rules/stats.h"
 
 #include "battle/rules/queries.h"
+#include "runtime/intdiv.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
 
@@ -13,9 +14,6 @@ bool hastype(Battle& b, int slot, int type, const UnitAbilities& abilities) {
     unithastype(b, slot, type, r, abilities);
     return r != 0;
 }
-
-// Floor of a / 2, as Int of the real quotient.
-int halffloor(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 
 // The chaos auras 2..5 of a side raise units of the types 1..4 by 10, never
 // the player card.  The rule leaves ng at 0, as its type queries do; they are
@@ -122,7 +120,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         if (b.actstatus(slot, 19) > 0) v += 10;
         if (b.actstatus(slot, 20) > 0) v += 20;
         if (b.actstatus(slot, 3) > 0) v *= 2;
-        if (b.ailment(slot, 10) > 0) v = halffloor(v);
+        if (b.ailment(slot, 10) > 0) v = rt::halve(v);
         if (b.ailment(slot, 11) > 0) v = 0;
         if (abilities.has(365) && cardat < v) v = 2 * cardat - v;
         if (abilities.has(339) && b.gameflag(6) == 0) {
