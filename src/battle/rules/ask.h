@@ -8,6 +8,7 @@
 
 #include "battle/rules/battle.h"
 #include "battle/rules/chance.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
@@ -81,11 +82,11 @@ inline int scan(Battle& b, int mode, int slot, int value) {
 }
 
 // Columns of an ability.
-inline int timing(const Battle& b, int ability) { return b.abilitydata(ability, 0); }
-inline int targetcode(const Battle& b, int ability) { return b.abilitydata(ability, 5); }
-inline int scope(const Battle& b, int ability) { return b.abilitydata(ability, 8); }
-inline bool magic(const Battle& b, int ability) { return b.abilitydata(ability, 9) == 1; }
-inline bool physical(const Battle& b, int ability) { return b.abilitydata(ability, 9) == 2; }
+inline int timing(const Battle& b, int ability) { return b.abilitydata(ability, abtiming); }
+inline int targetcode(const Battle& b, int ability) { return b.abilitydata(ability, abtarget); }
+inline int scope(const Battle& b, int ability) { return b.abilitydata(ability, abscope); }
+inline bool magic(const Battle& b, int ability) { return b.abilitydata(ability, abkind) == abmagic; }
+inline bool physical(const Battle& b, int ability) { return b.abilitydata(ability, abkind) == abphysical; }
 
 // Names.
 inline const std::string& cardname(const Battle& b, int slot) { return b.g->cardtext(b.unit(slot, ucard), 0); }

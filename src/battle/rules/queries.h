@@ -7,6 +7,7 @@
 #pragma once
 
 #include "battle/rules/battle.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/intref.h"
 
 namespace battle {
@@ -25,13 +26,13 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
     const int card = row[ucard];
     const I16* printed = &b.carddata(card, 0);
     bool r = false;
-    if (printed[6] == ability || printed[7] == ability) r = true;
+    if (printed[cability1] == ability || printed[cability2] == ability) r = true;
     if (card > 0) {
         for (int c = uweapon; c <= ujob; ++c) {
             const int held = row[c];
             if (held > 0) {
                 const I16* h = &b.carddata(held, 0);
-                if (h[11] == ability || h[12] == ability) r = true;
+                if (h[cgrant1] == ability || h[cgrant2] == ability) r = true;
             }
         }
     }
@@ -40,16 +41,16 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
         const I16* sp = &b.carddata(special, 0);
         switch (static_cast<int>(row[uspecial + 5])) {
             case 1:
-                if (sp[3] == ability) r = true;
+                if (sp[cspecial] == ability) r = true;
                 break;
             case 2:
             case 3:
             case 4:
             case 10:
-                if ((sp[6] == ability || sp[7] == ability) && b.abilitydata(ability, 0) == 0) r = true;
+                if ((sp[cability1] == ability || sp[cability2] == ability) && b.abilitydata(ability, abtiming) == timingaction) r = true;
                 break;
             case 7:
-                if (sp[9] == ability) r = true;
+                if (sp[cswordability] == ability) r = true;
                 break;
             default:
                 break;
