@@ -76,8 +76,8 @@ void resolvebattle(Battle& b) {
     b.slotstate(b.actslot(a), ssaway) = 0;
 
     const int t = b.actslot(d);
-    b.actability(d) =
-        b.abilitydata(b.actability(a), abcounter) == 1 && !isplayerslot(t) && b.fieldeffect(a, feturtleshell) <= 0 ? 1 : 0;
+    const bool counters = b.abilitydata(b.actability(a), abcounter) == 1;
+    b.actability(d) = counters && !isplayerslot(t) && b.fieldeffect(a, feturtleshell) <= 0 ? 1 : 0;
     if (b.actability(d) == 1 && ranged(b, b.actslot(a)) && !ranged(b, t)) b.actability(d) = 3;
 
     int init[2];

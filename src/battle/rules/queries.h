@@ -47,7 +47,9 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
             case 3:
             case 4:
             case 10:
-                if ((sp[cability1] == ability || sp[cability2] == ability) && b.abilitydata(ability, abtiming) == timingaction) r = true;
+                if ((sp[cability1] == ability || sp[cability2] == ability) &&
+                    b.abilitydata(ability, abtiming) == timingaction)
+                    r = true;
                 break;
             case 7:
                 if (sp[cswordability] == ability) r = true;
