@@ -132,16 +132,8 @@ void unitdeath(Battle& b, int slot) {
         if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, c + 10));
 
     for (int c = 0; c <= 25; ++c) b.unit(slot, c) = 0;
-    for (int n = 0; n <= 19; ++n) b.ailment(slot, n) = 0;
-    for (int n = 0; n <= 199; ++n) {
-        b.effect(slot, n) = 0;
-        b.actstatus(slot, n) = 0;
-    }
-    for (int r = 0; r <= 2; ++r) {
-        b.atplus(slot, r) = 0;
-        b.hpplus(slot, r) = 0;
-        b.lvplus(slot, r) = 0;
-    }
+    clearstatuses(b, slot);
+    clearmodifiers(b, slot);
     if (b.gameflag(gfnoredraw) != 1) drawfield(b);
 
     // Back under リレイズ with MAX HP 10 and HP 10, without on-summon abilities.

@@ -358,6 +358,13 @@ void eachfield(B& b, F&& f) {
 // phase.  Everything else is kept.
 void resetbattle(BattleState& b);
 
+// Clears the status counters of a field slot 0..11: its ailments, action
+// statuses and status effects.
+void clearstatuses(BattleState& b, int slot);
+
+// Clears the AT, MAX HP and LV modifiers of a field slot 0..11, every row.
+void clearmodifiers(BattleState& b, int slot);
+
 // Slot helpers.
 inline int sideof(int slot) { return slot / 6; }
 inline int playerslot(int side) { return side * 6 + 5; }
