@@ -32,11 +32,7 @@ private:
 
 // The type query with the unit's abilities gathered; it clears ng as every
 // type query does.
-bool typed(Battle& b, int slot, const Gathered& abilities, int t) {
-    int r = 0;
-    unithastype(b, slot, t, r, abilities.get());
-    return r == 1;
-}
+bool typed(Battle& b, int slot, const Gathered& abilities, int t) { return ask::type(b, slot, t, abilities.get()); }
 
 struct Base {
     long long power = 0;

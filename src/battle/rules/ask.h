@@ -21,6 +21,13 @@ inline bool type(Battle& b, int slot, int t) {
     unithastype(b, slot, t, r);
     return r == 1;
 }
+// The same with the unit's abilities already gathered, for a formula that asks
+// several questions about one unit.
+inline bool type(Battle& b, int slot, int t, const UnitAbilities& abilities) {
+    int r = 0;
+    unithastype(b, slot, t, r, abilities);
+    return r == 1;
+}
 // The type of a card, wherever it lies (cardhastype: clears ng as well).
 inline bool cardtype(Battle& b, int card, int t) {
     int r = 0;

@@ -1,20 +1,11 @@
 #include "battle/rules/resist.h"
 
+#include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/queries.h"
 
 namespace battle {
-
-namespace {
-
-bool hastype(Battle& b, int slot, int type, const UnitAbilities& abilities) {
-    int r = 0;
-    unithastype(b, slot, type, r, abilities);
-    return r != 0;
-}
-
-}  // namespace
 
 void unitresist(Battle& b, int slot, int element, IntRef result) {
     const UnitAbilities abilities(b, slot);
@@ -59,9 +50,9 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
     // earth.  The rule leaves ng at 0, as its type queries do; only the one the
     // element needs is asked.
     b.ng = 0;
-    if (element == elrecovery && hastype(b, slot, typeundead, abilities)) code = resistabsorb;
-    if (element == elearth && hastype(b, slot, typeflying, abilities)) code = resistnull;
-    if (element == elpoison && hastype(b, slot, typeundead, abilities)) code = resistabsorb;
+    if (element == elrecovery && ask::type(b, slot, typeundead, abilities)) code = resistabsorb;
+    if (element == elearth && ask::type(b, slot, typeflying, abilities)) code = resistnull;
+    if (element == elpoison && ask::type(b, slot, typeundead, abilities)) code = resistabsorb;
 
     if (onfield) {
         const bool st = element == elailment || element == eleffect;

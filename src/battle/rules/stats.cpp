@@ -1,5 +1,6 @@
 #include "battle/rules/stats.h"
 
+#include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "runtime/intdiv.h"
@@ -10,12 +11,6 @@ namespace battle {
 
 namespace {
 
-bool hastype(Battle& b, int slot, int type, const UnitAbilities& abilities) {
-    int r = 0;
-    unithastype(b, slot, type, r, abilities);
-    return r != 0;
-}
-
 // The chaos auras of a side (火 .. 土) raise units of their types by 10, never
 // the player card.  The rule leaves ng at 0, as its type queries do; they are
 // asked only for the auras in play.
@@ -25,7 +20,7 @@ int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
     if (isplayerslot(slot)) return 0;
     int bonus = 0;
     for (int t = typefire; t <= typeearth; ++t)
-        if (b.aura(side, aufirechaos + t - typefire) > 0 && hastype(b, slot, t, abilities)) bonus += 10;
+        if (b.aura(side, aufirechaos + t - typefire) > 0 && ask::type(b, slot, t, abilities)) bonus += 10;
     return bonus;
 }
 
