@@ -12,10 +12,11 @@
 
 namespace battle {
 
-// 1 if the unit in the slot has the ability: on its card (columns 6, 7), on a
-// held card in columns 9..12 (card columns 11, 12, any equip mode), or through
-// the special column 13 by its equip mode (1 effect ability, 2/3/4/10 the held
-// unit's ACTION abilities, 7 a magic sword's granted ability).
+// 1 if the unit in the slot has the ability: on its card (cability1,
+// cability2), on a held card in unit columns uweapon..ujob (cgrant1, cgrant2,
+// any equip mode), or through the card in uspecial by its equip mode (1 its
+// cspecial, 2/3/4/10 the held unit's ACTION abilities, 7 a magic sword's
+// cswordability).
 void unithasability(const Battle& b, int slot, int ability, IntRef result);
 
 // The same answer as a value, for the routines that ask it by the dozen.
