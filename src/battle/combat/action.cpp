@@ -2,6 +2,7 @@
 
 #include "battle/rules/ask.h"
 #include "battle/combat/power.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/summon.h"
 #include "battle/view/board.h"
 #include "runtime/random.h"
@@ -19,10 +20,10 @@ void clearpending(Battle& b, int first, int last) {
 
 // The costs of the effect abilities of the three cards chosen for 443.
 void pay443(Battle& b, int side) {
-    for (int f = 9; f <= 11; ++f) {
-        const int effect = b.carddata(b.gameflag(f), 3);
-        b.wt(side) -= b.abilitydata(effect, 1);
-        b.sacrifice(side) -= b.abilitydata(effect, 6);
+    for (int f = gfchosenfirst; f <= gfchosenlast; ++f) {
+        const int effect = b.carddata(b.gameflag(f), ceffect);
+        b.wt(side) -= b.abilitydata(effect, abwt);
+        b.sacrifice(side) -= b.abilitydata(effect, absacrifice);
     }
 }
 
@@ -34,13 +35,13 @@ void probeelement(Battle& b) {
     const int ap = b.actplayer;
     const int actor = b.actslot(ap);
     const I16 keepi = b.i;
-    const I16 charge = b.actstatus(actor, 3);
-    const I16 certain = b.fieldeffect(ap, 3);
+    const I16 charge = b.actstatus(actor, ascharge);
+    const I16 certain = b.fieldeffect(ap, fecertainroll);
     const I16 pos = b.msgpos;
     const auto lines = b.msglines;
     abilitypower(b, b.actability(ap), ap);
-    b.actstatus(actor, 3) = charge;
-    b.fieldeffect(ap, 3) = certain;
+    b.actstatus(actor, ascharge) = charge;
+    b.fieldeffect(ap, fecertainroll) = certain;
     b.msglines = lines;
     b.msgpos = pos;
     b.i = keepi;
@@ -100,9 +101,9 @@ void beginaction(Battle& b) {
     // One face-down unit of the other side may respond; respond ends the
     // search by setting i to 5.
     for (b.i = 0; b.i <= 4; b.i += 1) {
-        const int slot = (1 - b.actplayer) * 6 + b.i;
+        const int slot = slotof(1 - b.actplayer, b.i);
         probeelement(b);
-        if (b.slotstate(slot, 1) != 1) continue;
+        if (b.slotstate(slot, ssaway) != 1) continue;
         bool responded = false;
         auto tryresponse = [&](bool condition, int ability) {
             if (responded || !condition) return;
@@ -113,9 +114,9 @@ void beginaction(Battle& b) {
         const int action = b.actability(b.actplayer);
         tryresponse(action == 1 && (b.mode == modefight || b.mode == modedirect), 66);
         tryresponse(ask::magic(b, b.actability(b.actplayer)), 64);
-        tryresponse(b.element == 1, 74);
-        tryresponse(b.element == 2, 73);
-        tryresponse(b.element == 3, 75);
+        tryresponse(b.element == elfire, 74);
+        tryresponse(b.element == elice, 73);
+        tryresponse(b.element == elthunder, 75);
     }
 
     b.savedmode = b.mode;
@@ -133,23 +134,24 @@ void respond(Battle& b, int slot, int ability) {
         b.ng = b.ng == 0 ? 1 : 0;
     }
     if (b.ng == 1) {
-        const int lv = unpaid ? static_cast<int>(b.carddata(card, 1)) : 0;
-        const int cost = unpaid ? static_cast<int>(b.carddata(card, 18)) : 0;
-        if (b.wt(r) < b.abilitydata(ability, 3) + lv || b.sacrifice(r) < b.abilitydata(ability, 6) + cost)
+        const int lv = unpaid ? static_cast<int>(b.carddata(card, clv)) : 0;
+        const int cost = unpaid ? static_cast<int>(b.carddata(card, csacrifice)) : 0;
+        if (b.wt(r) < b.abilitydata(ability, abresponsewt) + lv ||
+            b.sacrifice(r) < b.abilitydata(ability, absacrifice) + cost)
             b.ng = 0;
     }
     if (b.ng != 1) return;
 
-    b.slotstate(slot, 1) = 0;
+    b.slotstate(slot, ssaway) = 0;
     b.respslot(0) = slot;
     b.respability(0) = ability;
     if (unpaid) {
-        b.wt(r) -= b.carddata(card, 1);
-        b.sacrifice(r) -= b.carddata(card, 18);
+        b.wt(r) -= b.carddata(card, clv);
+        b.sacrifice(r) -= b.carddata(card, csacrifice);
         b.unit(slot, uunpaid) = 0;
     }
-    b.wt(r) -= b.abilitydata(ability, 3);
-    b.sacrifice(r) -= b.abilitydata(ability, 6);
+    b.wt(r) -= b.abilitydata(ability, abresponsewt);
+    b.sacrifice(r) -= b.abilitydata(ability, absacrifice);
     b.sacrificed(r) = 0;
     b.unit(slot, uwait) = 1;
 
@@ -159,7 +161,7 @@ void respond(Battle& b, int slot, int ability) {
         for (b.k = 0; b.k <= 5; b.k += 1)
             if (b.declared(b.k) == 1 && b.attacker(b.k) == 1) b.attacker(b.k) = 0;
         b.unit(slot, uhp) = 0;
-        b.unit(slot, uowner) = 6;
+        b.unit(slot, uowner) = pileremoved;
     }
 
     b.respslot(1) = b.actslot(ap);

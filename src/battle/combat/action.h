@@ -14,7 +14,7 @@ namespace battle {
 // (555 resolves twice), the costs that 443 and 464 take up front, the
 // fighters' cards for the cut-in, the first queued target; redraws; lets the
 // face-down units of the other side respond (one at most, the lowest place);
-// then hands the action to the clock: savedmode := mode, mode := 100.
+// then hands the action to the clock: savedmode := mode, mode := moderesolve.
 // Loops on the shared counter i.
 void beginaction(Battle& b);
 

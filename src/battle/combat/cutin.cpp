@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/rules/codes.h"
 #include "battle/view/commandbuttons.h"
 #include "battle/view/controls.h"
 #include "battle/view/picnum.h"
@@ -37,7 +38,7 @@ bool loadbig(platform::PictureBox& box, const std::string& file) {
 
 void fighterpicture(Battle& b, int slot, int y) {
     const int card = b.cutincard(slot);
-    const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, 32));
+    const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, cpicture));
     auto* box = dynamic_cast<platform::PictureBox*>(ctl(b).maincard);
     if (!box || !ctl(b).Back) return;
     if (card != 0 && loadbig(*box, file)) {

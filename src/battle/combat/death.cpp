@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/combat/placeunit.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
@@ -17,11 +19,7 @@ namespace battle {
 
 namespace {
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
+using ask::has;
 
 template <class Pile>
 bool intofirstempty(Pile& pile, int row, int card) {
@@ -73,25 +71,25 @@ void unitdeath(Battle& b, int slot) {
     // リレイズ: the card is set aside to come back into this slot.  It keeps
     // the owner code it had, whoever's turn it is when it comes back.
     int revivedowner = -1;
-    if (b.effect(slot, 5) > 0 && (code() == 0 || code() == 1)) {
-        b.gameflag(4) = b.unit(slot, ucard);
+    if (b.effect(slot, efreraise) > 0 && (code() == 0 || code() == 1)) {
+        b.gameflag(gfrevive) = b.unit(slot, ucard);
         b.unit(slot, ucard) = 0;
         revivedowner = code();
     }
     // Equipment back to the hand.
     if (has(b, slot, 387) || code() == 4 || code() == 5) {
-        for (int c = 19; c <= 23; ++c)
-            if (b.unit(slot, c) == 0 || b.unit(slot, c) == 1) b.unit(slot, c) += 2;
+        for (int c = uweapon; c <= uspecial; ++c)
+            if (b.unit(slot, c + 10) == 0 || b.unit(slot, c + 10) == 1) b.unit(slot, c + 10) += 2;
     }
     // 飛竜草 in play sends the unit back to the hand.
-    if ((code() == 0 || code() == 1) && b.aura(sideof(slot), 51) == 1 && has(b, slot, 690)) {
+    if ((code() == 0 || code() == 1) && b.aura(sideof(slot), auwyvernwort) == 1 && has(b, slot, 690)) {
         b.unit(slot, uowner) += 2;
         queueline(b, "飛竜草の力で再び手札に戻ってくる！！");
     }
     // Crystals stay with the place for the next unit, unless this unit takes them.
     switch (code()) {
         case 0: case 1: case 6: case 7: case 8: case 9:
-            if (has(b, slot, 395)) b.slotstate(slot, 0) = 0;
+            if (has(b, slot, 395)) b.slotstate(slot, sscrystals) = 0;
             break;
         default:
             break;
@@ -124,42 +122,33 @@ void unitdeath(Battle& b, int slot) {
             queueline(b, leadername() + "のＨＰ２０回復！");
         }
         if (has(b, slot, 719)) {
-            b.actstatus(leader, 15) = 6;
+            b.actstatus(leader, asautodeath) = 6;
             drawhand(b);
             queueline(b, leadername() + "の５ターン後の死が約束された！");
         }
     }
     // The card and its equipment to their piles.
-    if (code() != 9) putcard(b, b.unit(slot, ucard), code());
+    if (code() != pilenowhere) putcard(b, b.unit(slot, ucard), code());
     for (int c = uweapon; c <= uspecial; ++c)
         if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, c + 10));
 
     for (int c = 0; c <= 25; ++c) b.unit(slot, c) = 0;
-    for (int n = 0; n <= 19; ++n) b.ailment(slot, n) = 0;
-    for (int n = 0; n <= 199; ++n) {
-        b.effect(slot, n) = 0;
-        b.actstatus(slot, n) = 0;
-    }
-    for (int r = 0; r <= 2; ++r) {
-        b.atplus(slot, r) = 0;
-        b.hpplus(slot, r) = 0;
-        b.lvplus(slot, r) = 0;
-    }
-    if (b.gameflag(2) != 1) drawfield(b);
+    clearstatuses(b, slot);
+    clearmodifiers(b, slot);
+    if (b.gameflag(gfnoredraw) != 1) drawfield(b);
 
     // Back under リレイズ with MAX HP 10 and HP 10, without on-summon abilities.
-    if (b.gameflag(4) != 0) {
-        placeunit(b, slot, b.gameflag(4));
-        b.gameflag(4) = 0;
+    if (b.gameflag(gfrevive) != 0) {
+        placeunit(b, slot, b.gameflag(gfrevive));
+        b.gameflag(gfrevive) = 0;
         if (revivedowner >= 0) b.unit(slot, uowner) = revivedowner;
-        int m = 0;
-        getmaxhp(b, slot, m);
+        const int m = ask::maxhp(b, slot);
         b.hpplus(slot, 2) = 10 - m;
         damageunit(b, slot, m - 10);
     }
     updateaura(b);
 
-    if (b.nodraw != 1 && (b.unit(5, ucard) == 0 || b.unit(11, ucard) == 0)) b.endflag = 1;
+    if (b.nodraw != 1 && (b.unit(playerslot(0), ucard) == 0 || b.unit(playerslot(1), ucard) == 0)) b.endflag = endover;
     if (b.msgpos > 0) showmessage4(b, b.msglines(0), b.msglines(1), b.msglines(2), b.msglines(3));
 }
 

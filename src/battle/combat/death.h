@@ -23,7 +23,7 @@ void putcard(Battle& b, int card, int code);
 // lines go into message lines 0..3, which are shown with showmessage4), the
 // card and its equipment to the piles of their codes, the slot and its
 // statuses and modifiers cleared, a unit under リレイズ placed again with MAX HP
-// and HP 10 (keeping its owner), the auras rebuilt; endflag 1 when a player
+// and HP 10 (keeping its owner), the auras rebuilt; endflag endover when a player
 // card has left the field (not while nodraw is 1).
 void unitdeath(Battle& b, int slot);
 

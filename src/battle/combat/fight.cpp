@@ -2,6 +2,7 @@
 
 #include "battle/rules/ask.h"
 #include "battle/combat/cutin.h"
+#include "battle/rules/codes.h"
 #include "battle/combat/strike.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
@@ -16,7 +17,7 @@ namespace {
 
 using ask::has;
 
-bool ranged(const Battle& b, int slot) { return has(b, slot, 274) || b.effect(slot, 50) > 0; }
+bool ranged(const Battle& b, int slot) { return has(b, slot, 274) || b.effect(slot, eflongrange) > 0; }
 
 // The initiative of side s: 1, 2 for the quick, lower for the slow.
 int initiative(Battle& b, int s) {
@@ -25,8 +26,8 @@ int initiative(Battle& b, int s) {
     if (b.actability(s) == 479 || has(b, slot, 238)) v = 2;
     if (has(b, slot, 376) && ask::roll(b, 50)) v = 2;
     if (has(b, slot, 382)) v -= 1;
-    if (b.effect(slot, 101) > 0) v -= 1;
-    if (b.effect(slot, 7) > 0) v += 1;
+    if (b.effect(slot, efslow) > 0) v -= 1;
+    if (b.effect(slot, efhaste) > 0) v += 1;
     return v;
 }
 
@@ -42,12 +43,12 @@ void knockouts(Battle& b) {
         queueline(b, soundline(2));
         queueline(b, name + "は戦闘不能！");
         switch (static_cast<int>(b.unit(s, uowner))) {
-            case 6: queueline(b, name + "は消滅してしまった！"); break;
+            case pileremoved: queueline(b, name + "は消滅してしまった！"); break;
             case 4:
             case 5: queueline(b, name + "は装備アイテムごと手札に戻った！"); break;
             case 0:
             case 1:
-                if (b.effect(s, 5) > 0) queueline(b, "しかしリレイズで復活！");
+                if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
                 break;
             default: break;
         }
@@ -61,7 +62,7 @@ void resolvebattle(Battle& b) {
     const int d = 1 - a;
 
     lockinput(b);
-    if (b.abilitydata(b.actability(a), 4) == 1 && b.nodraw != 1 && b.g->config(2) != 1) showcutin(b);
+    if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
     for (b.i = 0; b.i <= 4; b.i += 1)
         if (ctl(b).maincard3[b.i]) ctl(b).maincard3[b.i]->Visible(false);
@@ -73,10 +74,11 @@ void resolvebattle(Battle& b) {
     if (ctl(b).message) ctl(b).message->Visible(true);
     showmessage4(b, "", "", "", "");
 
-    b.slotstate(b.actslot(a), 1) = 0;
+    b.slotstate(b.actslot(a), ssaway) = 0;
 
     const int t = b.actslot(d);
-    b.actability(d) = b.abilitydata(b.actability(a), 7) == 1 && !isplayerslot(t) && b.fieldeffect(a, 15) <= 0 ? 1 : 0;
+    const bool counters = b.abilitydata(b.actability(a), abcounter) == 1;
+    b.actability(d) = counters && !isplayerslot(t) && b.fieldeffect(a, feturtleshell) <= 0 ? 1 : 0;
     if (b.actability(d) == 1 && ranged(b, b.actslot(a)) && !ranged(b, t)) b.actability(d) = 3;
 
     int init[2];
@@ -103,7 +105,7 @@ void resolvebattle(Battle& b) {
 
     const int actor = b.actslot(a);
     const int timing = ask::timing(b, b.actability(a));
-    if (timing == 0 || timing == 4) b.unit(actor, uwait) = 1;
+    if (timing == timingaction || timing == timingattack) b.unit(actor, uwait) = 1;
 
     bool pending = false;
     for (int e = 0; e <= 18; ++e)

@@ -3,16 +3,17 @@
 #include <string>
 
 #include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/combat/death.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-using ask::floordiv;
 using ask::has;
 
 // The steal of ability 500: the thief takes every held card of the victim
@@ -42,18 +43,18 @@ void blockedattacker(Battle& b, int side) {
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
 
-    if (has(b, U(), 329) && ask::resist(b, T(), 10) == resistnull && !isplayerslot(T())) {
+    if (has(b, U(), 329) && ask::resist(b, T(), eldeath) == resistnull && !isplayerslot(T())) {
         const int p = playerslot(sideof(T()));
         b.unit(p, uhp) -= 20;
         queueline(b, "グングニル＞" + ask::cardname(b, p));
         queueline(b, "追加効果でプレイヤーに２０ダメージ！");
     }
-    if (has(b, U(), 655) && ask::resist(b, T(), 12) == resistnormal) {
-        b.effect(T(), 102) = 2;
+    if (has(b, U(), 655) && ask::resist(b, T(), eleffect) == resistnormal) {
+        b.effect(T(), efstop) = 2;
         queueline(b, "追加効果で次のターンまで「ストップ」！");
     }
     if (has(b, U(), 707)) {
-        if (b.aura(side, 53) == 1) {
+        if (b.aura(side, aucontrolsystem) == 1) {
             queueline(b, ask::cardname(b, U()) + "ブレイクプログラム＞" + ask::cardname(b, T()));
             b.unit(T(), uhp) -= 20;
             queueline(b, "更に追加ダメージ２０！！");
@@ -62,8 +63,8 @@ void blockedattacker(Battle& b, int side) {
             queueline(b, "更に追加ダメージ１０！！");
         }
     }
-    if (has(b, U(), 656) && ask::resist(b, T(), 12) == resistnormal) {
-        b.hpplus(T(), 2) -= floordiv(ask::maxhp(b, T()), 2);
+    if (has(b, U(), 656) && ask::resist(b, T(), eleffect) == resistnormal) {
+        b.hpplus(T(), 2) -= rt::halve(ask::maxhp(b, T()));
         queueline(b, "更にＭＡＸＨＰ半減！");
     }
     if (A() == 500) {
@@ -77,10 +78,10 @@ void blockedattacker(Battle& b, int side) {
     } else {
         b.ng = 0;
     }
-    if (ask::scope(b, A()) == 5 && has(b, T(), 624) && ask::resist(b, U(), 11) == resistnormal &&
+    if (ask::scope(b, A()) == 5 && has(b, T(), 624) && ask::resist(b, U(), elailment) == resistnormal &&
         b.unit(T(), uhp) <= 0) {
         queueline(b, "倒した敵の呪いでカエルの姿に！！");
-        b.ailment(U(), 10) = 6;
+        b.ailment(U(), alfrog) = 6;
     }
     if (has(b, T(), 680)) {
         drawcard(b, 0);
@@ -95,7 +96,7 @@ void blockedattacker(Battle& b, int side) {
         if (r != notarget) {
             queueline(b, ask::cardname(b, r) + "シールドプログラム＞" + ask::cardname(b, r));
             queueline(b, "更にランダムで味方ユニットにプロテス！");
-            b.effect(r, 2) = b.aura(1 - side, 53) == 1 ? 4 : 2;
+            b.effect(r, efprotect) = b.aura(1 - side, aucontrolsystem) == 1 ? 4 : 2;
         }
     }
 }
@@ -105,7 +106,7 @@ void blockedattacker(Battle& b, int side) {
 void fighteffects(Battle& b, int side) {
     const int u = b.actslot(side);
     const int t = b.actslot(1 - side);
-    if ((b.effect(u, 62) > 0 || has(b, u, 240)) && b.actability(side) == 1 && b.hitflag == 0 &&
+    if ((b.effect(u, efshockwave) > 0 || has(b, u, 240)) && b.actability(side) == 1 && b.hitflag == 0 &&
         b.unit(t, uhp) < 0 && !isplayerslot(t)) {
         const int p = playerslot(sideof(t));
         b.i = p;
@@ -153,8 +154,8 @@ void strikeendeffects(Battle& b, int side) {
         b.lvplus(U(), 2) += 10;
         queueline(b, "魔法使用でＬＶアップ！");
     }
-    if (b.actstatus(T(), 14) == 100) {
-        b.actstatus(T(), 14) = 0;
+    if (b.actstatus(T(), asseal3) == 100) {
+        b.actstatus(T(), asseal3) = 0;
         b.unit(T(), uarmour) = 242;
     }
     if (has(b, playerslot(side), 733)) b.sacrifice(side) = 0;

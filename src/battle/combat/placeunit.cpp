@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/preview.h"
 #include "battle/rules/queries.h"
@@ -13,29 +15,13 @@ namespace battle {
 
 namespace {
 
-constexpr int previewslot = 13;
-
 // The element characters of type codes 1..6, as the summon messages name them.
 constexpr const char* typechar[] = {"", "火", "水", "風", "土", "光", "闇"};
 
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r == 1;
-}
+using ask::has;
 
 // Some unit on places 0..4 of the other side has the type.
-bool otherhas(Battle& b, int slot, int type) {
-    int r = 0;
-    scanfield(b, 1, slot, type, r);
-    return r == 1;
-}
-
-int maxhp(Battle& b, int slot) {
-    int m = 0;
-    getmaxhp(b, slot, m);
-    return m;
-}
+bool otherhas(Battle& b, int slot, int type) { return ask::scan(b, 1, slot, type) == 1; }
 
 void summondraw(Battle& b, int side) {
     drawcard(b, side);
@@ -62,30 +48,30 @@ void onsummon(Battle& b, int slot) {
             for (b.j = 0; b.j <= 19; ++b.j) b.ailment(b.i, b.j) = 0;
         showmessage(b, "召喚時に全てのユニットのステータス異常が回復！");
     }
-    if (has(b, slot, 395) && b.slotstate(slot, 0) < 5) {
-        b.slotstate(slot, 0) += 1;
+    if (has(b, slot, 395) && b.slotstate(slot, sscrystals) < 5) {
+        b.slotstate(slot, sscrystals) += 1;
         showmessage(b, "召喚時にクリスタルが増加！");
     }
     if (has(b, slot, 615)) {
-        b.effect(slot, 1) = 5;
-        b.effect(slot, 2) = 5;
+        b.effect(slot, efshell) = 5;
+        b.effect(slot, efprotect) = 5;
         showmessage(b, "シェル・プロテス状態で召喚された！");
     }
     if (has(b, slot, 616)) {
-        b.effect(slot, 3) = 5;
+        b.effect(slot, efregen) = 5;
         showmessage(b, "リジェネ状態で召喚された！");
     }
     if (has(b, slot, 645)) {
-        b.effect(slot, 6) = 5;
+        b.effect(slot, efblink) = 5;
         showmessage(b, "ブリンク状態で召喚された！");
     }
     if (has(b, slot, 649)) {
-        b.hpplus(slot, 2) += 5 * b.slotstate(slot, 0);
-        b.slotstate(slot, 0) = 0;
+        b.hpplus(slot, 2) += 5 * b.slotstate(slot, sscrystals);
+        b.slotstate(slot, sscrystals) = 0;
         showmessage(b, "クリスタルの分だけＨＰアップして召喚された！");
     }
     if (has(b, slot, 705)) {
-        b.effect(slot, 3) = 100;
+        b.effect(slot, efregen) = 100;
         showmessage(b, "リジェネ状態で召喚された！");
     }
     if (has(b, slot, 628)) {
@@ -101,8 +87,8 @@ void onsummon(Battle& b, int slot) {
         b.i = 0;
         b.j = 0;
         for (b.k = 0; b.k <= 4; ++b.k) {
-            if (b.unit((1 - turn) * 6 + b.k, ucard) > 0) b.i += 1;
-            if (b.unit(turn * 6 + b.k, ucard) > 0) b.j += 1;
+            if (b.unit(slotof(1 - turn, b.k), ucard) > 0) b.i += 1;
+            if (b.unit(slotof(turn, b.k), ucard) > 0) b.j += 1;
         }
         if (b.i - b.j >= 2) {
             summondraw(b, turn);
@@ -114,9 +100,7 @@ void onsummon(Battle& b, int slot) {
         b.j = 0;
         for (b.i = 0; b.i <= 1; ++b.i) {
             for (b.k = 0; b.k <= 99; ++b.k) {
-                int r = 0;
-                cardhastype(b, b.grave(b.i, b.k), 13, r);
-                if (r == 1) b.j += 1;
+                if (ask::cardtype(b, b.grave(b.i, b.k), typedragon)) b.j += 1;
             }
         }
         b.atplus(slot, 0) += (b.j / 2) * 5;
@@ -124,33 +108,32 @@ void onsummon(Battle& b, int slot) {
         showmessage(b, "墓地の竜ユニットにあわせてＡＴ・ＨＰアップ");
     }
     // The four element families: member k tests type k on the other side.
-    for (b.k = 1; b.k <= 6; ++b.k) {
+    for (b.k = typefire; b.k <= typedark; ++b.k) {
         if (has(b, slot, 670 + b.k) && otherhas(b, slot, b.k)) {
             b.atplus(slot, 2) += 20;
             showmessage(b, std::string(typechar[b.k]) + "属性ユニットにあわせてＡＴ＋２０で召喚");
         }
     }
-    for (b.k = 1; b.k <= 6; ++b.k) {
+    for (b.k = typefire; b.k <= typedark; ++b.k) {
         if (has(b, slot, 710 + b.k) && otherhas(b, slot, b.k)) {
             b.hpplus(slot, 2) += 20;
             showmessage(b, std::string(typechar[b.k]) + "属性ユニットにあわせてＭＨＰ＋２０で召喚");
         }
     }
-    for (b.k = 1; b.k <= 6; ++b.k) {
+    for (b.k = typefire; b.k <= typedark; ++b.k) {
         if (has(b, slot, 628 + b.k) && otherhas(b, slot, b.k)) {
             b.atplus(slot, 0) += 20;
             showmessage(b, std::string("相手の") + typechar[b.k] + "属性ユニットにあわせてＡＴ＋２０");
         }
     }
-    for (b.k = 1; b.k <= 6; ++b.k) {
+    for (b.k = typefire; b.k <= typedark; ++b.k) {
         if (has(b, slot, 634 + b.k) && otherhas(b, slot, b.k)) {
             b.unit(slot, uwait) = 0;
             showmessage(b, std::string(typechar[b.k]) + "属性ユニットにあわせてアクティブ状態で召喚");
         }
     }
     if (has(b, slot, 642)) {
-        int sorcerers = 0;
-        scanfield(b, 6, slot, 3, sorcerers);
+        const int sorcerers = ask::scan(b, 6, slot, 3);
         if (sorcerers > 0) {
             b.atplus(slot, 0) += 10;
             b.hpplus(slot, 0) += 10;
@@ -158,14 +141,13 @@ void onsummon(Battle& b, int slot) {
         }
     }
     // A summoned unit enters with full HP, the raises above included.
-    b.unit(slot, uhp) = maxhp(b, slot);
+    b.unit(slot, uhp) = ask::maxhp(b, slot);
     if (has(b, slot, 386)) {
         b.unit(slot, uhp) += 10;
         showmessage(b, "ＨＰ＋１０の状態で召喚された！");
     }
-    if (has(b, slot, 621) && otherhas(b, slot, 6)) {
-        int at = 0;
-        getat(b, slot, at);
+    if (has(b, slot, 621) && otherhas(b, slot, typedark)) {
+        const int at = ask::at(b, slot);
         b.atplus(slot, 2) = b.atplus(slot, 2) - at + 20;
         showmessage(b, "相手の闇属性ユニットにあわせてＡＴ２０で召喚");
     }
@@ -180,14 +162,14 @@ void placeunit(Battle& b, int slot, int card) {
     }
     unitrow(b, slot, card);
     // MAX HP from the row just written and the auras as they stood before.
-    b.unit(slot, uhp) = maxhp(b, slot);
+    b.unit(slot, uhp) = ask::maxhp(b, slot);
 
     b.unit(slot, uowner) = b.turn;
-    b.slotstate(slot, 2) = 0;
+    b.slotstate(slot, sscrystalgiven) = 0;
     updateaura(b);
 
-    if (b.gameflag(15) + b.gameflag(4) != b.gameflag(16)) return;
-    if (b.gameflag(16) == 0) {
+    if (b.gameflag(gfspecialsummon) + b.gameflag(gfrevive) != b.gameflag(gfpickside)) return;
+    if (b.gameflag(gfpickside) == 0) {
         b.hand(b.turn, b.selhand) = 0;
         packhand(b, b.turn);
     }

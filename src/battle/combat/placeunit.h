@@ -16,15 +16,15 @@ namespace battle {
 // its MAX HP).  Slot 13 stops there.
 //
 // A field slot then takes turn as its owner (unit column 24), loses its
-// crystal-placed mark and the auras are rebuilt.  Only when gameflag 15 + 4
-// comes to gameflag 16 does the summon go on: with gameflag 16 at 0 the card
-// at hand(turn, selhand) leaves the hand; then the unit's on-summon abilities
-// apply, each showing its message at once in the message box.
+// crystal-placed mark and the auras are rebuilt.  Only when gfspecialsummon +
+// gfrevive comes to gfpickside does the summon go on: with gfpickside at 0 the
+// card at hand(turn, selhand) leaves the hand; then the unit's on-summon
+// abilities apply, each showing its message at once in the message box.
 //
-// So a summon from the hand leaves gameflag 4, 15 and 16 at 0; a special
-// summon sets 15 (and 16 for the one that applies on-summon abilities without
-// touching the hand); a unit brought back by unit death has its card in
-// gameflag 4 and gets neither.
+// So a summon from the hand leaves gfrevive, gfspecialsummon and gfpickside at
+// 0; a special summon sets gfspecialsummon (and gfpickside for the one that
+// applies on-summon abilities without touching the hand); a unit brought back
+// by unit death has its card in gfrevive and gets neither.
 //
 // Uses the shared counters i, j and k and leaves them changed.
 void placeunit(Battle& b, int slot, int card);

@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
+#include "runtime/intdiv.h"
 
 namespace battle {
 
 namespace {
 
-using ask::floordiv;
 using ask::has;
 
 // A unit's abilities, gathered at the first question about them and kept
@@ -31,11 +32,7 @@ private:
 
 // The type query with the unit's abilities gathered; it clears ng as every
 // type query does.
-bool typed(Battle& b, int slot, const Gathered& abilities, int t) {
-    int r = 0;
-    unithastype(b, slot, t, r, abilities.get());
-    return r == 1;
-}
+bool typed(Battle& b, int slot, const Gathered& abilities, int t) { return ask::type(b, slot, t, abilities.get()); }
 
 struct Base {
     long long power = 0;
@@ -61,13 +58,13 @@ Base basepower(Battle& b, int ability, int u, int t) {
         case 120: case 487: return {at() + 10, 0};
         case 177: case 484: case 573: return {at() + 20, 0};
         case 564: return {at() + 30, 0};
-        case 424: return {at(), 3};
+        case 424: return {at(), elthunder};
         case 429: {
             const long long a = at();
-            return {a + 5LL * ask::scan(b, 5, u, 3), 4};
+            return {a + 5LL * ask::scan(b, 5, u, typewind), elwind};
         }
-        case 494: return {at() + 5LL * b.gameflag(18), 0};
-        case 545: return {ask::at(b, t) - 5LL, 9};
+        case 494: return {at() + 5LL * b.gameflag(gfattackcards), 0};
+        case 545: return {ask::at(b, t) - 5LL, eldark};
         case 76: case 464: return {b.unit(u, uhp), 0};
         case 581: return {b.turncount * 2LL, 0};
         case 190: {
@@ -78,52 +75,52 @@ Base basepower(Battle& b, int ability, int u, int t) {
             return {1, 0};
         }
         case 470: {
-            const long long p = b.carddata(b.gameflag(7), 3) - 20LL;
+            const long long p = b.carddata(b.gameflag(gfsacrificedcard), ccost) - 20LL;
             return {p < 0 ? 0 : p, 0};
         }
         case 443: {
-            const int f = pickvalue(b.gameflag(9), 51, 52, 212);
-            const int k = pickvalue(b.gameflag(10), 53, 54, 213);
-            const int h = pickvalue(b.gameflag(11), 55, 56, 214);
-            return {floordiv(f + k + h, 2), 0};
+            const int f = pickvalue(b.gameflag(gfchosen1), 51, 52, 212);
+            const int k = pickvalue(b.gameflag(gfchosen2), 53, 54, 213);
+            const int h = pickvalue(b.gameflag(gfchosen3), 55, 56, 214);
+            return {rt::halve(f + k + h), 0};
         }
         case 316: {
-            if (isplayerslot(t)) return {0, 1};
-            const int code = ask::resist(b, t, 1);
-            return {code == 0 || code == 1 ? 100 : 0, 1};
+            if (isplayerslot(t)) return {0, elfire};
+            const int code = ask::resist(b, t, elfire);
+            return {code == resistnormal || code == resistweak ? 100 : 0, elfire};
         }
         case 435:
             if (ask::scan(b, 7, u, 2) > 0) return {30, 0};
-            return {20, 3};
+            return {20, elthunder};
 
-        case 10: return {10, 1};
-        case 11: case 446: return {20, 1};
-        case 12: case 129: case 578: return {30, 1};
-        case 483: return {15, 1};
-        case 13: return {10, 2};
-        case 14: case 485: return {20, 2};
-        case 15: case 186: case 593: return {30, 2};
-        case 16: return {10, 3};
-        case 17: return {20, 3};
-        case 18: case 411: case 594: return {30, 3};
-        case 95: return {20, 4};
-        case 524: return {15, 5};
-        case 97: case 143: case 543: case 589: return {20, 5};
-        case 139: case 401: return {10, 6};
-        case 522: return {20, 6};
-        case 412: return {30, 6};
-        case 178: case 457: case 498: return {20, 7};
-        case 34: case 458: return {40, 7};
-        case 20: case 454: return {20, 8};
-        case 472: return {10, 9};
-        case 19: return {0, 11};
-        case 26: case 182: return {-10, 13};
-        case 27: return {-20, 13};
-        case 28: case 595: return {-30, 13};
-        case 101: return {has(b, u, 361) ? -15 : -10, 13};
-        case 102: return {has(b, u, 361) ? -30 : -20, 13};
-        case 103: return {has(b, u, 361) ? -45 : -30, 13};
-        case 104: return {has(b, u, 361) ? -75 : -50, 13};
+        case 10: return {10, elfire};
+        case 11: case 446: return {20, elfire};
+        case 12: case 129: case 578: return {30, elfire};
+        case 483: return {15, elfire};
+        case 13: return {10, elice};
+        case 14: case 485: return {20, elice};
+        case 15: case 186: case 593: return {30, elice};
+        case 16: return {10, elthunder};
+        case 17: return {20, elthunder};
+        case 18: case 411: case 594: return {30, elthunder};
+        case 95: return {20, elwind};
+        case 524: return {15, elwater};
+        case 97: case 143: case 543: case 589: return {20, elwater};
+        case 139: case 401: return {10, elearth};
+        case 522: return {20, elearth};
+        case 412: return {30, elearth};
+        case 178: case 457: case 498: return {20, elholy};
+        case 34: case 458: return {40, elholy};
+        case 20: case 454: return {20, elpoison};
+        case 472: return {10, eldark};
+        case 19: return {0, elailment};
+        case 26: case 182: return {-10, elrecovery};
+        case 27: return {-20, elrecovery};
+        case 28: case 595: return {-30, elrecovery};
+        case 101: return {has(b, u, 361) ? -15 : -10, elrecovery};
+        case 102: return {has(b, u, 361) ? -30 : -20, elrecovery};
+        case 103: return {has(b, u, 361) ? -45 : -30, elrecovery};
+        case 104: return {has(b, u, 361) ? -75 : -50, elrecovery};
 
         case 55: case 68: case 111: case 124: case 425: case 438: case 587: return {10, 0};
         case 418: return {15, 0};
@@ -139,11 +136,11 @@ Base basepower(Battle& b, int ability, int u, int t) {
 // The ability of the acting unit that raises magic of each element by half.
 int boostof(int element) {
     switch (element) {
-        case 1: return 601;
-        case 2: return 602;
-        case 3: return 603;
-        case 7: return 604;
-        case 13: return 605;
+        case elfire: return 601;
+        case elice: return 602;
+        case elthunder: return 603;
+        case elholy: return 604;
+        case elrecovery: return 605;
         default: return 0;
     }
 }
@@ -153,7 +150,7 @@ void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
     if (b.savedmode != modefight && b.savedmode != modedirect) return;
     const bool attacking = side == b.actplayer;
     if (ua.has(390) && attacking) {
-        p += 5LL * b.gameflag(17);
+        p += 5LL * b.gameflag(gfattackers);
         queueline(b, "アタックユニットの数だけ攻撃力アップ！");
     }
     if (ua.has(235) && attacking) {
@@ -180,9 +177,9 @@ void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
 void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
-    for (b.element = 1; b.element <= 9; b.element += 1) {
+    for (b.element = elfire; b.element <= eldark; b.element += 1) {
         const int e = b.element;
-        const bool attacks = b.effect(u, 40 + e) > 0 || ua.has(250 + e) || (e == 1 && ua.has(327));
+        const bool attacks = b.effect(u, efattackelement(e)) > 0 || ua.has(250 + e) || (e == elfire && ua.has(327));
         if (!attacks) continue;
         const int c = ask::resist(b, t, e);
         if (c != resistnormal) ++m;
@@ -194,7 +191,7 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
         p = -static_cast<long long>(b.j);
     } else if (m > 0) {
         const long long w = 4LL * weak + half;
-        p = floordiv(w * b.j, 2LL * m);
+        p = rt::floordiv(w * b.j, 2LL * m);
         b.hitflag = 1;
     }
     b.element = 0;
@@ -202,20 +199,21 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
 
 // Target types and the acting unit's abilities that double a blow, in the
 // order they are tested.
-constexpr int slayers[][2] = {{17, 617}, {19, 618}, {15, 237}, {11, 279}, {7, 369}, {4, 288},
-                              {1, 664},  {2, 665},  {3, 666},  {5, 667},  {6, 664}};
+constexpr int slayers[][2] = {{typeinsect, 617},  {typemachine, 618}, {typeaquatic, 237}, {typebeast, 279},
+                              {typeflying, 369},  {typeearth, 288},   {typefire, 664},    {typewater, 665},
+                              {typewind, 666},    {typelight, 667},   {typedark, 664}};
 
 // Acting unit's types and the target's abilities that make a blow harmless.
 bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
     bool zero = false;
-    if (ta.has(276) && typed(b, u, ua, 21)) zero = true;
-    if (ta.has(280) && typed(b, u, ua, 1)) zero = true;
-    if (ta.has(281) && typed(b, u, ua, 2)) zero = true;
-    if (ta.has(282) && typed(b, u, ua, 3)) zero = true;
-    if (ta.has(283) && typed(b, u, ua, 4)) zero = true;
-    if (ta.has(284) && typed(b, u, ua, 5)) zero = true;
-    if ((ta.has(285) || ta.has(654)) && typed(b, u, ua, 6)) zero = true;
-    if (ta.has(278) && typed(b, u, ua, 12)) zero = true;
+    if (ta.has(276) && typed(b, u, ua, typemagical)) zero = true;
+    if (ta.has(280) && typed(b, u, ua, typefire)) zero = true;
+    if (ta.has(281) && typed(b, u, ua, typewater)) zero = true;
+    if (ta.has(282) && typed(b, u, ua, typewind)) zero = true;
+    if (ta.has(283) && typed(b, u, ua, typeearth)) zero = true;
+    if (ta.has(284) && typed(b, u, ua, typelight)) zero = true;
+    if ((ta.has(285) || ta.has(654)) && typed(b, u, ua, typedark)) zero = true;
+    if (ta.has(278) && typed(b, u, ua, typeundead)) zero = true;
     return zero;
 }
 
@@ -224,7 +222,7 @@ bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
 void abilitypower(Battle& b, int ability, int side) {
     const int u = b.actslot(side);
     const int t = b.actslot(1 - side);
-    b.i = 0;
+    b.strikepower() = 0;
     b.element = 0;
     b.hitflag = 0;
 
@@ -242,36 +240,36 @@ void abilitypower(Battle& b, int ability, int side) {
 
     if (magic) {
         const int boost = boostof(b.element);
-        if (boost > 0 && ua.has(boost)) p = floordiv(p * 3, 2);
+        if (boost > 0 && ua.has(boost)) p = rt::floordiv(p * 3, 2);
     }
 
     if (single) {
-        if (ua.has(289)) p = 10LL * ask::scan(b, 4, u, 6);
-        if (b.actstatus(u, 3) > 0) {
+        if (ua.has(289)) p = 10LL * ask::scan(b, 4, u, typedark);
+        if (b.actstatus(u, ascharge) > 0) {
             p *= 2;
-            b.actstatus(u, 3) = 0;
+            b.actstatus(u, ascharge) = 0;
         }
-        if ((ua.has(287) || ua.has(327)) && typed(b, u, ua, 7) && !typed(b, t, ta, 7)) p += 10;
+        if ((ua.has(287) || ua.has(327)) && typed(b, u, ua, typeflying) && !typed(b, t, ta, typeflying)) p += 10;
         fightbonuses(b, side, ua, p);
         p = cappower(p);
         attackelements(b, u, t, ua, p);
     }
 
-    if (magic && b.element == 13 && b.aura(side, 1) == 1) p -= 10;
+    if (magic && b.element == elrecovery && b.aura(side, auwaterkindness) == 1) p -= 10;
     if (magic && ask::targetcode(b, ability) == 31 && ua.has(299)) p *= 2;
 
     if (single) {
         if (ua.has(294) || ua.has(265)) {
             const bool critical = ask::roll(b, 50);
             if (critical && p > 0) {
-                p += floordiv(p, 2);
+                p += rt::halve(p);
                 queueline(b, "クリティカルヒット！");
             }
         }
         if (!isplayerslot(t)) {
-            if (ua.has(388) && (typed(b, t, ta, 8) || typed(b, t, ta, 9))) p += 20;
+            if (ua.has(388) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
             if (ua.has(384) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
-            if (ability == 128 && typed(b, t, ta, 7)) p *= 2;
+            if (ability == 128 && typed(b, t, ta, typeflying)) p *= 2;
             for (const auto& s : slayers) {
                 if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
             }
@@ -279,12 +277,12 @@ void abilitypower(Battle& b, int ability, int side) {
         if (immune(b, u, t, ua, ta)) p = 0;
         if (ua.has(389) && !isplayerslot(t)) {
             p = -p;
-            b.element = 13;
+            b.element = elrecovery;
         }
-        if (ua.has(697) && typed(b, t, ta, 9)) p = 0;
+        if (ua.has(697) && typed(b, t, ta, typefemale)) p = 0;
     }
 
-    for (b.j = 1; b.j <= 6; b.j += 1) {
+    for (b.j = typefire; b.j <= typedark; b.j += 1) {
         if (ta.has(657 + b.j) && typed(b, u, ua, b.j)) p = 0;
     }
     // The power leaves ng at 0, as the type queries of this last loop always
@@ -292,7 +290,7 @@ void abilitypower(Battle& b, int ability, int side) {
     // the type is held, as nothing here reads ng.
     b.ng = 0;
 
-    b.i = cappower(p);
+    b.strikepower() = cappower(p);
 }
 
 }  // namespace battle

@@ -21,7 +21,8 @@ inline int cappower(long long v) {
     return static_cast<int>(v);
 }
 
-// Power of the ability used by actslot(side) on actslot(1 - side), into i;
+// Power of the ability used by actslot(side) on actslot(1 - side), into
+// strikepower() (the counter i);
 // its element into element (0 none, 1..9, 11, 13 recovery); hitflag 1 when
 // attack elements against the target's resistances changed the power of a
 // physical blow.  May queue lines at msgpos, spend the acting unit's charge

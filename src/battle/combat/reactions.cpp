@@ -3,15 +3,16 @@
 #include <string>
 
 #include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-using ask::floordiv;
 using ask::has;
 using ask::type;
 
@@ -24,18 +25,18 @@ int swordof(const Battle& b, int slot) {
     return b.unit(slot, uspecial);
 }
 
-int swordclass(const Battle& b, int sword) { return b.carddata(sword, 7); }
+int swordclass(const Battle& b, int sword) { return b.carddata(sword, cswordclass); }
 
 // The seal of the shield card 236 gives way one step per damaging blow.
 void sealstep(Battle& b, int t) {
-    if (b.actstatus(t, 12) == 0 && b.actstatus(t, 13) == 0) {
-        b.actstatus(t, 12) = 100;
-    } else if (b.actstatus(t, 12) == 100) {
-        b.actstatus(t, 12) = 0;
-        b.actstatus(t, 13) = 100;
-    } else if (b.actstatus(t, 13) == 100) {
-        b.actstatus(t, 13) = 0;
-        b.actstatus(t, 14) = 100;
+    if (b.actstatus(t, asseal1) == 0 && b.actstatus(t, asseal2) == 0) {
+        b.actstatus(t, asseal1) = 100;
+    } else if (b.actstatus(t, asseal1) == 100) {
+        b.actstatus(t, asseal1) = 0;
+        b.actstatus(t, asseal2) = 100;
+    } else if (b.actstatus(t, asseal2) == 100) {
+        b.actstatus(t, asseal2) = 0;
+        b.actstatus(t, asseal3) = 100;
     }
 }
 
@@ -47,27 +48,27 @@ void blowreactions(Battle& b, int side, int d) {
     auto A = [&]() -> int { return b.actability(side); };
     const bool acting = side == b.actplayer;
 
-    b.ailment(T(), 4) = 0;
+    b.ailment(T(), alsleep) = 0;
     if (has(b, T(), 231) && d > 0 && b.hpplus(T(), 2) < 50) b.hpplus(T(), 2) += 5;
     if (d > 0 && has(b, T(), 242)) {
         b.unit(U(), uhp) -= 10;
         queueline(b, "幻獣神の怒り＞" + ask::cardname(b, U()));
         queueline(b, "10ポイントのダメージ");
     }
-    if (b.ailment(T(), 11) > 0) b.ailment(T(), 11) = 101;
+    if (b.ailment(T(), alpyramid) > 0) b.ailment(T(), alpyramid) = 101;
     if (A() == 454 && d > 0) {
         b.hpplus(T(), 2) -= d;
         queueline(b, "更に与えたダメージの分だけＭＡＸＨＰダウン");
     }
     if (A() == 526 && d > 0) {
-        b.hpplus(T(), 2) -= floordiv(d, 2);
+        b.hpplus(T(), 2) -= rt::halve(d);
         queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
     if (has(b, T(), 335) && acting && d > 0) b.atplus(T(), 1) += 20;
     if (has(b, T(), 336) && acting && d > 0) b.hpplus(T(), 1) += 20;
     if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
     if (A() == 424 && !isplayerslot(T()) && d > 0) {
-        b.hpplus(T(), 2) -= floordiv(d, 2);
+        b.hpplus(T(), 2) -= rt::halve(d);
         queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
     if (has(b, U(), 352) && isplayerslot(T()) && d > 0 && b.hpplus(U(), 2) < 30) {
@@ -88,7 +89,7 @@ void magicsideeffects(Battle& b, int side) {
         int r = 0;
         stresist(b, r);
         if (r == 0) {
-            b.effect(U(), 103) = 100;
+            b.effect(U(), efberserk) = 100;
             queueline(b, "魔法使用で「バーサク」暴走状態に！");
         }
     }
@@ -127,24 +128,24 @@ void blowadditions(Battle& b, int side, int d) {
     auto A = [&]() -> int { return b.actability(side); };
     const bool acting = side == b.actplayer;
 
-    if (b.effect(U(), 61) > 0 && ask::physical(b, A()) && ask::resist(b, T(), 12) == resistnormal) {
+    if (b.effect(U(), efgrowl) > 0 && ask::physical(b, A()) && ask::resist(b, T(), eleffect) == resistnormal) {
         b.atplus(T(), 2) = -10;
         queueline(b, "追加効果でＡＴダウン！！");
     }
 
-    if (ask::resist(b, T(), 11) == resistnormal) {
+    if (ask::resist(b, T(), elailment) == resistnormal) {
         auto ail = [&](int n, const char* text) {
             b.ailment(T(), n) = 4;
             queueline(b, text);
         };
-        if (has(b, U(), 241)) ail(8, "追加効果でＳＴ異常「ゾンビ」！");
-        if (b.effect(U(), 63) > 0) ail(1, "追加効果でＳＴ異常「毒」！");
-        if (has(b, U(), 248)) ail(3, "追加効果でＳＴ異常「沈黙」！");
-        if (has(b, U(), 293)) ail(2, "追加効果でＳＴ異常「暗闇」！");
-        if (has(b, U(), 619)) ail(13, "追加効果でＳＴ異常「フリーズ」！");
+        if (has(b, U(), 241)) ail(alzombie, "追加効果でＳＴ異常「ゾンビ」！");
+        if (b.effect(U(), efpoisonblow) > 0) ail(alpoison, "追加効果でＳＴ異常「毒」！");
+        if (has(b, U(), 248)) ail(alsilence, "追加効果でＳＴ異常「沈黙」！");
+        if (has(b, U(), 293)) ail(alblind, "追加効果でＳＴ異常「暗闇」！");
+        if (has(b, U(), 619)) ail(alfreeze, "追加効果でＳＴ異常「フリーズ」！");
         const int sword = swordof(b, U());
         if (sword > 0 && swordclass(b, sword) == 2 && acting) {
-            const int n = -b.carddata(sword, 9);
+            const int n = -b.carddata(sword, cswordability);
             if (n >= 1 && n <= 19) {
                 b.ailment(T(), n) = 4;
                 queueline(b, "魔法剣の追加ＳＴ異常「" + b.ailmentname(n, 0) + "」！");
@@ -152,10 +153,10 @@ void blowadditions(Battle& b, int side, int d) {
         }
     }
 
-    if (ask::resist(b, T(), 12) == resistnormal) {
+    if (ask::resist(b, T(), eleffect) == resistnormal) {
         const int sword = swordof(b, U());
         if (acting && sword > 0 && swordclass(b, sword) == 2) {
-            const int n = b.carddata(sword, 9);
+            const int n = b.carddata(sword, cswordability);
             if (n >= 1 && n <= 199) {
                 b.effect(T(), n) = 4;
                 queueline(b, "魔法剣の追加ＳＴ効果「" + b.effectname(n, 0) + "」！");
@@ -174,8 +175,8 @@ void blowadditions(Battle& b, int side, int d) {
     }
 
     if (has(b, U(), 295)) {
-        const int h = static_cast<int>(floordiv(d, 2));
-        if (type(b, T(), 12)) {
+        const int h = static_cast<int>(rt::halve(d));
+        if (type(b, T(), typeundead)) {
             damageunit(b, U(), h);
             damageunit(b, T(), -h);
             queueline(b, "しかし" + rt::Str(h) + "ポイントＨＰを吸収された！");
@@ -185,8 +186,8 @@ void blowadditions(Battle& b, int side, int d) {
             queueline(b, "更にＭＡＸＨＰが" + rt::Str(h) + "アップ！");
         }
     }
-    if (has(b, U(), 324) && acting && (type(b, T(), 8) || type(b, T(), 9)) &&
-        ask::resist(b, T(), 10) == resistnormal) {
+    if (has(b, U(), 324) && acting && (type(b, T(), typemale) || type(b, T(), typefemale)) &&
+        ask::resist(b, T(), eldeath) == resistnormal) {
         b.unit(T(), uhp) = 0;
         queueline(b, "追加効果で即死！");
     }
@@ -197,7 +198,7 @@ void blowadditions(Battle& b, int side, int d) {
     {
         const int sword = swordof(b, U());
         if (sword > 0 && swordclass(b, sword) == 3 && acting) {
-            b.actability(side) = b.carddata(sword, 3);
+            b.actability(side) = b.carddata(sword, ceffect);
             queueline(b, "魔法剣" + b.g->cardtext(sword, 0) + "の追加効果！");
         }
     }

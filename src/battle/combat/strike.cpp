@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/combat/cutin.h"
 #include "battle/combat/effects.h"
 #include "battle/combat/fighteffects.h"
@@ -10,13 +11,13 @@
 #include "battle/combat/reactions.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/view/anitext.h"
+#include "runtime/intdiv.h"
 #include "runtime/text.h"
 
 namespace battle {
 
 namespace {
 
-using ask::floordiv;
 using ask::has;
 using ask::type;
 
@@ -24,19 +25,19 @@ using ask::type;
 // player card, in the order they are tested.
 bool movestoplayer(Battle& b, int rule, int u, int t) {
     switch (rule) {
-        case 311: return b.carddata(b.unit(t, ucard), 0) == data::KindCharacter;
-        case 312: return b.carddata(b.unit(t, ucard), 0) == data::KindMonster;
+        case 311: return b.carddata(b.unit(t, ucard), ckind) == data::KindCharacter;
+        case 312: return b.carddata(b.unit(t, ucard), ckind) == data::KindMonster;
         case 313:
         case 626: return ask::at(b, t) <= 10;
         case 627: {
-            const int half = floordiv(ask::at(b, u), 2);
+            const int half = rt::halve(ask::at(b, u));
             return half >= ask::at(b, t);
         }
         case 314: return ask::lv(b, t) <= 20;
-        case 342: return type(b, u, 7) && !type(b, t, 7);
-        case 346: return type(b, t, 3) || type(b, t, 4);
-        case 654: return type(b, t, 6);
-        default: return type(b, t, rule - 657);  // 658..663: the types 1..6
+        case 342: return type(b, u, typeflying) && !type(b, t, typeflying);
+        case 346: return type(b, t, typewind) || type(b, t, typeearth);
+        case 654: return type(b, t, typedark);
+        default: return type(b, t, typefire + rule - 658);  // 658..663: the types 火 .. 闇
     }
 }
 
@@ -89,7 +90,7 @@ void resolvestrike(Battle& b, int side) {
     if (ask::magic(b, A())) {
         bool sealed = false;
         for (int s = 0; s <= 11; ++s)
-            if (b.actstatus(s, 10) > 0) sealed = true;
+            if (b.actstatus(s, asmagicseal) > 0) sealed = true;
         if (sealed) {
             queueline(b, ask::cardname(b, U()) + "＞" + ask::abilityname(b, A()));
             queueline(b, "魔封剣が魔法を無効化！");
@@ -152,7 +153,7 @@ void resolvestrike(Battle& b, int side) {
 
     // デルタアタック: a reflection goes to a random unit place of the other side.
     int delta = 0;
-    if (b.aura(side, 11) > 0 && sideof(U()) == side && T() <= 4) {
+    if (b.aura(side, audeltaattack) > 0 && sideof(U()) == side && T() <= 4) {
         const int keepa = A();
         const int keept = T();
         setA(731);
@@ -166,8 +167,8 @@ void resolvestrike(Battle& b, int side) {
     // Reflection.
     if (ask::magic(b, A()) && U() != T() && ask::targetcode(b, A()) != 37 && !has(b, U(), 368) && A() != 33 &&
         A() != 48 && A() != 49) {
-        const bool reflected = b.effect(T(), 4) > 0 || has(b, T(), 262) ||
-                               (!isplayerslot(T()) && b.aura(sideof(U()), 10) > 0);
+        const bool reflected = b.effect(T(), efreflect) > 0 || has(b, T(), 262) ||
+                               (!isplayerslot(T()) && b.aura(sideof(U()), aureflectall) > 0);
         if (reflected) {
             queueline(b, "魔法はリフレクで反射された！");
             setT(delta == 0 ? U() : delta - 1);
@@ -183,37 +184,38 @@ void resolvestrike(Battle& b, int side) {
     }
 
     // The cut-in follows a pair that changed.
-    if (b.abilitydata(A(), 4) == 1 && b.g->config(2) == 0 && b.nodraw == 0 && (U() != u0 || T() != t0)) {
+    if (b.abilitydata(A(), abcutin) == 1 && b.g->config(cfgnocutin) == 0 && b.nodraw == 0 &&
+        (U() != u0 || T() != t0)) {
         fighterpicture(b, U(), 0);
         fighterpicture(b, T(), 200);
     }
 
-    if (has(b, U(), 692) && b.aura(side, 52) == 0 && ask::roll(b, 25)) {
+    if (has(b, U(), 692) && b.aura(side, aucommand) == 0 && ask::roll(b, 25)) {
         setT(playerslot(sideof(U())));
         queueline(b, "攻撃目標が変化した！");
     }
 
-    if (b.gameflag(13) > 0)
-        if (const char* l = counterline(b.gameflag(13))) queueline(b, l);
-    b.gameflag(13) = 0;
+    if (b.gameflag(gfcounterline) > 0)
+        if (const char* l = counterline(b.gameflag(gfcounterline))) queueline(b, l);
+    b.gameflag(gfcounterline) = 0;
 
     // Counters prepared for the other participant.
     if (ask::magic(b, A()) && b.actability(other) == 0) {
         if (has(b, T(), 366)) {
             b.actability(other) = 1;
-            b.gameflag(13) = 1;
+            b.gameflag(gfcounterline) = 1;
         }
     }
     if (ask::magic(b, A()) && b.actability(other) == 0) {
         if (has(b, T(), 367) && A() != 26 && A() != 27 && A() != 28) {
             b.actability(other) = A();
-            b.gameflag(13) = 2;
+            b.gameflag(gfcounterline) = 2;
         }
     }
     if (ask::magic(b, A()) && b.actability(other) == 0) {
         if (has(b, T(), 678) && sideof(U()) != sideof(T())) {
             b.actability(other) = A();
-            b.gameflag(13) = 3;
+            b.gameflag(gfcounterline) = 3;
         }
     }
 
@@ -221,21 +223,21 @@ void resolvestrike(Battle& b, int side) {
     if (b.respability(0) > 0) queueline(b, "リバースカードオープン！");
 
     // Blocks before the hit.
-    if (ask::physical(b, A()) && (has(b, T(), 243) || has(b, T(), 330))) b.i = 0;
+    if (ask::physical(b, A()) && (has(b, T(), 243) || has(b, T(), 330))) b.strikepower() = 0;
     if (ask::scope(b, A()) == 5 && has(b, T(), 341) && ask::roll(b, 50)) {
-        b.i = 0;
+        b.strikepower() = 0;
         queueline(b, "英雄の盾が攻撃を無効化！！");
     }
 
-    b.gameflag(12) = 0;
+    b.gameflag(gfmiss) = 0;
     if (b.savedmode == modefight && side == b.turn && has(b, T(), 359)) {
-        b.gameflag(12) = 4;
-        b.i = 0;
-        b.effect(T(), 102) = 3;
+        b.gameflag(gfmiss) = 4;
+        b.strikepower() = 0;
+        b.effect(T(), efstop) = 3;
     }
 
     // Hit checks of a single physical blow.
-    if (ask::scope(b, A()) == 5 && !has(b, U(), 250) && !(b.effect(U(), 9) > 0)) {
+    if (ask::scope(b, A()) == 5 && !has(b, U(), 250) && !(b.effect(U(), efsaver) > 0)) {
         struct Check {
             bool holds;
             int miss;
@@ -243,7 +245,7 @@ void resolvestrike(Battle& b, int side) {
         // Each row's condition is asked only when the rows before it missed.
         auto row = [&](int n) -> Check {
             switch (n) {
-                case 0: return {b.ailment(U(), 2) > 0, 1};
+                case 0: return {b.ailment(U(), alblind) > 0, 1};
                 case 1: return {has(b, T(), 726), 2};
                 case 2: return {has(b, T(), 292), 2};
                 case 3: return {has(b, T(), 370), 2};
@@ -254,28 +256,28 @@ void resolvestrike(Battle& b, int side) {
         for (int n = 0; n <= 5; ++n) {
             const Check c = row(n);
             if (c.holds && ask::roll(b, 50)) {
-                b.i = 0;
-                b.gameflag(12) = c.miss;
+                b.strikepower() = 0;
+                b.gameflag(gfmiss) = c.miss;
                 break;
             }
         }
     }
 
     // A decoy takes the blow.
-    if (ask::physical(b, A()) && b.effect(T(), 6) > 0) {
+    if (ask::physical(b, A()) && b.effect(T(), efblink) > 0) {
         setA(2);
-        b.i = 0;
-        b.effect(T(), 6) = 0;
+        b.strikepower() = 0;
+        b.effect(T(), efblink) = 0;
         queueline(b, "分身が身代わりになった！");
     }
 
     // The shock wave's blow is at most the card's printed AT.
-    if (b.effect(U(), 62) > 0 || has(b, U(), 240)) {
-        const int printed = b.carddata(b.unit(U(), ucard), 4);
-        if (printed < b.i) b.i = printed;
+    if (b.effect(U(), efshockwave) > 0 || has(b, U(), 240)) {
+        const int printed = b.carddata(b.unit(U(), ucard), cat);
+        if (printed < b.strikepower()) b.strikepower() = printed;
     }
 
-    int d = b.i;
+    int d = b.strikepower();
     const int scope = ask::scope(b, A());
     if (scope == 0) {
         queueline(b, ask::cardname(b, U()));
@@ -291,18 +293,19 @@ void resolvestrike(Battle& b, int side) {
             case resistweak: v *= 2; break;
             case resistnull: v = 0; break;
             case resistabsorb: v = -v; break;
-            case resisthalf: v = floordiv(v, 2); break;
+            case resisthalf: v = rt::halve(v); break;
             default: break;
         }
-        if (ask::physical(b, A()) && b.ailment(T(), 13) > 0) v *= 2;
-        if (ask::physical(b, A()) && (b.effect(T(), 2) > 0 || has(b, T(), 260))) v = floordiv(v, 2);
-        if (scope == 3 && (b.effect(T(), 1) > 0 || has(b, T(), 261) || b.aura(side, 9) == 1)) v = floordiv(v, 2);
+        if (ask::physical(b, A()) && b.ailment(T(), alfreeze) > 0) v *= 2;
+        if (ask::physical(b, A()) && (b.effect(T(), efprotect) > 0 || has(b, T(), 260))) v = rt::halve(v);
+        if (scope == 3 && (b.effect(T(), efshell) > 0 || has(b, T(), 261) || b.aura(side, auward) == 1))
+            v = rt::halve(v);
         if (scope == 3 && (has(b, T(), 620) || has(b, T(), 728))) {
             v = 0;
             queueline(b, "闇の膜が魔法ダメージを無効化！");
         }
         if (has(b, T(), 341) && v > 0 && (ask::physical(b, A()) || scope == 3)) {
-            v = floordiv(v, 2);
+            v = rt::halve(v);
             queueline(b, "英雄の盾が攻撃の威力を半減！");
         }
         if (has(b, T(), 641) && v > 0) {
@@ -311,7 +314,7 @@ void resolvestrike(Battle& b, int side) {
         }
         d = cappower(v);
 
-        const bool animated = b.g->config(2) != 1 && cutinshowing(b);
+        const bool animated = b.g->config(cfgnocutin) != 1 && cutinshowing(b);
         if (!animated) {
             queueline(b, ask::cardname(b, U()));
             queueline(b, flashwhite(side));
@@ -331,7 +334,7 @@ void resolvestrike(Battle& b, int side) {
 
         damageunit(b, T(), d);
 
-        const int miss = b.gameflag(12);
+        const int miss = b.gameflag(gfmiss);
         if (!animated) {
             if (d >= 1) {
                 queueline(b, flashred(other));
@@ -362,14 +365,14 @@ void resolvestrike(Battle& b, int side) {
 
     abilityeffect(b, side, d);
 
-    if (b.gameflag(12) == 0 && ask::magic(b, A())) magicsideeffects(b, side);
-    if (b.gameflag(12) == 0 && ask::scope(b, A()) == 5) blowadditions(b, side, d);
+    if (b.gameflag(gfmiss) == 0 && ask::magic(b, A())) magicsideeffects(b, side);
+    if (b.gameflag(gfmiss) == 0 && ask::scope(b, A()) == 5) blowadditions(b, side, d);
     fighteffects(b, side);
     strikeendeffects(b, side);
 
     queueline(b, pauseline);
     queueline(b, pauseline);
-    b.gameflag(12) = 0;
+    b.gameflag(gfmiss) = 0;
 }
 
 }  // namespace battle

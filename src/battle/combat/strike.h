@@ -15,9 +15,9 @@ namespace battle {
 // and outcome lines, the reactions, the ability's own effect
 // (abilityeffect), the additional and fight effects, and two pause lines.
 // A strike whose random target finds no card is skipped: nothing is queued.
-// Leaves i as the power and the later steps left it, striker 0 when side is
-// actplayer (else 1), gameflag 12 at 0 and gameflag 13 holding the counter
-// line for the next strike.
+// Leaves strikepower() (the counter i) as the power and the later steps left
+// it, striker 0 when side is actplayer (else 1), gfmiss at 0 and gfcounterline
+// holding the counter line for the next strike.
 void resolvestrike(Battle& b, int side);
 
 }  // namespace battle

@@ -8,6 +8,7 @@
 
 #include "battle/rules/battle.h"
 #include "battle/rules/chance.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
 #include "battle/rules/stats.h"
@@ -18,6 +19,13 @@ inline bool has(const Battle& b, int slot, int ability) { return holdsability(b,
 inline bool type(Battle& b, int slot, int t) {
     int r = 0;
     unithastype(b, slot, t, r);
+    return r == 1;
+}
+// The same with the unit's abilities already gathered, for a formula that asks
+// several questions about one unit.
+inline bool type(Battle& b, int slot, int t, const UnitAbilities& abilities) {
+    int r = 0;
+    unithastype(b, slot, t, r, abilities);
     return r == 1;
 }
 // The type of a card, wherever it lies (cardhastype: clears ng as well).
@@ -81,21 +89,14 @@ inline int scan(Battle& b, int mode, int slot, int value) {
 }
 
 // Columns of an ability.
-inline int timing(const Battle& b, int ability) { return b.abilitydata(ability, 0); }
-inline int targetcode(const Battle& b, int ability) { return b.abilitydata(ability, 5); }
-inline int scope(const Battle& b, int ability) { return b.abilitydata(ability, 8); }
-inline bool magic(const Battle& b, int ability) { return b.abilitydata(ability, 9) == 1; }
-inline bool physical(const Battle& b, int ability) { return b.abilitydata(ability, 9) == 2; }
+inline int timing(const Battle& b, int ability) { return b.abilitydata(ability, abtiming); }
+inline int targetcode(const Battle& b, int ability) { return b.abilitydata(ability, abtarget); }
+inline int scope(const Battle& b, int ability) { return b.abilitydata(ability, abscope); }
+inline bool magic(const Battle& b, int ability) { return b.abilitydata(ability, abkind) == abmagic; }
+inline bool physical(const Battle& b, int ability) { return b.abilitydata(ability, abkind) == abphysical; }
 
 // Names.
 inline const std::string& cardname(const Battle& b, int slot) { return b.g->cardtext(b.unit(slot, ucard), 0); }
 inline const std::string& abilityname(const Battle& b, int ability) { return b.g->abilitytext(ability, 0); }
-
-// Int(a / d) for d > 0: the largest integer not above the quotient.
-inline long long floordiv(long long a, long long d) {
-    long long q = a / d;
-    if ((a % d != 0) && (a < 0)) --q;
-    return q;
-}
 
 }  // namespace battle::ask

@@ -1,5 +1,6 @@
 #include "battle/rules/chance.h"
 
+#include "battle/rules/codes.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
 
@@ -7,8 +8,8 @@ namespace battle {
 
 void rollchance(Battle& b, IntRef percent, IntRef result) {
     const int ap = b.actplayer;
-    if (percent == 50 && b.fieldeffect(ap, 3) > 0) {
-        b.fieldeffect(ap, 3) = 0;
+    if (percent == 50 && b.fieldeffect(ap, fecertainroll) > 0) {
+        b.fieldeffect(ap, fecertainroll) = 0;
         percent = 100;
     }
     const long long r = rt::Int(rt::Rnd() * 100);
@@ -17,7 +18,7 @@ void rollchance(Battle& b, IntRef percent, IntRef result) {
 
 void randomtarget(Battle& b, int side, int ability, IntRef result) {
     int key = ability;
-    const int code = b.abilitydata(b.actability(side), 5);
+    const int code = b.abilitydata(b.actability(side), abtarget);
     if (code == 110) key = 731;
     if (code == 109) key = 555;
 
@@ -26,16 +27,16 @@ void randomtarget(Battle& b, int side, int ability, IntRef result) {
     auto add = [&](int first, int last) {
         for (int s = first; s <= last; ++s) candidates[count++] = s;
     };
-    const int own = side * 6;
-    const int other = (1 - side) * 6;
+    const int own = slotof(side, 0);
+    const int other = slotof(1 - side, 0);
     switch (key) {
         case 182:
-            add(0, 4);
-            add(6, 10);
+            add(slotof(0, 0), slotof(0, 4));
+            add(slotof(1, 0), slotof(1, 4));
             break;
         case 555:
         case 556:
-            add(other, other + 5);
+            add(other, other + playerplace);
             break;
         case 706:
             add(own, own + 4);

@@ -2,21 +2,12 @@
 
 #include <string_view>
 
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
+
 namespace battle {
 
 namespace {
-
-bool has(const Battle& b, int slot, int ability) {
-    int r = 0;
-    unithasability(b, slot, ability, r);
-    return r != 0;
-}
-
-bool hastype(Battle& b, int slot, int type) {
-    int r = 0;
-    unithastype(b, slot, type, r);
-    return r != 0;
-}
 
 // The card names that scanfield's modes 6 and 7 look for.
 std::string_view scanname(int value) {
@@ -42,14 +33,14 @@ void unithasability(const Battle& b, int slot, int ability, IntRef result) {
 
 UnitAbilities::UnitAbilities(const Battle& b, int slot) {
     const int card = b.unit(slot, ucard);
-    add(b.carddata(card, 6));
-    add(b.carddata(card, 7));
+    add(b.carddata(card, cability1));
+    add(b.carddata(card, cability2));
     if (card > 0) {
         for (int c = uweapon; c <= ujob; ++c) {
             const int held = b.unit(slot, c);
             if (held > 0) {
-                add(b.carddata(held, 11));
-                add(b.carddata(held, 12));
+                add(b.carddata(held, cgrant1));
+                add(b.carddata(held, cgrant2));
             }
         }
     }
@@ -57,7 +48,7 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
     if (special > 0) {
         switch (static_cast<int>(b.unit(slot, uspecial + 5))) {
             case 1:
-                add(b.carddata(special, 3));
+                add(b.carddata(special, cspecial));
                 break;
             case 2:
             case 3:
@@ -65,13 +56,13 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
             case 10:
                 // Only ACTION abilities; a number that is no ability row can
                 // never be asked for.
-                for (int col = 6; col <= 7; ++col) {
+                for (int col = cability1; col <= cability2; ++col) {
                     const int a = b.carddata(special, col);
-                    if (a >= 0 && a <= 999 && b.abilitydata(a, 0) == 0) add(a);
+                    if (a >= 0 && a <= 999 && b.abilitydata(a, abtiming) == timingaction) add(a);
                 }
                 break;
             case 7:
-                add(b.carddata(special, 9));
+                add(b.carddata(special, cswordability));
                 break;
             default:
                 break;
@@ -81,29 +72,29 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
 
 void scanfield(Battle& b, int mode, int slot, int value, IntRef result) {
     const int side = sideof(slot);
-    const int own = side * 6;
-    const int other = (1 - side) * 6;
+    const int own = slotof(side, 0);
+    const int other = slotof(1 - side, 0);
     int r = 0;
     switch (mode) {
         case 0:
             for (int p = own; p <= own + 4; ++p)
-                if (hastype(b, p, value) && p != slot) r = 1;
+                if (ask::type(b, p, value) && p != slot) r = 1;
             break;
         case 1:
             for (int p = other; p <= other + 4; ++p)
-                if (hastype(b, p, value)) r = 1;
+                if (ask::type(b, p, value)) r = 1;
             break;
         case 2:
             for (int p = 0; p <= 11; ++p)
-                if (hastype(b, p, value) && p != slot) r = 1;
+                if (ask::type(b, p, value) && p != slot) r = 1;
             break;
         case 4:
             for (int p = own; p <= own + 4; ++p)
-                if (hastype(b, p, value) && p != slot) ++r;
+                if (ask::type(b, p, value) && p != slot) ++r;
             break;
         case 5:
             for (int p = own; p <= own + 4; ++p)
-                if (hastype(b, p, value)) ++r;
+                if (ask::type(b, p, value)) ++r;
             break;
         case 6:
             for (int p = own; p <= own + 4; ++p)
@@ -115,8 +106,8 @@ void scanfield(Battle& b, int mode, int slot, int value, IntRef result) {
             break;
         case 8:
             for (int p = own; p <= own + 4; ++p) {
-                bool dark = hastype(b, p, 6);
-                bool female = hastype(b, p, 9);
+                bool dark = ask::type(b, p, typedark);
+                bool female = ask::type(b, p, typefemale);
                 if (dark && female && p != slot) r = 1;
             }
             break;
@@ -135,57 +126,60 @@ void updateaura(Battle& b) {
             b.aura(0, entry) = 1;
             b.aura(1, entry) = 1;
         };
-        for (int col = 6; col <= 7; ++col) {
+        for (int col = cability1; col <= cability2; ++col) {
             switch (static_cast<int>(b.carddata(card, col))) {
-                case 236: both(1); break;
-                case 317: b.aura(own, 2) = 1; break;
-                case 318: b.aura(own, 3) = 1; break;
-                case 319: b.aura(own, 4) = 1; break;
-                case 320: b.aura(own, 5) = 1; break;
-                case 325: b.aura(own, 6) = 1; break;
-                case 353: both(7); break;
-                case 391: b.aura(own, 8) = 1; break;
-                case 393: both(9); break;
-                case 730: both(10); break;
-                case 731: both(11); break;
-                case 698: both(12); break;
-                case 696: both(52); break;
+                case 236: both(auwaterkindness); break;
+                case 317: b.aura(own, aufirechaos) = 1; break;
+                case 318: b.aura(own, auwaterchaos) = 1; break;
+                case 319: b.aura(own, auwindchaos) = 1; break;
+                case 320: b.aura(own, auearthchaos) = 1; break;
+                case 325: b.aura(own, auroyal) = 1; break;
+                case 353: both(autreeoflife); break;
+                case 391: b.aura(own, auroyalsleep) = 1; break;
+                case 393: both(auward); break;
+                case 730: both(aureflectall); break;
+                case 731: both(audeltaattack); break;
+                case 698: both(auwindblessing); break;
+                case 696: both(aucommand); break;
                 default: break;
             }
             const std::string& name = b.g->cardtext(card, 0);
-            if (name == "飛竜草") b.aura(own, 51) = 1;
-            if (name == "制御システム" || name == "アイスコマンドー") b.aura(own, 53) = 1;
+            if (name == "飛竜草") b.aura(own, auwyvernwort) = 1;
+            if (name == "制御システム" || name == "アイスコマンドー") b.aura(own, aucontrolsystem) = 1;
         }
     }
 }
 
 void canuse(const Battle& b, int slot, int ability, IntRef result) {
-    const int timing = b.abilitydata(ability, 0);
+    const int timing = b.abilitydata(ability, abtiming);
     int r = 0;
-    if ((timing == 0 || timing == 1 || timing == 4 || timing == 8) && b.unit(slot, uwait) == 0) r = 1;
-    if (b.slotstate(slot, 2) == 1 && timing == 8) r = 0;
-    if (b.abilitydata(ability, 9) == 1 && b.ailment(slot, 3) > 0) r = 0;
+    if ((timing == timingaction || timing == timingquick || timing == timingattack || timing == timingcrystal) &&
+        b.unit(slot, uwait) == 0)
+        r = 1;
+    if (b.slotstate(slot, sscrystalgiven) == 1 && timing == timingcrystal) r = 0;
+    if (b.abilitydata(ability, abkind) == abmagic && b.ailment(slot, alsilence) > 0) r = 0;
     if (b.unit(slot, uhp) <= 0) r = 0;
-    if (b.ailment(slot, 7) > 0 && ability != 1) r = 0;
-    if (b.effect(slot, 107) > 0 && ability != 1) r = 0;
-    if (b.effect(slot, 162) > 0 && timing == 0) r = 0;
-    if (b.effect(slot, 103) > 0 || has(b, slot, 263)) r = 0;
-    if (b.ailment(slot, 4) > 0 || b.ailment(slot, 10) > 0 || b.ailment(slot, 11) > 0 || b.effect(slot, 11) > 0)
+    if (b.ailment(slot, aldonaku) > 0 && ability != 1) r = 0;
+    if (b.effect(slot, eflostability) > 0 && ability != 1) r = 0;
+    if (b.effect(slot, efrunaway) > 0 && timing == timingaction) r = 0;
+    if (b.effect(slot, efberserk) > 0 || ask::has(b, slot, 263)) r = 0;
+    if (b.ailment(slot, alsleep) > 0 || b.ailment(slot, alfrog) > 0 || b.ailment(slot, alpyramid) > 0 ||
+        b.effect(slot, efinvisible) > 0)
         r = 0;
-    const int first = b.turn * 6;
-    if (slot >= first && slot <= first + 5 && b.declared(slot - first) > 0) r = 0;
+    const int first = slotof(b.turn, 0);
+    if (slot >= first && slot <= first + playerplace && b.declared(slot - first) > 0) r = 0;
     if (ability == 7) r = 1;
     if (ability == 180) r = 1;
     result = r;
 }
 
 void getequiplv(const Battle& b, int slot, IntRef result) {
-    if (has(b, slot, 611)) {
+    if (ask::has(b, slot, 611)) {
         result = 0;
-    } else if (has(b, slot, 363)) {
+    } else if (ask::has(b, slot, 363)) {
         result = 3;
     } else {
-        result = static_cast<int>(b.carddata(b.unit(slot, ucard), 5));
+        result = static_cast<int>(b.carddata(b.unit(slot, ucard), cequiplv));
     }
 }
 
@@ -196,23 +190,23 @@ int typeanswer(Battle& b, int slot, int type, Has has) {
     b.ng = 0;
     const int card = b.unit(slot, ucard);
     int r = 0;
-    for (int col = 8; col <= 11; ++col)
+    for (int col = ctype1; col <= ctype4; ++col)
         if (b.carddata(card, col) == type) r = 1;
     if (slot < 0 || slot > 11) return r;
     const int side = sideof(slot);
-    if (type == 12 && b.ailment(slot, 8) > 0) r = 1;
-    if (type == 7) {
-        if (b.effect(slot, 8) > 0) r = 1;
+    if (type == typeundead && b.ailment(slot, alzombie) > 0) r = 1;
+    if (type == typeflying) {
+        if (b.effect(slot, eflevitate) > 0) r = 1;
         if (has(362)) r = 1;
-        if (b.aura(side, 12) > 0 && !isplayerslot(slot)) r = 1;
-        if (b.effect(slot, 161) > 0) r = 0;
+        if (b.aura(side, auwindblessing) > 0 && !isplayerslot(slot)) r = 1;
+        if (b.effect(slot, efgravity) > 0) r = 0;
     }
-    if (type >= 1 && type <= 6 && b.effect(slot, 70 + type) > 0) r = 1;
-    if (type == 26 && b.effect(slot, 77) > 0) r = 1;
-    if (type >= 1 && type <= 4 && b.actstatus(slot, 5) > 0) r = 1;
-    if (type == 12) {
+    if (type >= typefire && type <= typedark && b.effect(slot, eftypeadded(type)) > 0) r = 1;
+    if (type == typestone && b.effect(slot, efstoneadded) > 0) r = 1;
+    if (type >= typefire && type <= typeearth && b.actstatus(slot, aschaos) > 0) r = 1;
+    if (type == typeundead) {
         if (has(264)) r = 1;
-        if (b.effect(slot, 163) > 0) r = 0;
+        if (b.effect(slot, eferaseundead) > 0) r = 0;
     }
     return r;
 }
@@ -220,7 +214,7 @@ int typeanswer(Battle& b, int slot, int type, Has has) {
 }  // namespace
 
 void unithastype(Battle& b, int slot, int type, IntRef result) {
-    result = typeanswer(b, slot, type, [&](int ability) { return has(b, slot, ability); });
+    result = typeanswer(b, slot, type, [&](int ability) { return ask::has(b, slot, ability); });
 }
 
 void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbilities& abilities) {
@@ -230,7 +224,7 @@ void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbiliti
 void cardhastype(Battle& b, int card, int type, IntRef result) {
     b.ng = 0;
     int r = 0;
-    for (int col = 8; col <= 11; ++col)
+    for (int col = ctype1; col <= ctype4; ++col)
         if (b.carddata(card, col) == type) r = 1;
     result = r;
 }

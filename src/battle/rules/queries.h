@@ -7,14 +7,16 @@
 #pragma once
 
 #include "battle/rules/battle.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/intref.h"
 
 namespace battle {
 
-// 1 if the unit in the slot has the ability: on its card (columns 6, 7), on a
-// held card in columns 9..12 (card columns 11, 12, any equip mode), or through
-// the special column 13 by its equip mode (1 effect ability, 2/3/4/10 the held
-// unit's ACTION abilities, 7 a magic sword's granted ability).
+// 1 if the unit in the slot has the ability: on its card (cability1,
+// cability2), on a held card in unit columns uweapon..ujob (cgrant1, cgrant2,
+// any equip mode), or through the card in uspecial by its equip mode (1 its
+// cspecial, 2/3/4/10 the held unit's ACTION abilities, 7 a magic sword's
+// cswordability).
 void unithasability(const Battle& b, int slot, int ability, IntRef result);
 
 // The same answer as a value, for the routines that ask it by the dozen.
@@ -25,13 +27,13 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
     const int card = row[ucard];
     const I16* printed = &b.carddata(card, 0);
     bool r = false;
-    if (printed[6] == ability || printed[7] == ability) r = true;
+    if (printed[cability1] == ability || printed[cability2] == ability) r = true;
     if (card > 0) {
         for (int c = uweapon; c <= ujob; ++c) {
             const int held = row[c];
             if (held > 0) {
                 const I16* h = &b.carddata(held, 0);
-                if (h[11] == ability || h[12] == ability) r = true;
+                if (h[cgrant1] == ability || h[cgrant2] == ability) r = true;
             }
         }
     }
@@ -40,16 +42,18 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
         const I16* sp = &b.carddata(special, 0);
         switch (static_cast<int>(row[uspecial + 5])) {
             case 1:
-                if (sp[3] == ability) r = true;
+                if (sp[cspecial] == ability) r = true;
                 break;
             case 2:
             case 3:
             case 4:
             case 10:
-                if ((sp[6] == ability || sp[7] == ability) && b.abilitydata(ability, 0) == 0) r = true;
+                if ((sp[cability1] == ability || sp[cability2] == ability) &&
+                    b.abilitydata(ability, abtiming) == timingaction)
+                    r = true;
                 break;
             case 7:
-                if (sp[9] == ability) r = true;
+                if (sp[cswordability] == ability) r = true;
                 break;
             default:
                 break;

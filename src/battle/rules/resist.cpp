@@ -1,19 +1,11 @@
 #include "battle/rules/resist.h"
 
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/queries.h"
 
 namespace battle {
-
-namespace {
-
-bool hastype(Battle& b, int slot, int type, const UnitAbilities& abilities) {
-    int r = 0;
-    unithastype(b, slot, type, r, abilities);
-    return r != 0;
-}
-
-}  // namespace
 
 void unitresist(Battle& b, int slot, int element, IntRef result) {
     const UnitAbilities abilities(b, slot);
@@ -21,23 +13,23 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
 
     // Level from the card's column: 0 normal, 1 weak, 2 null, 3 absorb.
     int level = 0;
-    if (element != 0 && element != 13) {
-        switch (static_cast<int>(b.carddata(card, 19 + element))) {
+    if (element != 0 && element != elrecovery) {
+        switch (static_cast<int>(b.carddata(card, cresist + element))) {
             case 1: level = -1; break;
             case 2: level = 1; break;
             case 3: level = 2; break;
             default: level = 0; break;
         }
     }
-    const bool elemental = element >= 1 && element <= 9;
+    const bool elemental = element >= elfire && element <= eldark;
     if (elemental && abilities.has(300 + element)) --level;
 
     const bool onfield = slot >= 0 && slot <= 11;
     if (onfield) {
-        if (elemental && b.effect(slot, 150 + element) > 0) --level;
-        if (element >= 1 && element <= 8 && b.effect(slot, 50 + element) > 0) ++level;
-        if (element == 9) {
-            bool nullified = b.effect(slot, 59) > 0;
+        if (elemental && b.effect(slot, efweakelement(element)) > 0) --level;
+        if (element >= elfire && element <= elpoison && b.effect(slot, efnullelement(element)) > 0) ++level;
+        if (element == eldark) {
+            bool nullified = b.effect(slot, efnullelement(eldark)) > 0;
             bool ability = abilities.has(654);
             if (nullified || ability) ++level;
         }
@@ -54,25 +46,25 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
         code = resistabsorb;
     }
 
-    // Types override: type 12 absorbs elements 13 and 8, type 7 nulls element
-    // 6.  The rule leaves ng at 0, as its type queries do; only the one the
+    // Types override: the undead absorb recovery and poison, the flying null
+    // earth.  The rule leaves ng at 0, as its type queries do; only the one the
     // element needs is asked.
     b.ng = 0;
-    if (element == 13 && hastype(b, slot, 12, abilities)) code = resistabsorb;
-    if (element == 6 && hastype(b, slot, 7, abilities)) code = resistnull;
-    if (element == 8 && hastype(b, slot, 12, abilities)) code = resistabsorb;
+    if (element == elrecovery && ask::type(b, slot, typeundead, abilities)) code = resistabsorb;
+    if (element == elearth && ask::type(b, slot, typeflying, abilities)) code = resistnull;
+    if (element == elpoison && ask::type(b, slot, typeundead, abilities)) code = resistabsorb;
 
     if (onfield) {
-        const bool st = element == 11 || element == 12;
-        if (element == 10 && abilities.has(268)) code = resistnull;
+        const bool st = element == elailment || element == eleffect;
+        if (element == eldeath && abilities.has(268)) code = resistnull;
         if (abilities.has(267) && st) code = resistnull;
-        const bool armourless = b.actstatus(slot, 8) > 0;
-        if (armourless && element >= 0 && element <= 9) code = resistweak;
-        if (armourless && element >= 10 && element <= 12) code = resistnormal;
-        if (b.fieldeffect(sideof(slot), 10) > 0 && st) code = resistnormal;
+        const bool armourless = b.actstatus(slot, asarmouroff) > 0;
+        if (armourless && element >= 0 && element <= eldark) code = resistweak;
+        if (armourless && element >= eldeath && element <= eleffect) code = resistnormal;
+        if (b.fieldeffect(sideof(slot), festguardbreak) > 0 && st) code = resistnormal;
     }
 
-    if (isplayerslot(slot) && element >= 10 && element <= 12) code = resistnull;
+    if (isplayerslot(slot) && element >= eldeath && element <= eleffect) code = resistnull;
 
     if (abilities.has(298) && elemental && code == resistnormal) code = resisthalf;
 
@@ -88,7 +80,7 @@ void stresist(Battle& b, IntRef result) {
         return;
     }
     int code = 0;
-    unitresist(b, target, 12, code);
+    unitresist(b, target, eleffect, code);
     result = code;
     if (code > 0) queueline(b, stresistline);
 }

@@ -2,20 +2,28 @@
 
 namespace battle {
 
+void clearstatuses(BattleState& b, int slot) {
+    for (int n = 0; n <= 19; ++n) b.ailment(slot, n) = 0;
+    for (int n = 0; n <= 199; ++n) {
+        b.actstatus(slot, n) = 0;
+        b.effect(slot, n) = 0;
+    }
+}
+
+void clearmodifiers(BattleState& b, int slot) {
+    for (int r = 0; r <= 2; ++r) {
+        b.atplus(slot, r) = 0;
+        b.hpplus(slot, r) = 0;
+        b.lvplus(slot, r) = 0;
+    }
+}
+
 void resetbattle(BattleState& b) {
     for (int s = 0; s <= 11; ++s) {
         for (int c = 0; c <= 25; ++c) b.unit(s, c) = 0;
         for (int c = 0; c <= 5; ++c) b.slotstate(s, c) = 0;
-        for (int c = 0; c <= 19; ++c) b.ailment(s, c) = 0;
-        for (int c = 0; c <= 199; ++c) {
-            b.actstatus(s, c) = 0;
-            b.effect(s, c) = 0;
-        }
-        for (int r = 0; r <= 2; ++r) {
-            b.atplus(s, r) = 0;
-            b.hpplus(s, r) = 0;
-            b.lvplus(s, r) = 0;
-        }
+        clearstatuses(b, s);
+        clearmodifiers(b, s);
     }
     for (int side = 0; side <= 1; ++side) {
         for (int c = 0; c <= 99; ++c) {

@@ -200,7 +200,7 @@ struct BattleState {
     // --- Shared counters and scratch ---------------------------------------------
     // The routines share these loop counters and call each other inside their
     // loops; a routine must not call one that writes the counter it loops on.
-    I16 i;                                 // also the banner position, the pause, a power
+    I16 i;                                 // also the banner position, the pause, strikepower()
     I16 j;                                 // also the amount of a start-of-turn effect
     I16 k;
     I16 l;
@@ -212,6 +212,13 @@ struct BattleState {
     Table<I16, 10> randslot;               // candidate slots for a random target
     Table<I16, 1> fighterx;                // fighter picture bases: (120, 40), (420, 40)
     Table<I16, 1> fightery;
+
+    // --- Roles of the shared counters (the storage stays the counter's) --------
+    // The power of the strike being resolved: abilitypower writes it, the
+    // strike lowers it for its blocks and misses, caps it at the card's AT
+    // and deals it.  The counter i.
+    I16& strikepower() { return i; }
+    const I16& strikepower() const { return i; }
 };
 
 // Calls f(name, field) for every field of the battle state, in the order they
@@ -350,6 +357,13 @@ void eachfield(B& b, F&& f) {
 // so that no entry of the last battle is taken up before the first crystal
 // phase.  Everything else is kept.
 void resetbattle(BattleState& b);
+
+// Clears the status counters of a field slot 0..11: its ailments, action
+// statuses and status effects.
+void clearstatuses(BattleState& b, int slot);
+
+// Clears the AT, MAX HP and LV modifiers of a field slot 0..11, every row.
+void clearmodifiers(BattleState& b, int slot);
 
 // Slot helpers.
 inline int sideof(int slot) { return slot / 6; }

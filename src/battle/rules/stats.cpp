@@ -1,6 +1,9 @@
 #include "battle/rules/stats.h"
 
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
+#include "runtime/intdiv.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
 
@@ -8,16 +11,7 @@ namespace battle {
 
 namespace {
 
-bool hastype(Battle& b, int slot, int type, const UnitAbilities& abilities) {
-    int r = 0;
-    unithastype(b, slot, type, r, abilities);
-    return r != 0;
-}
-
-// Floor of a / 2, as Int of the real quotient.
-int halffloor(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
-
-// The chaos auras 2..5 of a side raise units of the types 1..4 by 10, never
+// The chaos auras of a side (火 .. 土) raise units of their types by 10, never
 // the player card.  The rule leaves ng at 0, as its type queries do; they are
 // asked only for the auras in play.
 int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
@@ -25,8 +19,8 @@ int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
     b.ng = 0;
     if (isplayerslot(slot)) return 0;
     int bonus = 0;
-    for (int t = 1; t <= 4; ++t)
-        if (b.aura(side, t + 1) > 0 && hastype(b, slot, t, abilities)) bonus += 10;
+    for (int t = typefire; t <= typeearth; ++t)
+        if (b.aura(side, aufirechaos + t - typefire) > 0 && ask::type(b, slot, t, abilities)) bonus += 10;
     return bonus;
 }
 
@@ -63,9 +57,9 @@ void getmaxhp(Battle& b, int slot, IntRef value) {
 
 void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
-    const int cardat = b.carddata(card, 4);
+    const int cardat = b.carddata(card, cat);
     I16 v = cardat;
-    if (b.gameflag(6) == 1 && cardat == 0) v = 10;
+    if (b.gameflag(gfmaxhpasksat) == 1 && cardat == 0) v = 10;
 
     if (abilities.has(326)) {
         static constexpr int dice[6] = {0, 5, 10, 15, 20, 30};
@@ -78,7 +72,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         if (held <= 0) continue;
         switch (static_cast<int>(b.unit(slot, c + 5))) {
             case 0: {
-                int bonus = b.carddata(held, 5);
+                int bonus = b.carddata(held, catbonus);
                 const int ap = b.actplayer;
                 if (b.actslot(ap) == slot && b.actability(ap) == 127) bonus *= 2;
                 v += bonus;
@@ -86,10 +80,10 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
             }
             case 5:
             case 6:
-                v += b.carddata(held, 4);
+                v += b.carddata(held, cat);
                 break;
             case 7:
-                v += b.carddata(held, 8);
+                v += b.carddata(held, cswordat);
                 break;
             default:
                 break;
@@ -97,38 +91,38 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     }
 
     if (abilities.has(609) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
-        v += b.carddata(b.unit(slot, uweapon), 5);
+        v += b.carddata(b.unit(slot, uweapon), catbonus);
 
     if (slot >= 0 && slot <= 11) {
         const int side = sideof(slot);
         v += b.atplus(slot, 0);
         v += b.atplus(slot, 1);
         v += b.atplus(slot, 2);
-        if (abilities.has(315) && b.carddata(b.unit(slot, uweapon), 1) > 0) v += 20;
-        if (abilities.has(354) && b.ailment(slot, 2) > 0) v += 20;
-        if (abilities.has(377) && b.ailment(slot, 1) > 0) v += 20;
+        if (abilities.has(315) && b.carddata(b.unit(slot, uweapon), cslot) > 0) v += 20;
+        if (abilities.has(354) && b.ailment(slot, alblind) > 0) v += 20;
+        if (abilities.has(377) && b.ailment(slot, alpoison) > 0) v += 20;
         if (abilities.has(333)) {
             int n = 0;
             scanfield(b, 6, slot, 1, n);
             v += 10 * n;
         }
         if (abilities.has(338)) v += leadershare(b, side);
-        if (b.aura(side, 51) > 0 && abilities.has(691)) v += 10;
+        if (b.aura(side, auwyvernwort) > 0 && abilities.has(691)) v += 10;
         v += chaosbonus(b, slot, abilities);
-        if (b.effect(slot, 9) > 0) v += 20;
-        if (b.effect(slot, 103) > 0) v += 15;
-        if (b.actstatus(slot, 8) > 0) v += 20;
-        if (b.actstatus(slot, 7) > 0) v += 10;
-        if (b.actstatus(slot, 19) > 0) v += 10;
-        if (b.actstatus(slot, 20) > 0) v += 20;
-        if (b.actstatus(slot, 3) > 0) v *= 2;
-        if (b.ailment(slot, 10) > 0) v = halffloor(v);
-        if (b.ailment(slot, 11) > 0) v = 0;
+        if (b.effect(slot, efsaver) > 0) v += 20;
+        if (b.effect(slot, efberserk) > 0) v += 15;
+        if (b.actstatus(slot, asarmouroff) > 0) v += 20;
+        if (b.actstatus(slot, asatplus10) > 0) v += 10;
+        if (b.actstatus(slot, asplus10) > 0) v += 10;
+        if (b.actstatus(slot, asplus20) > 0) v += 20;
+        if (b.actstatus(slot, ascharge) > 0) v *= 2;
+        if (b.ailment(slot, alfrog) > 0) v = rt::halve(v);
+        if (b.ailment(slot, alpyramid) > 0) v = 0;
         if (abilities.has(365) && cardat < v) v = 2 * cardat - v;
-        if (abilities.has(339) && b.gameflag(6) == 0) {
-            b.gameflag(5) = 1;
+        if (abilities.has(339) && b.gameflag(gfmaxhpasksat) == 0) {
+            b.gameflag(gfatasksmaxhp) = 1;
             getmaxhp(b, slot, v);
-            b.gameflag(5) = 0;
+            b.gameflag(gfatasksmaxhp) = 0;
         }
     }
     value = v < 0 ? 0 : static_cast<int>(v);
@@ -136,7 +130,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
 
 void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
-    const int cardhp = b.carddata(card, 2);
+    const int cardhp = b.carddata(card, chp);
     I16 v = cardhp;
 
     for (int c = uweapon; c <= uspecial; ++c) {
@@ -144,11 +138,11 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
         if (held <= 0) continue;
         switch (static_cast<int>(b.unit(slot, c + 5))) {
             case 0:
-                v += b.carddata(held, 6);
+                v += b.carddata(held, chpbonus);
                 break;
             case 5:
             case 6:
-                v += b.carddata(held, 2);
+                v += b.carddata(held, chp);
                 break;
             default:
                 break;
@@ -166,29 +160,29 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
             v += 10 * n;
         }
         v += chaosbonus(b, slot, abilities);
-        if (b.aura(side, 7) > 0 && !isplayerslot(slot)) v += 10;
-        if (b.aura(side, 51) > 0 && abilities.has(691)) v += 10;
-        if (b.actstatus(slot, 1) > 0) v += 10;
-        if (b.actstatus(slot, 8) > 0) v += 10;
-        if (b.actstatus(slot, 19) > 0) v += 10;
-        if (b.actstatus(slot, 20) > 0) v += 20;
+        if (b.aura(side, autreeoflife) > 0 && !isplayerslot(slot)) v += 10;
+        if (b.aura(side, auwyvernwort) > 0 && abilities.has(691)) v += 10;
+        if (b.actstatus(slot, ascarapace) > 0) v += 10;
+        if (b.actstatus(slot, asarmouroff) > 0) v += 10;
+        if (b.actstatus(slot, asplus10) > 0) v += 10;
+        if (b.actstatus(slot, asplus20) > 0) v += 20;
         if (abilities.has(365) && cardhp < v) v = 2 * cardhp - v;
-        if (abilities.has(339) && b.gameflag(5) == 0) {
-            b.gameflag(6) = 1;
+        if (abilities.has(339) && b.gameflag(gfatasksmaxhp) == 0) {
+            b.gameflag(gfmaxhpasksat) = 1;
             getat(b, slot, v);
-            b.gameflag(6) = 0;
+            b.gameflag(gfmaxhpasksat) = 0;
         }
     }
     value = v < 0 ? 0 : static_cast<int>(v);
 }
 
 void getlv(Battle& b, int slot, IntRef value) {
-    I16 v = b.carddata(b.unit(slot, ucard), 1);
+    I16 v = b.carddata(b.unit(slot, ucard), clv);
     if (slot >= 0 && slot <= 11) {
         v += b.lvplus(slot, 0);
         v += b.lvplus(slot, 1);
         v += b.lvplus(slot, 2);
-        if (b.actstatus(slot, 8) > 0) {
+        if (b.actstatus(slot, asarmouroff) > 0) {
             value = 0;
             return;
         }

@@ -61,7 +61,7 @@ void summoncheck(Battle& b, int card, int side) {
         int count = 0;
         for (int place = 0; place <= 4; ++place) {
             const int s = slotof(side, place);
-            if (b.slotstate(s, 1) != 0) continue;
+            if (b.slotstate(s, ssaway) != 0) continue;
             if (ask::type(b, s, c - cneed + typefire)) ++count;
         }
         const bool free = ask::has(b, playerslot(side), 733);
