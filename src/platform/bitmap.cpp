@@ -141,6 +141,25 @@ void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, in
     }
 }
 
+void Bitmap::fillunder(Pixel p, const Bitmap& src) {
+    const int n = std::min(width_, src.width_);
+    for (int yy = 0; yy < height_; ++yy) {
+        Pixel* d = row(yy);
+        if (yy >= src.height_ || n <= 0) {
+            fillpixels(d, std::size_t(width_), p);
+            continue;
+        }
+        const Pixel* s = src.row(yy);
+        if (opaquerow(s, n)) {
+            std::copy(s, s + n, d);
+            fillpixels(d + n, std::size_t(width_ - n), p);
+            continue;
+        }
+        fillpixels(d, std::size_t(width_), p);
+        for (int i = 0; i < n; ++i) d[i] = blend(d[i], s[i]);
+    }
+}
+
 std::filesystem::path fixpath(const std::filesystem::path& p) {
     std::string s = p.string();
     std::replace(s.begin(), s.end(), '\\', '/');

@@ -37,8 +37,11 @@ int Surface::px(double x) const { return int(std::lround(x * scalex_)); }
 int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
 
 void Surface::erase() {
-    canvas_.fill(topixel(resolvecolor(looks().BackColor())));
-    if (picture_) canvas_.draw(*picture_, 0, 0);
+    const Pixel back = topixel(resolvecolor(looks().BackColor()));
+    if (picture_)
+        canvas_.fillunder(back, *picture_);
+    else
+        canvas_.fill(back);
 }
 
 void Surface::resizecanvas(int w, int h) {
