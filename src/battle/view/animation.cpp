@@ -55,7 +55,19 @@ public:
             clip(c.sx, c.x, c.w, S.width());
             clip(c.sy, c.y, c.h, S.height());
             if (c.w <= 0 || c.h <= 0) continue;
-            for (int j = 0; j < c.h; ++j) copyrow(D, S, c.y + j, c.x, c.x + c.w, c.sx - c.x, c.sy + j);
+            // Rows mostly share their coverage: a row covered as the one above
+            // it copies the same parts and ends covered the same.
+            for (int j = 0; j < c.h; ++j) {
+                std::vector<Span>& spans = covered_[std::size_t(c.y + j)];
+                if (j > 0 && spans == before_) {
+                    copyparts(D, S, c.y + j, c.sx - c.x, c.sy + j);
+                    spans = after_;
+                    continue;
+                }
+                before_ = spans;
+                copyrow(D, S, c.y + j, c.x, c.x + c.w, c.sx - c.x, c.sy + j);
+                after_ = spans;
+            }
         }
         pic.drawn();
     }
@@ -72,40 +84,51 @@ private:
         std::vector<Span>& spans = covered_[std::size_t(y)];
         platform::Pixel* d = D.row(y);
         const platform::Pixel* s = S.row(sy) + shift;
+        parts_.clear();
         auto put = [&](int a, int b) {
+            parts_.push_back({a, b});
             for (int x = a; x < b; ++x) d[x] = s[x] | 0xFF000000u;
         };
-        int at = x1;
-        for (const Span& sp : spans) {
-            if (sp.second <= at) continue;
-            if (sp.first >= x2) break;
-            if (sp.first > at) put(at, sp.first);
-            at = std::max(at, sp.second);
-            if (at >= x2) break;
-        }
-        if (at < x2) put(at, x2);
-        // Merge [x1, x2) into the sorted, disjoint spans.
-        std::vector<Span> merged;
-        merged.reserve(spans.size() + 1);
+        // The spans with [x1, x2) merged in, built in scratch_ while the parts
+        // of [x1, x2) between them are copied.
+        scratch_.clear();
+        int at = x1;  // [x1, at) is copied or covered
         Span add{x1, x2};
         bool placed = false;
+        auto place = [&] {
+            if (at < x2) put(at, x2);
+            scratch_.push_back(add);
+            placed = true;
+        };
         for (const Span& sp : spans) {
-            if (sp.second < add.first) {
-                merged.push_back(sp);
-            } else if (sp.first > add.second) {
-                if (!placed) merged.push_back(add), placed = true;
-                merged.push_back(sp);
+            if (sp.second < x1) {
+                scratch_.push_back(sp);
+            } else if (sp.first > x2) {
+                if (!placed) place();
+                scratch_.push_back(sp);
             } else {
+                if (sp.first > at) put(at, sp.first);
+                at = std::max(at, sp.second);
                 add.first = std::min(add.first, sp.first);
                 add.second = std::max(add.second, sp.second);
             }
         }
-        if (!placed) merged.push_back(add);
-        spans = std::move(merged);
+        if (!placed) place();
+        spans.swap(scratch_);
+    }
+
+    // The parts the last copyrow copied, again on row y.
+    void copyparts(platform::Bitmap& D, const platform::Bitmap& S, int y, int shift, int sy) {
+        platform::Pixel* d = D.row(y);
+        const platform::Pixel* s = S.row(sy) + shift;
+        for (const Span& p : parts_)
+            for (int x = p.first; x < p.second; ++x) d[x] = s[x] | 0xFF000000u;
     }
 
     std::vector<Blit> blits_;
     std::vector<std::vector<Span>> covered_;
+    std::vector<Span> before_, after_, parts_;  // the last copyrow's row
+    std::vector<Span> scratch_;
 };
 
 // Fighter k's step: as drawfighter, into `frames` when they are drawn at the
