@@ -354,6 +354,8 @@ BENCHMARK(BM_cpuphase_main)->Unit(benchmark::kMillisecond);
 // One whole battle from the title back to the menu, played headless as the
 // behaviour signature plays it (the computer against the human's simple
 // policy), in one program folder whose saves are removed between battles.
+// The signature's hashing of the board is timed with it and the program's
+// own thread is not: BM_battle_headless below is the battle's own cost.
 void BM_battle(benchmark::State& state) {
     FullBoard f;
     fs::path game = gamefolder();
@@ -390,7 +392,8 @@ double processcpu() {
 // thread of the process beyond it.  The picture cache is emptied before each
 // battle so that every one starts as a fresh program does.  Counters:
 // "startup_ms", "battle_ms" (CPU beyond start-up), "copies" (that in board
-// copies), "turns".
+// copies), "opening_ms" (the part of battle_ms from the title to the battle
+// screen up: the menu's clicks and the battle screen's loading), "turns".
 void BM_battle_headless(benchmark::State& state) {
     FullBoard f;
     fs::path game = gamefolder();
@@ -400,7 +403,7 @@ void BM_battle_headless(benchmark::State& state) {
     }
     fs::path dir = signature::freshfolder(game);
     double unit = copyns(*f.battle);
-    double startup = 0, play = 0;
+    double startup = 0, opening = 0, play = 0;
     int turns = 0;
     bool ended = true;
     for (auto _ : state) {
@@ -422,6 +425,7 @@ void BM_battle_headless(benchmark::State& state) {
         run("click deckmain.command(0)");
         run("click deckmain.card(0)");
         run("click deckmain.command(0)");
+        double t1b = processcpu();
         platform::Application& app = driver->game().application();
         signature::Human human;
         bool seen = false, over = false;
@@ -441,6 +445,7 @@ void BM_battle_headless(benchmark::State& state) {
         driver.reset();
         ended = ended && over;
         startup += t1 - t0;
+        opening += t1b - t1;
         play += t2 - t1;
         state.SetIterationTime((t2 - t1) / 1e9);
     }
@@ -451,6 +456,7 @@ void BM_battle_headless(benchmark::State& state) {
     if (n == 0) return;
     state.counters["startup_ms"] = startup / n / 1e6;
     state.counters["battle_ms"] = play / n / 1e6;
+    state.counters["opening_ms"] = opening / n / 1e6;
     state.counters["copies"] = play / n / unit;
     state.counters["copy_ns"] = unit;
     state.counters["turns"] = turns;
