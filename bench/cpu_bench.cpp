@@ -15,10 +15,12 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "battle/combat/fight.h"
@@ -29,6 +31,7 @@
 #include "battle/cpu/snapshot.h"
 #include "battle/rules/queries.h"
 #include "data/datafiles.h"
+#include "platform/bitmap.h"
 #include "runtime/random.h"
 #include "signature/battles.h"
 
@@ -351,6 +354,8 @@ BENCHMARK(BM_cpuphase_main)->Unit(benchmark::kMillisecond);
 // One whole battle from the title back to the menu, played headless as the
 // behaviour signature plays it (the computer against the human's simple
 // policy), in one program folder whose saves are removed between battles.
+// The signature's hashing of the board is timed with it and the program's
+// own thread is not: BM_battle_headless below is the battle's own cost.
 void BM_battle(benchmark::State& state) {
     FullBoard f;
     fs::path game = gamefolder();
@@ -371,5 +376,91 @@ void BM_battle(benchmark::State& state) {
     fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_battle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// CPU time of the whole process in ns: every thread's, the game's own thread
+// (the headless program runs beside the driver) included.
+double processcpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+// One whole battle as a player meets it, without the signature's hashing of
+// the board: the same human policy against the computer, from the title back
+// to the menu, on the headless backend.  Start-up (the driver, the data files,
+// the title screen up) is timed apart; the time reported is the CPU of every
+// thread of the process beyond it.  The picture cache is emptied before each
+// battle so that every one starts as a fresh program does.  Counters:
+// "startup_ms", "battle_ms" (CPU beyond start-up), "copies" (that in board
+// copies), "opening_ms" (the part of battle_ms from the title to the battle
+// screen up: the menu's clicks and the battle screen's loading), "turns".
+void BM_battle_headless(benchmark::State& state) {
+    FullBoard f;
+    fs::path game = gamefolder();
+    if (!f.ready || !fs::exists(game / "unit.dat")) {
+        state.SkipWithError("no data files in the program folder");
+        return;
+    }
+    fs::path dir = signature::freshfolder(game);
+    double unit = copyns(*f.battle);
+    double startup = 0, opening = 0, play = 0;
+    int turns = 0;
+    bool ended = true;
+    for (auto _ : state) {
+        signature::clearsaves(dir);
+        platform::clearpicturecache();
+        std::ostringstream out;
+        double t0 = processcpu();
+        auto driver = std::make_unique<script::Driver>(out, game);
+        auto run = [&](const std::string& line) {
+            std::optional<script::Command> c = script::parseline(line, 1);
+            return c ? driver->run({*c}) : 2;
+        };
+        run("folder " + dir.string());
+        run("seed 1");
+        run("start");
+        double t1 = processcpu();
+        run("click titlemain");
+        run("click titlemain.titlepic");
+        run("click deckmain.command(0)");
+        run("click deckmain.card(0)");
+        run("click deckmain.command(0)");
+        double t1b = processcpu();
+        platform::Application& app = driver->game().application();
+        signature::Human human;
+        bool seen = false, over = false;
+        for (int step = 0; step < 20000; ++step) {
+            auto* form = dynamic_cast<battle::vexmain*>(app.form("vexmain"));
+            if (!form) {
+                over = seen;
+                break;
+            }
+            seen = true;
+            battle::Battle& b = form->battle();
+            turns = b.turncount;
+            if (b.cputurn == 0) human(b, *form, run);
+            if (run("wait 100") != 0) break;
+        }
+        double t2 = processcpu();
+        driver.reset();
+        ended = ended && over;
+        startup += t1 - t0;
+        opening += t1b - t1;
+        play += t2 - t1;
+        state.SetIterationTime((t2 - t1) / 1e9);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    if (!ended) state.SkipWithError("the battle did not end");
+    double n = static_cast<double>(state.iterations());
+    if (n == 0) return;
+    state.counters["startup_ms"] = startup / n / 1e6;
+    state.counters["battle_ms"] = play / n / 1e6;
+    state.counters["opening_ms"] = opening / n / 1e6;
+    state.counters["copies"] = play / n / unit;
+    state.counters["copy_ns"] = unit;
+    state.counters["turns"] = turns;
+}
+BENCHMARK(BM_battle_headless)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/bitmap.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include <SDL.h>
@@ -141,6 +142,25 @@ void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, in
     }
 }
 
+void Bitmap::fillunder(Pixel p, const Bitmap& src) {
+    const int n = std::min(width_, src.width_);
+    for (int yy = 0; yy < height_; ++yy) {
+        Pixel* d = row(yy);
+        if (yy >= src.height_ || n <= 0) {
+            fillpixels(d, std::size_t(width_), p);
+            continue;
+        }
+        const Pixel* s = src.row(yy);
+        if (opaquerow(s, n)) {
+            std::copy(s, s + n, d);
+            fillpixels(d + n, std::size_t(width_ - n), p);
+            continue;
+        }
+        fillpixels(d, std::size_t(width_), p);
+        for (int i = 0; i < n; ++i) d[i] = blend(d[i], s[i]);
+    }
+}
+
 std::filesystem::path fixpath(const std::filesystem::path& p) {
     std::string s = p.string();
     std::replace(s.begin(), s.end(), '\\', '/');
@@ -204,13 +224,164 @@ static Bitmap fromsurface(SDL_Surface* s) {
     return b;
 }
 
-Bitmap loadbitmap(const std::filesystem::path& file) {
-    std::filesystem::path p = detail::findfile(file);
-    SDL_Surface* s = IMG_Load(p.string().c_str());
+namespace detail {
+
+Bitmap decodeplaingif(const std::vector<unsigned char>& f) {
+    const std::size_t size = f.size();
+    auto u16 = [&](std::size_t at) { return int(f[at]) | (int(f[at + 1]) << 8); };
+    if (size < 13 || std::memcmp(f.data(), "GIF8", 4) != 0 || (f[4] != '7' && f[4] != '9') || f[5] != 'a') return {};
+    const int width = u16(6), height = u16(8);
+    const unsigned flags = f[10];
+    if (!(flags & 0x80) || width <= 0 || height <= 0) return {};
+    const int colours = 2 << (flags & 7);
+    std::size_t at = 13;
+    if (at + std::size_t(colours) * 3 > size) return {};
+    Pixel palette[256];
+    for (int i = 0; i < colours; ++i, at += 3)
+        palette[i] = 0xFF000000u | (Pixel(f[at]) << 16) | (Pixel(f[at + 1]) << 8) | Pixel(f[at + 2]);
+    // Extensions before the image: only a graphic control without transparency.
+    auto skipblocks = [&](std::size_t& pos) {
+        while (pos < size && f[pos] != 0) pos += std::size_t(f[pos]) + 1;
+        if (pos >= size) return false;
+        ++pos;
+        return true;
+    };
+    for (;;) {
+        if (at >= size) return {};
+        if (f[at] == 0x2C) break;
+        if (f[at] != 0x21 || at + 2 > size) return {};
+        if (f[at + 1] == 0xF9 && at + 3 < size && f[at + 2] >= 1 && (f[at + 3] & 1)) return {};
+        at += 2;
+        if (!skipblocks(at)) return {};
+    }
+    if (at + 11 > size) return {};
+    if (u16(at + 1) != 0 || u16(at + 3) != 0 || u16(at + 5) != width || u16(at + 7) != height) return {};
+    if (f[at + 9] & 0xC0) return {};  // a local colour table or interlaced rows
+    at += 10;
+    const int mincode = f[at++];
+    if (mincode < 2 || mincode > 8) return {};
+
+    // The LZW codes, least significant bit first across the sub-blocks.
+    const std::size_t total = std::size_t(width) * std::size_t(height);
+    std::vector<unsigned char> index(total);
+    std::uint16_t prefix[4096];
+    unsigned char suffix[4096], first[4096];
+    std::uint16_t length[4096];
+    const int clear = 1 << mincode, end = clear + 1;
+    for (int c = 0; c < clear; ++c) {
+        prefix[c] = 0xFFFF;
+        suffix[c] = first[c] = static_cast<unsigned char>(c);
+        length[c] = 1;
+    }
+    int next = clear + 2, codesize = mincode + 1, prev = -1;
+    std::size_t out = 0;
+    std::uint32_t bits = 0;
+    int nbits = 0;
+    std::size_t block = 0;  // bytes left in the current sub-block
+    bool ended = false;
+    while (!ended) {
+        while (nbits < codesize) {
+            if (block == 0) {
+                if (at >= size) return {};
+                block = f[at++];
+                if (block == 0) return {};  // the data ends without the end code
+            }
+            if (at >= size) return {};
+            bits |= std::uint32_t(f[at++]) << nbits;
+            nbits += 8;
+            --block;
+        }
+        const int code = int(bits & ((1u << codesize) - 1));
+        bits >>= codesize;
+        nbits -= codesize;
+        if (code == clear) {
+            next = clear + 2;
+            codesize = mincode + 1;
+            prev = -1;
+            continue;
+        }
+        if (code == end) {
+            ended = true;
+            break;
+        }
+        int emit = code;
+        unsigned char head;
+        if (prev < 0) {
+            if (code >= clear) return {};
+        } else if (code < next) {
+            if (code >= clear && code < clear + 2) return {};
+        } else if (code == next && next < 4096) {
+            emit = prev;
+        } else {
+            return {};
+        }
+        const std::size_t len = length[emit];
+        if (out + len + (emit != code ? 1 : 0) > total) return {};
+        // The string of `emit`, written from its end.
+        for (int c = emit, k = int(len) - 1; k >= 0; --k) {
+            index[out + std::size_t(k)] = suffix[c];
+            c = prefix[c];
+        }
+        head = first[emit];
+        out += len;
+        if (emit != code) index[out++] = head;  // the new string: prev's and its own first
+        if (prev >= 0 && next < 4096) {
+            prefix[next] = std::uint16_t(prev);
+            suffix[next] = head;
+            first[next] = first[prev];
+            length[next] = std::uint16_t(length[prev] + 1);
+            ++next;
+            if (next == (1 << codesize) && codesize < 12) ++codesize;
+        }
+        prev = code;
+    }
+    if (out != total) return {};
+    // Then the rest of the image's data and the trailer: nothing more.
+    if (block > 0) at += block;
+    if (!skipblocks(at) || at >= size || f[at] != 0x3B) return {};
+    Bitmap b(width, height);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* s = index.data() + std::size_t(y) * std::size_t(width);
+        Pixel* d = b.row(y);
+        for (int x = 0; x < width; ++x) {
+            if (s[x] >= colours) return {};
+            d[x] = palette[s[x]];
+        }
+    }
+    return b;
+}
+
+Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
+    SDL_Surface* s = IMG_Load(file.string().c_str());
     if (!s) return {};
     Bitmap b = fromsurface(s);
     SDL_FreeSurface(s);
     return b;
+}
+
+}  // namespace detail
+
+Bitmap loadbitmap(const std::filesystem::path& file) {
+    std::filesystem::path p = detail::findfile(file);
+    // The battle's large plain GIFs decode several times faster on their own.
+    if (std::FILE* in = std::fopen(p.string().c_str(), "rb")) {
+        char magic[4] = {};
+        bool gif = std::fread(magic, 1, 4, in) == 4 && std::memcmp(magic, "GIF8", 4) == 0;
+        std::vector<unsigned char> data;
+        if (gif && std::fseek(in, 0, SEEK_END) == 0) {
+            long n = std::ftell(in);
+            if (n > 0 && std::fseek(in, 0, SEEK_SET) == 0) {
+                data.resize(std::size_t(n));
+                if (std::fread(data.data(), 1, data.size(), in) != data.size()) data.clear();
+            }
+        }
+        std::fclose(in);
+        if (!data.empty()) {
+            Bitmap b = detail::decodeplaingif(data);
+            if (!b.empty()) return b;
+        }
+    }
+    return detail::loadbitmapgeneral(p);
 }
 
 namespace {

@@ -61,6 +61,9 @@ public:
     // Copies src at (x, y), clipped to [clip] when given, blending by source alpha.
     void draw(const Bitmap& src, int x, int y);
     void draw(const Bitmap& src, int x, int y, int clipx1, int clipy1, int clipx2, int clipy2);
+    // fill(p) and then draw(src, 0, 0), in one pass over the rows: a row the
+    // picture covers with opaque pixels is copied without being filled first.
+    void fillunder(Pixel p, const Bitmap& src);
     const std::vector<Pixel>& pixels() const { return pixels_; }
     std::vector<Pixel>& pixels() { return pixels_; }
     bool operator==(const Bitmap&) const = default;

@@ -1,11 +1,13 @@
 #include "platform/font.h"
 
+#include <cstring>
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -107,10 +109,36 @@ namespace {
 struct Mask {
     int w = 0, h = 0;
     std::vector<std::uint8_t> alpha;
+    // Each row's inked part: [lo, hi) holds every pixel of it that is not
+    // blank (lo == hi for a blank row).
+    std::vector<int> lo, hi;
+    // The text as drawn in colour fg over a canvas all of colour back, kept
+    // for the next time (a label drawn again on its cleared box).
+    struct Over {
+        Pixel fg = 0, back = 0;
+        std::vector<Pixel> pixels;
+    };
+    std::vector<Over> over;
 };
 
-const Mask* rendered(const Font& f, const std::string& s) {
+// Pixel bytes all masks' Over images hold; past the budget they are dropped.
+std::size_t overbytes = 0;
+constexpr std::size_t OverBudget = std::size_t(8) << 20;
+
+// fg over back with coverage a (1..254), each channel rounded.
+inline Pixel blendtext(Pixel fg, Pixel back, unsigned a) {
+    const unsigned na = 255 - a;
+    auto channel = [&](int sh) { return (((fg >> sh) & 0xFF) * a + ((back >> sh) & 0xFF) * na + 127) / 255 << sh; };
+    return 0xFF000000u | channel(0) | channel(8) | channel(16);
+}
+
+std::unordered_map<std::string, Mask>& maskcache() {
     static std::unordered_map<std::string, Mask> cache;
+    return cache;
+}
+
+Mask* rendered(const Font& f, const std::string& s) {
+    std::unordered_map<std::string, Mask>& cache = maskcache();
     std::string key = s;
     key += '\0';
     key += proportional(f.name) ? 'p' : 'f';
@@ -137,9 +165,22 @@ const Mask* rendered(const Font& f, const std::string& s) {
         }
         SDL_UnlockSurface(argb);
         if (argb != surf) SDL_FreeSurface(argb);
+        m.lo.assign(std::size_t(m.h), 0);
+        m.hi.assign(std::size_t(m.h), 0);
+        for (int y = 0; y < m.h; ++y) {
+            const std::uint8_t* a = m.alpha.data() + std::size_t(y) * std::size_t(m.w);
+            int lo = 0, hi = m.w;
+            while (lo < hi && a[lo] == 0) ++lo;
+            while (hi > lo && a[hi - 1] == 0) --hi;
+            m.lo[std::size_t(y)] = lo;
+            m.hi[std::size_t(y)] = hi;
+        }
     }
     SDL_FreeSurface(surf);
-    if (cache.size() >= 2048) cache.clear();
+    if (cache.size() >= 2048) {
+        cache.clear();
+        overbytes = 0;
+    }
     return &(cache[key] = std::move(m));
 }
 
@@ -150,29 +191,72 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
     std::string s = oneline(text);
     if (s.empty()) return;
     std::lock_guard l(fontlock);
-    const Mask* m = rendered(f, s);
+    Mask* m = rendered(f, s);
     if (!m || m->w == 0) return;
     Pixel fg = topixel(resolvecolor(color));
     cx1 = std::max({cx1, 0, x});
     cy1 = std::max({cy1, 0, y});
     cx2 = std::min({cx2, dst.width() - 1, x + m->w - 1});
     cy2 = std::min({cy2, dst.height() - 1, y + m->h - 1});
+    if (cx1 > cx2 || cy1 > cy2) return;
+    // Over a canvas of one colour (the inked part of every row), the text
+    // drawn there before is copied.
+    auto inked = [&](int yy, int& from, int& to) {
+        from = std::max(cx1, x + m->lo[std::size_t(yy - y)]);
+        to = std::min(cx2, x + m->hi[std::size_t(yy - y)] - 1);
+        return from <= to;
+    };
+    bool uniform = true, any = false;
+    Pixel back = 0;
+    for (int yy = cy1; yy <= cy2 && uniform; ++yy) {
+        int from, to;
+        if (!inked(yy, from, to)) continue;
+        const Pixel* d = dst.row(yy);
+        if (!any) back = d[from], any = true;
+        for (int xx = from; xx <= to; ++xx) uniform = uniform && d[xx] == back;
+    }
+    if (!any) return;
+    if (uniform) {
+        Mask::Over* o = nullptr;
+        for (Mask::Over& c : m->over)
+            if (c.fg == fg && c.back == back) o = &c;
+        if (!o) {
+            const std::size_t bytes = m->alpha.size() * sizeof(Pixel);
+            if (overbytes + bytes > OverBudget) {
+                for (auto& [key, mask] : maskcache()) mask.over.clear();
+                overbytes = 0;
+            }
+            if (m->over.size() >= 4) {
+                overbytes -= m->over.front().pixels.size() * sizeof(Pixel);
+                m->over.erase(m->over.begin());
+            }
+            Mask::Over made{fg, back, std::vector<Pixel>(m->alpha.size())};
+            for (std::size_t i = 0; i < m->alpha.size(); ++i) {
+                const unsigned a = m->alpha[i];
+                made.pixels[i] = a == 0 ? back : a == 255 ? fg : blendtext(fg, back, a);
+            }
+            overbytes += bytes;
+            m->over.push_back(std::move(made));
+            o = &m->over.back();
+        }
+        for (int yy = cy1; yy <= cy2; ++yy) {
+            int from, to;
+            if (!inked(yy, from, to)) continue;
+            const Pixel* src = o->pixels.data() + std::size_t(yy - y) * std::size_t(m->w) + (from - x);
+            std::memcpy(dst.row(yy) + from, src, std::size_t(to - from + 1) * sizeof(Pixel));
+        }
+        return;
+    }
     for (int yy = cy1; yy <= cy2; ++yy) {
         const std::uint8_t* src = m->alpha.data() + std::size_t(yy - y) * std::size_t(m->w);
         Pixel* d = dst.row(yy);
-        for (int xx = cx1; xx <= cx2; ++xx) {
+        // Only the row's inked part; blank pixels leave the canvas alone.
+        int from, to;
+        if (!inked(yy, from, to)) continue;
+        for (int xx = from; xx <= to; ++xx) {
             unsigned a = src[xx - x];
             if (a == 0) continue;
-            if (a == 255) {
-                d[xx] = fg;
-                continue;
-            }
-            // Each of the three channels: (fg * a + back * (255 - a) + 127) / 255.
-            const unsigned back = d[xx], na = 255 - a;
-            auto channel = [&](int sh) {
-                return (((fg >> sh) & 0xFF) * a + ((back >> sh) & 0xFF) * na + 127) / 255 << sh;
-            };
-            d[xx] = 0xFF000000u | channel(0) | channel(8) | channel(16);
+            d[xx] = a == 255 ? fg : blendtext(fg, d[xx], a);
         }
     }
 }

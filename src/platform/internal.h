@@ -19,6 +19,15 @@ std::string encode(const std::vector<char32_t>& cps, std::size_t from, std::size
 // disk (the path unchanged when nothing matches).
 std::filesystem::path findfile(const std::filesystem::path& p);
 
+// A plain GIF decoded by the platform's own decoder: one image filling the
+// picture, the global colour table, no transparency, not interlaced, every
+// colour index in the table.  Any other file (or a damaged one) answers an
+// empty bitmap, and loadbitmap decodes it with the general decoder instead,
+// which gives the same pixels for the plain ones (only more slowly).
+Bitmap decodeplaingif(const std::vector<unsigned char>& file);
+// The general decoder alone (empty when it fails).
+Bitmap loadbitmapgeneral(const std::filesystem::path& file);
+
 // 3-D edges and the look of disabled text.
 void sunken(Bitmap& dst, int x, int y, int w, int h, int cx1, int cy1, int cx2, int cy2);
 void raised(Bitmap& dst, int x, int y, int w, int h, int cx1, int cy1, int cx2, int cy2);

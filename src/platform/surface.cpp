@@ -37,8 +37,11 @@ int Surface::px(double x) const { return int(std::lround(x * scalex_)); }
 int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
 
 void Surface::erase() {
-    canvas_.fill(topixel(resolvecolor(looks().BackColor())));
-    if (picture_) canvas_.draw(*picture_, 0, 0);
+    const Pixel back = topixel(resolvecolor(looks().BackColor()));
+    if (picture_)
+        canvas_.fillunder(back, *picture_);
+    else
+        canvas_.fill(back);
 }
 
 void Surface::resizecanvas(int w, int h) {
@@ -46,8 +49,10 @@ void Surface::resizecanvas(int w, int h) {
     h = std::max(0, h);
     if (w == canvas_.width() && h == canvas_.height()) return;
     Bitmap old = std::move(canvas_);
-    canvas_ = Bitmap(w, h);
-    erase();
+    // What erase() paints, without filling the new canvas twice.
+    const Pixel back = topixel(resolvecolor(looks().BackColor()));
+    canvas_ = Bitmap(w, h, back);
+    if (picture_) canvas_.draw(*picture_, 0, 0);
     int cw = std::min(w, old.width()), ch = std::min(h, old.height());
     for (int y = 0; y < ch; ++y) std::copy(old.row(y), old.row(y) + cw, canvas_.row(y));
     surfacechanged();
@@ -186,6 +191,20 @@ void blitrow(Pixel* d, const Pixel* s, int w, Op op) {
     for (; i < w; ++i) d[i] = op(d[i], s[i]) | opaque;
 }
 
+// Whether all n pixels from s are opaque, four at a time.
+bool opaquerow(const Pixel* s, int n) {
+    Pixel4 all4 = {~0u, ~0u, ~0u, ~0u};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Pixel4 v;
+        std::memcpy(&v, s + i, sizeof v);
+        all4 &= v;
+    }
+    Pixel all = all4[0] & all4[1] & all4[2] & all4[3];
+    for (; i < n; ++i) all &= s[i];
+    return (all & opaque) == opaque;
+}
+
 }  // namespace
 
 int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::uint32_t rop) {
@@ -220,7 +239,13 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
         Pixel* d = D.row(y + j) + x;
         const Pixel* s = usesrc ? S->row(sy + j) + sx : nullptr;
         switch (code) {
-        case 0xCC: blitrow(d, s, w, [](auto, auto sv) { return sv; }); break;
+        case 0xCC:
+            // Canvases are opaque: their rows copy as they are.
+            if (opaquerow(s, w))
+                std::memmove(d, s, std::size_t(w) * sizeof(Pixel));
+            else
+                blitrow(d, s, w, [](auto, auto sv) { return sv; });
+            break;
         case 0x88: blitrow(d, s, w, [](auto dv, auto sv) { return dv & sv; }); break;
         case 0xEE: blitrow(d, s, w, [](auto dv, auto sv) { return dv | sv; }); break;
         case 0x66: blitrow(d, s, w, [](auto dv, auto sv) { return dv ^ sv; }); break;

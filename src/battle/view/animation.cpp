@@ -1,10 +1,14 @@
 #include "battle/view/animation.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/rules/codes.h"
 #include "battle/view/controls.h"
 #include "data/wait.h"
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "runtime/intdiv.h"
 #include "runtime/text.h"
@@ -19,25 +23,152 @@ int sign(int k) { return k == 0 ? 1 : -1; }
 
 rt::I16& previous(Battle& b, int k) { return k == 0 ? b.dx0 : b.dx1; }
 
+// Whether MainPic's window is shown on a screen as it is drawn (Refresh
+// presents it), so that every step of an animation is seen.
+bool presented() {
+    platform::Application* app = platform::Application::currentptr();
+    return app && app->backend().presents();
+}
+
+// The steps of a lunge drawn while nothing shows MainPic between them: every
+// step is two copies from Back, which the lunge leaves alone, so each pixel of
+// MainPic ends as the last copy that covers it left it.  The copies are
+// recorded and then made from the last to the first, each only where no later
+// one covers: the same picture as drawing every step.
+class LungeFrames {
+public:
+    void copy(int x, int y, int w, int h, int sx, int sy) { blits_.push_back({x, y, w, h, sx, sy}); }
+
+    void draw(platform::PictureBox& pic, platform::PictureBox& back) {
+        if (blits_.empty()) return;
+        platform::Bitmap& D = pic.image();
+        const platform::Bitmap& S = back.image();
+        covered_.assign(std::size_t(std::max(0, D.height())), {});
+        for (auto it = blits_.rbegin(); it != blits_.rend(); ++it) {
+            Blit c = *it;
+            // Clipped to MainPic, then to Back, as BitBlt clips.
+            auto clip = [](int& pos, int& spos, int& len, int limit) {
+                if (pos < 0) spos -= pos, len += pos, pos = 0;
+                if (pos + len > limit) len = limit - pos;
+            };
+            clip(c.x, c.sx, c.w, D.width());
+            clip(c.y, c.sy, c.h, D.height());
+            clip(c.sx, c.x, c.w, S.width());
+            clip(c.sy, c.y, c.h, S.height());
+            if (c.w <= 0 || c.h <= 0) continue;
+            // Rows mostly share their coverage: a row covered as the one above
+            // it copies the same parts and ends covered the same.
+            for (int j = 0; j < c.h; ++j) {
+                std::vector<Span>& spans = covered_[std::size_t(c.y + j)];
+                if (j > 0 && spans == before_) {
+                    copyparts(D, S, c.y + j, c.sx - c.x, c.sy + j);
+                    spans = after_;
+                    continue;
+                }
+                before_ = spans;
+                copyrow(D, S, c.y + j, c.x, c.x + c.w, c.sx - c.x, c.sy + j);
+                after_ = spans;
+            }
+        }
+        pic.drawn();
+    }
+
+private:
+    struct Blit {
+        int x, y, w, h, sx, sy;
+    };
+    using Span = std::pair<int, int>;  // [first, second) across a row
+
+    // Copies the part of [x1, x2) on row y that no later copy covered, and
+    // marks the whole of it covered.
+    void copyrow(platform::Bitmap& D, const platform::Bitmap& S, int y, int x1, int x2, int shift, int sy) {
+        std::vector<Span>& spans = covered_[std::size_t(y)];
+        platform::Pixel* d = D.row(y);
+        const platform::Pixel* s = S.row(sy) + shift;
+        parts_.clear();
+        auto put = [&](int a, int b) {
+            parts_.push_back({a, b});
+            for (int x = a; x < b; ++x) d[x] = s[x] | 0xFF000000u;
+        };
+        // The spans with [x1, x2) merged in, built in scratch_ while the parts
+        // of [x1, x2) between them are copied.
+        scratch_.clear();
+        int at = x1;  // [x1, at) is copied or covered
+        Span add{x1, x2};
+        bool placed = false;
+        auto place = [&] {
+            if (at < x2) put(at, x2);
+            scratch_.push_back(add);
+            placed = true;
+        };
+        for (const Span& sp : spans) {
+            if (sp.second < x1) {
+                scratch_.push_back(sp);
+            } else if (sp.first > x2) {
+                if (!placed) place();
+                scratch_.push_back(sp);
+            } else {
+                if (sp.first > at) put(at, sp.first);
+                at = std::max(at, sp.second);
+                add.first = std::min(add.first, sp.first);
+                add.second = std::max(add.second, sp.second);
+            }
+        }
+        if (!placed) place();
+        spans.swap(scratch_);
+    }
+
+    // The parts the last copyrow copied, again on row y.
+    void copyparts(platform::Bitmap& D, const platform::Bitmap& S, int y, int shift, int sy) {
+        platform::Pixel* d = D.row(y);
+        const platform::Pixel* s = S.row(sy) + shift;
+        for (const Span& p : parts_)
+            for (int x = p.first; x < p.second; ++x) d[x] = s[x] | 0xFF000000u;
+    }
+
+    std::vector<Blit> blits_;
+    std::vector<std::vector<Span>> covered_;
+    std::vector<Span> before_, after_, parts_;  // the last copyrow's row
+    std::vector<Span> scratch_;
+};
+
+// Fighter k's step: as drawfighter, into `frames` when they are drawn at the
+// end of the lunge.
+void fighterstep(Battle& b, int k, int dx, int olddx, LungeFrames* frames) {
+    if (!frames) {
+        drawfighter(b, k, dx, olddx);
+        return;
+    }
+    if (!b.ctl.MainPic || !b.ctl.Back) return;
+    const int oldx = b.fighterx(k) + sign(k) * olddx;
+    const int y = b.fightery(k);
+    frames->copy(oldx, y, 200, 200, oldx, y);
+    frames->copy(b.fighterx(k) + sign(k) * dx, y, 200, 200, 800, 200 * k);
+}
+
 // The lunge: the struck fighter first, then the striker, one step per seven
-// counts and no wait between the steps.
+// counts and no wait between the steps.  Unless the window shows every step,
+// only the last picture is drawn.
 void lunge(Battle& b, int kind, int side) {
     const int struck = 1 - side;
+    LungeFrames frames;
+    LungeFrames* deferred = presented() ? nullptr : &frames;
     b.dx0 = 0;
     b.dx1 = 0;
     for (int i = 0; i <= 1000; i += 7) {
         int dx = 0;
         if (struckoffset(kind, i, dx)) {
-            drawfighter(b, struck, dx, previous(b, struck));
+            fighterstep(b, struck, dx, previous(b, struck), deferred);
             previous(b, struck) = dx;
         }
         if (strikeroffset(i, dx)) {
-            drawfighter(b, side, dx, previous(b, side));
+            fighterstep(b, side, dx, previous(b, side), deferred);
             previous(b, side) = dx;
         } else if (kind == anilungemiss) {
             break;
         }
     }
+    if (deferred && b.ctl.MainPic && b.ctl.Back) deferred->draw(*b.ctl.MainPic, *b.ctl.Back);
     data::wait(floordiv(b.g->config(cfgbattlespeed), 2));
 }
 
