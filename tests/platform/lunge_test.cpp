@@ -2,7 +2,7 @@
 // leave the battle picture exactly as drawing every step does, wherever the
 // fighters stand: apart, overlapping, or partly off the picture.
 #include "battle/view/animation.h"
-#include "tests/battle/fixture.h"
+#include "tests/battle/screen.h"
 
 namespace {
 

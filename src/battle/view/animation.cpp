@@ -139,7 +139,7 @@ void fighterstep(Battle& b, int k, int dx, int olddx, LungeFrames* frames) {
         drawfighter(b, k, dx, olddx);
         return;
     }
-    if (!b.ctl.MainPic || !b.ctl.Back) return;
+    if (!ctl(b).MainPic || !ctl(b).Back) return;
     const int oldx = b.fighterx(k) + sign(k) * olddx;
     const int y = b.fightery(k);
     frames->copy(oldx, y, 200, 200, oldx, y);
@@ -168,7 +168,7 @@ void lunge(Battle& b, int kind, int side) {
             break;
         }
     }
-    if (deferred && b.ctl.MainPic && b.ctl.Back) deferred->draw(*b.ctl.MainPic, *b.ctl.Back);
+    if (deferred && ctl(b).MainPic && ctl(b).Back) deferred->draw(*ctl(b).MainPic, *ctl(b).Back);
     data::wait(floordiv(b.g->config(cfgbattlespeed), 2));
 }
 
