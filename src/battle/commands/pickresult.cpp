@@ -269,16 +269,8 @@ void newunit(Picked& k, int use) {
     if (use == 451) b.gameflag(gfpickside) = 1;
     k.L[2] = O + "は装備アイテムと共に消滅した！！";
     for (int c = 0; c <= 25; ++c) b.unit(U, c) = 0;
-    for (int c = 0; c <= 19; ++c) b.ailment(U, c) = 0;
-    for (int c = 0; c <= 199; ++c) {
-        b.effect(U, c) = 0;
-        b.actstatus(U, c) = 0;
-    }
-    for (int r = 0; r <= 2; ++r) {
-        b.atplus(U, r) = 0;
-        b.hpplus(U, r) = 0;
-        b.lvplus(U, r) = 0;
-    }
+    clearstatuses(b, U);
+    clearmodifiers(b, U);
     placeunit(b, U, k.C);
     b.gameflag(gfspecialsummon) = 0;
     b.gameflag(gfpickside) = 0;

@@ -191,17 +191,8 @@ void unitturneffect(Battle& b, int slot, int kind) {
             b.unit(slot, uhp) = b.carddata(89, chp);
             b.unit(slot, uturns) = 0;
             b.unit(slot, uequiplv) = b.carddata(89, cequiplv);
-            for (int n = 0; n <= 19; ++n) b.ailment(slot, n) = 0;
-
-            for (int n = 0; n <= 199; ++n) {
-                b.effect(slot, n) = 0;
-                b.actstatus(slot, n) = 0;
-            }
-            for (int r = 0; r <= 2; ++r) {
-                b.atplus(slot, r) = 0;
-                b.hpplus(slot, r) = 0;
-                b.lvplus(slot, r) = 0;
-            }
+            clearstatuses(b, slot);
+            clearmodifiers(b, slot);
             b.actstatus(slot, astrance) = 6;
             queueline(b, "トランスが解除された！！");
             break;
