@@ -36,6 +36,14 @@ inline constexpr std::array<std::string_view, 23> usesubtypetags = {
     "(剣技) ", "(剣技) ", "(格闘) ", "(機械) ", "(銃) ", "(獣技) ",                    // 14..19: techniques
     "(Ｉ)", "(Ｉ)", "(Ｉ)"};                                                          // 20..22: items
 
+// The longer use-card tags of the hand and of the menu's card header, by subtype: 1..13 magic, 14..19
+// the techniques; items (0, 20..22) are tagged by each screen its own way and other values have none.
+inline constexpr std::array<std::string_view, 20> usehandtags = {
+    "",                                                                                         // 0: item
+    "(魔法) ", "(魔法) ", "(魔法) ", "(魔法) ", "(魔法) ", "(魔法) ", "(魔法) ", "(魔法) ", "(魔法) ",  // 1..13
+    "(魔法) ", "(魔法) ", "(魔法) ", "(魔法) ",
+    "(剣技) ", "(剣技) ", "(格闘) ", "(機械) ", "(銃) ", "(獣技) "};                                  // 14..19
+
 // Equipment restriction codes (columns 7..10 of kind 3), shown after "制限:"; 0..16.
 inline constexpr std::array<std::string_view, 17> restrictionlabels = {
     "", "自分のユニット", "ＬＶ２０以下", "ＭＨＰ１０以下", "ＭＨＰ＞ＨＰ", "女性ユニット",
@@ -78,6 +86,7 @@ constexpr std::string_view kindtag(int kind) { return detail::pick(kindtags, kin
 constexpr std::string_view equiplevellabel(int level) { return detail::pick(equiplevellabels, level); }
 constexpr std::string_view usesubtypelabel(int subtype) { return detail::pick(usesubtypelabels, subtype); }
 constexpr std::string_view usesubtypetag(int subtype) { return detail::pick(usesubtypetags, subtype); }
+constexpr std::string_view usehandtag(int subtype) { return detail::pick(usehandtags, subtype); }
 constexpr std::string_view restrictionlabel(int code) { return detail::pick(restrictionlabels, code); }
 constexpr std::string_view typelabel(int code) { return detail::pick(typelabels, code); }
 constexpr std::string_view elementname(int element) { return detail::pick(elementnames, element); }

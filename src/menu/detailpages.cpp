@@ -28,13 +28,7 @@ std::string_view headertag(int kind, int sub, int slot) {
     case data::KindPlayer: return data::kindtag(kind);
     case data::KindUse:
         if (sub == 0 || (sub >= 20 && sub <= 22)) return " (Ｉ)";
-        if (sub >= 1 && sub <= 13) return "(魔法) ";
-        if (sub == 14 || sub == 15) return "(剣技) ";
-        if (sub == 16) return "(格闘) ";
-        if (sub == 17) return "(機械) ";
-        if (sub == 18) return "(銃) ";
-        if (sub == 19) return "(獣技) ";
-        return {};
+        return data::usehandtag(sub);
     case data::KindEquip:
         if (slot == 1) return "(武器) ";
         if (slot == 2) return "(防具) ";

@@ -31,6 +31,12 @@ TEST(Labels, LookupsAndOutOfRange) {
     EXPECT_EQ(timingtag(2, true), "");
     EXPECT_EQ(timingtag(7), "SP");
     EXPECT_EQ(timingtag(8), "QU");
+    EXPECT_EQ(usehandtag(1), "(魔法) ");
+    EXPECT_EQ(usehandtag(13), "(魔法) ");
+    EXPECT_EQ(usehandtag(15), "(剣技) ");
+    EXPECT_EQ(usehandtag(19), "(獣技) ");
+    EXPECT_EQ(usehandtag(0), "");
+    EXPECT_EQ(usehandtag(20), "");
     for (int bad : {-1, 99, 32767}) {
         EXPECT_EQ(kindtag(bad), "");
         EXPECT_EQ(usesubtypelabel(bad), "");

@@ -73,13 +73,7 @@ std::string kindtag(const Battle& b, int card) {
     if (kind == data::KindUse) {
         const int sub = b.carddata(card, csubtype);
         if (sub == 0 || (sub >= 20 && sub <= 22)) return "(Ｉ)";
-        if (sub >= 1 && sub <= 13) return "(魔法) ";
-        if (sub == 14 || sub == 15) return "(剣技) ";
-        if (sub == 16) return "(格闘) ";
-        if (sub == 17) return "(機械) ";
-        if (sub == 18) return "(銃) ";
-        if (sub == 19) return "(獣技) ";
-        return "";
+        return std::string(data::usehandtag(sub));
     }
     if (kind == data::KindEquip) {
         switch (b.carddata(card, cslot)) {
