@@ -32,10 +32,7 @@ inline std::string readbytes(const fs::path& p) {
     return s.str();
 }
 
-inline void writebytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using testfiles::writebytes;
 
 // The words of a file of one integer per CRLF line; throws on any other form.
 inline std::vector<int> readwords(const fs::path& p) {
