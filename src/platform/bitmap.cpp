@@ -483,10 +483,17 @@ PictureCache& picturecache() {
 
 StdPicture LoadPicture(const std::filesystem::path& file) {
     if (file.empty()) return nullptr;
-    std::filesystem::path p = detail::findfile(file);
-    const std::string name = p.string();
+    // The path as given (separators fixed) when it names a file: findfile
+    // would answer it as it is, so its one stat serves both.  Otherwise the
+    // file found regardless of letter case.
+    std::filesystem::path p = fixpath(file);
     struct stat st {};
-    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
+    if (p.empty() || ::stat(p.c_str(), &st) != 0) {
+        p = detail::findfile(file);
+        if (::stat(p.c_str(), &st) != 0) st.st_mode = 0;
+    }
+    const std::string name = p.string();
+    if (!S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
     const PictureCache::Stamp stamp{std::uint64_t(st.st_size),      std::int64_t(st.st_mtim.tv_sec),
                                     std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
                                     std::int64_t(st.st_ctim.tv_nsec), std::uint64_t(st.st_ino)};
