@@ -264,21 +264,20 @@ Bitmap decodeplaingif(const std::vector<unsigned char>& f) {
     // The LZW codes, least significant bit first across the sub-blocks.
     const std::size_t total = std::size_t(width) * std::size_t(height);
     std::vector<unsigned char> index(total);
-    std::uint16_t prefix[4096];
-    unsigned char suffix[4096], first[4096];
+    // A code's string is kept as where it lies in the output already: the
+    // string of a new code is the previous code's, as it was written, and
+    // the byte written after it.  The roots are their own index.
+    std::uint32_t where[4096];
     std::uint16_t length[4096];
     const int clear = 1 << mincode, end = clear + 1;
-    for (int c = 0; c < clear; ++c) {
-        prefix[c] = 0xFFFF;
-        suffix[c] = first[c] = static_cast<unsigned char>(c);
-        length[c] = 1;
-    }
+    for (int c = 0; c < clear; ++c) length[c] = 1;
     int next = clear + 2, codesize = mincode + 1, prev = -1;
-    std::size_t out = 0;
+    std::size_t out = 0, prevout = 0;
     std::uint32_t bits = 0;
     int nbits = 0;
     std::size_t block = 0;  // bytes left in the current sub-block
     bool ended = false;
+    unsigned char* const o = index.data();
     while (!ended) {
         while (nbits < codesize) {
             if (block == 0) {
@@ -304,35 +303,36 @@ Bitmap decodeplaingif(const std::vector<unsigned char>& f) {
             ended = true;
             break;
         }
-        int emit = code;
-        unsigned char head;
         if (prev < 0) {
             if (code >= clear) return {};
+            if (out + 1 > total) return {};
+            o[out] = static_cast<unsigned char>(code);
         } else if (code < next) {
             if (code >= clear && code < clear + 2) return {};
+            const std::size_t len = length[code];
+            if (out + len > total) return {};
+            if (code < clear) {
+                o[out] = static_cast<unsigned char>(code);
+            } else {
+                std::memcpy(o + out, o + where[code], len);  // wholly before out
+            }
         } else if (code == next && next < 4096) {
-            emit = prev;
+            // prev's string and its own first byte.
+            const std::size_t len = length[prev];
+            if (out + len + 1 > total) return {};
+            std::memcpy(o + out, o + prevout, len);  // it ends at out
+            o[out + len] = o[prevout];
         } else {
             return {};
         }
-        const std::size_t len = length[emit];
-        if (out + len + (emit != code ? 1 : 0) > total) return {};
-        // The string of `emit`, written from its end.
-        for (int c = emit, k = int(len) - 1; k >= 0; --k) {
-            index[out + std::size_t(k)] = suffix[c];
-            c = prefix[c];
-        }
-        head = first[emit];
-        out += len;
-        if (emit != code) index[out++] = head;  // the new string: prev's and its own first
         if (prev >= 0 && next < 4096) {
-            prefix[next] = std::uint16_t(prev);
-            suffix[next] = head;
-            first[next] = first[prev];
+            where[next] = std::uint32_t(prevout);
             length[next] = std::uint16_t(length[prev] + 1);
             ++next;
             if (next == (1 << codesize) && codesize < 12) ++codesize;
         }
+        prevout = out;
+        out += length[code];
         prev = code;
     }
     if (out != total) return {};
@@ -343,10 +343,11 @@ Bitmap decodeplaingif(const std::vector<unsigned char>& f) {
     for (int y = 0; y < height; ++y) {
         const unsigned char* s = index.data() + std::size_t(y) * std::size_t(width);
         Pixel* d = b.row(y);
-        for (int x = 0; x < width; ++x) {
-            if (s[x] >= colours) return {};
-            d[x] = palette[s[x]];
+        if (colours < 256) {
+            for (int x = 0; x < width; ++x)
+                if (s[x] >= colours) return {};
         }
+        for (int x = 0; x < width; ++x) d[x] = palette[s[x]];
     }
     return b;
 }
@@ -483,10 +484,17 @@ PictureCache& picturecache() {
 
 StdPicture LoadPicture(const std::filesystem::path& file) {
     if (file.empty()) return nullptr;
-    std::filesystem::path p = detail::findfile(file);
-    const std::string name = p.string();
+    // The path as given (separators fixed) when it names a file: findfile
+    // would answer it as it is, so its one stat serves both.  Otherwise the
+    // file found regardless of letter case.
+    std::filesystem::path p = fixpath(file);
     struct stat st {};
-    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
+    if (p.empty() || ::stat(p.c_str(), &st) != 0) {
+        p = detail::findfile(file);
+        if (::stat(p.c_str(), &st) != 0) st.st_mode = 0;
+    }
+    const std::string name = p.string();
+    if (!S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
     const PictureCache::Stamp stamp{std::uint64_t(st.st_size),      std::int64_t(st.st_mtim.tv_sec),
                                     std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
                                     std::int64_t(st.st_ctim.tv_nsec), std::uint64_t(st.st_ino)};

@@ -3,6 +3,10 @@
 #include <cstring>
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +39,44 @@ struct FontCache {
     }
 };
 
+// A font file mapped into memory for the program's life, so that the glyphs
+// FreeType loads as text is drawn are read from memory, not by a seek and a
+// read of the file each.  Empty when the file cannot be mapped.
+struct MappedFile {
+    const void* data = nullptr;
+    std::size_t size = 0;
+    explicit MappedFile(const char* path) {
+        int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data = p;
+                size = std::size_t(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data) ::munmap(const_cast<void*>(data), size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+};
+
+// The font of the file at px pixels: from its mapping, or read from the file
+// as before when it cannot be mapped.
+TTF_Font* openfont(const char* path, int px) {
+    static MappedFile proportionalfile(ProportionalFile);
+    static MappedFile fixedfile(FixedFile);
+    const MappedFile& m = path == ProportionalFile ? proportionalfile : fixedfile;
+    if (m.data) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(m.data, int(m.size))) return TTF_OpenFontRW(rw, 1, px);
+    }
+    return TTF_OpenFont(path, px);
+}
+
 TTF_Font* getfont(const Font& f) {
     static FontCache fc;
     static bool warned = false;
@@ -48,7 +90,7 @@ TTF_Font* getfont(const Font& f) {
     auto key = std::make_tuple(prop, px, f.bold);
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(prop ? ProportionalFile : FixedFile, px);
+    TTF_Font* font = openfont(prop ? ProportionalFile : FixedFile, px);
     if (!font && !warned) {
         std::fprintf(stderr, "brimlock: font not found (%s): %s\n", prop ? ProportionalFile : FixedFile, TTF_GetError());
         warned = true;

@@ -1,6 +1,7 @@
 #include "platform/headless/headless.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <stdexcept>
 #include <system_error>
@@ -35,16 +36,28 @@ bool Headless::handoff() {
 }
 
 void Headless::yield() {
+    {
+        std::lock_guard l(m_);
+        programturn_ = false;
+        cv_.notify_all();
+    }
+    // The driver's turn is mostly short (a line read, a click passed on): the
+    // program waits for it a moment without sleeping, which spares the two
+    // thread switches of a sleep, and sleeps when it takes longer.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(30);
+    while (!programturn_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
     std::unique_lock l(m_);
-    programturn_ = false;
-    cv_.notify_all();
-    cv_.wait(l, [&] { return programturn_; });
+    cv_.wait(l, [&] { return programturn_.load(); });
 }
 
 void Headless::threadmain(std::function<void()> startup) {
     {
         std::unique_lock l(m_);
-        cv_.wait(l, [&] { return programturn_; });
+        cv_.wait(l, [&] { return programturn_.load(); });
     }
     if (!stopping_) {
         if (startup) app_->dispatch(nullptr, startup);

@@ -25,6 +25,7 @@
 // (default 1000) and then ends by itself.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -126,7 +127,7 @@ private:
     std::thread thread_;
     mutable std::mutex m_;
     std::condition_variable cv_;
-    bool programturn_ = false;
+    std::atomic<bool> programturn_ = false;  // written under m_; read alone while the program waits a moment
     bool started_ = false;
     bool finished_ = false;
     bool stopping_ = false;
