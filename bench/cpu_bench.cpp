@@ -26,9 +26,9 @@
 #include "battle/combat/fight.h"
 #include "battle/cpu/blocksim.h"
 #include "battle/cpu/driver.h"
-#include "battle/flow/vexmain.h"
 #include "battle/cpu/planner.h"
 #include "battle/cpu/snapshot.h"
+#include "battle/flow/vexmain.h"
 #include "battle/rules/queries.h"
 #include "data/datafiles.h"
 #include "platform/bitmap.h"
@@ -299,9 +299,9 @@ struct LiveBattle {
         if (!fs::exists(game / "unit.dat")) return;
         dir = signature::freshfolder(game);
         driver = std::make_unique<script::Driver>(out, game);
-        for (const char* line : {"seed 5", "start", "click titlemain", "click titlemain.titlepic",
-                                 "click deckmain.command(0)", "click deckmain.card(0)", "click deckmain.command(0)",
-                                 "wait 2500"}) {
+        for (const char* line :
+             {"seed 5", "start", "click titlemain", "click titlemain.titlepic", "click deckmain.command(0)",
+              "click deckmain.card(0)", "click deckmain.command(0)", "wait 2500"}) {
             std::string l = line;
             if (l == "seed 5") run("folder " + dir.string());
             run(l);

@@ -1,11 +1,11 @@
 // Loading both data files, as start-up and every battle load do.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "data/datafiles.h"
 #include "runtime/text.h"
@@ -30,8 +30,8 @@ struct Fixture {
         for (int id = 1; id <= 584; ++id) {
             int kinds[] = {0, 1, 2, 3, 4, 9};
             int kind = kinds[id % 6];
-            unit += std::to_string(id) + "," + std::to_string(kind) + "," + std::to_string(id % 300) +
-                    ",\"カード" + std::to_string(id) + "\",\"このカードの説明文。場に出たとき、味方全体のＨＰを回復する\"\r\n";
+            unit += std::to_string(id) + "," + std::to_string(kind) + "," + std::to_string(id % 300) + ",\"カード" +
+                    std::to_string(id) + "\",\"このカードの説明文。場に出たとき、味方全体のＨＰを回復する\"\r\n";
             for (int v = 0; v < 32; ++v) {
                 bool dropped = (kind == 2 || kind == 3 || kind == 4) && ((v >= 18 && v <= 29) || v == 31);
                 unit += dropped ? std::string("\"\"") : std::to_string((id + v) % 50);

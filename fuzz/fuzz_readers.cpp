@@ -10,6 +10,7 @@
 // standard error: run with -close_fd_mask=2 to keep the log short (and run a
 // finding again without it to see its own line).  The saves in fuzz/seeds
 // give the fuzzer whole files to start from; -max_len=16384 takes them.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,7 +19,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "data/datafiles.h"
 #include "data/saves.h"
@@ -54,10 +54,13 @@ void sequential(const uint8_t* data, std::size_t size) {
     for (unsigned step = 0;; ++step) {
         unsigned op = (script[(step / 4) % 8] >> ((step % 4) * 2)) & 3;
         switch (op) {
-        case 0: (void)f.readint(); break;
-        case 1: (void)f.readtext(); break;
-        case 2: f.skip(); break;
-        default: (void)f.eof(); (void)f.readint(); break;
+            case 0: (void)f.readint(); break;
+            case 1: (void)f.readtext(); break;
+            case 2: f.skip(); break;
+            default:
+                (void)f.eof();
+                (void)f.readint();
+                break;
         }
     }
 }
@@ -113,8 +116,8 @@ void usecard(const std::string& bytes) {
         if (c > n) {
             expect(m.usecard(c) == 0, "card beyond the count owned", c, m.usecard(c));
         } else {
-            expect(m.usecard(c) == m.filecheck(c, 1) && m.usecard(c) == m.filecheck(c, 2),
-                   "copies disagree", c, m.usecard(c));
+            expect(m.usecard(c) == m.filecheck(c, 1) && m.usecard(c) == m.filecheck(c, 2), "copies disagree", c,
+                   m.usecard(c));
         }
     }
 }
@@ -142,30 +145,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static auto m = std::make_unique<data::Module1>();
     try {
         switch (data[0] % 7) {
-        case 0:
-            sequential(data + 1, size - 1);
-            break;
-        case 1:
-            put(folder() / "card0.dat", data + 1, size - 1);
-            data::readcard0(*m, folder());
-            break;
-        case 2:
-            put(folder() / "unit.dat", data + 1, size - 1);
-            data::readunit(*m, folder());
-            break;
-        case 3:
-            usecard(raw(data + 1, size - 1));
-            break;
-        case 4:
-            deck(raw(data + 1, size - 1));
-            break;
-        case 5:
-            usecard(wordsfile(data + 1, size - 1, 10000));
-            break;
-        default:
-            // Both terminators of deck.dat, by a bit of the first byte.
-            deck(wordsfile(data + 1, size - 1, (data[0] / 7) % 2 ? 10000 : 9999));
-            break;
+            case 0: sequential(data + 1, size - 1); break;
+            case 1:
+                put(folder() / "card0.dat", data + 1, size - 1);
+                data::readcard0(*m, folder());
+                break;
+            case 2:
+                put(folder() / "unit.dat", data + 1, size - 1);
+                data::readunit(*m, folder());
+                break;
+            case 3: usecard(raw(data + 1, size - 1)); break;
+            case 4: deck(raw(data + 1, size - 1)); break;
+            case 5: usecard(wordsfile(data + 1, size - 1, 10000)); break;
+            default:
+                // Both terminators of deck.dat, by a bit of the first byte.
+                deck(wordsfile(data + 1, size - 1, (data[0] / 7) % 2 ? 10000 : 9999));
+                break;
         }
     } catch (const rt::RuntimeError&) {
         // a defined stop of the program: expected

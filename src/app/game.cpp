@@ -27,10 +27,8 @@ bool Game::modal(const std::string& name) const {
 void Game::start() { show(startscreen); }
 
 void Game::show(const std::string& name) {
-    if (modal(name))
-        application_.showmodal(name);
-    else
-        application_.show(name);
+    if (modal(name)) application_.showmodal(name);
+    else application_.show(name);
 }
 
 void Game::adddump(const std::string& key, const std::string& form, FormDump fn) {
@@ -82,15 +80,15 @@ namespace {
 const char* kindname(platform::Kind k) {
     using platform::Kind;
     switch (k) {
-    case Kind::Label: return "Label";
-    case Kind::Image: return "Image";
-    case Kind::PictureBox: return "PictureBox";
-    case Kind::CommandButton: return "CommandButton";
-    case Kind::OptionButton: return "OptionButton";
-    case Kind::TextBox: return "TextBox";
-    case Kind::Frame: return "Frame";
-    case Kind::Timer: return "Timer";
-    case Kind::MediaControl: return "MediaControl";
+        case Kind::Label: return "Label";
+        case Kind::Image: return "Image";
+        case Kind::PictureBox: return "PictureBox";
+        case Kind::CommandButton: return "CommandButton";
+        case Kind::OptionButton: return "OptionButton";
+        case Kind::TextBox: return "TextBox";
+        case Kind::Frame: return "Frame";
+        case Kind::Timer: return "Timer";
+        case Kind::MediaControl: return "MediaControl";
     }
     return "?";
 }
@@ -113,25 +111,25 @@ json::Value controlstate(const platform::Control& c) {
         v["ForeColor"] = static_cast<long long>(c.ForeColor());
     }
     switch (c.kind()) {
-    case Kind::Label: v["Caption"] = static_cast<const platform::Label&>(c).Caption(); break;
-    case Kind::CommandButton: v["Caption"] = static_cast<const platform::CommandButton&>(c).Caption(); break;
-    case Kind::Frame: v["Caption"] = static_cast<const platform::Frame&>(c).Caption(); break;
-    case Kind::OptionButton: {
-        const auto& o = static_cast<const platform::OptionButton&>(c);
-        v["Caption"] = o.Caption();
-        v["Value"] = o.Value();
-        break;
-    }
-    case Kind::TextBox: v["Text"] = static_cast<const platform::TextBox&>(c).Text(); break;
-    case Kind::Timer: v["Interval"] = static_cast<const platform::Timer&>(c).Interval(); break;
-    case Kind::MediaControl: {
-        const auto& m = static_cast<const platform::MediaControl&>(c);
-        v["FileName"] = m.FileName();
-        v["Mode"] = m.Mode();
-        break;
-    }
-    case Kind::Image:
-    case Kind::PictureBox: break;
+        case Kind::Label: v["Caption"] = static_cast<const platform::Label&>(c).Caption(); break;
+        case Kind::CommandButton: v["Caption"] = static_cast<const platform::CommandButton&>(c).Caption(); break;
+        case Kind::Frame: v["Caption"] = static_cast<const platform::Frame&>(c).Caption(); break;
+        case Kind::OptionButton: {
+            const auto& o = static_cast<const platform::OptionButton&>(c);
+            v["Caption"] = o.Caption();
+            v["Value"] = o.Value();
+            break;
+        }
+        case Kind::TextBox: v["Text"] = static_cast<const platform::TextBox&>(c).Text(); break;
+        case Kind::Timer: v["Interval"] = static_cast<const platform::Timer&>(c).Interval(); break;
+        case Kind::MediaControl: {
+            const auto& m = static_cast<const platform::MediaControl&>(c);
+            v["FileName"] = m.FileName();
+            v["Mode"] = m.Mode();
+            break;
+        }
+        case Kind::Image:
+        case Kind::PictureBox: break;
     }
     return v;
 }

@@ -15,10 +15,16 @@ std::size_t utf8len(std::string_view s, std::size_t i) {
     std::size_t n;
     uint32_t cp;
     if (c < 0x80) return 1;
-    if (c >= 0xc2 && c <= 0xdf) { n = 2; cp = c & 0x1f; }
-    else if (c >= 0xe0 && c <= 0xef) { n = 3; cp = c & 0x0f; }
-    else if (c >= 0xf0 && c <= 0xf4) { n = 4; cp = c & 0x07; }
-    else return 0;
+    if (c >= 0xc2 && c <= 0xdf) {
+        n = 2;
+        cp = c & 0x1f;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        n = 3;
+        cp = c & 0x0f;
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        n = 4;
+        cp = c & 0x07;
+    } else return 0;
     if (i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k) {
         if ((b(i + k) & 0xc0) != 0x80) return 0;
@@ -33,11 +39,31 @@ void writestring(std::string& out, std::string_view s) {
     out += '"';
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == '"') { out += "\\\""; ++i; continue; }
-        if (c == '\\') { out += "\\\\"; ++i; continue; }
-        if (c == '\n') { out += "\\n"; ++i; continue; }
-        if (c == '\r') { out += "\\r"; ++i; continue; }
-        if (c == '\t') { out += "\\t"; ++i; continue; }
+        if (c == '"') {
+            out += "\\\"";
+            ++i;
+            continue;
+        }
+        if (c == '\\') {
+            out += "\\\\";
+            ++i;
+            continue;
+        }
+        if (c == '\n') {
+            out += "\\n";
+            ++i;
+            continue;
+        }
+        if (c == '\r') {
+            out += "\\r";
+            ++i;
+            continue;
+        }
+        if (c == '\t') {
+            out += "\\t";
+            ++i;
+            continue;
+        }
         if (c < 0x20 || c == 0x7f) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\u%04x", c);
@@ -58,7 +84,10 @@ void writestring(std::string& out, std::string_view s) {
 }
 
 void writenumber(std::string& out, double d) {
-    if (!std::isfinite(d)) { out += "null"; return; }
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
     if (d == std::floor(d) && std::fabs(d) < 9.007199254740992e15) {
         out += std::to_string(static_cast<long long>(d));
         return;
@@ -80,41 +109,47 @@ void writevalue(std::string& out, const Value& v, int indent) {
         out.append(static_cast<std::size_t>(n) * 2, ' ');
     };
     switch (v.kind()) {
-    case Value::Kind::Null: out += "null"; break;
-    case Value::Kind::Bool: out += v.boolean() ? "true" : "false"; break;
-    case Value::Kind::Number: writenumber(out, v.number()); break;
-    case Value::Kind::String: writestring(out, v.string()); break;
-    case Value::Kind::Array:
-        if (v.size() == 0) { out += "[]"; break; }
-        out += '[';
-        if (allscalar(v)) {
-            for (std::size_t i = 0; i < v.size(); ++i) {
-                if (i) out += ", ";
-                writevalue(out, v[i], indent + 1);
+        case Value::Kind::Null: out += "null"; break;
+        case Value::Kind::Bool: out += v.boolean() ? "true" : "false"; break;
+        case Value::Kind::Number: writenumber(out, v.number()); break;
+        case Value::Kind::String: writestring(out, v.string()); break;
+        case Value::Kind::Array:
+            if (v.size() == 0) {
+                out += "[]";
+                break;
             }
-        } else {
+            out += '[';
+            if (allscalar(v)) {
+                for (std::size_t i = 0; i < v.size(); ++i) {
+                    if (i) out += ", ";
+                    writevalue(out, v[i], indent + 1);
+                }
+            } else {
+                for (std::size_t i = 0; i < v.size(); ++i) {
+                    if (i) out += ',';
+                    newline(indent + 1);
+                    writevalue(out, v[i], indent + 1);
+                }
+                newline(indent);
+            }
+            out += ']';
+            break;
+        case Value::Kind::Object:
+            if (v.size() == 0) {
+                out += "{}";
+                break;
+            }
+            out += '{';
             for (std::size_t i = 0; i < v.size(); ++i) {
                 if (i) out += ',';
                 newline(indent + 1);
-                writevalue(out, v[i], indent + 1);
+                writestring(out, v.keys()[i]);
+                out += ": ";
+                writevalue(out, v.items()[i], indent + 1);
             }
             newline(indent);
-        }
-        out += ']';
-        break;
-    case Value::Kind::Object:
-        if (v.size() == 0) { out += "{}"; break; }
-        out += '{';
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            if (i) out += ',';
-            newline(indent + 1);
-            writestring(out, v.keys()[i]);
-            out += ": ";
-            writevalue(out, v.items()[i], indent + 1);
-        }
-        newline(indent);
-        out += '}';
-        break;
+            out += '}';
+            break;
     }
 }
 
@@ -138,14 +173,20 @@ private:
     }
     bool eat(char c) {
         blanks();
-        if (p_ < t_.size() && t_[p_] == c) { ++p_; return true; }
+        if (p_ < t_.size() && t_[p_] == c) {
+            ++p_;
+            return true;
+        }
         return false;
     }
     void expect(char c) {
         if (!eat(c)) fail(std::string("expected '") + c + "'");
     }
     bool word(std::string_view w) {
-        if (t_.substr(p_, w.size()) == w) { p_ += w.size(); return true; }
+        if (t_.substr(p_, w.size()) == w) {
+            p_ += w.size();
+            return true;
+        }
         return false;
     }
 
@@ -245,32 +286,35 @@ private:
             char c = t_[p_++];
             if (c == '"') return out;
             if (static_cast<unsigned char>(c) < 0x20) fail("control character in text");
-            if (c != '\\') { out += c; continue; }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
             if (p_ >= t_.size()) fail("unterminated text");
             char e = t_[p_++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': {
-                uint32_t cp = hex4();
-                if (cp >= 0xd800 && cp <= 0xdbff) {
-                    if (!word("\\u")) fail("lone surrogate");
-                    uint32_t lo = hex4();
-                    if (lo < 0xdc00 || lo > 0xdfff) fail("lone surrogate");
-                    cp = 0x10000 + ((cp - 0xd800) << 10) + (lo - 0xdc00);
-                } else if (cp >= 0xdc00 && cp <= 0xdfff) {
-                    fail("lone surrogate");
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    uint32_t cp = hex4();
+                    if (cp >= 0xd800 && cp <= 0xdbff) {
+                        if (!word("\\u")) fail("lone surrogate");
+                        uint32_t lo = hex4();
+                        if (lo < 0xdc00 || lo > 0xdfff) fail("lone surrogate");
+                        cp = 0x10000 + ((cp - 0xd800) << 10) + (lo - 0xdc00);
+                    } else if (cp >= 0xdc00 && cp <= 0xdfff) {
+                        fail("lone surrogate");
+                    }
+                    utf8(out, cp);
+                    break;
                 }
-                utf8(out, cp);
-                break;
-            }
-            default: fail("bad escape");
+                default: fail("bad escape");
             }
         }
     }

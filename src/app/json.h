@@ -39,13 +39,21 @@ public:
     Value(std::string_view s) : kind_(Kind::String), string_(s) {}
     Value(const char* s) : kind_(Kind::String), string_(s) {}
 
-    static Value array() { Value v; v.kind_ = Kind::Array; return v; }
+    static Value array() {
+        Value v;
+        v.kind_ = Kind::Array;
+        return v;
+    }
     static Value array(std::initializer_list<Value> items) {
         Value v = array();
         for (const Value& i : items) v.push(i);
         return v;
     }
-    static Value object() { Value v; v.kind_ = Kind::Object; return v; }
+    static Value object() {
+        Value v;
+        v.kind_ = Kind::Object;
+        return v;
+    }
 
     Kind kind() const { return kind_; }
     bool isnull() const { return kind_ == Kind::Null; }

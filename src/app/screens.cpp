@@ -31,16 +31,15 @@ void registerscreens(Game& game) {
     });
     // `set battle.NAME(I,J) VALUE`: one cell of the battle state, by the name
     // the dump shows.  The screen shows it from its next redraw on.
-    game.addsetter("battle", "vexmain",
-                   [](platform::Form& f, std::string_view name, const std::vector<long long>& ix,
-                      std::string_view value) {
-                       std::string why = "no battle field named " + std::string(name);
-                       battle::eachfield(dynamic_cast<battle::vexmain&>(f).battle(),
-                                         [&](const char* n, auto& field) {
-                                             if (name == n) why = assignfield(field, ix, value);
-                                         });
-                       return why;
-                   });
+    game.addsetter(
+        "battle", "vexmain",
+        [](platform::Form& f, std::string_view name, const std::vector<long long>& ix, std::string_view value) {
+            std::string why = "no battle field named " + std::string(name);
+            battle::eachfield(dynamic_cast<battle::vexmain&>(f).battle(), [&](const char* n, auto& field) {
+                if (name == n) why = assignfield(field, ix, value);
+            });
+            return why;
+        });
 }
 
 }  // namespace app

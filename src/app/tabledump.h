@@ -84,8 +84,7 @@ std::string assignfield(rt::Table<T, U0, U1>& t, const std::vector<long long>& i
 template <class T, int U0, int U1, int U2>
 std::string assignfield(rt::Table<T, U0, U1, U2>& t, const std::vector<long long>& ix, std::string_view value) {
     if (ix.size() != 3) return detail::dimensions(3, ix.size());
-    if (ix[0] < 0 || ix[0] > U0 || ix[1] < 0 || ix[1] > U1 || ix[2] < 0 || ix[2] > U2)
-        return detail::outofrange(ix);
+    if (ix[0] < 0 || ix[0] > U0 || ix[1] < 0 || ix[1] > U1 || ix[2] < 0 || ix[2] > U2) return detail::outofrange(ix);
     return storecell(t(ix[0], ix[1], ix[2]), value);
 }
 

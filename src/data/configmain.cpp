@@ -21,9 +21,8 @@ void whitetext(platform::Control& c, double points, bool bold) {
     c.FontBold(bold);
 }
 
-platform::Label& label(platform::Form& f, const char* name, int index, platform::Frame* in,
-                       const char* caption, int left, int top, int width, int height, double points,
-                       bool bold) {
+platform::Label& label(platform::Form& f, const char* name, int index, platform::Frame* in, const char* caption,
+                       int left, int top, int width, int height, double points, bool bold) {
     platform::Label& l = f.addlabel(name, index, in);
     l.Caption(caption);
     l.Move(left, top, width, height);
@@ -40,8 +39,8 @@ platform::Frame& group(platform::Form& f, const char* name, int top) {
     return g;
 }
 
-platform::OptionButton& option(platform::Form& f, const char* name, platform::Frame& in,
-                               const char* caption, int left, int top) {
+platform::OptionButton& option(platform::Form& f, const char* name, platform::Frame& in, const char* caption, int left,
+                               int top) {
     platform::OptionButton& o = f.addoption(name, -1, &in);
     o.Caption(caption);
     o.Move(left, top, 65, 17);
@@ -60,16 +59,13 @@ int speedvalue(std::string_view text) {
 configmain::configmain(Module1& m)
     : Form("configmain", 363, 282),
       Label1(label(*this, "Label1", -1, nullptr, "ＣＯＮＦＩＧ", 32, 8, 313, 25, 18, true)),
-      Label3(label(*this, "Label3", -1, nullptr, "( 1～9999　少ないほうが高速 )", 80, 72, 161, 17,
-                   9, false)),
-      Label4(label(*this, "Label4", -1, nullptr, "( 1～9999　少ないほうが高速 )", 80, 112, 161,
-                   17, 9, false)),
+      Label3(label(*this, "Label3", -1, nullptr, "( 1～9999　少ないほうが高速 )", 80, 72, 161, 17, 9, false)),
+      Label4(label(*this, "Label4", -1, nullptr, "( 1～9999　少ないほうが高速 )", 80, 112, 161, 17, 9, false)),
       Frame1(group(*this, "Frame1", 128)),
       Frame2(group(*this, "Frame2", 152)),
       Frame3(group(*this, "Frame3", 176)),
       Label5(label(*this, "Label5", -1, &Frame1, "バトル時の画像表示　", 8, 8, 159, 17, 9, true)),
-      Label6(label(*this, "Label6", -1, &Frame2, "フィールドのカード画像表示", 8, 8, 159, 17, 9,
-                   true)),
+      Label6(label(*this, "Label6", -1, &Frame2, "フィールドのカード画像表示", 8, 8, 159, 17, 9, true)),
       Label7(label(*this, "Label7", -1, &Frame3, "手札のカード画像表示", 8, 8, 159, 17, 9, true)),
       Option1(option(*this, "Option1", Frame1, "する", 168, 0)),
       Option2(option(*this, "Option2", Frame1, "しない", 240, 0)),

@@ -50,25 +50,25 @@ void readunit(Module1& m, const fs::path& folder) {
             m.cardtext(id, 0) = f.readtext();
             m.cardtext(id, 1) = f.readtext();
             switch (kind) {
-            case KindCharacter:
-            case KindMonster:
-            case KindPlayer:
-                for (int col : {clv, chp, cat, cequiplv, cability1, cability2}) m.carddata(id, col) = f.readint();
-                for (int col = ctype1; col <= creseffect; ++col) m.carddata(id, col) = f.readint();
-                m.carddata(id, crarity) = f.readint();
-                m.carddata(id, cspecial) = f.readint();
-                break;
-            case KindUse:
-            case KindEquip:
-            case KindSet:
-                for (int col = 1; col <= 17; ++col) m.carddata(id, col) = f.readint();
-                m.carddata(id, cseries) = f.readint();
-                for (int n = 0; n < 12; ++n) f.skip();
-                m.carddata(id, crarity) = f.readint();
-                f.skip();
-                break;
-            default:  // no more values: the next one is the next record's id
-                break;
+                case KindCharacter:
+                case KindMonster:
+                case KindPlayer:
+                    for (int col : {clv, chp, cat, cequiplv, cability1, cability2}) m.carddata(id, col) = f.readint();
+                    for (int col = ctype1; col <= creseffect; ++col) m.carddata(id, col) = f.readint();
+                    m.carddata(id, crarity) = f.readint();
+                    m.carddata(id, cspecial) = f.readint();
+                    break;
+                case KindUse:
+                case KindEquip:
+                case KindSet:
+                    for (int col = 1; col <= 17; ++col) m.carddata(id, col) = f.readint();
+                    m.carddata(id, cseries) = f.readint();
+                    for (int n = 0; n < 12; ++n) f.skip();
+                    m.carddata(id, crarity) = f.readint();
+                    f.skip();
+                    break;
+                default:  // no more values: the next one is the next record's id
+                    break;
             }
         }
         m.carddata(1, cpicture) = 90;

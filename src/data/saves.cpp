@@ -14,10 +14,10 @@ namespace data {
 
 namespace {
 
-constexpr int kCards = 584;          // card numbers per stored copy
-constexpr int kUsecardEnd = 10000;   // terminator of usecard.dat
-constexpr int kDeckEnd = 9999;       // terminator of deck.dat
-constexpr int kRecordCap = 9999;     // largest record count the file can hold
+constexpr int kCards = 584;         // card numbers per stored copy
+constexpr int kUsecardEnd = 10000;  // terminator of usecard.dat
+constexpr int kDeckEnd = 9999;      // terminator of deck.dat
+constexpr int kRecordCap = 9999;    // largest record count the file can hold
 // A save holds at most the 10000 words of filebuf, each of which the game
 // writes in at most seven bytes; a file of more bytes than this (sixteen a
 // word, room for blanks of a hand edit) cannot be a save and is not read on.
@@ -60,8 +60,7 @@ void swapblocks(Module1& m, int base, int a, int k, bool undo) {
 
 // The digit shift over positions 1..last except first..keysend (the plain
 // words and the keys themselves), with the keys at keys + (p mod b).
-void shiftdigits(Module1& m, int last, int plainfrom, int plainto, int keys, int b, int base,
-                 bool undo) {
+void shiftdigits(Module1& m, int last, int plainfrom, int plainto, int keys, int b, int base, bool undo) {
     for (int p = 1; p <= last; ++p) {
         if (p >= plainfrom && p <= plainto) continue;
         int key = m.filebuf(ck(keys + mod(p, b)));

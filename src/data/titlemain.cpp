@@ -9,10 +9,9 @@
 
 namespace data {
 
-const int starterdeck[51] = {1,   11,  11,  22,  22,  183, 187, 187, 183, 91,  189, 189, 8,
-                             8,   17,  16,  31,  31,  85,  6,   196, 196, 36,  36,  115, 115,
-                             37,  37,  39,  39,  121, 206, 126, 126, 174, 174, 12,  12,  95,
-                             47,  51,  51,  53,  77,  55,  55,  61,  63,  71,  77,  152};
+const int starterdeck[51] = {1,   11,  11, 22,  22,  183, 187, 187, 183, 91, 189, 189, 8,  8,   17,  16,  31,
+                             31,  85,  6,  196, 196, 36,  36,  115, 115, 37, 37,  39,  39, 121, 206, 126, 126,
+                             174, 174, 12, 12,  95,  47,  51,  51,  53,  77, 55,  55,  61, 63,  71,  77,  152};
 
 namespace {
 
@@ -30,9 +29,7 @@ const char* const kPrologue[9] = {
 
 constexpr const char* kTitleTune = "sound03.mid";
 
-std::filesystem::path titlepicture(const std::filesystem::path& folder) {
-    return folder / "image" / "title07.bmp";
-}
+std::filesystem::path titlepicture(const std::filesystem::path& folder) { return folder / "image" / "title07.bmp"; }
 
 }  // namespace
 
@@ -59,8 +56,7 @@ void startupdata(Module1& m, const std::filesystem::path& folder) {
     rt::removestaletemporaries(folder, {"usecard.dat", "deck.dat"});
     readcard0(m, folder);
     readunit(m, folder);
-    if (!rt::fileexists(folder / "usecard.dat") || !rt::fileexists(folder / "deck.dat"))
-        newgame(m, folder);
+    if (!rt::fileexists(folder / "usecard.dat") || !rt::fileexists(folder / "deck.dat")) newgame(m, folder);
     loadusecard(m, folder);
     loaddeck(m, folder);
     if (m.config(cfgmessagespeed) == 0) m.config(cfgmessagespeed) = 200;

@@ -42,7 +42,10 @@ constexpr Buttons kButtons[] = {
 }  // namespace
 
 deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
-    : Form("deckmain", 800, 600), Image1(addimage("Image1")), m_(m), s_(std::move(state)),
+    : Form("deckmain", 800, 600),
+      Image1(addimage("Image1")),
+      m_(m),
+      s_(std::move(state)),
       folder_(platform::programfolder()) {
     Caption("デッキ編集");
     BackColor(kDarkGrey);
@@ -249,7 +252,7 @@ void deckmain::command_Click(int index) {
         newcardlist();
     } else if (caption == "コンフィグ") {
         platform::app().showmodal("configmain");
-    // The deck list.
+        // The deck list.
     } else if (caption == "デッキ編集") {
         editselected();
     } else if (caption == "デッキ複製") {
@@ -260,7 +263,7 @@ void deckmain::command_Click(int index) {
         erasedeck();
     } else if (caption == "メインコマンドへ") {
         tomaincommand();
-    // One deck and its lists.
+        // One deck and its lists.
     } else if (caption == "プレイヤーカード変更") {
         playerlist();
     } else if (caption == "メインカードの編集") {
@@ -284,7 +287,7 @@ void deckmain::command_Click(int index) {
         lowercount();
     } else if (caption == "デッキ編集終了") {
         finishdeck();
-    // The opponents.
+        // The opponents.
     } else if (caption == "バトル相手決定！") {
         decideopponent();
     }

@@ -27,15 +27,15 @@ namespace menu {
 
 // Menu modes (Menu::menumode).
 enum MenuMode {
-    ModeEditDeck = 0,     // one deck being edited: no list
-    ModePlayerList = 1,   // the owned player cards
-    ModeMainList = 2,     // the owned main cards, pictures or text rows
-    ModeDeckList = 4,     // the sixteen decks
-    ModeDeckFirst = 6,    // transient: the main-card list with the deck's cards first
-    ModeMain = 7,         // the main menu
-    ModeOpponents = 8,    // the computer opponents
-    ModeNewCards = 9,     // the cards won in the last battle
-    ModeTextRows = 10,    // transient: the main-card list laid out as text rows
+    ModeEditDeck = 0,    // one deck being edited: no list
+    ModePlayerList = 1,  // the owned player cards
+    ModeMainList = 2,    // the owned main cards, pictures or text rows
+    ModeDeckList = 4,    // the sixteen decks
+    ModeDeckFirst = 6,   // transient: the main-card list with the deck's cards first
+    ModeMain = 7,        // the main menu
+    ModeOpponents = 8,   // the computer opponents
+    ModeNewCards = 9,    // the cards won in the last battle
+    ModeTextRows = 10,   // transient: the main-card list laid out as text rows
 };
 
 // The fields of the menu screen.  Plain and copyable; kept between visits.

@@ -24,21 +24,21 @@ std::string_view usetag(int sub) {
     if (sub >= 1 && sub <= 13) return "(魔)";
     if (sub == 14 || sub == 15) return "(剣技)";
     switch (sub) {
-    case 16: return "(格闘)";
-    case 17: return "(機械)";
-    case 18: return "(銃)";
-    case 19: return "(獣技)";
-    default: return {};
+        case 16: return "(格闘)";
+        case 17: return "(機械)";
+        case 18: return "(銃)";
+        case 19: return "(獣技)";
+        default: return {};
     }
 }
 
 std::string_view equiptag(int slot) {
     switch (slot) {
-    case 1: return "(武)";
-    case 2: return "(防)";
-    case 3: return "(飾)";
-    case 4: return "(job)";  // the job slot, named as the text rows name it
-    default: return {};
+        case 1: return "(武)";
+        case 2: return "(防)";
+        case 3: return "(飾)";
+        case 4: return "(job)";  // the job slot, named as the text rows name it
+        default: return {};
     }
 }
 
@@ -46,11 +46,11 @@ std::string_view equiptag(int slot) {
 // letter where data::equiplevellabel, shown on the unit page, has one.
 std::string_view menuequiplevel(int level) {
     switch (level) {
-    case 0: return "装備　×";
-    case 1: return "装備ＬＶ  Ｃ";
-    case 2: return "装備ＬＶ  Ｂ";
-    case 3: return "装備ＬＶ  Ａ";
-    default: return {};
+        case 0: return "装備　×";
+        case 1: return "装備ＬＶ  Ｃ";
+        case 2: return "装備ＬＶ  Ｂ";
+        case 3: return "装備ＬＶ  Ａ";
+        default: return {};
     }
 }
 
@@ -73,18 +73,16 @@ void deckmain::printat(platform::PictureBox& p, int x, int y, const std::string&
 int deckmain::pagecount(int c) const {
     const int kind = m_.carddata(c, ckind);
     switch (kind) {
-    case data::KindCharacter:
-    case data::KindMonster:
-    case data::KindPlayer:
-        if (m_.carddata(c, cability1) == 0) return 1;
-        return m_.carddata(c, cability2) == 0 ? 2 : 3;
-    case data::KindUse:
-        return 1;
-    case data::KindEquip:
-        if (m_.carddata(c, cgrant1) == 0) return 1;
-        return m_.carddata(c, cgrant2) == 0 ? 2 : 3;
-    default:
-        return 0;
+        case data::KindCharacter:
+        case data::KindMonster:
+        case data::KindPlayer:
+            if (m_.carddata(c, cability1) == 0) return 1;
+            return m_.carddata(c, cability2) == 0 ? 2 : 3;
+        case data::KindUse: return 1;
+        case data::KindEquip:
+            if (m_.carddata(c, cgrant1) == 0) return 1;
+            return m_.carddata(c, cgrant2) == 0 ? 2 : 3;
+        default: return 0;
     }
 }
 
@@ -99,32 +97,25 @@ void deckmain::showdetail(int c) {
     const bool unit = kind == data::KindCharacter || kind == data::KindMonster || kind == data::KindPlayer;
     const bool equip = kind == data::KindEquip;
     switch (s.detailpage) {
-    case 0:
-        detailmain(c);
-        break;
-    case 1:
-        if (unit || equip) {
-            if (n > 1)
-                detailability(m_.carddata(c, unit ? cability1 : cgrant1));
-            else if (n == 1)
+        case 0: detailmain(c); break;
+        case 1:
+            if (unit || equip) {
+                if (n > 1) detailability(m_.carddata(c, unit ? cability1 : cgrant1));
+                else if (n == 1) detailrarity(c);
+            } else if (kind == data::KindUse) {
                 detailrarity(c);
-        } else if (kind == data::KindUse) {
-            detailrarity(c);
-        }
-        break;
-    case 2:
-        if (unit || equip) {
-            if (n > 2)
-                detailability(m_.carddata(c, unit ? cability2 : cgrant2));
-            else if (n == 2)
-                detailrarity(c);
-        }
-        break;
-    case 3:
-        if (unit || equip) detailrarity(c);
-        break;
-    default:
-        break;
+            }
+            break;
+        case 2:
+            if (unit || equip) {
+                if (n > 2) detailability(m_.carddata(c, unit ? cability2 : cgrant2));
+                else if (n == 2) detailrarity(c);
+            }
+            break;
+        case 3:
+            if (unit || equip) detailrarity(c);
+            break;
+        default: break;
     }
 }
 
@@ -158,25 +149,19 @@ void deckmain::detailmain(int c) {
     maincard5->BackColor(kNavy);
     maincard4->BackColor(kNavy);
     switch (static_cast<int>(m_.carddata(c, ckind))) {
-    case data::KindCharacter:
-    case data::KindMonster:
-    case data::KindPlayer:
-        unitpage(c);
-        break;
-    case data::KindUse:
-        usepage(c);
-        break;
-    case data::KindEquip:
-        equippage(c);
-        break;
-    default:
-        break;  // the picture above an empty panel
+        case data::KindCharacter:
+        case data::KindMonster:
+        case data::KindPlayer: unitpage(c); break;
+        case data::KindUse: usepage(c); break;
+        case data::KindEquip: equippage(c); break;
+        default: break;  // the picture above an empty panel
     }
 }
 
 void deckmain::abilityline(int a) {
     if (a <= 0) return;
-    std::string text = "<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, abtiming), true));
+    std::string text =
+        "<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, abtiming), true));
     const int cost = m_.abilitydata(a, abwt);
     if (cost != 0) text += rt::Str(cost);
     maincard5->Print(text);
@@ -192,10 +177,8 @@ void deckmain::unitpage(int c) {
     p.Print(std::string(data::kindtag(kind)));
     printat(p, 30, 1, name);
     const long long len = rt::Len(name);
-    if (len < 9)
-        printat(p, 160, 1, "LV");
-    else if (len == 9)
-        printat(p, 170, 1, "L");
+    if (len < 9) printat(p, 160, 1, "LV");
+    else if (len == 9) printat(p, 170, 1, "L");
     printat(p, 177, 1, numitem(m_.carddata(c, clv)));
 
     // Line 2: the types.
@@ -240,8 +223,7 @@ void deckmain::unitpage(int c) {
         std::string text;
         for (int e = g[0]; e <= g[1]; ++e) {
             cardresist(c, e);
-            if (s.resistlevel > 0)
-                text += std::string(marks[s.resistlevel]) + std::string(data::elementname(e)) + " ";
+            if (s.resistlevel > 0) text += std::string(marks[s.resistlevel]) + std::string(data::elementname(e)) + " ";
         }
         if (!text.empty()) p.Print(text);
     }

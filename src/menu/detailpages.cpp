@@ -4,8 +4,8 @@
 // each redraw.
 #include <string_view>
 
-#include "data/labels.h"
 #include "data/codes.h"
+#include "data/labels.h"
 #include "menu/deckmain.h"
 #include "platform/palette.h"
 #include "runtime/text.h"
@@ -23,31 +23,31 @@ constexpr const char* kMore = "  ↓";
 // The header's tag of a card, empty when its kind or value has none.
 std::string_view headertag(int kind, int sub, int slot) {
     switch (kind) {
-    case data::KindCharacter:
-    case data::KindMonster:
-    case data::KindPlayer: return data::kindtag(kind);
-    case data::KindUse:
-        if (sub == 0 || (sub >= 20 && sub <= 22)) return " (Ｉ)";
-        return data::usehandtag(sub);
-    case data::KindEquip:
-        if (slot == 1) return "(武器) ";
-        if (slot == 2) return "(防具) ";
-        if (slot == 3) return "(装飾) ";
-        if (slot == 4) return "(job) ";
-        return {};
-    default: return {};
+        case data::KindCharacter:
+        case data::KindMonster:
+        case data::KindPlayer: return data::kindtag(kind);
+        case data::KindUse:
+            if (sub == 0 || (sub >= 20 && sub <= 22)) return " (Ｉ)";
+            return data::usehandtag(sub);
+        case data::KindEquip:
+            if (slot == 1) return "(武器) ";
+            if (slot == 2) return "(防具) ";
+            if (slot == 3) return "(装飾) ";
+            if (slot == 4) return "(job) ";
+            return {};
+        default: return {};
     }
 }
 
 std::string_view paddedrarity(int rarity) {
     switch (rarity) {
-    case 0: return "Normal    ";
-    case 1: return "Strange   ";
-    case 2: return "SubRare   ";
-    case 3: return "Rare      ";
-    case 4: return "SuperRare   ";
-    case 5: return "Extra     ";
-    default: return {};
+        case 0: return "Normal    ";
+        case 1: return "Strange   ";
+        case 2: return "SubRare   ";
+        case 3: return "Rare      ";
+        case 4: return "SuperRare   ";
+        case 5: return "Extra     ";
+        default: return {};
     }
 }
 
@@ -79,23 +79,20 @@ void deckmain::detailability(int a) {
     Menu& s = *s_;
     picturepart(50, 255, 112);
     detailtitle(s.selectedcard);
-    maincard5->Print("<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, abtiming), true)));
+    maincard5->Print("<" + m_.abilitytext(a, 0) + ">" +
+                     std::string(data::timingtag(m_.abilitydata(a, abtiming), true)));
     const int cost = m_.abilitydata(a, abwt);
     if (cost > 0) {
-        if (m_.abilitydata(a, abtiming) == timingquick)
-            maincard5->Print("消費ＷＴ (" + rt::Str(cost) + ")");
-        else
-            maincard5->Print("消費ＷＴ" + rt::Str(cost));
+        if (m_.abilitydata(a, abtiming) == timingquick) maincard5->Print("消費ＷＴ (" + rt::Str(cost) + ")");
+        else maincard5->Print("消費ＷＴ" + rt::Str(cost));
     }
     const std::string& d = m_.abilitytext(a, 1);
     if (rt::Len(d) <= kDescriptionPart) {
         maincard4->Caption(d);
     } else {
         const std::string first = rt::Left(d, kDescriptionPart) + kMore;
-        if (maincard4->Caption() == first)
-            maincard4->Caption(rt::Mid(d, kDescriptionPart + 1));
-        else
-            maincard4->Caption(first);
+        if (maincard4->Caption() == first) maincard4->Caption(rt::Mid(d, kDescriptionPart + 1));
+        else maincard4->Caption(first);
     }
 }
 

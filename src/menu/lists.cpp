@@ -40,45 +40,42 @@ void deckmain::makelist() {
     };
 
     switch (s.menumode) {
-    case ModePlayerList:
-        pass([&](int c) { return kind(c) == data::KindPlayer && owned(c); });
-        break;
-    case ModeMainList:
-    case ModeTextRows:
-        pass([&](int c) { return kind(c) == data::KindCharacter && owned(c); });
-        pass([&](int c) { return kind(c) == data::KindMonster && owned(c); });
-        pass([&](int c) { return kind(c) == data::KindEquip && owned(c); });
-        pass([&](int c) {
-            const int sub = m_.carddata(c, csubtype);
-            return kind(c) == data::KindUse && owned(c) && sub >= 1 && sub <= 14;
-        });
-        pass([&](int c) {
-            const int sub = m_.carddata(c, csubtype);
-            return kind(c) == data::KindUse && owned(c) && (sub == 0 || (sub >= 20 && sub <= 22));
-        });
-        break;
-    case ModeDeckFirst:
-        for (int k = 1; k <= 50; ++k) {
-            const int c = m_.deck(s.editdeck, k);
-            if (c != 0 && !inlist(c)) add(c);
-        }
-        for (int want : {data::KindCharacter, data::KindMonster, data::KindEquip, data::KindUse})
-            pass([&](int c) { return kind(c) == want && owned(c) && !inlist(c); });
-        break;
-    case ModeOpponents:
-        for (int r = 0; r <= 10; ++r) {
-            const int player = m_.enemydeck(r, dkplayer);
-            if (player <= 0) continue;
-            if (r == 8 && m_.clearflag(0) != 1) continue;
-            add(player);
-        }
-        break;
-    case ModeNewCards:
-        for (int want : {data::KindPlayer, data::KindCharacter, data::KindMonster, data::KindEquip, data::KindUse})
-            pass([&](int c) { return m_.newcard(c) > 0 && owned(c) && kind(c) == want; });
-        break;
-    default:
-        break;  // no list
+        case ModePlayerList: pass([&](int c) { return kind(c) == data::KindPlayer && owned(c); }); break;
+        case ModeMainList:
+        case ModeTextRows:
+            pass([&](int c) { return kind(c) == data::KindCharacter && owned(c); });
+            pass([&](int c) { return kind(c) == data::KindMonster && owned(c); });
+            pass([&](int c) { return kind(c) == data::KindEquip && owned(c); });
+            pass([&](int c) {
+                const int sub = m_.carddata(c, csubtype);
+                return kind(c) == data::KindUse && owned(c) && sub >= 1 && sub <= 14;
+            });
+            pass([&](int c) {
+                const int sub = m_.carddata(c, csubtype);
+                return kind(c) == data::KindUse && owned(c) && (sub == 0 || (sub >= 20 && sub <= 22));
+            });
+            break;
+        case ModeDeckFirst:
+            for (int k = 1; k <= 50; ++k) {
+                const int c = m_.deck(s.editdeck, k);
+                if (c != 0 && !inlist(c)) add(c);
+            }
+            for (int want : {data::KindCharacter, data::KindMonster, data::KindEquip, data::KindUse})
+                pass([&](int c) { return kind(c) == want && owned(c) && !inlist(c); });
+            break;
+        case ModeOpponents:
+            for (int r = 0; r <= 10; ++r) {
+                const int player = m_.enemydeck(r, dkplayer);
+                if (player <= 0) continue;
+                if (r == 8 && m_.clearflag(0) != 1) continue;
+                add(player);
+            }
+            break;
+        case ModeNewCards:
+            for (int want : {data::KindPlayer, data::KindCharacter, data::KindMonster, data::KindEquip, data::KindUse})
+                pass([&](int c) { return m_.newcard(c) > 0 && owned(c) && kind(c) == want; });
+            break;
+        default: break;  // no list
     }
 
     s.lastpage = n > 0 ? (n - 1) / 16 : 0;
@@ -92,20 +89,13 @@ void deckmain::layoutslots() {
     for (int k = 0; k <= 15; ++k) {
         platform::PictureBox& p = *card[k];
         switch (mode) {
-        case ModePlayerList:
-        case ModeMainList:
-        case ModeOpponents:
-        case ModeNewCards:
-            p.Move(130 + 99 * (k % 4), 30 + 83 * (k / 4), 95, 78);
-            break;
-        case ModeDeckList:
-            p.Move(130 + 170 * (k / 8), 20 + 40 * (k % 8), 160, 30);
-            break;
-        case ModeTextRows:
-            p.Move(130, 30 + 21 * k, 400, 19);
-            break;
-        default:
-            continue;  // the slots stay where they are
+            case ModePlayerList:
+            case ModeMainList:
+            case ModeOpponents:
+            case ModeNewCards: p.Move(130 + 99 * (k % 4), 30 + 83 * (k / 4), 95, 78); break;
+            case ModeDeckList: p.Move(130 + 170 * (k / 8), 20 + 40 * (k % 8), 160, 30); break;
+            case ModeTextRows: p.Move(130, 30 + 21 * k, 400, 19); break;
+            default: continue;  // the slots stay where they are
         }
         p.BackColor(kDarkGrey);
         p.FontSize(12);
@@ -147,33 +137,30 @@ void deckmain::card_Click(int i) {
     Menu& s = *s_;
     platform::PictureBox& slot = *card.at(static_cast<std::size_t>(i));
     switch (s.menumode) {
-    case ModePlayerList:
-    case ModeMainList:
-        s.selectedcard = s.slotcard(i);
-        s.selectedslot = i;
-        refresh();
-        showdetail(s.selectedcard);
-        if (s.menumode == ModeMainList && s.liststyle == 1)
-            frame(slot, 400, 19, kRed);
-        else
+        case ModePlayerList:
+        case ModeMainList:
+            s.selectedcard = s.slotcard(i);
+            s.selectedslot = i;
+            refresh();
+            showdetail(s.selectedcard);
+            if (s.menumode == ModeMainList && s.liststyle == 1) frame(slot, 400, 19, kRed);
+            else frame(slot, 95, 78, kRed);
+            break;
+        case ModeDeckList:
+            s.selectedslot = i + 1;
+            loadcounts(i);
+            refresh();
+            break;
+        case ModeOpponents:
+        case ModeNewCards:
+            s.selectedcard = s.slotcard(i);
+            s.selectedslot = i + 1;
+            refresh();
+            showdetail(s.selectedcard);
             frame(slot, 95, 78, kRed);
-        break;
-    case ModeDeckList:
-        s.selectedslot = i + 1;
-        loadcounts(i);
-        refresh();
-        break;
-    case ModeOpponents:
-    case ModeNewCards:
-        s.selectedcard = s.slotcard(i);
-        s.selectedslot = i + 1;
-        refresh();
-        showdetail(s.selectedcard);
-        frame(slot, 95, 78, kRed);
-        if (s.menumode == ModeOpponents) opponentdescription(i);
-        break;
-    default:
-        break;
+            if (s.menumode == ModeOpponents) opponentdescription(i);
+            break;
+        default: break;
     }
 }
 
@@ -189,39 +176,34 @@ void deckmain::card_KeyDown(int index, int keycode, int shift) {
         for (int t = 0; t < 16 && s.selectedslot > 0 && hidden(s.selectedslot); ++t) s.selectedslot -= 1;
     };
     switch (keycode) {
-    case KeyPageUp:
-        Label1_Click(0);
-        stepback();
-        break;
-    case KeyPageDown:
-        Label1_Click(1);
-        stepback();
-        break;
-    case KeyUp:
-        if (s.selectedslot == 0) {
+        case KeyPageUp:
             Label1_Click(0);
-            s.selectedslot = 15;
-        } else {
-            s.selectedslot -= 1;
-        }
-        stepback();
-        break;
-    case KeyDown:
-        if (s.selectedslot >= 15 || hidden(s.selectedslot + 1)) {
+            stepback();
+            break;
+        case KeyPageDown:
             Label1_Click(1);
-            s.selectedslot = 0;
-        } else {
-            s.selectedslot += 1;
-        }
-        break;
-    case KeyRight:
-        command_Click(0);
-        break;
-    case KeyLeft:
-        command_Click(1);
-        break;
-    default:
-        return;
+            stepback();
+            break;
+        case KeyUp:
+            if (s.selectedslot == 0) {
+                Label1_Click(0);
+                s.selectedslot = 15;
+            } else {
+                s.selectedslot -= 1;
+            }
+            stepback();
+            break;
+        case KeyDown:
+            if (s.selectedslot >= 15 || hidden(s.selectedslot + 1)) {
+                Label1_Click(1);
+                s.selectedslot = 0;
+            } else {
+                s.selectedslot += 1;
+            }
+            break;
+        case KeyRight: command_Click(0); break;
+        case KeyLeft: command_Click(1); break;
+        default: return;
     }
     card_Click(s.selectedslot);
 }
@@ -237,10 +219,8 @@ void deckmain::keeppage() {
 
 void deckmain::reselect() {
     const int k = s_->selectedslot;
-    if (k >= 0 && k <= 15 && card[static_cast<std::size_t>(k)]->Visible())
-        card_Click(k);
-    else
-        card_Click(0);
+    if (k >= 0 && k <= 15 && card[static_cast<std::size_t>(k)]->Visible()) card_Click(k);
+    else card_Click(0);
 }
 
 // --- entering the card lists ---

@@ -3,8 +3,8 @@
 // summary panel.
 #include <string_view>
 
-#include "menu/deckmain.h"
 #include "data/codes.h"
+#include "menu/deckmain.h"
 #include "platform/palette.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
@@ -47,15 +47,15 @@ std::string useclassmark(int sub) {
 // The group of the summary panel a card counts in, -1 none.
 int summarygroup(int kind, int sub) {
     switch (kind) {
-    case data::KindCharacter: return 0;
-    case data::KindMonster: return 1;
-    case data::KindEquip: return 4;
-    case data::KindUse:
-        if (sub == 0 || sub == 17 || (sub >= 20 && sub <= 22)) return 2;
-        if ((sub >= 1 && sub <= 15) || sub == 19) return 3;
-        if (sub == 18) return 4;
-        return -1;
-    default: return -1;
+        case data::KindCharacter: return 0;
+        case data::KindMonster: return 1;
+        case data::KindEquip: return 4;
+        case data::KindUse:
+            if (sub == 0 || sub == 17 || (sub >= 20 && sub <= 22)) return 2;
+            if ((sub >= 1 && sub <= 15) || sub == 19) return 3;
+            if (sub == 18) return 4;
+            return -1;
+        default: return -1;
     }
 }
 
@@ -115,9 +115,69 @@ void deckmain::drawslot(int k) {
     };
 
     switch (s.menumode) {
-    case ModePlayerList:
-    case ModeMainList:
-        if (s.menumode == ModePlayerList || s.liststyle == 0) {
+        case ModePlayerList:
+        case ModeMainList:
+            if (s.menumode == ModePlayerList || s.liststyle == 0) {
+                if (c == 0) {
+                    p.Visible(false);
+                    p.Line(0, 0, 94, 77, kDarkGrey, BF);
+                    break;
+                }
+                p.Visible(true);
+                p.Enabled(true);
+                slotpicture(p, c);
+                const bool indeck = s.deckcounts(c) > 0;
+                frame(p, 95, 78, kWhite);
+                p.Line(2, 60, 55, 75, indeck ? kWhite : kDarkGrey, BF);
+                p.ForeColor(indeck ? kBlack : kWhite);
+                text(2, 60, rt::Str(s.deckcounts(c)) + "/" + rt::Str(m_.usecard(c)));
+                if (m_.newcard(c) > 0) newmark();
+            } else {
+                // A text row.
+                p.Line(0, 0, 399, 20, kDarkGrey, BF);
+                if (c == 0) {
+                    p.Visible(false);
+                    break;
+                }
+                p.Visible(true);
+                p.Enabled(true);
+                p.ForeColor(kWhite);
+                text(32, 2, m_.cardtext(c, 0));
+                p.Line(153, 2, 200, 19, kDarkGrey, BF);  // cuts a long name off
+                text(338, 2, rt::Str(s.deckcounts(c)));
+                text(363, 2, "/" + rt::Str(m_.usecard(c)));
+                const int kind = m_.carddata(c, ckind);
+                if (kind == data::KindCharacter || kind == data::KindMonster) {
+                    text(2, 2, std::string(kindletter(kind)));
+                    text(155, 2, "LV" + rt::Str(m_.carddata(c, clv)));
+                    text(215, 2, rt::Str(m_.carddata(c, cat)));
+                    text(245, 2, "/" + rt::Str(m_.carddata(c, chp)));
+                    text(275, 2, std::string(equipmark(m_.carddata(c, cequiplv))));
+                } else if (kind == data::KindEquip) {
+                    text(2, 2, std::string(slotmark(m_.carddata(c, cslot))));
+                    text(155, 2, "WT" + rt::Str(m_.carddata(c, ccost)));
+                    text(275, 2, std::string(requiredmark(m_.carddata(c, cequipreq))));
+                } else if (kind == data::KindUse) {
+                    const int sub = m_.carddata(c, csubtype);
+                    text(2, 2, std::string(usegroupmark(sub)));
+                    text(155, 2, "WT" + rt::Str(m_.abilitydata(m_.carddata(c, ceffect), abwt)));
+                    text(245, 2, useclassmark(sub));
+                }
+                p.Line(0, 0, 399, 18, kWhite, B);
+            }
+            break;
+        case ModeDeckList: {
+            p.Visible(true);
+            platform::Color colour = m_.deck(k, 0) == 0 ? kMaroon : kBlue;
+            if (m_.usedeck == k + 1) colour = kPurple;
+            p.Line(0, 0, 200, 40, colour, BF);
+            p.ForeColor(kWhite);
+            text(2, 2, m_.deckname(k));
+            if (s.selectedslot == k + 1) frame(p, 160, 30, kGreen);
+            break;
+        }
+        case ModeOpponents:
+        case ModeNewCards:
             if (c == 0) {
                 p.Visible(false);
                 p.Line(0, 0, 94, 77, kDarkGrey, BF);
@@ -126,78 +186,17 @@ void deckmain::drawslot(int k) {
             p.Visible(true);
             p.Enabled(true);
             slotpicture(p, c);
-            const bool indeck = s.deckcounts(c) > 0;
             frame(p, 95, 78, kWhite);
-            p.Line(2, 60, 55, 75, indeck ? kWhite : kDarkGrey, BF);
-            p.ForeColor(indeck ? kBlack : kWhite);
-            text(2, 60, rt::Str(s.deckcounts(c)) + "/" + rt::Str(m_.usecard(c)));
-            if (m_.newcard(c) > 0) newmark();
-        } else {
-            // A text row.
-            p.Line(0, 0, 399, 20, kDarkGrey, BF);
-            if (c == 0) {
-                p.Visible(false);
-                break;
+            if (s.menumode == ModeNewCards) {
+                if (m_.newcard(c) > 0) newmark();
+                if (m_.newcard(c) > 1) {
+                    p.Line(75, 19, 92, 34, kWhite, BF);
+                    p.ForeColor(kRed);
+                    text(75, 19, rt::Str(m_.newcard(c)));
+                }
             }
-            p.Visible(true);
-            p.Enabled(true);
-            p.ForeColor(kWhite);
-            text(32, 2, m_.cardtext(c, 0));
-            p.Line(153, 2, 200, 19, kDarkGrey, BF);  // cuts a long name off
-            text(338, 2, rt::Str(s.deckcounts(c)));
-            text(363, 2, "/" + rt::Str(m_.usecard(c)));
-            const int kind = m_.carddata(c, ckind);
-            if (kind == data::KindCharacter || kind == data::KindMonster) {
-                text(2, 2, std::string(kindletter(kind)));
-                text(155, 2, "LV" + rt::Str(m_.carddata(c, clv)));
-                text(215, 2, rt::Str(m_.carddata(c, cat)));
-                text(245, 2, "/" + rt::Str(m_.carddata(c, chp)));
-                text(275, 2, std::string(equipmark(m_.carddata(c, cequiplv))));
-            } else if (kind == data::KindEquip) {
-                text(2, 2, std::string(slotmark(m_.carddata(c, cslot))));
-                text(155, 2, "WT" + rt::Str(m_.carddata(c, ccost)));
-                text(275, 2, std::string(requiredmark(m_.carddata(c, cequipreq))));
-            } else if (kind == data::KindUse) {
-                const int sub = m_.carddata(c, csubtype);
-                text(2, 2, std::string(usegroupmark(sub)));
-                text(155, 2, "WT" + rt::Str(m_.abilitydata(m_.carddata(c, ceffect), abwt)));
-                text(245, 2, useclassmark(sub));
-            }
-            p.Line(0, 0, 399, 18, kWhite, B);
-        }
-        break;
-    case ModeDeckList: {
-        p.Visible(true);
-        platform::Color colour = m_.deck(k, 0) == 0 ? kMaroon : kBlue;
-        if (m_.usedeck == k + 1) colour = kPurple;
-        p.Line(0, 0, 200, 40, colour, BF);
-        p.ForeColor(kWhite);
-        text(2, 2, m_.deckname(k));
-        if (s.selectedslot == k + 1) frame(p, 160, 30, kGreen);
-        break;
-    }
-    case ModeOpponents:
-    case ModeNewCards:
-        if (c == 0) {
-            p.Visible(false);
-            p.Line(0, 0, 94, 77, kDarkGrey, BF);
             break;
-        }
-        p.Visible(true);
-        p.Enabled(true);
-        slotpicture(p, c);
-        frame(p, 95, 78, kWhite);
-        if (s.menumode == ModeNewCards) {
-            if (m_.newcard(c) > 0) newmark();
-            if (m_.newcard(c) > 1) {
-                p.Line(75, 19, 92, 34, kWhite, BF);
-                p.ForeColor(kRed);
-                text(75, 19, rt::Str(m_.newcard(c)));
-            }
-        }
-        break;
-    default:
-        return;  // nothing is painted in the other modes
+        default: return;  // nothing is painted in the other modes
     }
     decksummary();
 }

@@ -23,10 +23,10 @@ const char* const kSounds[6] = {nullptr, "click.wav", "cancel.wav", "beep.wav", 
 void deckmain::loopmusic() {
     std::optional<std::string> file;
     switch (static_cast<int>(s_->menubgm)) {
-    case 0: file = data::mediafile(folder_, "sound02.mid"); break;
-    case 1: file = data::mediafile(folder_, "sound01.mid"); break;
-    case 10: file = std::string(); break;  // silence: a battle has been chosen
-    default: break;                        // the file last set plays again
+        case 0: file = data::mediafile(folder_, "sound02.mid"); break;
+        case 1: file = data::mediafile(folder_, "sound01.mid"); break;
+        case 10: file = std::string(); break;  // silence: a battle has been chosen
+        default: break;                        // the file last set plays again
     }
     data::playstep(*MMControl1, file);
 }

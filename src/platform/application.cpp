@@ -128,8 +128,7 @@ void Application::updatewindow(Form& f) {
     Form* parent = nullptr;
     auto it = std::find(modal_.begin(), modal_.end(), &f);
     if (it != modal_.end()) {
-        if (it != modal_.begin())
-            parent = *(it - 1);
+        if (it != modal_.begin()) parent = *(it - 1);
         else
             for (const auto& g : forms_)
                 if (g.get() != &f && g->visible_) parent = g.get();
@@ -229,9 +228,7 @@ void Application::dispatch(Form* f, const std::function<void()>& fn) {
         } catch (const Unwind&) {
         } catch (const rt::RuntimeError& e) {
             stop(Ending{Ending::Error, e.number(), e.message(), e.detail()});
-        } catch (const rt::SilentStop&) {
-            stop(Ending{Ending::Silent, 0, {}, {}});
-        } catch (const std::exception& e) {
+        } catch (const rt::SilentStop&) { stop(Ending{Ending::Silent, 0, {}, {}}); } catch (const std::exception& e) {
             stop(Ending{Ending::Error, 51, "内部エラーです。", e.what()});
         }
     }
@@ -253,8 +250,7 @@ int Application::exitcode() const { return ending_.kind == Ending::Error ? 1 : 0
 void Application::run() {
     try {
         loop([&] { return forms_.empty(); });
-    } catch (const Unwind&) {
-    }
+    } catch (const Unwind&) {}
     if (!ended() && forms_.empty()) ending_.kind = Ending::Normal;
     reap();
 }
@@ -337,8 +333,7 @@ void Application::deliverdue() {
             for (const auto& c : f->controls_)
                 if (c->kind() == Kind::Timer) {
                     auto& tm = static_cast<Timer&>(*c);
-                    if (tm.running() && !tm.busy() && tm.due() <= t && (!timer || tm.due() < timer->due()))
-                        timer = &tm;
+                    if (tm.running() && !tm.busy() && tm.due() <= t && (!timer || tm.due() < timer->due())) timer = &tm;
                 }
         if (q && (!timer || q->at <= timer->due())) {
             std::function<void()> fn = std::move(const_cast<Queued*>(q)->fn);
@@ -392,9 +387,7 @@ bool Application::acceptsinput(const Form& f) const {
     return !top || top == &f;
 }
 
-bool Application::acceptsinput(const Control& c) const {
-    return c.visual() && c.active() && acceptsinput(c.form());
-}
+bool Application::acceptsinput(const Control& c) const { return c.visual() && c.active() && acceptsinput(c.form()); }
 
 void Application::mousedown(Form& f, int x, int y, int clicks) {
     if (!acceptsinput(f)) return;
@@ -409,10 +402,8 @@ void Application::mousedown(Form& f, int x, int y, int clicks) {
             c->usermousedown(x - r.x, y - r.y);
         }
         if (clicks >= 2) {
-            if (c)
-                c->userdblclick();
-            else
-                f.Form_DblClick();
+            if (c) c->userdblclick();
+            else f.Form_DblClick();
         }
     });
 }
@@ -427,10 +418,8 @@ void Application::mouseup(Form& f, int x, int y) {
     Control* c = f.hittest(x, y);
     if (c != was) return;
     dispatch(&f, [&] {
-        if (c)
-            c->userclick();
-        else
-            f.Form_Click();
+        if (c) c->userclick();
+        else f.Form_Click();
     });
 }
 
@@ -475,10 +464,8 @@ void Application::keydown(Form& f, int keycode, int shift) {
     Control* c = f.focus();
     if (c && !c->active()) c = nullptr;
     dispatch(&f, [&] {
-        if (c)
-            c->userkeydown(keycode, shift);
-        else
-            f.Form_KeyDown(keycode, shift);
+        if (c) c->userkeydown(keycode, shift);
+        else f.Form_KeyDown(keycode, shift);
     });
 }
 

@@ -55,12 +55,11 @@ Color resolvecolor(Color c) {
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
 
-Color Bitmap::color(int x, int y) const {
-    return inside(x, y) ? tocolor(pixel(x, y)) : Color(0xFFFFFFFFu);
-}
+Color Bitmap::color(int x, int y) const { return inside(x, y) ? tocolor(pixel(x, y)) : Color(0xFFFFFFFFu); }
 
 namespace {
 
@@ -452,7 +451,6 @@ public:
     }
 
 private:
-
     struct Entry {
         std::string path;
         Stamp stamp;
@@ -495,7 +493,7 @@ StdPicture LoadPicture(const std::filesystem::path& file) {
     }
     const std::string name = p.string();
     if (!S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
-    const PictureCache::Stamp stamp{std::uint64_t(st.st_size),      std::int64_t(st.st_mtim.tv_sec),
+    const PictureCache::Stamp stamp{std::uint64_t(st.st_size),        std::int64_t(st.st_mtim.tv_sec),
                                     std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
                                     std::int64_t(st.st_ctim.tv_nsec), std::uint64_t(st.st_ino)};
     PictureCache& cache = picturecache();
@@ -513,9 +511,9 @@ void picturecachebudget(std::size_t bytes) { picturecache().budget(bytes); }
 
 bool savepng(const Bitmap& image, const std::filesystem::path& file) {
     if (image.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels().data()), image.width(),
-                                                        image.height(), 32, image.width() * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels().data()), image.width(), image.height(), 32,
+                                           image.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
     SDL_FreeSurface(s);

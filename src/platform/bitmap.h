@@ -15,16 +15,14 @@ using Color = std::uint32_t;
 
 constexpr Color SysButtonFace = 0x8000000F;  // face of buttons and dialogs
 constexpr Color SysButtonText = 0x80000012;
-constexpr Color SysWindow = 0x80000005;      // text box background
+constexpr Color SysWindow = 0x80000005;  // text box background
 constexpr Color SysWindowText = 0x80000008;
 constexpr Color SysGrayText = 0x80000011;
 constexpr Color SysButtonShadow = 0x80000010;
 constexpr Color SysButtonHighlight = 0x80000014;
 
 // &HBBGGRR from its parts.
-constexpr Color RGB(int r, int g, int b) {
-    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
-}
+constexpr Color RGB(int r, int g, int b) { return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16); }
 // A system colour resolved to &HBBGGRR; other colours unchanged (low 24 bits).
 Color resolvecolor(Color c);
 
@@ -33,9 +31,7 @@ using Pixel = std::uint32_t;
 constexpr Pixel topixel(Color bbggrr) {
     return 0xFF000000u | ((bbggrr & 0xFF) << 16) | (bbggrr & 0xFF00) | ((bbggrr >> 16) & 0xFF);
 }
-constexpr Color tocolor(Pixel p) {
-    return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
-}
+constexpr Color tocolor(Pixel p) { return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16); }
 
 // A 32-bit image, row by row from the top.
 class Bitmap {

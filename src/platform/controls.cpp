@@ -50,8 +50,8 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 // Lines of text in a box: aligned horizontally, from the top or centred
 // vertically; greyed and embossed when disabled.
-void drawlines(Bitmap& dst, const std::vector<std::string>& lines, const Font& f, Color fore, int align,
-               bool vcentre, bool enabled, const Rect& box, const Rect& clip) {
+void drawlines(Bitmap& dst, const std::vector<std::string>& lines, const Font& f, Color fore, int align, bool vcentre,
+               bool enabled, const Rect& box, const Rect& clip) {
     Rect c = intersect(box, clip);
     if (c.w <= 0 || c.h <= 0) return;
     int lh = textheight(f);
@@ -138,22 +138,22 @@ void Control::Refresh() { form_->Refresh(); }
 
 bool Control::windowed() const {
     switch (kind_) {
-    case Kind::PictureBox:
-    case Kind::CommandButton:
-    case Kind::OptionButton:
-    case Kind::TextBox:
-    case Kind::Frame: return true;
-    default: return false;
+        case Kind::PictureBox:
+        case Kind::CommandButton:
+        case Kind::OptionButton:
+        case Kind::TextBox:
+        case Kind::Frame: return true;
+        default: return false;
     }
 }
 
 bool Control::focusable() const {
     switch (kind_) {
-    case Kind::PictureBox:
-    case Kind::CommandButton:
-    case Kind::OptionButton:
-    case Kind::TextBox: return true;
-    default: return false;
+        case Kind::PictureBox:
+        case Kind::CommandButton:
+        case Kind::OptionButton:
+        case Kind::TextBox: return true;
+        default: return false;
     }
 }
 
@@ -329,10 +329,8 @@ void OptionButton::Value(bool v) {
 }
 
 void OptionButton::userclick() {
-    if (value_)
-        fire(Click);
-    else
-        Value(true);
+    if (value_) fire(Click);
+    else Value(true);
 }
 void OptionButton::userdblclick() { fire(DblClick); }
 
@@ -347,12 +345,9 @@ void OptionButton::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
             double dx = x - 5.5, dy = y - 5.5, r = std::sqrt(dx * dx + dy * dy);
             Pixel p;
             if (r > 6.0) continue;
-            if (r > 5.0)
-                p = (dx + dy < 0) ? topixel(0x808080) : topixel(0xFFFFFF);
-            else if (r > 4.0)
-                p = (dx + dy < 0) ? topixel(0) : topixel(0xDFDFDF);
-            else
-                p = topixel(enabled_ ? 0xFFFFFF : 0xC0C0C0);
+            if (r > 5.0) p = (dx + dy < 0) ? topixel(0x808080) : topixel(0xFFFFFF);
+            else if (r > 4.0) p = (dx + dy < 0) ? topixel(0) : topixel(0xDFDFDF);
+            else p = topixel(enabled_ ? 0xFFFFFF : 0xC0C0C0);
             if (value_ && r <= 2.0) p = topixel(0);
             int px = ox + x, py = oy + y;
             if (c.contains(px, py)) dst.setpixel(px, py, p);
@@ -404,19 +399,19 @@ void TextBox::userkeydown(int keycode, int shift) {
     int n = int(cps.size());
     caret_ = std::clamp(caret_, 0, n);
     switch (keycode) {
-    case 37: caret_ = std::max(0, caret_ - 1); break;
-    case 39: caret_ = std::min(n, caret_ + 1); break;
-    case 36: caret_ = 0; break;
-    case 35: caret_ = n; break;
-    case 46:
-        if (caret_ < n) {
-            cps.erase(cps.begin() + caret_);
-            text_ = detail::encode(cps, 0, cps.size());
-            touch();
-            fire(Change);
-        }
-        return;
-    default: return;
+        case 37: caret_ = std::max(0, caret_ - 1); break;
+        case 39: caret_ = std::min(n, caret_ + 1); break;
+        case 36: caret_ = 0; break;
+        case 35: caret_ = n; break;
+        case 46:
+            if (caret_ < n) {
+                cps.erase(cps.begin() + caret_);
+                text_ = detail::encode(cps, 0, cps.size());
+                touch();
+                fire(Change);
+            }
+            return;
+        default: return;
     }
     touch();
 }
@@ -460,8 +455,8 @@ void TextBox::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
     if (hasfocus()) {
         std::vector<char32_t> cps = detail::decode(text_);
         int cx = at.x + 3 + textwidth(font_, detail::encode(cps, 0, std::size_t(std::max(0, caret_))));
-        detail::vline(dst, cx, ty, ty + lh - 1, topixel(resolvecolor(fore_)), inner.x, inner.y,
-                      inner.x + inner.w - 1, inner.y + inner.h - 1);
+        detail::vline(dst, cx, ty, ty + lh - 1, topixel(resolvecolor(fore_)), inner.x, inner.y, inner.x + inner.w - 1,
+                      inner.y + inner.h - 1);
     }
 }
 

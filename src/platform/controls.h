@@ -88,7 +88,10 @@ public:
     bool visual() const { return kind_ != Kind::Timer && kind_ != Kind::MediaControl; }
     std::int64_t zorder() const { return z_; }
     // Pixel rectangle in the form's client area (x, y, w, h).
-    struct Rect { int x = 0, y = 0, w = 0, h = 0; bool contains(int px, int py) const; };
+    struct Rect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool contains(int px, int py) const;
+    };
     Rect pixelrect() const;
     // Draws the control into the form's canvas, clipped to (cx1..cx2, cy1..cy2).
     virtual void paint(Bitmap& dst, const Rect& at, const Rect& clip) const {}
@@ -325,7 +328,7 @@ private:
     void cutshort();
     std::string filename_;
     std::string command_;
-    int handle_ = 0;           // backend device, 0 = not open
+    int handle_ = 0;            // backend device, 0 = not open
     std::uint64_t playid_ = 0;  // current play, 0 = none
 };
 

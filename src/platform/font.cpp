@@ -1,12 +1,12 @@
 #include "platform/font.h"
 
-#include <cstring>
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +92,8 @@ TTF_Font* getfont(const Font& f) {
     if (it != cache.end()) return it->second;
     TTF_Font* font = openfont(prop ? ProportionalFile : FixedFile, px);
     if (!font && !warned) {
-        std::fprintf(stderr, "brimlock: font not found (%s): %s\n", prop ? ProportionalFile : FixedFile, TTF_GetError());
+        std::fprintf(stderr, "brimlock: font not found (%s): %s\n", prop ? ProportionalFile : FixedFile,
+                     TTF_GetError());
         warned = true;
     }
     if (font && f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
@@ -202,7 +203,8 @@ Mask* rendered(const Font& f, const std::string& s) {
         m.alpha.resize(std::size_t(m.w) * std::size_t(m.h));
         SDL_LockSurface(argb);
         for (int y = 0; y < m.h; ++y) {
-            const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            const auto* src =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
             for (int x = 0; x < m.w; ++x) m.alpha[std::size_t(y) * std::size_t(m.w) + std::size_t(x)] = src[x] >> 24;
         }
         SDL_UnlockSurface(argb);
@@ -228,8 +230,8 @@ Mask* rendered(const Font& f, const std::string& s) {
 
 }  // namespace
 
-void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, Color color, int cx1, int cy1,
-              int cx2, int cy2) {
+void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, Color color, int cx1, int cy1, int cx2,
+              int cy2) {
     std::string s = oneline(text);
     if (s.empty()) return;
     std::lock_guard l(fontlock);
@@ -356,10 +358,8 @@ std::vector<std::string> wraptext(const Font& f, std::string_view text, int widt
                 bychar(piece);
             } else {
                 wrap();
-                if (fits(piece))
-                    line = piece;
-                else
-                    bychar(piece);
+                if (fits(piece)) line = piece;
+                else bychar(piece);
             }
         }
         lines.push_back(line);

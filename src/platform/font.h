@@ -28,8 +28,8 @@ int textheight(const Font& f);
 int textwidth(const Font& f, std::string_view text);
 // Draws one line of text transparently with its top-left at (x, y), clipped to
 // the inclusive rectangle (cx1, cy1)-(cx2, cy2).
-void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, Color color,
-              int cx1, int cy1, int cx2, int cy2);
+void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, Color color, int cx1, int cy1, int cx2,
+              int cy2);
 
 // Splits a text into the lines that fit in `width` pixels: explicit line
 // breaks (CR LF, LF) first, then breaks at blanks between latin words and

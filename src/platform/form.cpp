@@ -20,8 +20,12 @@ Rect intersect(const Rect& a, const Rect& b) {
 }  // namespace
 
 Form::Form(std::string name, int clientwidth, int clientheight)
-    : name_(std::move(name)), clientw_(std::max(1, clientwidth)), clienth_(std::max(1, clientheight)),
-      scalew_(clientw_), scaleh_(clienth_), serial_(nextserial++) {
+    : name_(std::move(name)),
+      clientw_(std::max(1, clientwidth)),
+      clienth_(std::max(1, clientheight)),
+      scalew_(clientw_),
+      scaleh_(clienth_),
+      serial_(nextserial++) {
     back_ = SysButtonFace;
     fore_ = SysButtonText;
     canvas_ = Bitmap(clientw_, clienth_);
@@ -159,10 +163,8 @@ Bitmap Form::snapshot() const {
 }
 
 void Form::raise(Control& c, int position) {
-    if (position == 0)
-        c.z_ = nextz_++;
-    else
-        c.z_ = --lowz_;
+    if (position == 0) c.z_ = nextz_++;
+    else c.z_ = --lowz_;
     touch();
 }
 

@@ -73,20 +73,38 @@ public:
         adopt(std::move(c));
         return r;
     }
-    Label& addlabel(std::string name, int index = -1, Frame* in = nullptr) { return add<Label>(std::move(name), index, in); }
-    Image& addimage(std::string name, int index = -1, Frame* in = nullptr) { return add<Image>(std::move(name), index, in); }
-    PictureBox& addpicture(std::string name, int index = -1, Frame* in = nullptr) { return add<PictureBox>(std::move(name), index, in); }
-    CommandButton& addbutton(std::string name, int index = -1, Frame* in = nullptr) { return add<CommandButton>(std::move(name), index, in); }
-    OptionButton& addoption(std::string name, int index = -1, Frame* in = nullptr) { return add<OptionButton>(std::move(name), index, in); }
-    TextBox& addtextbox(std::string name, int index = -1, Frame* in = nullptr) { return add<TextBox>(std::move(name), index, in); }
-    Frame& addframe(std::string name, int index = -1, Frame* in = nullptr) { return add<Frame>(std::move(name), index, in); }
+    Label& addlabel(std::string name, int index = -1, Frame* in = nullptr) {
+        return add<Label>(std::move(name), index, in);
+    }
+    Image& addimage(std::string name, int index = -1, Frame* in = nullptr) {
+        return add<Image>(std::move(name), index, in);
+    }
+    PictureBox& addpicture(std::string name, int index = -1, Frame* in = nullptr) {
+        return add<PictureBox>(std::move(name), index, in);
+    }
+    CommandButton& addbutton(std::string name, int index = -1, Frame* in = nullptr) {
+        return add<CommandButton>(std::move(name), index, in);
+    }
+    OptionButton& addoption(std::string name, int index = -1, Frame* in = nullptr) {
+        return add<OptionButton>(std::move(name), index, in);
+    }
+    TextBox& addtextbox(std::string name, int index = -1, Frame* in = nullptr) {
+        return add<TextBox>(std::move(name), index, in);
+    }
+    Frame& addframe(std::string name, int index = -1, Frame* in = nullptr) {
+        return add<Frame>(std::move(name), index, in);
+    }
     Timer& addtimer(std::string name, int index = -1) { return add<Timer>(std::move(name), index, nullptr); }
-    MediaControl& addmedia(std::string name, int index = -1) { return add<MediaControl>(std::move(name), index, nullptr); }
+    MediaControl& addmedia(std::string name, int index = -1) {
+        return add<MediaControl>(std::move(name), index, nullptr);
+    }
 
     // A control by name and index (-1 for none), or null.
     Control* find(std::string_view name, int index = -1) const;
     template <class T>
-    T* findas(std::string_view name, int index = -1) const { return dynamic_cast<T*>(find(name, index)); }
+    T* findas(std::string_view name, int index = -1) const {
+        return dynamic_cast<T*>(find(name, index));
+    }
     // Every control in creation order.
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
@@ -108,9 +126,9 @@ public:
     // Controls in drawing order (beneath first), shown ones only.
     std::vector<const Control*> paintorder() const;
     void raise(Control& c, int position);
-    int busy = 0;            // handlers of this form now running
+    int busy = 0;                                     // handlers of this form now running
     std::uint64_t serial() const { return serial_; }  // unique for the run
-    void* window = nullptr;  // the backend's window
+    void* window = nullptr;                           // the backend's window
 
 protected:
     const Appearance& looks() const override { return *this; }

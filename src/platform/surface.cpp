@@ -38,10 +38,8 @@ int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
 
 void Surface::erase() {
     const Pixel back = topixel(resolvecolor(looks().BackColor()));
-    if (picture_)
-        canvas_.fillunder(back, *picture_);
-    else
-        canvas_.fill(back);
+    if (picture_) canvas_.fillunder(back, *picture_);
+    else canvas_.fill(back);
 }
 
 void Surface::resizecanvas(int w, int h) {
@@ -239,18 +237,16 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
         Pixel* d = D.row(y + j) + x;
         const Pixel* s = usesrc ? S->row(sy + j) + sx : nullptr;
         switch (code) {
-        case 0xCC:
-            // Canvases are opaque: their rows copy as they are.
-            if (opaquerow(s, w))
-                std::memmove(d, s, std::size_t(w) * sizeof(Pixel));
-            else
-                blitrow(d, s, w, [](auto, auto sv) { return sv; });
-            break;
-        case 0x88: blitrow(d, s, w, [](auto dv, auto sv) { return dv & sv; }); break;
-        case 0xEE: blitrow(d, s, w, [](auto dv, auto sv) { return dv | sv; }); break;
-        case 0x66: blitrow(d, s, w, [](auto dv, auto sv) { return dv ^ sv; }); break;
-        default:
-            for (int i = 0; i < w; ++i) d[i] = rop3(code, brush, usesrc ? s[i] : 0, d[i]) | opaque;
+            case 0xCC:
+                // Canvases are opaque: their rows copy as they are.
+                if (opaquerow(s, w)) std::memmove(d, s, std::size_t(w) * sizeof(Pixel));
+                else blitrow(d, s, w, [](auto, auto sv) { return sv; });
+                break;
+            case 0x88: blitrow(d, s, w, [](auto dv, auto sv) { return dv & sv; }); break;
+            case 0xEE: blitrow(d, s, w, [](auto dv, auto sv) { return dv | sv; }); break;
+            case 0x66: blitrow(d, s, w, [](auto dv, auto sv) { return dv ^ sv; }); break;
+            default:
+                for (int i = 0; i < w; ++i) d[i] = rop3(code, brush, usesrc ? s[i] : 0, d[i]) | opaque;
         }
     }
     dst->drawn();

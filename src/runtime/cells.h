@@ -7,8 +7,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "runtime/errors.h"
@@ -26,14 +26,34 @@ public:
     constexpr I16() = default;
     I16(long long v) : v_(narrow16(v)) {}  // NOLINT: implicit on purpose
     operator int() const { return v_; }    // NOLINT
-    I16& operator=(long long v) { v_ = narrow16(v); return *this; }
-    I16& operator+=(long long d) { v_ = narrow16(static_cast<long long>(v_) + d); return *this; }
-    I16& operator-=(long long d) { v_ = narrow16(static_cast<long long>(v_) - d); return *this; }
-    I16& operator*=(long long d) { v_ = narrow16(static_cast<long long>(v_) * d); return *this; }
+    I16& operator=(long long v) {
+        v_ = narrow16(v);
+        return *this;
+    }
+    I16& operator+=(long long d) {
+        v_ = narrow16(static_cast<long long>(v_) + d);
+        return *this;
+    }
+    I16& operator-=(long long d) {
+        v_ = narrow16(static_cast<long long>(v_) - d);
+        return *this;
+    }
+    I16& operator*=(long long d) {
+        v_ = narrow16(static_cast<long long>(v_) * d);
+        return *this;
+    }
     I16& operator++() { return *this += 1; }
     I16& operator--() { return *this -= 1; }
-    int operator++(int) { int o = v_; *this += 1; return o; }
-    int operator--(int) { int o = v_; *this -= 1; return o; }
+    int operator++(int) {
+        int o = v_;
+        *this += 1;
+        return o;
+    }
+    int operator--(int) {
+        int o = v_;
+        *this -= 1;
+        return o;
+    }
     int get() const { return v_; }
 
 private:

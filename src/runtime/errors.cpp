@@ -4,24 +4,24 @@ namespace rt {
 
 std::string errormessage(int number) {
     switch (number) {
-    case ErrInvalidCall: return "プロシージャの呼び出し、または引数が不正です。";
-    case ErrOverflow: return "オーバーフローしました。";
-    case ErrOutOfMemory: return "メモリが不足しています。";
-    case ErrSubscript: return "インデックスが有効範囲にありません。";
-    case ErrDivByZero: return "0 で除算しました。";
-    case ErrTypeMismatch: return "型が一致しません。";
-    case ErrBadFileName: return "ファイル名または番号が不正です。";
-    case ErrFileNotFound: return "ファイルが見つかりません。";
-    case ErrBadFileMode: return "ファイル モードが不正です。";
-    case ErrFileOpen: return "ファイルは既に開かれています。";
-    case ErrDeviceIO: return "デバイス I/O エラーです。";
-    case ErrDiskFull: return "ディスクの空き容量が不足しています。";
-    case ErrPastEnd: return "ファイルにこれ以上データがありません。";
-    case ErrPermission: return "書き込みできません。";
-    case ErrPathFileAccess: return "パス名が無効です。";
-    case ErrPathNotFound: return "パスが見つかりません。";
-    case ErrInvalidPicture: return "ピクチャが無効です。";
-    default: return {};
+        case ErrInvalidCall: return "プロシージャの呼び出し、または引数が不正です。";
+        case ErrOverflow: return "オーバーフローしました。";
+        case ErrOutOfMemory: return "メモリが不足しています。";
+        case ErrSubscript: return "インデックスが有効範囲にありません。";
+        case ErrDivByZero: return "0 で除算しました。";
+        case ErrTypeMismatch: return "型が一致しません。";
+        case ErrBadFileName: return "ファイル名または番号が不正です。";
+        case ErrFileNotFound: return "ファイルが見つかりません。";
+        case ErrBadFileMode: return "ファイル モードが不正です。";
+        case ErrFileOpen: return "ファイルは既に開かれています。";
+        case ErrDeviceIO: return "デバイス I/O エラーです。";
+        case ErrDiskFull: return "ディスクの空き容量が不足しています。";
+        case ErrPastEnd: return "ファイルにこれ以上データがありません。";
+        case ErrPermission: return "書き込みできません。";
+        case ErrPathFileAccess: return "パス名が無効です。";
+        case ErrPathNotFound: return "パスが見つかりません。";
+        case ErrInvalidPicture: return "ピクチャが無効です。";
+        default: return {};
     }
 }
 

@@ -1,14 +1,14 @@
 #include "runtime/seqfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "runtime/cells.h"
@@ -56,10 +56,16 @@ bool isnumber(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; digits = true; }
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        digits = true;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; digits = true; }
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            digits = true;
+        }
     }
     if (!digits) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
@@ -117,9 +123,7 @@ int16_t InputFile::readint() {
     if (!isnumber(t)) raise(ErrTypeMismatch, where());
     try {
         return narrow16(Round(Val(t)));
-    } catch (const RuntimeError& err) {
-        raise(err.number(), where());
-    }
+    } catch (const RuntimeError& err) { raise(err.number(), where()); }
 }
 
 std::string InputFile::readtext() {
@@ -136,15 +140,15 @@ namespace {
 
 int fileerror(int e) {
     switch (e) {
-    case ENOENT:
-    case ENOTDIR: return ErrPathNotFound;
-    case ENOSPC:
-    case EDQUOT: return ErrDiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS: return ErrPermission;
-    case EIO: return ErrDeviceIO;
-    default: return ErrPathFileAccess;
+        case ENOENT:
+        case ENOTDIR: return ErrPathNotFound;
+        case ENOSPC:
+        case EDQUOT: return ErrDiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return ErrPermission;
+        case EIO: return ErrDeviceIO;
+        default: return ErrPathFileAccess;
     }
 }
 
@@ -294,8 +298,7 @@ fs::path keepbackup(const fs::path& path) {
         if (errno == EEXIST) continue;
         // A folder without hard links (or a file that is no regular file):
         // a copy of what the file holds.
-        if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP &&
-            errno != EOPNOTSUPP)
+        if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP)
             raise(fileerror(errno), bak.string());
         if (copynew(path, bak)) return bak;
         if (errno == EEXIST) continue;
@@ -305,9 +308,7 @@ fs::path keepbackup(const fs::path& path) {
 }
 
 void removestaletemporaries(const fs::path& folder, std::initializer_list<const char*> names) {
-    auto alnum = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    };
+    auto alnum = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     std::vector<fs::path> stalefiles;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -315,8 +316,7 @@ void removestaletemporaries(const fs::path& folder, std::initializer_list<const 
         bool stale = false;
         for (const char* target : names) {
             std::string prefix = std::string(target) + ".";
-            if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
-                continue;
+            if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
             stale = std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(), alnum);
         }
         if (!stale) continue;

@@ -78,7 +78,6 @@ std::filesystem::path keepbackup(const std::filesystem::path& path);
 // `names` leaves when the program is killed before its close: regular files
 // named NAME.XXXXXX, six letters or digits.  Anything else, and whatever
 // cannot be removed, is left alone.
-void removestaletemporaries(const std::filesystem::path& folder,
-                            std::initializer_list<const char*> names);
+void removestaletemporaries(const std::filesystem::path& folder, std::initializer_list<const char*> names);
 
 }  // namespace rt

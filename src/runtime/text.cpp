@@ -1,10 +1,10 @@
 #include "runtime/text.h"
 
+#include <iconv.h>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <iconv.h>
-#include <algorithm>
 #include <string>
 
 #include "runtime/cells.h"
@@ -25,10 +25,16 @@ double Val(std::string_view s) {
         ++i;
     }
     bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        num += s[i++];
+        digits = true;
+    }
     if (i < s.size() && s[i] == '.') {
         num += s[i++];
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            num += s[i++];
+            digits = true;
+        }
     }
     if (!digits) return 0.0;
     // An exponent counts only when it has digits of its own.

@@ -140,13 +140,11 @@ platform::Control* Driver::findcontrol(const Command& c) {
         if (k->Name() != t.control) continue;
         (k->Index() >= 0 ? indexed : plain) = true;
     }
-    if (t.index < 0 && indexed)
-        fail(c, t.form + "." + t.control + " is a control array: give an index");
-    else if (t.index >= 0 && plain)
-        fail(c, t.form + "." + t.control + " is no control array");
+    if (t.index < 0 && indexed) fail(c, t.form + "." + t.control + " is a control array: give an index");
+    else if (t.index >= 0 && plain) fail(c, t.form + "." + t.control + " is no control array");
     else
-        fail(c, "no control " + t.control + (t.index >= 0 ? "(" + std::to_string(t.index) + ")" : "") + " on " +
-                    t.form);
+        fail(c,
+             "no control " + t.control + (t.index >= 0 ? "(" + std::to_string(t.index) + ")" : "") + " on " + t.form);
     return nullptr;
 }
 
@@ -174,136 +172,133 @@ bool Driver::execute(const Command& c) {
     platform::Headless& h = *headless_;
     platform::Application& application = game_->application();
     switch (c.op) {
-    case Op::Folder: {
-        if (started_) {
-            fail(c, "the program folder is set before the first screen");
-            return false;
+        case Op::Folder: {
+            if (started_) {
+                fail(c, "the program folder is set before the first screen");
+                return false;
+            }
+            std::error_code ec;
+            fs::path p = fs::absolute(c.text, ec);
+            if (ec || !fs::is_directory(p, ec)) {
+                fail(c, "no folder " + c.text);
+                return false;
+            }
+            folder_ = p;
+            return true;
         }
-        std::error_code ec;
-        fs::path p = fs::absolute(c.text, ec);
-        if (ec || !fs::is_directory(p, ec)) {
-            fail(c, "no folder " + c.text);
-            return false;
+        case Op::Seed: rt::fixseed(c.number); return true;
+        case Op::Start:
+            if (started_) {
+                fail(c, "the program has already started");
+                return false;
+            }
+            return launch(c, [this] { game_->start(); });
+        case Op::Show: {
+            if (!application.registered(c.target.form)) {
+                fail(c, "no screen named " + c.target.form);
+                return false;
+            }
+            std::string name = c.target.form;
+            return launch(c, [this, name] { game_->show(name); });
         }
-        folder_ = p;
-        return true;
-    }
-    case Op::Seed:
-        rt::fixseed(c.number);
-        return true;
-    case Op::Start:
-        if (started_) {
-            fail(c, "the program has already started");
-            return false;
+        case Op::Set: {
+            std::string why = game_->set(c.name, c.indexes, c.text);
+            if (!why.empty()) fail(c, why);
+            return why.empty();
         }
-        return launch(c, [this] { game_->start(); });
-    case Op::Show: {
-        if (!application.registered(c.target.form)) {
-            fail(c, "no screen named " + c.target.form);
-            return false;
-        }
-        std::string name = c.target.form;
-        return launch(c, [this, name] { game_->show(name); });
-    }
-    case Op::Set: {
-        std::string why = game_->set(c.name, c.indexes, c.text);
-        if (!why.empty()) fail(c, why);
-        return why.empty();
-    }
-    case Op::Click:
-    case Op::DblClick: {
-        bool dbl = c.op == Op::DblClick;
-        if (c.target.control.empty()) {
-            platform::Form* f = findform(c);
-            if (!f) return false;
-            if (!(dbl ? h.dblclick(*f) : h.click(*f))) {
-                fail(c, f->Visible() ? "takes nothing (blocked by a modal window)" : "takes nothing (hidden)");
+        case Op::Click:
+        case Op::DblClick: {
+            bool dbl = c.op == Op::DblClick;
+            if (c.target.control.empty()) {
+                platform::Form* f = findform(c);
+                if (!f) return false;
+                if (!(dbl ? h.dblclick(*f) : h.click(*f))) {
+                    fail(c, f->Visible() ? "takes nothing (blocked by a modal window)" : "takes nothing (hidden)");
+                    return false;
+                }
+                return true;
+            }
+            platform::Control* k = findcontrol(c);
+            if (!k) return false;
+            std::string why = refusal(*k);  // read before the program moves on
+            if (!(dbl ? h.dblclick(*k) : h.click(*k))) {
+                fail(c, why);
                 return false;
             }
             return true;
         }
-        platform::Control* k = findcontrol(c);
-        if (!k) return false;
-        std::string why = refusal(*k);  // read before the program moves on
-        if (!(dbl ? h.dblclick(*k) : h.click(*k))) {
-            fail(c, why);
-            return false;
+        case Op::Key: {
+            if (c.target.control.empty()) {
+                platform::Form* f = findform(c);
+                if (!f) return false;
+                if (!h.keydown(*f, static_cast<int>(c.number), c.shift)) {
+                    fail(c, "takes nothing (blocked by a modal window)");
+                    return false;
+                }
+                return true;
+            }
+            platform::Control* k = findcontrol(c);
+            if (!k) return false;
+            std::string why = refusal(*k);
+            if (!h.keydown(*k, static_cast<int>(c.number), c.shift)) {
+                fail(c, why);
+                return false;
+            }
+            return true;
         }
-        return true;
-    }
-    case Op::Key: {
-        if (c.target.control.empty()) {
+        case Op::Type: {
+            platform::Control* k = findcontrol(c);
+            if (!k) return false;
+            std::string why = refusal(*k);
+            if (!h.type(*k, c.text)) {
+                fail(c, why);
+                return false;
+            }
+            return true;
+        }
+        case Op::CloseBox: {
             platform::Form* f = findform(c);
             if (!f) return false;
-            if (!h.keydown(*f, static_cast<int>(c.number), c.shift)) {
+            if (!h.closebox(*f)) {
                 fail(c, "takes nothing (blocked by a modal window)");
                 return false;
             }
             return true;
         }
-        platform::Control* k = findcontrol(c);
-        if (!k) return false;
-        std::string why = refusal(*k);
-        if (!h.keydown(*k, static_cast<int>(c.number), c.shift)) {
-            fail(c, why);
-            return false;
+        case Op::Wait:
+            if (!needprogram(c)) return false;
+            h.advance(static_cast<std::uint32_t>(c.number));
+            return true;
+        case Op::Shot: {
+            platform::Form* f = findform(c);
+            if (!f) return false;
+            fs::path p(c.text);
+            std::error_code ec;
+            if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+            if (!platform::savepng(f->snapshot(), p)) {
+                fail(c, "cannot write " + c.text);
+                return false;
+            }
+            return true;
         }
-        return true;
-    }
-    case Op::Type: {
-        platform::Control* k = findcontrol(c);
-        if (!k) return false;
-        std::string why = refusal(*k);
-        if (!h.type(*k, c.text)) {
-            fail(c, why);
-            return false;
+        case Op::Dump: {
+            json::Value v = game_->dump();
+            json::Value media = json::Value::array();
+            for (const platform::Headless::MediaEntry& e : h.medialog()) {
+                json::Value m = json::Value::object();
+                m["form"] = e.form;
+                m["control"] = e.control;
+                m["index"] = e.index;
+                m["command"] = e.command;
+                m["file"] = e.filename;
+                m["time"] = static_cast<unsigned long long>(e.time);
+                media.push(std::move(m));
+            }
+            v["media"] = std::move(media);
+            v["clock"] = static_cast<unsigned long long>(h.now());
+            return writefile(c, json::write(v));
         }
-        return true;
-    }
-    case Op::CloseBox: {
-        platform::Form* f = findform(c);
-        if (!f) return false;
-        if (!h.closebox(*f)) {
-            fail(c, "takes nothing (blocked by a modal window)");
-            return false;
-        }
-        return true;
-    }
-    case Op::Wait:
-        if (!needprogram(c)) return false;
-        h.advance(static_cast<std::uint32_t>(c.number));
-        return true;
-    case Op::Shot: {
-        platform::Form* f = findform(c);
-        if (!f) return false;
-        fs::path p(c.text);
-        std::error_code ec;
-        if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-        if (!platform::savepng(f->snapshot(), p)) {
-            fail(c, "cannot write " + c.text);
-            return false;
-        }
-        return true;
-    }
-    case Op::Dump: {
-        json::Value v = game_->dump();
-        json::Value media = json::Value::array();
-        for (const platform::Headless::MediaEntry& e : h.medialog()) {
-            json::Value m = json::Value::object();
-            m["form"] = e.form;
-            m["control"] = e.control;
-            m["index"] = e.index;
-            m["command"] = e.command;
-            m["file"] = e.filename;
-            m["time"] = static_cast<unsigned long long>(e.time);
-            media.push(std::move(m));
-        }
-        v["media"] = std::move(media);
-        v["clock"] = static_cast<unsigned long long>(h.now());
-        return writefile(c, json::write(v));
-    }
-    case Op::RandomClicks:
-        return randomclicks(c);
+        case Op::RandomClicks: return randomclicks(c);
     }
     return false;
 }

@@ -62,8 +62,7 @@ class Driver {
 public:
     // defaultfolder: copied for a script that sets no folder.  setup: called
     // with the game before anything runs (tests register extra screens).
-    Driver(std::ostream& out, std::filesystem::path defaultfolder,
-           std::function<void(app::Game&)> setup = {});
+    Driver(std::ostream& out, std::filesystem::path defaultfolder, std::function<void(app::Game&)> setup = {});
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -93,13 +92,13 @@ private:
 
     std::ostream& out_;
     std::filesystem::path defaultfolder_;
-    std::filesystem::path folder_;     // the program folder once chosen
+    std::filesystem::path folder_;      // the program folder once chosen
     std::filesystem::path tempfolder_;  // the copy to remove at the end
     platform::Headless* headless_ = nullptr;
     std::unique_ptr<app::Game> game_;
     bool started_ = false;
     bool strict_ = false;
-    int failures_ = 0;  // commands that could not be carried out
+    int failures_ = 0;                  // commands that could not be carried out
     std::vector<std::string> history_;  // the lines carried out (randomclicks: its actions)
 };
 

@@ -13,11 +13,13 @@ struct Name {
 };
 
 constexpr Name names[] = {
-    {"folder", Op::Folder}, {"seed", Op::Seed},         {"start", Op::Start}, {"show", Op::Show},
-    {"set", Op::Set},       {"click", Op::Click},       {"dblclick", Op::DblClick},
-    {"key", Op::Key},       {"type", Op::Type},         {"closebox", Op::CloseBox},
-    {"wait", Op::Wait},     {"shot", Op::Shot},         {"dump", Op::Dump},
-    {"randomclicks", Op::RandomClicks},
+    {"folder", Op::Folder},     {"seed", Op::Seed},
+    {"start", Op::Start},       {"show", Op::Show},
+    {"set", Op::Set},           {"click", Op::Click},
+    {"dblclick", Op::DblClick}, {"key", Op::Key},
+    {"type", Op::Type},         {"closebox", Op::CloseBox},
+    {"wait", Op::Wait},         {"shot", Op::Shot},
+    {"dump", Op::Dump},         {"randomclicks", Op::RandomClicks},
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -118,15 +120,18 @@ private:
 std::string unescape(const Reader& r, std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\\') { out += s[i]; continue; }
+        if (s[i] != '\\') {
+            out += s[i];
+            continue;
+        }
         if (i + 1 >= s.size()) r.fail("'\\' at the end of the text");
         switch (s[++i]) {
-        case 'b': out += '\b'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 's': out += ' '; break;
-        case '\\': out += '\\'; break;
-        default: r.fail(std::string("unknown escape \\") + s[i]);
+            case 'b': out += '\b'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 's': out += ' '; break;
+            case '\\': out += '\\'; break;
+            default: r.fail(std::string("unknown escape \\") + s[i]);
         }
     }
     return out;
@@ -164,108 +169,109 @@ std::optional<Command> parseline(std::string_view line, int lineno) {
     std::string word = r.identifier("a command");
     bool known = false;
     for (const Name& n : names)
-        if (word == n.word) { c.op = n.op; known = true; }
+        if (word == n.word) {
+            c.op = n.op;
+            known = true;
+        }
     if (!known) r.fail("unknown command: " + word);
 
     switch (c.op) {
-    case Op::Folder:
-        r.separator("the folder");
-        c.text = r.rest("the folder");
-        break;
-    case Op::Seed:
-        r.separator("the seed");
-        c.number = r.number("the seed", ~0ULL);
-        r.end();
-        break;
-    case Op::Start:
-        r.end();
-        break;
-    case Op::Show:
-        r.separator("the form");
-        c.target = r.target(false);
-        if (!c.target.control.empty()) r.fail("show takes a form, not a control");
-        r.end();
-        break;
-    case Op::CloseBox:
-        r.separator("the form");
-        c.target = r.target(false);
-        if (!c.target.control.empty()) r.fail("closebox takes a form, not a control");
-        r.end();
-        break;
-    case Op::Set:
-        r.separator("the table");
-        c.name = r.identifier("a table name");
-        if (r.peek('.')) {
-            r.skip();
-            c.name += "." + r.identifier("a field name after '.'");
-        }
-        if (r.peek('(')) {
-            r.skip();
-            for (;;) {
-                c.indexes.push_back(static_cast<long long>(r.number("an index", 32767, ",)")));
-                if (r.peek(')')) break;
-                if (!r.peek(',')) r.fail("expected ',' or ')' after an index");
+        case Op::Folder:
+            r.separator("the folder");
+            c.text = r.rest("the folder");
+            break;
+        case Op::Seed:
+            r.separator("the seed");
+            c.number = r.number("the seed", ~0ULL);
+            r.end();
+            break;
+        case Op::Start: r.end(); break;
+        case Op::Show:
+            r.separator("the form");
+            c.target = r.target(false);
+            if (!c.target.control.empty()) r.fail("show takes a form, not a control");
+            r.end();
+            break;
+        case Op::CloseBox:
+            r.separator("the form");
+            c.target = r.target(false);
+            if (!c.target.control.empty()) r.fail("closebox takes a form, not a control");
+            r.end();
+            break;
+        case Op::Set:
+            r.separator("the table");
+            c.name = r.identifier("a table name");
+            if (r.peek('.')) {
                 r.skip();
+                c.name += "." + r.identifier("a field name after '.'");
             }
-            r.skip();
-            if (c.indexes.size() > 3) r.fail("at most three indexes");
+            if (r.peek('(')) {
+                r.skip();
+                for (;;) {
+                    c.indexes.push_back(static_cast<long long>(r.number("an index", 32767, ",)")));
+                    if (r.peek(')')) break;
+                    if (!r.peek(',')) r.fail("expected ',' or ')' after an index");
+                    r.skip();
+                }
+                r.skip();
+                if (c.indexes.size() > 3) r.fail("at most three indexes");
+            }
+            r.separator("the value");
+            c.text = r.rest("the value");
+            break;
+        case Op::Click:
+            r.separator("the target");
+            c.target = r.target(false);
+            r.end();
+            break;
+        case Op::DblClick:
+            r.separator("the target");
+            c.target = r.target(true);
+            r.end();
+            break;
+        case Op::Key:
+            r.separator("the target");
+            c.target = r.target(false);
+            r.separator("the key code");
+            c.number = r.number("the key code", 65535);
+            r.blanks();
+            if (!r.atend()) c.shift = static_cast<int>(r.number("the shift state", 7));
+            r.end();
+            break;
+        case Op::Type: {
+            r.separator("the target");
+            c.target = r.target(true);
+            if (r.atend()) r.fail("missing the text");
+            std::string_view t = r.raw();
+            t.remove_prefix(1);  // the one blank after the target
+            if (t.empty()) r.fail("missing the text");
+            c.text = unescape(r, t);
+            break;
         }
-        r.separator("the value");
-        c.text = r.rest("the value");
-        break;
-    case Op::Click:
-        r.separator("the target");
-        c.target = r.target(false);
-        r.end();
-        break;
-    case Op::DblClick:
-        r.separator("the target");
-        c.target = r.target(true);
-        r.end();
-        break;
-    case Op::Key:
-        r.separator("the target");
-        c.target = r.target(false);
-        r.separator("the key code");
-        c.number = r.number("the key code", 65535);
-        r.blanks();
-        if (!r.atend()) c.shift = static_cast<int>(r.number("the shift state", 7));
-        r.end();
-        break;
-    case Op::Type: {
-        r.separator("the target");
-        c.target = r.target(true);
-        if (r.atend()) r.fail("missing the text");
-        std::string_view t = r.raw();
-        t.remove_prefix(1);  // the one blank after the target
-        if (t.empty()) r.fail("missing the text");
-        c.text = unescape(r, t);
-        break;
-    }
-    case Op::Wait:
-        r.separator("the time");
-        c.number = r.number("the time in ms", 86400000ULL);
-        r.end();
-        break;
-    case Op::Shot:
-        r.separator("the form");
-        c.target = r.target(false);
-        if (!c.target.control.empty()) r.fail("shot takes a form, not a control");
-        r.separator("the file");
-        c.text = r.rest("the file");
-        break;
-    case Op::Dump:
-        r.separator("the file");
-        c.text = r.rest("the file");
-        break;
-    case Op::RandomClicks:
-        r.separator("the number of actions");
-        c.number = r.number("the number of actions", 100000000ULL);
-        r.separator("the seed");
-        c.seed = r.number("the seed", ~0ULL);
-        r.blanks();
-        if (!r.atend()) c.text = r.rest("the file");
-        break;
+        case Op::Wait:
+            r.separator("the time");
+            c.number = r.number("the time in ms", 86400000ULL);
+            r.end();
+            break;
+        case Op::Shot:
+            r.separator("the form");
+            c.target = r.target(false);
+            if (!c.target.control.empty()) r.fail("shot takes a form, not a control");
+            r.separator("the file");
+            c.text = r.rest("the file");
+            break;
+        case Op::Dump:
+            r.separator("the file");
+            c.text = r.rest("the file");
+            break;
+        case Op::RandomClicks:
+            r.separator("the number of actions");
+            c.number = r.number("the number of actions", 100000000ULL);
+            r.separator("the seed");
+            c.seed = r.number("the seed", ~0ULL);
+            r.blanks();
+            if (!r.atend()) c.text = r.rest("the file");
+            break;
     }
     return c;
 }

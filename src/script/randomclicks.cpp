@@ -21,10 +21,10 @@ namespace script {
 
 namespace {
 
-constexpr std::uint64_t kIdleLimit = 2 * 60 * 1000;        // ms of the clock: a hang
-constexpr std::uint64_t kProgressLimit = 30 * 60 * 1000;   // ms of the clock: no progress
-constexpr std::uint64_t kProgressCheck = 10 * 1000;        // ms of the clock between looks
-constexpr auto kRealLimit = std::chrono::seconds(60);      // real time of one action
+constexpr std::uint64_t kIdleLimit = 2 * 60 * 1000;       // ms of the clock: a hang
+constexpr std::uint64_t kProgressLimit = 30 * 60 * 1000;  // ms of the clock: no progress
+constexpr std::uint64_t kProgressCheck = 10 * 1000;       // ms of the clock between looks
+constexpr auto kRealLimit = std::chrono::seconds(60);     // real time of one action
 
 std::string controlname(const platform::Control& k) {
     std::string s = k.form().Name() + "." + k.Name();
@@ -169,7 +169,7 @@ bool Driver::randomclicks(const Command& c) {
 
     std::vector<std::string> commands;
     Watchdog watchdog(out_);
-    std::string idlestate;        // the dump while nothing takes input
+    std::string idlestate;  // the dump while nothing takes input
     std::uint64_t idlesince = 0;
     bool idle = false;
     std::string moved = progress(game_->dump());

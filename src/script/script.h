@@ -52,11 +52,11 @@ struct Target {
 struct Command {
     Op op = Op::Start;
     int line = 0;
-    std::string source;         // the line as written, without surrounding blanks
-    Target target;              // show, click, dblclick, key, type, closebox, shot
-    std::string text;           // folder: DIR; type: the characters; shot, dump, randomclicks: FILE;
-                                // set: VALUE
-    std::string name;           // set: NAME or PART.NAME
+    std::string source;              // the line as written, without surrounding blanks
+    Target target;                   // show, click, dblclick, key, type, closebox, shot
+    std::string text;                // folder: DIR; type: the characters; shot, dump, randomclicks: FILE;
+                                     // set: VALUE
+    std::string name;                // set: NAME or PART.NAME
     std::vector<long long> indexes;  // set: the indexes
     unsigned long long number = 0;   // seed: N; wait: MS; key: CODE; randomclicks: N
     unsigned long long seed = 0;     // randomclicks: SEED

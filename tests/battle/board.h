@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/battle.h"
-#include "battle/view/controls.h"
 #include "battle/rules/stats.h"
+#include "battle/view/controls.h"
 #include "runtime/random.h"
 
 namespace battle::test {

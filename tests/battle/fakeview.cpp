@@ -34,8 +34,7 @@ void drawsetcards(Battle&) { test::calls().push_back("drawsetcards"); }
 void drawplayerdata(Battle&) { test::calls().push_back("drawplayerdata"); }
 
 void showmessage(Battle&, const std::string& text) { test::calls().push_back("message:" + text); }
-void showmessage4(Battle&, const std::string& l1, const std::string& l2, const std::string& l3,
-                  const std::string& l4) {
+void showmessage4(Battle&, const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4) {
     test::calls().push_back("message4:" + l1 + "|" + l2 + "|" + l3 + "|" + l4);
 }
 

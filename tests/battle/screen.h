@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "battle/flow/vexmain.h"
 #include "common/scratch.h"
@@ -44,7 +44,8 @@ constexpr std::uint32_t kPictureColour = 0x2040C0;
 inline void programfolder(const fs::path& dir) {
     std::string card0;
     card0 += "1,\"" + rt::tocp932("たたかう") + "\",\"" + rt::tocp932("通常の攻撃") + "\",0,0,0,0,0,1,0,1,0,0,0,0\r\n";
-    card0 += "350,\"" + rt::tocp932("大きな手") + "\",\"" + rt::tocp932("手札の上限が増える") + "\",6,0,0,0,0,30,0,0,0,0,0,0\r\n";
+    card0 += "350,\"" + rt::tocp932("大きな手") + "\",\"" + rt::tocp932("手札の上限が増える") +
+             "\",6,0,0,0,0,30,0,0,0,0,0,0\r\n";
     card0 += "0\r\n";
     writebytes(dir / "card0.dat", card0);
     fs::create_directories(dir / "image");

@@ -15,31 +15,33 @@
 #include "battle/rules/codes.h"
 #include "battle/rules/state.h"
 #include "battle/view/statusnames.h"
-#include "platform/palette.h"
 #include "data/codes.h"
-#include "data/tables.h"
 #include "data/labels.h"
 #include "data/roster.h"
+#include "data/tables.h"
+#include "platform/palette.h"
 
 namespace battle {
 namespace {
 
 TEST(DataCodes, MeanWhatTheLabelsShow) {
-    const std::pair<int, std::string_view> elements[] = {
-        {elfire, "炎"}, {elice, "氷"},  {elthunder, "雷"}, {elwind, "風"},       {elwater, "水"},      {elearth, "地"},
-        {elholy, "聖"}, {elpoison, "毒"}, {eldark, "闇"},  {eldeath, "死"},      {elailment, "ST異常"}, {eleffect, "ST効果"}};
+    const std::pair<int, std::string_view> elements[] = {{elfire, "炎"},  {elice, "氷"},         {elthunder, "雷"},
+                                                         {elwind, "風"},  {elwater, "水"},       {elearth, "地"},
+                                                         {elholy, "聖"},  {elpoison, "毒"},      {eldark, "闇"},
+                                                         {eldeath, "死"}, {elailment, "ST異常"}, {eleffect, "ST効果"}};
     for (auto [e, name] : elements) EXPECT_EQ(data::elementname(e), name) << e;
     EXPECT_EQ(data::elementname(elrecovery), "");  // recovery has no resistance column
     EXPECT_EQ(cresist + elfire, cresfire);
     EXPECT_EQ(cresist + eleffect, creseffect);
 
     const std::pair<int, std::string_view> types[] = {
-        {typefire, "火"},      {typewater, "水"},     {typewind, "風"},     {typeearth, "土"},        {typelight, "光"},
-        {typedark, "闇"},      {typeflying, "飛"},    {typemale, "男"},     {typefemale, "女"},       {typesummoned, "召"},
-        {typebeast, "獣"},     {typeundead, "死"},    {typedragon, "竜"},   {typedemon, "悪魔"},      {typeaquatic, "水棲"},
-        {typebird, "鳥"},      {typeinsect, "虫"},    {typeplant, "植"},    {typemachine, "機"},      {typefairy, "妖精"},
-        {typemagical, "魔法"}, {typechoco, "チョコ"}, {typegoblin, "ゴブ"}, {typeeightdragon, "八竜"}, {typemog, "モグ"},
-        {typestone, "石"},     {typefrog, "蛙"},      {typereptile, "爬"}};
+        {typefire, "火"},      {typewater, "水"},     {typewind, "風"},      {typeearth, "土"},
+        {typelight, "光"},     {typedark, "闇"},      {typeflying, "飛"},    {typemale, "男"},
+        {typefemale, "女"},    {typesummoned, "召"},  {typebeast, "獣"},     {typeundead, "死"},
+        {typedragon, "竜"},    {typedemon, "悪魔"},   {typeaquatic, "水棲"}, {typebird, "鳥"},
+        {typeinsect, "虫"},    {typeplant, "植"},     {typemachine, "機"},   {typefairy, "妖精"},
+        {typemagical, "魔法"}, {typechoco, "チョコ"}, {typegoblin, "ゴブ"},  {typeeightdragon, "八竜"},
+        {typemog, "モグ"},     {typestone, "石"},     {typefrog, "蛙"},      {typereptile, "爬"}};
     for (auto [t, label] : types) EXPECT_EQ(data::typelabel(t), label) << t;
     EXPECT_EQ(cneedfire + typedark - typefire, cneeddark);
 
@@ -70,7 +72,7 @@ TEST(DataCodes, RosterColumnsHoldTheOpponentsRewardsAndClass) {
     EXPECT_EQ(m->enemydata(1, enmainmoves), 1);
     EXPECT_EQ(m->enemydeck(0, dklossone), 15);
     EXPECT_EQ(m->enemydeck(0, dklosstwo), 30);
-    EXPECT_EQ(m->enemydeck(0, dklossthree), 0);  // no three-card band
+    EXPECT_EQ(m->enemydeck(0, dklossthree), 0);                           // no three-card band
     EXPECT_EQ(m->enemydeck(8, dklosstwo), m->enemydeck(8, dklossthree));  // no two-card band
     EXPECT_EQ(m->enemydeck(8, dkwinreward), 20);
     EXPECT_EQ(m->enemydeck(8, dkdrawreward), 10);
@@ -88,28 +90,66 @@ TEST(StatusCodes, NameTheEntriesOfTheStatusNameTables) {
     initstatusnames(*b);
 
     samenames(b->ailmentname, 19,
-              {{alpoison, "毒"}, {alblind, "暗闇"}, {alsilence, "沈黙"}, {alsleep, "睡眠"}, {alconfusion, "混乱"},
-               {alvenom, "猛毒"}, {aldonaku, "ドンアク"}, {alzombie, "ゾンビ"}, {aldoom, "死の宣告"}, {alfrog, "蛙"},
-               {alpyramid, "ピラミッド"}, {alaging, "老化"}, {alfreeze, "フリーズ"}},
+              {{alpoison, "毒"},
+               {alblind, "暗闇"},
+               {alsilence, "沈黙"},
+               {alsleep, "睡眠"},
+               {alconfusion, "混乱"},
+               {alvenom, "猛毒"},
+               {aldonaku, "ドンアク"},
+               {alzombie, "ゾンビ"},
+               {aldoom, "死の宣告"},
+               {alfrog, "蛙"},
+               {alpyramid, "ピラミッド"},
+               {alaging, "老化"},
+               {alfreeze, "フリーズ"}},
               "ailment");
     samenames(b->actstatusname, 199,
-              {{ascarapace, "甲殻"}, {asalert, "警戒"}, {ascharge, "ためる"}, {asjump, "ジャンプ"},
-               {aschaos, "カオスの加護"}, {asstguardbreak, "ＳＴガードブレイク"}, {asatplus10, ""},
-               {asarmouroff, "アーマー解除"}, {asmagicseal, "魔封剣"}, {astrance, "トランス"},
-               {asseal1, "封印解除能力ＬＶ１"}, {asseal2, "封印解除能力ＬＶ２"}, {asseal3, "封印解除能力ＬＶ３"},
-               {asautodeath, "自動戦闘不能"}, {aswallpress1, "ウォールプレスＬＶ１"},
-               {aswallpress2, "ウォールプレスＬＶ２"}, {aswallpress3, "ウォールプレスＬＶ３"},
-               {asplus10, "ＡＴ・ＭＨＰ＋１０"}, {asplus20, "ＡＴ・ＭＨＰ＋２０"}},
+              {{ascarapace, "甲殻"},
+               {asalert, "警戒"},
+               {ascharge, "ためる"},
+               {asjump, "ジャンプ"},
+               {aschaos, "カオスの加護"},
+               {asstguardbreak, "ＳＴガードブレイク"},
+               {asatplus10, ""},
+               {asarmouroff, "アーマー解除"},
+               {asmagicseal, "魔封剣"},
+               {astrance, "トランス"},
+               {asseal1, "封印解除能力ＬＶ１"},
+               {asseal2, "封印解除能力ＬＶ２"},
+               {asseal3, "封印解除能力ＬＶ３"},
+               {asautodeath, "自動戦闘不能"},
+               {aswallpress1, "ウォールプレスＬＶ１"},
+               {aswallpress2, "ウォールプレスＬＶ２"},
+               {aswallpress3, "ウォールプレスＬＶ３"},
+               {asplus10, "ＡＴ・ＭＨＰ＋１０"},
+               {asplus20, "ＡＴ・ＭＨＰ＋２０"}},
               "action status");
 
-    std::map<int, std::string> effects = {
-        {efshell, "シェル"},       {efprotect, "プロテス"},     {efregen, "リジェネ"},       {efreflect, "リフレク"},
-        {efreraise, "リレイズ"},   {efblink, "ブリンク"},       {efhaste, "ヘイスト"},       {eflevitate, "レビテト"},
-        {efsaver, "セーバー"},     {efresist, "レジスト"},      {efinvisible, "インビジ"},   {eflongrange, "遠距離攻撃"},
-        {efgrowl, "うなり声"},     {efshockwave, "衝撃波"},     {efpoisonblow, "追加効果・毒"}, {efamnesia, "記憶喪失"},
-        {efslow, "スロウ"},        {efstop, "ストップ"},        {efberserk, "バーサク"},     {eflostability, "ロストアビリティ"},
-        {efgravity, "重力"},       {efrunaway, "暴走"},         {eferaseundead, "消去：アンデッド"},
-        {efstoneadded, "石属性追加"}};
+    std::map<int, std::string> effects = {{efshell, "シェル"},
+                                          {efprotect, "プロテス"},
+                                          {efregen, "リジェネ"},
+                                          {efreflect, "リフレク"},
+                                          {efreraise, "リレイズ"},
+                                          {efblink, "ブリンク"},
+                                          {efhaste, "ヘイスト"},
+                                          {eflevitate, "レビテト"},
+                                          {efsaver, "セーバー"},
+                                          {efresist, "レジスト"},
+                                          {efinvisible, "インビジ"},
+                                          {eflongrange, "遠距離攻撃"},
+                                          {efgrowl, "うなり声"},
+                                          {efshockwave, "衝撃波"},
+                                          {efpoisonblow, "追加効果・毒"},
+                                          {efamnesia, "記憶喪失"},
+                                          {efslow, "スロウ"},
+                                          {efstop, "ストップ"},
+                                          {efberserk, "バーサク"},
+                                          {eflostability, "ロストアビリティ"},
+                                          {efgravity, "重力"},
+                                          {efrunaway, "暴走"},
+                                          {eferaseundead, "消去：アンデッド"},
+                                          {efstoneadded, "石属性追加"}};
     for (int e = elfire; e <= eldark; ++e) {
         const std::string element(data::elementname(e));
         effects[efattackelement(e)] = "攻撃属性・" + element;
@@ -120,15 +160,30 @@ TEST(StatusCodes, NameTheEntriesOfTheStatusNameTables) {
     samenames(b->effectname, 199, effects, "status effect");
 
     samenames(b->fieldeffectname, 100,
-              {{fecertainroll, ""}, {festguardbreak, "ＳＴガードブレイク"}, {femute, "ミュート"},
-               {fecoin, "裏のないコイン"}, {fenodraw, "ドロー不可"}, {fepolluted, "汚染状態"},
+              {{fecertainroll, ""},
+               {festguardbreak, "ＳＴガードブレイク"},
+               {femute, "ミュート"},
+               {fecoin, "裏のないコイン"},
+               {fenodraw, "ドロー不可"},
+               {fepolluted, "汚染状態"},
                {feturtleshell, "亀の甲羅"}},
               "field effect");
     samenames(b->auraname, 100,
-              {{auwaterkindness, "水のいたわり"}, {aufirechaos, "火のカオス"}, {auwaterchaos, "水のカオス"},
-               {auwindchaos, "風のカオス"}, {auearthchaos, "土のカオス"}, {auroyal, ""}, {autreeoflife, ""},
-               {auroyalsleep, ""}, {auward, ""}, {aureflectall, "オールリフレク"}, {audeltaattack, "デルタアタック"},
-               {auwindblessing, ""}, {auwyvernwort, "飛竜草"}, {aucommand, ""}, {aucontrolsystem, ""}},
+              {{auwaterkindness, "水のいたわり"},
+               {aufirechaos, "火のカオス"},
+               {auwaterchaos, "水のカオス"},
+               {auwindchaos, "風のカオス"},
+               {auearthchaos, "土のカオス"},
+               {auroyal, ""},
+               {autreeoflife, ""},
+               {auroyalsleep, ""},
+               {auward, ""},
+               {aureflectall, "オールリフレク"},
+               {audeltaattack, "デルタアタック"},
+               {auwindblessing, ""},
+               {auwyvernwort, "飛竜草"},
+               {aucommand, ""},
+               {aucontrolsystem, ""}},
               "aura");
 }
 
@@ -144,10 +199,10 @@ TEST(SlotCodes, SlotOfASidesPlace) {
 }
 
 TEST(Captions, AreTheCaptionsOfThePhaseButtons) {
-    const std::pair<int, const char*> shown[] = {
-        {modemain, capattackphase},     {modecrystal, capcrystalend}, {modeattack, capattackersdone},
-        {modeblock, capblockersdone},   {modepick, capstoppick},      {modetarget, capstopability},
-        {modeitem, capcancelback}};
+    const std::pair<int, const char*> shown[] = {{modemain, capattackphase},     {modecrystal, capcrystalend},
+                                                 {modeattack, capattackersdone}, {modeblock, capblockersdone},
+                                                 {modepick, capstoppick},        {modetarget, capstopability},
+                                                 {modeitem, capcancelback}};
     for (auto [mode, caption] : shown) EXPECT_STREQ(phasebutton(mode).caption, caption) << mode;
     EXPECT_NE(std::string_view(capcancel), std::string_view(capcancelback));
 }
@@ -164,14 +219,22 @@ using namespace platform::palette;
 // player sees.
 TEST(Palette, NamesTheColoursThePlayerSees) {
     const std::pair<platform::Color, platform::Color> colours[] = {
-        {kBlack, platform::RGB(0, 0, 0)},         {kWhite, platform::RGB(255, 255, 255)},
-        {kDarkGrey, platform::RGB(64, 64, 64)},   {kLightGrey, platform::RGB(192, 192, 192)},
-        {kRed, platform::RGB(255, 0, 0)},         {kGreen, platform::RGB(0, 255, 0)},
-        {kYellow, platform::RGB(255, 255, 0)},    {kOrange, platform::RGB(255, 128, 0)},
-        {kNavy, platform::RGB(0, 0, 128)},        {kBlue, platform::RGB(0, 0, 192)},
-        {kBrightBlue, platform::RGB(0, 0, 255)},  {kMaroon, platform::RGB(128, 0, 0)},
-        {kPurple, platform::RGB(192, 0, 192)},    {kPaleYellow, platform::RGB(255, 255, 128)},
-        {kTabColours[0], kNavy},                  {kTabColours[2], kMaroon},
+        {kBlack, platform::RGB(0, 0, 0)},
+        {kWhite, platform::RGB(255, 255, 255)},
+        {kDarkGrey, platform::RGB(64, 64, 64)},
+        {kLightGrey, platform::RGB(192, 192, 192)},
+        {kRed, platform::RGB(255, 0, 0)},
+        {kGreen, platform::RGB(0, 255, 0)},
+        {kYellow, platform::RGB(255, 255, 0)},
+        {kOrange, platform::RGB(255, 128, 0)},
+        {kNavy, platform::RGB(0, 0, 128)},
+        {kBlue, platform::RGB(0, 0, 192)},
+        {kBrightBlue, platform::RGB(0, 0, 255)},
+        {kMaroon, platform::RGB(128, 0, 0)},
+        {kPurple, platform::RGB(192, 0, 192)},
+        {kPaleYellow, platform::RGB(255, 255, 128)},
+        {kTabColours[0], kNavy},
+        {kTabColours[2], kMaroon},
         {kPlaceColours[5], kOrange},
     };
     for (auto [named, rgb] : colours) EXPECT_EQ(named, rgb) << std::hex << named;

@@ -46,14 +46,35 @@ inline std::string bmpfile(int w, int h, std::uint32_t colour) {
     int rowbytes = (w * 3 + 3) / 4 * 4;
     std::uint32_t size = 54 + std::uint32_t(rowbytes * h);
     std::string f;
-    auto u16 = [&](std::uint32_t v) { f += char(v & 0xFF); f += char((v >> 8) & 0xFF); };
-    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    auto u16 = [&](std::uint32_t v) {
+        f += char(v & 0xFF);
+        f += char((v >> 8) & 0xFF);
+    };
+    auto u32 = [&](std::uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
     f += "BM";
-    u32(size); u32(0); u32(54);
-    u32(40); u32(std::uint32_t(w)); u32(std::uint32_t(h)); u16(1); u16(24); u32(0);
-    u32(std::uint32_t(rowbytes * h)); u32(2835); u32(2835); u32(0); u32(0);
+    u32(size);
+    u32(0);
+    u32(54);
+    u32(40);
+    u32(std::uint32_t(w));
+    u32(std::uint32_t(h));
+    u16(1);
+    u16(24);
+    u32(0);
+    u32(std::uint32_t(rowbytes * h));
+    u32(2835);
+    u32(2835);
+    u32(0);
+    u32(0);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) { f += char(b); f += char(g); f += char(r); }
+        for (int x = 0; x < w; ++x) {
+            f += char(b);
+            f += char(g);
+            f += char(r);
+        }
         f.append(std::size_t(rowbytes - w * 3), '\0');
     }
     return f;

@@ -113,7 +113,8 @@ TEST_F(Content, EveryCardNumberIsACard) {
             for (int col = 12; col <= 18; ++col)
                 if (card(c, col) < 0 || card(c, col) > 5) bad.push_back(n + ": cost column " + std::to_string(col));
             for (int col = 20; col <= 31; ++col)
-                if (card(c, col) < 0 || card(c, col) > 3) bad.push_back(n + ": resistance column " + std::to_string(col));
+                if (card(c, col) < 0 || card(c, col) > 3)
+                    bad.push_back(n + ": resistance column " + std::to_string(col));
         } else if (k == 2) {
             int st = card(c, 4);
             if (st < 0 || st > 22) bad.push_back(n + ": subtype");
@@ -236,8 +237,8 @@ TEST_F(Content, NamesTheRulesCompare) {
         const char* name;
     };
     // Names the captions and the spell memory of the game compare with.
-    const Named byno[] = {{51, "ファイア"},  {52, "ファイラ"},  {212, "ファイガ"},  {53, "ブリザド"},
-                          {54, "ブリザラ"},  {213, "ブリザガ"}, {55, "サンダー"},  {56, "サンダラ"},
+    const Named byno[] = {{51, "ファイア"},  {52, "ファイラ"},   {212, "ファイガ"}, {53, "ブリザド"},
+                          {54, "ブリザラ"},  {213, "ブリザガ"},  {55, "サンダー"},  {56, "サンダラ"},
                           {214, "サンダガ"}, {73, "エリクサー"}, {136, "デジョン"}, {216, "ケアルガ"},
                           {389, "フリーズ"}, {167, "風の旅人"}};
     std::vector<std::string> bad;
@@ -246,9 +247,9 @@ TEST_F(Content, NamesTheRulesCompare) {
     for (int c : {61, 62})
         if (cardname(c).rfind("ケアル", 0) != 0) bad.push_back("card " + std::to_string(c) + " is no ケアル spell");
     // Names some rules look for among the units in play or in a deck.
-    for (const char* name : {"風の旅人", "レイラ", "ソーサラー", "飛竜草", "制御システム", "アイスコマンドー", "ギガース",
-                             "ザルヴァ", "魔導アーマー", "オメガ", "ポコ", "テオ", "テア", "カエル", "ドルガン", "オニオン",
-                             "セリナ", "ガルバート", "ボルグ"}) {
+    for (const char* name : {"風の旅人", "レイラ", "ソーサラー", "飛竜草", "制御システム", "アイスコマンドー",
+                             "ギガース", "ザルヴァ", "魔導アーマー", "オメガ", "ポコ", "テオ", "テア", "カエル",
+                             "ドルガン", "オニオン", "セリナ", "ガルバート", "ボルグ"}) {
         bool found = false;
         for (int c = 1; c <= kCards && !found; ++c) found = cardname(c) == name && (isunit(c));
         if (!found) bad.push_back(std::string("no unit named ") + name);
@@ -302,17 +303,22 @@ TEST_F(Content, AbilityRowsFitTheirRules) {
     auto need = [&](bool ok, int a, const std::string& what) {
         if (!ok) bad.push_back("ability " + std::to_string(a) + ": " + what);
     };
-    auto damage = [&](int a) { int s = ab(a, 8); return s == 1 || s == 3 || s == 4 || s == 5; };
-    auto listed = [&](int a) { int t = ab(a, 0); return t == 0 || t == 1 || t == 4 || t == 8; };
+    auto damage = [&](int a) {
+        int s = ab(a, 8);
+        return s == 1 || s == 3 || s == 4 || s == 5;
+    };
+    auto listed = [&](int a) {
+        int t = ab(a, 0);
+        return t == 0 || t == 1 || t == 4 || t == 8;
+    };
 
     // Abilities with a power of their own deal it only with a damage scope.
-    for (int a : {1,   60,  126, 127, 128, 171, 183, 192, 194, 195, 407, 417, 419, 436, 440, 469, 476, 478, 479,
-                  491, 492, 500, 519, 526, 565, 570, 571, 575, 576, 904, 120, 487, 177, 484, 573, 564, 424, 429,
-                  494, 545, 76,  464, 581, 190, 470, 443, 316, 435, 10,  11,  446, 12,  129, 578, 483, 13,  14,
-                  485, 15,  186, 593, 16,  17,  18,  411, 594, 95,  524, 97,  143, 543, 589, 139, 401, 522, 412,
-                  178, 457, 498, 34,  458, 20,  454, 472, 26,  182, 27,  28,  595, 101, 102, 103, 104, 55,  68,
-                  111, 124, 425, 438, 587, 418, 43,  439, 513, 555, 90,  514, 556, 23,  25,  72,  567, 96,  134,
-                  162})
+    for (int a : {1,   60,  126, 127, 128, 171, 183, 192, 194, 195, 407, 417, 419, 436, 440, 469, 476, 478, 479, 491,
+                  492, 500, 519, 526, 565, 570, 571, 575, 576, 904, 120, 487, 177, 484, 573, 564, 424, 429, 494, 545,
+                  76,  464, 581, 190, 470, 443, 316, 435, 10,  11,  446, 12,  129, 578, 483, 13,  14,  485, 15,  186,
+                  593, 16,  17,  18,  411, 594, 95,  524, 97,  143, 543, 589, 139, 401, 522, 412, 178, 457, 498, 34,
+                  458, 20,  454, 472, 26,  182, 27,  28,  595, 101, 102, 103, 104, 55,  68,  111, 124, 425, 438, 587,
+                  418, 43,  439, 513, 555, 90,  514, 556, 23,  25,  72,  567, 96,  134, 162})
         need(hasrow(a) && damage(a), a, "its power needs a damage scope");
     need(damage(126), 126, "reads the damage");
     need(ab(91, 5) == 90, 91, "needs a second target (code 90)");
@@ -322,31 +328,32 @@ TEST_F(Content, AbilityRowsFitTheirRules) {
     for (int a : {562, 585}) need(hasrow(a) && listed(a), a, "an action");
     need(ab(7, 5) == 25 || ab(7, 5) == 20, 7, "chooses a side");
     // Bodies that knock out or return their target with no guard: never a player card.
-    const std::set<int> unitsonly = {1,  3,  4,  6,  11, 12, 14, 21, 22, 23, 24, 35, 37, 41, 42, 43,  44,  45,  47,
-                                     48, 50, 51, 52, 53, 54, 55, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76,
-                                     102, 103, 104, 105, 106, 111, 201};
+    const std::set<int> unitsonly = {1,  3,  4,  6,  11, 12, 14, 21,  22,  23,  24,  35,  37,  41, 42, 43,
+                                     44, 45, 47, 48, 50, 51, 52, 53,  54,  55,  64,  65,  66,  67, 68, 69,
+                                     70, 71, 72, 73, 74, 75, 76, 102, 103, 104, 105, 106, 111, 201};
     for (int a : {110, 151, 188, 471, 503, 510, 547, 552, 569, 574})
         need(unitsonly.count(ab(a, 5)) > 0, a, "its target code reaches a player card");
     // Special summons.
     for (int a : {372, 373, 379, 381, 383, 643, 648, 652, 689, 699, 700, 701, 704, 727, 732})
         need(ab(a, 0) == 7, a, "special summon: timing 7");
     // Answers of face-down units.
-    for (int a : {64, 66, 73, 74, 75}) need(hasrow(a) && ab(a, 3) > 0 && !listed(a), a, "answer: response WT, not an action");
+    for (int a : {64, 66, 73, 74, 75})
+        need(hasrow(a) && ab(a, 3) > 0 && !listed(a), a, "answer: response WT, not an action");
     // The card picker waits for a choice the computer never makes.
-    for (int a : {7,   22,  29,  30,  61,  62,  99,  107, 115, 123, 125, 131, 148, 168, 173, 175, 176, 181, 191,
-                  196, 197, 198, 234, 404, 413, 426, 428, 430, 431, 442, 451, 473, 493, 499, 501, 502, 515, 516,
-                  521, 527, 536, 546, 548, 549, 566, 588, 591, 902})
+    for (int a : {7,   22,  29,  30,  61,  62,  99,  107, 115, 123, 125, 131, 148, 168, 173, 175,
+                  176, 181, 191, 196, 197, 198, 234, 404, 413, 426, 428, 430, 431, 442, 451, 473,
+                  493, 499, 501, 502, 515, 516, 521, 527, 536, 546, 548, 549, 566, 588, 591, 902})
         need(hasrow(a) && ab(a, 10) != 1 && ab(a, 10) != 3, a, "opens the card picker: the computer must not use it");
     // 5 and 6 are never on the ability menu, so the computer must not plan them.
     for (int a : {5, 6}) need(!(listed(a) && (ab(a, 10) == 1 || ab(a, 10) == 3)), a, "planned but never on the menu");
     // Passive abilities: never listed as an action.
-    for (int a : {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 217, 218, 219, 220, 221, 222, 223,
-                  224, 228, 229, 236, 238, 239, 243, 250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260, 261,
-                  262, 263, 264, 265, 266, 267, 268, 269, 274, 275, 277, 290, 291, 292, 294, 298, 299, 300, 310,
-                  311, 312, 313, 314, 315, 317, 318, 319, 320, 321, 325, 326, 330, 333, 338, 339, 340, 341, 342,
-                  346, 347, 349, 350, 351, 353, 360, 361, 362, 363, 371, 375, 389, 391, 393, 394, 398, 399, 601,
-                  602, 603, 604, 605, 606, 608, 609, 610, 611, 612, 613, 614, 646, 647, 650, 651, 653, 696, 698,
-                  725, 729, 730, 731, 733, 734, 735, 736, 737, 738, 739})
+    for (int a :
+         {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 217, 218, 219, 220, 221, 222, 223, 224, 228,
+          229, 236, 238, 239, 243, 250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265,
+          266, 267, 268, 269, 274, 275, 277, 290, 291, 292, 294, 298, 299, 300, 310, 311, 312, 313, 314, 315, 317,
+          318, 319, 320, 321, 325, 326, 330, 333, 338, 339, 340, 341, 342, 346, 347, 349, 350, 351, 353, 360, 361,
+          362, 363, 371, 375, 389, 391, 393, 394, 398, 399, 601, 602, 603, 604, 605, 606, 608, 609, 610, 611, 612,
+          613, 614, 646, 647, 650, 651, 653, 696, 698, 725, 729, 730, 731, 733, 734, 735, 736, 737, 738, 739})
         need(hasrow(a) && !listed(a), a, "a passive ability listed as an action");
     EXPECT_NONE(bad, "ability rows");
 }
@@ -363,8 +370,8 @@ TEST_F(Content, SpecialCardsCanBeEarned) {
     struct Rule {
         int lo, hi, threshold, special;
     };
-    const Rule rules[] = {{1, 80, 40, 414},    {497, 583, 50, 497}, {82, 160, 76, 161},  {82, 160, 40, 81},
-                          {165, 241, 35, 162}, {165, 241, 50, 163}, {1, 331, 313, 242},  {245, 331, 50, 244},
+    const Rule rules[] = {{1, 80, 40, 414},    {497, 583, 50, 497}, {82, 160, 76, 161}, {82, 160, 40, 81},
+                          {165, 241, 35, 162}, {165, 241, 50, 163}, {1, 331, 313, 242}, {245, 331, 50, 244},
                           {333, 411, 55, 332}, {416, 495, 55, 415}};
     std::vector<std::string> bad;
     for (const auto& r : rules) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "data/datafiles.h"
@@ -139,19 +139,66 @@ ToolRun mkdata(const fs::path& dir, const std::string& cards, const std::string&
 TEST(Mkdata, CompilesEveryKindIntoTheColumnsTheReaderFills) {
     TempDir dir;
     std::string cards = std::string(kCardHeader) +
-        cardrow({{"no", "7"}, {"kind", "0"}, {"picture", "7"}, {"name", "剣士"}, {"text", "一行、二行"},
-                 {"rarity", "1"}, {"series", "0"}, {"lv", "20"}, {"hp", "30"}, {"at", "25"}, {"equip_lv", "2"},
-                 {"ability1", "60"}, {"special_ability", "12"}, {"type1", "8"}, {"need_fire", "1"},
-                 {"sacrifice", "1"}, {"res_fire", "2"}, {"res_effect", "1"}}) +
-        cardrow({{"no", "3"}, {"kind", "2"}, {"picture", "3"}, {"name", "火"}, {"text", "t"}, {"rarity", "2"},
-                 {"series", "4"}, {"effect", "10"}, {"subtype", "1"}, {"no_player", "1"}, {"sword_class", "1"},
-                 {"sword_at", "10"}, {"sword_ability", "251"}, {"treasure", "1"}}) +
-        cardrow({{"no", "1"}, {"kind", "3"}, {"picture", "5"}, {"name", "盾"}, {"text", "t"}, {"rarity", "3"},
-                 {"series", "2"}, {"slot", "2"}, {"cost", "20"}, {"equip_req", "1"}, {"at_bonus", "-10"},
-                 {"hp_bonus", "30"}, {"restrict1", "11"}, {"restrict4", "4"}, {"grant1", "260"}, {"grant2", "341"}}) +
-        cardrow({{"no", "584"}, {"kind", "4"}, {"picture", "9"}, {"name", "祭壇"}, {"text", ""}, {"rarity", "0"},
-                 {"series", "11"}, {"setkind", "2"}, {"cost", "10"}, {"grant1", "236"}});
-    std::string abilities = std::string(kAbilityHeader) + "999\t最後\t説明、続き\t6\t0\t0\t0\t0\t30\t0\t0\t0\t0\t0\t0\n" +
+                        cardrow({{"no", "7"},
+                                 {"kind", "0"},
+                                 {"picture", "7"},
+                                 {"name", "剣士"},
+                                 {"text", "一行、二行"},
+                                 {"rarity", "1"},
+                                 {"series", "0"},
+                                 {"lv", "20"},
+                                 {"hp", "30"},
+                                 {"at", "25"},
+                                 {"equip_lv", "2"},
+                                 {"ability1", "60"},
+                                 {"special_ability", "12"},
+                                 {"type1", "8"},
+                                 {"need_fire", "1"},
+                                 {"sacrifice", "1"},
+                                 {"res_fire", "2"},
+                                 {"res_effect", "1"}}) +
+                        cardrow({{"no", "3"},
+                                 {"kind", "2"},
+                                 {"picture", "3"},
+                                 {"name", "火"},
+                                 {"text", "t"},
+                                 {"rarity", "2"},
+                                 {"series", "4"},
+                                 {"effect", "10"},
+                                 {"subtype", "1"},
+                                 {"no_player", "1"},
+                                 {"sword_class", "1"},
+                                 {"sword_at", "10"},
+                                 {"sword_ability", "251"},
+                                 {"treasure", "1"}}) +
+                        cardrow({{"no", "1"},
+                                 {"kind", "3"},
+                                 {"picture", "5"},
+                                 {"name", "盾"},
+                                 {"text", "t"},
+                                 {"rarity", "3"},
+                                 {"series", "2"},
+                                 {"slot", "2"},
+                                 {"cost", "20"},
+                                 {"equip_req", "1"},
+                                 {"at_bonus", "-10"},
+                                 {"hp_bonus", "30"},
+                                 {"restrict1", "11"},
+                                 {"restrict4", "4"},
+                                 {"grant1", "260"},
+                                 {"grant2", "341"}}) +
+                        cardrow({{"no", "584"},
+                                 {"kind", "4"},
+                                 {"picture", "9"},
+                                 {"name", "祭壇"},
+                                 {"text", ""},
+                                 {"rarity", "0"},
+                                 {"series", "11"},
+                                 {"setkind", "2"},
+                                 {"cost", "10"},
+                                 {"grant1", "236"}});
+    std::string abilities = std::string(kAbilityHeader) +
+                            "999\t最後\t説明、続き\t6\t0\t0\t0\t0\t30\t0\t0\t0\t0\t0\t0\n" +
                             "1\tアタック\t通常攻撃\t0\t0\t0\t0\t1\t4\t0\t1\t5\t2\t3\t0\n";
     ToolRun r = mkdata(dir.path(), cards, abilities);
     ASSERT_EQ(r.status, 0) << r.output;
@@ -161,11 +208,11 @@ TEST(Mkdata, CompilesEveryKindIntoTheColumnsTheReaderFills) {
     data::readunit(*m, dir.path() / "game");
     EXPECT_EQ(m->cardtext(7, 0), "剣士");
     EXPECT_EQ(m->cardtext(7, 1), "一行、二行");
-    const std::vector<std::pair<int, int>> unit = {{0, 0},  {1, 20}, {2, 30}, {3, 12}, {4, 25}, {5, 2},
-                                                   {6, 60}, {8, 8},  {12, 1}, {18, 1}, {19, 0}, {20, 2},
-                                                   {31, 1}, {32, 7}, {33, 1}};
+    const std::vector<std::pair<int, int>> unit = {{0, 0},  {1, 20}, {2, 30}, {3, 12}, {4, 25},
+                                                   {5, 2},  {6, 60}, {8, 8},  {12, 1}, {18, 1},
+                                                   {19, 0}, {20, 2}, {31, 1}, {32, 7}, {33, 1}};
     for (auto [col, v] : unit) EXPECT_EQ(m->carddata(7, col), v) << "unit column " << col;
-    const std::vector<std::pair<int, int>> use = {{0, 2},  {3, 10}, {4, 1},  {6, 1},  {7, 1},
+    const std::vector<std::pair<int, int>> use = {{0, 2},  {3, 10},  {4, 1},  {6, 1},  {7, 1},
                                                   {8, 10}, {9, 251}, {17, 1}, {19, 4}, {33, 2}};
     for (auto [col, v] : use) EXPECT_EQ(m->carddata(3, col), v) << "use card column " << col;
     const std::vector<std::pair<int, int>> equip = {{0, 3},  {1, 2},  {3, 20},   {4, 1},    {5, -10}, {6, 30},
@@ -182,8 +229,16 @@ TEST(Mkdata, CompilesEveryKindIntoTheColumnsTheReaderFills) {
 }
 
 TEST(Mkdata, RefusesABadTableNamingWhere) {
-    std::string good = cardrow({{"no", "5"}, {"kind", "1"}, {"picture", "5"}, {"name", "竜"}, {"text", "t"},
-                                {"rarity", "0"}, {"series", "0"}, {"lv", "10"}, {"hp", "10"}, {"at", "10"},
+    std::string good = cardrow({{"no", "5"},
+                                {"kind", "1"},
+                                {"picture", "5"},
+                                {"name", "竜"},
+                                {"text", "t"},
+                                {"rarity", "0"},
+                                {"series", "0"},
+                                {"lv", "10"},
+                                {"hp", "10"},
+                                {"at", "10"},
                                 {"type1", "13"}});
     std::string ability = std::string(kAbilityHeader) + "1\ta\tb\t0\t0\t0\t0\t0\t4\t0\t0\t5\t2\t3\t0\n";
     struct Case {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 #include "data/datafiles.h"
 #include "runtime/errors.h"
@@ -31,9 +31,7 @@ protected:
     rt::RuntimeError errorof(F&& f) {
         try {
             f();
-        } catch (const rt::RuntimeError& e) {
-            return e;
-        }
+        } catch (const rt::RuntimeError& e) { return e; }
         return rt::RuntimeError(0, "no error");
     }
     fs::path dir;
@@ -97,9 +95,8 @@ TEST_F(DataFiles, UnitColumnsByKind) {
     EXPECT_EQ(m->carddata(10, 32), 55);
     EXPECT_EQ(m->cardtext(10, 0), "剣士");
     EXPECT_EQ(m->cardtext(10, 1), "説明, 長い");
-    int expect10[36] = {0,   101, 102, 132, 103, 104, 105, 106, 107, 108, 109, 110,
-                        111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122,
-                        123, 124, 125, 126, 127, 128, 129, 130, 55,  131, 0,   0};
+    int expect10[36] = {0,   101, 102, 132, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
+                        117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 55,  131, 0,   0};
     for (int c = 0; c <= 35; ++c) EXPECT_EQ(m->carddata(10, c), expect10[c]) << "column " << c;
 
     EXPECT_EQ(m->carddata(20, 0), 3);
@@ -122,7 +119,12 @@ TEST_F(DataFiles, UnitColumnsByKind) {
 }
 
 TEST_F(DataFiles, DamagedFilesStopWithTheRunTimeError) {
-    struct Case { const char* file; std::string text; int err; const char* where; } cases[] = {
+    struct Case {
+        const char* file;
+        std::string text;
+        int err;
+        const char* where;
+    } cases[] = {
         {"unit.dat", "585,0,1,\"x\",\"y\"", rt::ErrSubscript, "unit.dat, value 1"},
         {"unit.dat", "2,2,1,\"x\",\"y\"," + numbers(1, 32) + ",-3", rt::ErrSubscript, "value 38"},
         {"card0.dat", "1000,\"x\",\"y\"", rt::ErrSubscript, "card0.dat, value 1"},
@@ -133,10 +135,8 @@ TEST_F(DataFiles, DamagedFilesStopWithTheRunTimeError) {
     for (auto& c : cases) {
         put(c.file, c.text);
         auto e = errorof([&] {
-            if (std::string(c.file) == "unit.dat")
-                readunit(*m, dir);
-            else
-                readcard0(*m, dir);
+            if (std::string(c.file) == "unit.dat") readunit(*m, dir);
+            else readcard0(*m, dir);
         });
         EXPECT_EQ(e.number(), c.err) << c.text;
         EXPECT_NE(e.detail().find(c.where), std::string::npos) << e.detail();

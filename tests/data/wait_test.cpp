@@ -24,7 +24,12 @@ struct FakeClock {
 }  // namespace
 
 TEST(Wait, Durations) {
-    struct Case { uint32_t start; uint32_t step; int32_t ms; int pumps; } cases[] = {
+    struct Case {
+        uint32_t start;
+        uint32_t step;
+        int32_t ms;
+        int pumps;
+    } cases[] = {
         {1000, 1, 0, 0},
         {1000, 1, -5, 0},
         {1000, 1, std::numeric_limits<int32_t>::min(), 0},
@@ -40,7 +45,8 @@ TEST(Wait, Durations) {
     for (auto& c : cases) {
         FakeClock clk{c.start, c.step};
         uint32_t last = c.start;
-        data::waiton(c.ms, [&] { return last = clk.tick(); }, [&] { ++clk.pumps; });
+        data::waiton(
+            c.ms, [&] { return last = clk.tick(); }, [&] { ++clk.pumps; });
         EXPECT_EQ(clk.pumps, c.pumps) << c.start << " " << c.ms;
         if (c.ms > 0) {
             EXPECT_GE(static_cast<uint32_t>(last - c.start), static_cast<uint32_t>(c.ms));
@@ -54,6 +60,11 @@ TEST(Wait, EventsDeliveredWhileWaitingMayChangeState) {
     // A handler that runs inside the wait (a timer tick) sees the pump.
     uint32_t now = 50;
     int handled = 0;
-    data::waiton(3, [&] { return now; }, [&] { ++handled; now += 1; });
+    data::waiton(
+        3, [&] { return now; },
+        [&] {
+            ++handled;
+            now += 1;
+        });
     EXPECT_EQ(handled, 4);  // first reading is at the start, then one per pump
 }

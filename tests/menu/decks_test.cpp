@@ -250,7 +250,7 @@ TEST_F(Decks, ANewDeckIsBuiltInAnEmptyRow) {
     press("メインメニューへ");
     press("メインカードの編集");
     for (int c = 20; c <= 31; ++c) raise(c, 4);  // 48
-    raise(42, 2);                                 // 50
+    raise(42, 2);                                // 50
     press("メインメニューへ");
     press("デッキ編集終了");
     ASSERT_EQ(s().menumode, menu::ModeDeckList);
@@ -266,7 +266,7 @@ TEST_F(Decks, FiftyOneCardsWithoutAPlayerCardAreRefused) {
     editdeck(2);
     press("メインカードの編集");
     for (int c = 20; c <= 31; ++c) raise(c, 4);  // 48
-    raise(42, 3);                                 // 51, no player card
+    raise(42, 3);                                // 51, no player card
     press("メインメニューへ");
     press("デッキ編集終了");
     EXPECT_TRUE(shows({"デッキのプレイヤーカードが選ばれていません"}));

@@ -89,10 +89,10 @@ TEST_F(Detail, UnitMainPage) {
     EXPECT_EQ(s().detailpage, 0);
     EXPECT_TRUE(screen().maincard->Visible());
     EXPECT_EQ(screen().maincard5->Height(), 162);
-    EXPECT_TRUE(panelshows({next("(Ｃ)"), at(30, 1, "ナイト"), at(160, 1, "LV"), at(177, 1, " 3 "),
-                            next("属性 火 飛 "), next("召喚条件 火1 捨2"), next("ＨＰ 8 / 8 "), next("ＡＴ 5 "),
-                            at(100, 65, "装備ＬＶ Ｃ"), next("<きりさく>AC 3"), next("<まもる>QU 5"),
-                            next("×炎 ◎水 "), next("◎地 "), next("▼ST異常 ")}));
+    EXPECT_TRUE(
+        panelshows({next("(Ｃ)"), at(30, 1, "ナイト"), at(160, 1, "LV"), at(177, 1, " 3 "), next("属性 火 飛 "),
+                    next("召喚条件 火1 捨2"), next("ＨＰ 8 / 8 "), next("ＡＴ 5 "), at(100, 65, "装備ＬＶ Ｃ"),
+                    next("<きりさく>AC 3"), next("<まもる>QU 5"), next("×炎 ◎水 "), next("◎地 "), next("▼ST異常 ")}));
     EXPECT_FALSE(panelshows({next("(Ｃ)")}));
 }
 
@@ -102,8 +102,8 @@ TEST_F(Detail, PlayerCardMainPages) {
     press("デッキ編集");
     press("プレイヤーカード変更");
     pick(1);
-    EXPECT_TRUE(panelshows({next("(Ｐ)"), at(30, 1, "プレイヤー1"), at(160, 1, "LV"), at(177, 1, " 0 "),
-                            next("属性 "), next(""), next("ＨＰ 30 / 30 "), next("装備ＬＶ Ｂ")}));
+    EXPECT_TRUE(panelshows({next("(Ｐ)"), at(30, 1, "プレイヤー1"), at(160, 1, "LV"), at(177, 1, " 0 "), next("属性 "),
+                            next(""), next("ＨＰ 30 / 30 "), next("装備ＬＶ Ｂ")}));
     pick(3);
     EXPECT_TRUE(panelshows({next("(Ｐ)"), at(30, 1, "プレイヤーカード９"), at(170, 1, "L"), at(177, 1, " 0 "),
                             next("属性 "), next(""), next("ＨＰ 30 / 30 "), next("装備　×")}));
@@ -201,7 +201,8 @@ TEST_F(Detail, TypeAndResistanceLookups) {
 
 TEST_F(Detail, PictureDigits) {
     start();
-    for (auto [value, digits] : {std::pair{0, "000"}, {7, "007"}, {10, "010"}, {90, "090"}, {584, "584"}, {999, "999"}}) {
+    for (auto [value, digits] :
+         {std::pair{0, "000"}, {7, "007"}, {10, "010"}, {90, "090"}, {584, "584"}, {999, "999"}}) {
         run([&] { screen().Num2(value); });
         EXPECT_EQ(s().line, digits);
     }

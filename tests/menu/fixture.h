@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
+#include "common/scratch.h"
 #include "data/configmain.h"
 #include "data/tables.h"
 #include "menu/deckmain.h"
-#include "common/scratch.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "runtime/random.h"

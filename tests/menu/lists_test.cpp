@@ -42,8 +42,8 @@ TEST_F(Lists, TheDeckToSeeListsItsCardsFirst) {
     editdeck(2);
     press("デッキを見る");
     EXPECT_EQ(s().menumode, menu::ModeMainList);
-    const Cards want = {33, 41, 21, 55, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35,
-                        36, 37, 38, 39, 40, 42, 43, 44, 50, 51, 52, 53, 54, 56, 57, 58};
+    const Cards want = {33, 41, 21, 55, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34,
+                        35, 36, 37, 38, 39, 40, 42, 43, 44, 50, 51, 52, 53, 54, 56, 57, 58};
     EXPECT_EQ(list(), want);
     EXPECT_EQ(buttons()[0], "↑　増やす");
 }
@@ -156,7 +156,7 @@ TEST_F(Lists, StyleSwitchKeepsTheSelectedSlot) {
     key(34);
     key(34);
     ASSERT_EQ(s().listpage, 2);
-    for (int k = 0; k < 6; ++k) key(40);  // wraps to page 0 at once
+    for (int k = 0; k < 6; ++k) key(40);         // wraps to page 0 at once
     ASSERT_TRUE(h->click(*screen().Label1[0]));  // page 2 again, slot 5 stays selected
     press("画像で表示");
     EXPECT_EQ(s().selectedslot, 0);

@@ -30,11 +30,11 @@ TEST_F(Menu, LoadShowsTheMainMenuWithItsTuneAndTheDeckInUse) {
     EXPECT_EQ(s().playercard, 1);
     EXPECT_EQ(s().deckcounts(20), 3);
     EXPECT_EQ(s().deckcounts(1), 1);
-    EXPECT_TRUE(drawnas(*screen().playerdata,
-                        {next("デッキプレイヤー"), next("プレイヤー1"), next("(Ｃ)  30/ 40"), next("(Ｍ)  20/ 40"),
-                         next("(消費) 0/ 4"), next("(魔法) 0/ 4"), next("(装備) 0/ 12"), next("(計)―――――――"),
-                         next(" 50/ 100")},
-                        platform::SysButtonFace, platform::SysButtonText));
+    EXPECT_TRUE(
+        drawnas(*screen().playerdata,
+                {next("デッキプレイヤー"), next("プレイヤー1"), next("(Ｃ)  30/ 40"), next("(Ｍ)  20/ 40"),
+                 next("(消費) 0/ 4"), next("(魔法) 0/ 4"), next("(装備) 0/ 12"), next("(計)―――――――"), next(" 50/ 100")},
+                platform::SysButtonFace, platform::SysButtonText));
     // The menu tune, started through the done event of the first close.
     EXPECT_EQ(tunes(*h), (std::vector<std::string>{"sound02.mid"}));
     EXPECT_EQ(s().menubgm, 0);
@@ -105,8 +105,7 @@ TEST_F(Menu, ModesShowTheirButtonsAndComeBack) {
     press("メインコマンドへ");
     EXPECT_EQ(s().menumode, menu::ModeMain);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"click.wav", "click.wav", "click.wav", "cancel.wav", "click.wav",
-                                                  "click.wav", "click.wav", "cancel.wav", "cancel.wav",
-                                                  "cancel.wav"}));
+                                                  "click.wav", "click.wav", "cancel.wav", "cancel.wav", "cancel.wav"}));
 }
 
 TEST_F(Menu, SettingsOpenModallyOverTheMenu) {

@@ -36,7 +36,7 @@ TEST_F(Drawing, BoxesIncludeBothCorners) {
         int x1, y1, x2, y2;
         LineMode mode;
     } cases[] = {
-        {2, 1, 6, 4, BF}, {6, 4, 2, 1, BF}, {2, 1, 6, 4, B}, {6, 4, 2, 1, B},
+        {2, 1, 6, 4, BF}, {6, 4, 2, 1, BF}, {2, 1, 6, 4, B},    {6, 4, 2, 1, B},
         {3, 3, 3, 3, BF}, {3, 3, 3, 3, B},  {-3, -2, 4, 3, BF}, {0, 0, 11, 9, B},
     };
     for (const Case& c : cases) {
@@ -180,9 +180,7 @@ TEST_F(Drawing, PictureReplacesTheDrawingAndIsRecognisedByContent) {
         try {
             pic.LoadPicture(c.file);
             ADD_FAILURE() << c.file;
-        } catch (const rt::RuntimeError& e) {
-            EXPECT_EQ(e.number(), c.err);
-        }
+        } catch (const rt::RuntimeError& e) { EXPECT_EQ(e.number(), c.err); }
     }
 }
 
@@ -201,9 +199,7 @@ TEST_F(Drawing, PictureLoadedAgainFollowsItsFile) {
     auto errorof = [&] {
         try {
             LoadPicture(file);
-        } catch (const rt::RuntimeError& e) {
-            return e.number();
-        }
+        } catch (const rt::RuntimeError& e) { return e.number(); }
         return 0;
     };
     write(0x0000FF);
@@ -272,11 +268,11 @@ TEST_F(Drawing, RasterOperationsArePixelwise) {
         std::uint32_t rop;
         Color s, d, want;
     } cases[] = {
-        {SRCCOPY, 0x123456, 0xABCDEF, 0x123456},     {SRCPAINT, 0x0F0F00, 0x00F0F0, 0x0FFFF0},
-        {SRCAND, 0x0F0F00, 0x00FFF0, 0x000F00},      {SRCINVERT, 0xFF00FF, 0x0F0F0F, 0xF00FF0},
-        {NOTSRCCOPY, 0x00FF00, 0x123456, 0xFF00FF},  {SRCERASE, 0x00FFFF, 0x0F0F0F, 0x00F0F0},
-        {MERGEPAINT, 0xFFFF00, 0x000012, 0x0000FF},  {NOTSRCERASE, 0xF00000, 0x0F0000, 0x00FFFF},
-        {DSTINVERT, 0x000000, 0x00FF00, 0xFF00FF},   {BLACKNESS, 0x123456, 0x654321, 0x000000},
+        {SRCCOPY, 0x123456, 0xABCDEF, 0x123456},    {SRCPAINT, 0x0F0F00, 0x00F0F0, 0x0FFFF0},
+        {SRCAND, 0x0F0F00, 0x00FFF0, 0x000F00},     {SRCINVERT, 0xFF00FF, 0x0F0F0F, 0xF00FF0},
+        {NOTSRCCOPY, 0x00FF00, 0x123456, 0xFF00FF}, {SRCERASE, 0x00FFFF, 0x0F0F0F, 0x00F0F0},
+        {MERGEPAINT, 0xFFFF00, 0x000012, 0x0000FF}, {NOTSRCERASE, 0xF00000, 0x0F0000, 0x00FFFF},
+        {DSTINVERT, 0x000000, 0x00FF00, 0xFF00FF},  {BLACKNESS, 0x123456, 0x654321, 0x000000},
         {WHITENESS, 0x123456, 0x654321, 0xFFFFFF},
     };
     for (const Case& c : cases) {

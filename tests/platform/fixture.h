@@ -46,15 +46,11 @@ struct Headed : ::testing::Test {
         F* r = f.get();
         auto box = std::make_shared<std::unique_ptr<Form>>(std::move(f));
         auto task = [this, box] { app->show(std::move(*box)); };
-        if (!h->running())
-            h->start(task);
-        else
-            h->run(task);
+        if (!h->running()) h->start(task);
+        else h->run(task);
         return *r;
     }
-    ~Headed() override {
-        h->stop();
-    }
+    ~Headed() override { h->stop(); }
 };
 
 // The program's `wait`: lets ms pass while pumping events.

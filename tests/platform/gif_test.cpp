@@ -2,12 +2,12 @@
 // decoder gives, and leaves every other GIF to it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -138,11 +138,10 @@ TEST(PlainGif, DecodesAsTheGeneralDecoderDoes) {
         bool clearfull;
     };
     const Case cases[] = {
-        {"one", 1, 1, 8, 1, false},
-        {"small-table", 37, 23, 2, 3, false},
-        {"noise", 300, 200, 8, 1, false},    // the table fills and is used full
-        {"cleared", 300, 200, 8, 1, true},   // cleared when full
-        {"runs", 640, 480, 4, 50, false},    // long strings
+        {"one", 1, 1, 8, 1, false},        {"small-table", 37, 23, 2, 3, false},
+        {"noise", 300, 200, 8, 1, false},   // the table fills and is used full
+        {"cleared", 300, 200, 8, 1, true},  // cleared when full
+        {"runs", 640, 480, 4, 50, false},   // long strings
     };
     for (const Case& c : cases) {
         Gif g;

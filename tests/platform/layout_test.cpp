@@ -40,9 +40,9 @@ TEST_F(Layout, HitsGoToTheTopmostShownEnabledControl) {
         const char* want;
     } cases[] = {
         {10, 10, "command(0)"}, {60, 10, "command(1)"},  // later label above earlier one
-        {60, 50, "pic"},        {45, 45, "pic"},          // windowed above windowless
-        {5, 120, "Image1"},     {135, 95, "inner"},       // frame child, relative position
-        {179, 95, "inner"},     {185, 95, "Image1"},      // clipped to its frame
+        {60, 50, "pic"},        {45, 45, "pic"},         // windowed above windowless
+        {5, 120, "Image1"},     {135, 95, "inner"},      // frame child, relative position
+        {179, 95, "inner"},     {185, 95, "Image1"},     // clipped to its frame
         {125, 120, "Frame1"},
     };
     for (const Case& c : cases) EXPECT_EQ(at(c.x, c.y), c.want) << c.x << "," << c.y;
@@ -58,7 +58,7 @@ TEST_F(Layout, HitsGoToTheTopmostShownEnabledControl) {
     pic.Enabled(true);
     pic.Visible(false);
     EXPECT_EQ(at(45, 45), "Image1");  // command(0) went beneath the image with ZOrder 1
-    frame.Enabled(false);  // disables what it holds
+    frame.Enabled(false);             // disables what it holds
     EXPECT_EQ(at(135, 95), "Image1");
     EXPECT_FALSE(inner.active());
     frame.Enabled(true);

@@ -81,7 +81,10 @@ TEST_F(Lifecycle, RunTimeErrorLeavesEveryRunningHandler) {
     f->unload = [&] { saved = true; };
     t.Tick = [&](int) { rt::raise(9); };
     TestForm& form = show(std::move(f));
-    h->run([&] { t.Interval(50); t.Enabled(false); });
+    h->run([&] {
+        t.Interval(50);
+        t.Enabled(false);
+    });
     h->run([&] { t.Enabled(true); });
     EXPECT_TRUE(h->click(l));
     EXPECT_FALSE(after);

@@ -58,9 +58,9 @@ TEST_F(Lunge, TheLastPictureIsTheOneEveryStepWouldLeave) {
         int x0, y0, x1, y1;
     };
     const Case cases[] = {
-        {120, 40, 420, 40},   // the screen's own places
-        {150, 40, 260, 60},   // overlapping, one lower
-        {-60, 500, 680, -30}, // partly off the picture
+        {120, 40, 420, 40},    // the screen's own places
+        {150, 40, 260, 60},    // overlapping, one lower
+        {-60, 500, 680, -30},  // partly off the picture
     };
     for (const Case& c : cases)
         for (int kind : {1, 2})

@@ -75,10 +75,10 @@ TEST_F(Media, NoDoneForAnIdleDeviceOrAFailedOpen) {
         std::string file;
         std::vector<const char*> cmds;
     } cases[] = {
-        {"", {"Close", "Open", "Play", "Close"}},          // no file name: nothing opens
+        {"", {"Close", "Open", "Play", "Close"}},  // no file name: nothing opens
         {"", {"Open", "Prev", "Play"}},
-        {"missing", {"Close", "Open", "Prev", "Play"}},   // a file that cannot be opened
-        {"tune", {"Open", "Close"}},                      // opened, never played
+        {"missing", {"Close", "Open", "Prev", "Play"}},  // a file that cannot be opened
+        {"tune", {"Open", "Close"}},                     // opened, never played
         {"tune", {"Close", "Close"}},
     };
     for (const Case& c : cases) {

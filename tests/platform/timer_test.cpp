@@ -26,7 +26,7 @@ TEST_F(Timers, PeriodIsRoundedUpToWholeSystemTicks) {
         int interval;
         std::size_t persecond;
         std::uint32_t first;
-    } cases[] = {{1, 64, 16}, {3, 64, 16}, {10, 64, 16}, {15, 64, 16}, {16, 32, 32},
+    } cases[] = {{1, 64, 16},  {3, 64, 16},  {10, 64, 16},  {15, 64, 16},   {16, 32, 32},
                  {31, 32, 32}, {32, 21, 47}, {100, 9, 110}, {1000, 1, 1000}};
     for (const Case& c : cases) {
         h->run([&] { timer->Interval(c.interval); });  // starts the period at a whole second
@@ -105,8 +105,8 @@ TEST_F(Timers, OtherWindowsTimersTickUnderAModalDialog) {
     EXPECT_FALSE(returned);
     ticks.clear();
     h->advance(1000);
-    EXPECT_EQ(ticks.size(), 9u);          // the clock behind the dialog runs
-    EXPECT_FALSE(h->click(open));         // but its window takes no input
+    EXPECT_EQ(ticks.size(), 9u);   // the clock behind the dialog runs
+    EXPECT_FALSE(h->click(open));  // but its window takes no input
     EXPECT_FALSE(h->closebox(*form));
     EXPECT_TRUE(h->click(*done));
     EXPECT_TRUE(returned);

@@ -9,9 +9,7 @@ template <class F>
 int errorof(F&& f) {
     try {
         f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
+    } catch (const RuntimeError& e) { return e.number(); }
     return 0;
 }
 }  // namespace
@@ -23,7 +21,11 @@ TEST(Cells, OverflowStopsWithError6) {
     I16 b = -32768;
     EXPECT_EQ(errorof([&] { b -= 1; }), ErrOverflow);
     EXPECT_EQ(errorof([&] { b *= -1; }), ErrOverflow);
-    EXPECT_EQ(errorof([&] { I16 c = 40000; (void)c; }), ErrOverflow);
+    EXPECT_EQ(errorof([&] {
+                  I16 c = 40000;
+                  (void)c;
+              }),
+              ErrOverflow);
     I16 d = 100;
     d = d * 300;  // arithmetic in int, checked at the store
     EXPECT_EQ(d, 30000);

@@ -17,16 +17,14 @@ struct Case {
 
 TEST(IntDiv, TakesTheQuotientDown) {
     const Case cases[] = {
-        {7, 2, 3},     {-7, 2, -4},   {6, 2, 3},       {-6, 2, -3},     {0, 2, 0},        {-1, 2, -1},
-        {1, 2, 0},     {-3, 2, -2},   {7, -2, -4},     {-7, -2, 3},     {0, -5, 0},       {99, 100, 0},
-        {-99, 100, -1}, {-100, 100, -1}, {-101, 100, -2}, {32767, 2, 16383}, {-32768, 2, -16384},
-        {-32768, 5, -6554}, {2448, 7, 349}, {-30, 25, -2},
+        {7, 2, 3},         {-7, 2, -4},         {6, 2, 3},          {-6, 2, -3},     {0, 2, 0},
+        {-1, 2, -1},       {1, 2, 0},           {-3, 2, -2},        {7, -2, -4},     {-7, -2, 3},
+        {0, -5, 0},        {99, 100, 0},        {-99, 100, -1},     {-100, 100, -1}, {-101, 100, -2},
+        {32767, 2, 16383}, {-32768, 2, -16384}, {-32768, 5, -6554}, {2448, 7, 349},  {-30, 25, -2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rt::floordiv(c.a, c.d), c.q) << c.a << " / " << c.d;
-        if (c.d == 2) {
-            EXPECT_EQ(rt::halve(c.a), c.q) << "half of " << c.a;
-        }
+        if (c.d == 2) { EXPECT_EQ(rt::halve(c.a), c.q) << "half of " << c.a; }
     }
     static_assert(rt::floordiv(-7, 2) == -4 && rt::halve(-3) == -2, "usable in constant expressions");
 }
@@ -48,9 +46,7 @@ TEST(IntDiv, AgreesWithTheGamesEarlierDivisions) {
             ASSERT_EQ(q, corrected(a, d)) << a << " / " << d;
             ASSERT_EQ(q, real(a, d)) << a << " / " << d;
             ASSERT_EQ(q, rt::Int(static_cast<double>(a) / static_cast<double>(d))) << a << " / " << d;
-            if (d == 2) {
-                ASSERT_EQ(rt::halve(a), negated(a)) << a;
-            }
+            if (d == 2) { ASSERT_EQ(rt::halve(a), negated(a)) << a; }
         }
     }
 }
@@ -59,9 +55,7 @@ TEST(IntDiv, ByZeroIsTheDivisionError) {
     try {
         (void)rt::floordiv(5, 0);
         FAIL() << "no error";
-    } catch (const rt::RuntimeError& e) {
-        EXPECT_EQ(e.number(), rt::ErrDivByZero);
-    }
+    } catch (const rt::RuntimeError& e) { EXPECT_EQ(e.number(), rt::ErrDivByZero); }
 }
 
 }  // namespace

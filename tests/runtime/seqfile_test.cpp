@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "runtime/errors.h"
 #include "runtime/seqfile.h"
@@ -39,9 +39,7 @@ template <class F>
 RuntimeError errorof(F&& f) {
     try {
         f();
-    } catch (const RuntimeError& e) {
-        return e;
-    }
+    } catch (const RuntimeError& e) { return e; }
     return RuntimeError(0, "no error");
 }
 
@@ -76,10 +74,22 @@ TEST_F(SeqFile, DroppedValuesMayBeTexts) {
 }
 
 TEST_F(SeqFile, NumberErrors) {
-    struct Case { const char* text; int err; int value; } cases[] = {
-        {"32767", 0, 32767}, {"-32768", 0, -32768}, {" 12 ", 0, 12}, {"\"7\"", 0, 7}, {"2.5", 0, 2},
-        {"32768", ErrOverflow, 0}, {"-32769", ErrOverflow, 0}, {"1e9", ErrOverflow, 0},
-        {"abc", ErrTypeMismatch, 0}, {"12x", ErrTypeMismatch, 0}, {"\"炎\"", ErrTypeMismatch, 0},
+    struct Case {
+        const char* text;
+        int err;
+        int value;
+    } cases[] = {
+        {"32767", 0, 32767},
+        {"-32768", 0, -32768},
+        {" 12 ", 0, 12},
+        {"\"7\"", 0, 7},
+        {"2.5", 0, 2},
+        {"32768", ErrOverflow, 0},
+        {"-32769", ErrOverflow, 0},
+        {"1e9", ErrOverflow, 0},
+        {"abc", ErrTypeMismatch, 0},
+        {"12x", ErrTypeMismatch, 0},
+        {"\"炎\"", ErrTypeMismatch, 0},
     };
     for (auto& c : cases) {
         InputFile f(put(std::string("9,") + c.text));
@@ -126,7 +136,10 @@ TEST_F(SeqFile, OutputIsOneIntegerPerLineAndReplacesAtClose) {
     EXPECT_EQ(f.readint(), -5);
     EXPECT_EQ(f.readint(), 32767);
     EXPECT_TRUE(f.eof());
-    { OutputFile o(dir / "new.dat"); o.writeint(1); }  // the destructor closes
+    {
+        OutputFile o(dir / "new.dat");
+        o.writeint(1);
+    }  // the destructor closes
     EXPECT_EQ(slurp(dir / "new.dat"), "1\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
@@ -137,8 +150,7 @@ TEST_F(SeqFile, OutputInterruptedByAnErrorKeepsTheOldFile) {
         OutputFile o(p);
         o.writeint(9);
         rt::raise(ErrOverflow);
-    } catch (const RuntimeError&) {
-    }
+    } catch (const RuntimeError&) {}
     EXPECT_EQ(slurp(p), "1\r\n2\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }

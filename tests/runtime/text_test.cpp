@@ -12,9 +12,7 @@ namespace {
 int errorof(auto&& f) {
     try {
         f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
+    } catch (const RuntimeError& e) { return e.number(); }
     return 0;
 }
 
@@ -30,10 +28,13 @@ TEST(Text, StrAndCStr) {
 }
 
 TEST(Text, Val) {
-    struct Case { const char* s; double v; } cases[] = {
-        {"", 0}, {"abc", 0}, {"  42", 42}, {"\t-5", -5}, {"12abc", 12}, {"3.25x", 3.25},
-        {".5", 0.5}, {"5.", 5}, {"1e3", 1000}, {"1e", 1}, {"2E-1", 0.2}, {"1d2", 100},
-        {"+7", 7}, {"-", 0}, {"- 5", 0}, {"0009", 9}, {"1e-400", 0}, {"１２", 0},
+    struct Case {
+        const char* s;
+        double v;
+    } cases[] = {
+        {"", 0},     {"abc", 0}, {"  42", 42},  {"\t-5", -5}, {"12abc", 12}, {"3.25x", 3.25},
+        {".5", 0.5}, {"5.", 5},  {"1e3", 1000}, {"1e", 1},    {"2E-1", 0.2}, {"1d2", 100},
+        {"+7", 7},   {"-", 0},   {"- 5", 0},    {"0009", 9},  {"1e-400", 0}, {"１２", 0},
     };
     for (auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.s), c.v) << c.s;
     EXPECT_EQ(errorof([] { Val("1e400"); }), ErrOverflow);
@@ -42,9 +43,12 @@ TEST(Text, Val) {
 }
 
 TEST(Text, ValI16RoundsHalfToEvenAndChecks) {
-    struct Case { const char* s; int v; } cases[] = {
-        {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"-3.5", -4}, {"2.51", 3}, {"0.5", 0}, {"1.5", 2},
-        {"32767", 32767}, {"-32768", -32768}, {"32767.4", 32767}, {" 200", 200},
+    struct Case {
+        const char* s;
+        int v;
+    } cases[] = {
+        {"2.5", 2}, {"3.5", 4},       {"-2.5", -2},       {"-3.5", -4},       {"2.51", 3},   {"0.5", 0},
+        {"1.5", 2}, {"32767", 32767}, {"-32768", -32768}, {"32767.4", 32767}, {" 200", 200},
     };
     for (auto& c : cases) EXPECT_EQ(ValI16(c.s), c.v) << c.s;
     for (const char* s : {"32768", "-32769", "32767.5", "99999"})
@@ -78,17 +82,17 @@ TEST(Text, CharacterCountingSubstrings) {
     EXPECT_EQ(Mid(s, 5, 9), "炎");
     EXPECT_EQ(Mid(s, 6), "");
     EXPECT_EQ(Mid(s, 9, 1), "");
-    EXPECT_EQ("ani(" + Right("   " + Str(1), 3) + "," + Right("   " + Str(0), 1) + "," +
-                  Right("   " + Str(-12), 4) + ")",
-              "ani(  1,0, -12)");
+    EXPECT_EQ(
+        "ani(" + Right("   " + Str(1), 3) + "," + Right("   " + Str(0), 1) + "," + Right("   " + Str(-12), 4) + ")",
+        "ani(  1,0, -12)");
     EXPECT_EQ(errorof([&] { Left(s, -1); }), ErrInvalidCall);
     EXPECT_EQ(errorof([&] { Mid(s, 0); }), ErrInvalidCall);
     EXPECT_EQ(errorof([&] { Mid(s, 1, -1); }), ErrInvalidCall);
 }
 
 TEST(Text, Cp932RoundTrip) {
-    for (const char* s : {"", "abc,\"x\"", "　ブリムロックカードゲーム", "装備ＬＶ Ａ", "[ＱＺ ＭＮ]",
-                          "ＭＨＰ＞ＨＰ", "ST異常", "～－×", "\\~"}) {
+    for (const char* s : {"", "abc,\"x\"", "　ブリムロックカードゲーム", "装備ＬＶ Ａ", "[ＱＺ ＭＮ]", "ＭＨＰ＞ＨＰ",
+                          "ST異常", "～－×", "\\~"}) {
         std::string b = tocp932(s);
         EXPECT_EQ(fromcp932(b), s) << s;
     }
@@ -97,16 +101,27 @@ TEST(Text, Cp932RoundTrip) {
 }
 
 TEST(Text, Cp932BadBytesBecomeQuestionMarks) {
-    EXPECT_EQ(fromcp932("a\xa0" "b"), "a?b");  // 0xA0 is not a character
-    EXPECT_EQ(fromcp932("ab\x83"), "ab?");     // lead byte cut short
-    EXPECT_EQ(tocp932("a\xf0\x9f\x98\x80" "b"), "a?b");  // no such character in the code page
-    EXPECT_EQ(tocp932("a\xff" "b"), "a?b");   // not UTF-8
+    EXPECT_EQ(fromcp932("a\xa0"
+                        "b"),
+              "a?b");                       // 0xA0 is not a character
+    EXPECT_EQ(fromcp932("ab\x83"), "ab?");  // lead byte cut short
+    EXPECT_EQ(tocp932("a\xf0\x9f\x98\x80"
+                      "b"),
+              "a?b");  // no such character in the code page
+    EXPECT_EQ(tocp932("a\xff"
+                      "b"),
+              "a?b");  // not UTF-8
 }
 
 TEST(Errors, NumbersAndMessages) {
-    struct Case { int n; const char* m; } cases[] = {
-        {9, "インデックスが有効範囲にありません。"}, {6, "オーバーフローしました。"},
-        {53, "ファイルが見つかりません。"}, {62, "ファイルにこれ以上データがありません。"},
+    struct Case {
+        int n;
+        const char* m;
+    } cases[] = {
+        {9, "インデックスが有効範囲にありません。"},
+        {6, "オーバーフローしました。"},
+        {53, "ファイルが見つかりません。"},
+        {62, "ファイルにこれ以上データがありません。"},
         {13, "型が一致しません。"},
     };
     for (auto& c : cases) {

@@ -57,10 +57,8 @@ Run rundriver(const std::string& driver, const std::string& scriptfile, bool str
         dup2(fd[1], 1);
         close(fd[0]);
         close(fd[1]);
-        if (strict)
-            execl(driver.c_str(), driver.c_str(), "--strict", scriptfile.c_str(), static_cast<char*>(nullptr));
-        else
-            execl(driver.c_str(), driver.c_str(), scriptfile.c_str(), static_cast<char*>(nullptr));
+        if (strict) execl(driver.c_str(), driver.c_str(), "--strict", scriptfile.c_str(), static_cast<char*>(nullptr));
+        else execl(driver.c_str(), driver.c_str(), scriptfile.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fd[1]);
@@ -96,7 +94,10 @@ const json::Value* follow(const json::Value& root, const std::string& path, std:
     const json::Value* v = &root;
     std::size_t p = 0;
     auto index = [&](long long i) -> bool {
-        if (!v->isarray()) { why = "not an array before index " + std::to_string(i); return false; }
+        if (!v->isarray()) {
+            why = "not an array before index " + std::to_string(i);
+            return false;
+        }
         if (i < 0 || static_cast<std::size_t>(i) >= v->size()) {
             why = "index " + std::to_string(i) + " outside 0.." + std::to_string(v->size()) + "-1";
             return false;
@@ -107,18 +108,27 @@ const json::Value* follow(const json::Value& root, const std::string& path, std:
     auto number = [&](long long& out) -> bool {
         std::size_t b = p;
         while (p < path.size() && path[p] >= '0' && path[p] <= '9') ++p;
-        if (b == p) { why = "expected an index at " + path.substr(b); return false; }
+        if (b == p) {
+            why = "expected an index at " + path.substr(b);
+            return false;
+        }
         out = std::stoll(path.substr(b, p - b));
         return true;
     };
     while (p < path.size()) {
         char c = path[p];
-        if (c == '.') { ++p; continue; }
+        if (c == '.') {
+            ++p;
+            continue;
+        }
         if (c == '[') {
             ++p;
             long long i;
             if (!number(i)) return nullptr;
-            if (p >= path.size() || path[p] != ']') { why = "expected ']'"; return nullptr; }
+            if (p >= path.size() || path[p] != ']') {
+                why = "expected ']'";
+                return nullptr;
+            }
             ++p;
             if (!index(i)) return nullptr;
             continue;
@@ -129,8 +139,14 @@ const json::Value* follow(const json::Value& root, const std::string& path, std:
                 long long i;
                 if (!number(i)) return nullptr;
                 if (!index(i)) return nullptr;
-                if (p < path.size() && path[p] == ',') { ++p; continue; }
-                if (p < path.size() && path[p] == ')') { ++p; break; }
+                if (p < path.size() && path[p] == ',') {
+                    ++p;
+                    continue;
+                }
+                if (p < path.size() && path[p] == ')') {
+                    ++p;
+                    break;
+                }
                 why = "expected ',' or ')'";
                 return nullptr;
             }
@@ -139,9 +155,15 @@ const json::Value* follow(const json::Value& root, const std::string& path, std:
         std::size_t b = p;
         while (p < path.size() && path[p] != '.' && path[p] != '[' && path[p] != '(') ++p;
         std::string key = path.substr(b, p - b);
-        if (!v->isobject()) { why = "not an object before " + key; return nullptr; }
+        if (!v->isobject()) {
+            why = "not an object before " + key;
+            return nullptr;
+        }
         const json::Value* m = v->find(key);
-        if (!m) { why = "no member " + key; return nullptr; }
+        if (!m) {
+            why = "no member " + key;
+            return nullptr;
+        }
         v = m;
     }
     return v;
@@ -176,9 +198,7 @@ std::string expect(const json::Value& root, const std::string& what) {
     json::Value want;
     try {
         want = json::parse(rest);
-    } catch (const std::exception& e) {
-        return "bad VALUE " + rest + ": " + e.what();
-    }
+    } catch (const std::exception& e) { return "bad VALUE " + rest + ": " + e.what(); }
     auto fails = [&](const char* how) { return path + " is " + show(*v) + ", " + how + " " + rest; };
     if (op == "=") return *v == want ? "" : fails("expected");
     if (op == "!=") return *v != want ? "" : fails("expected anything but");
@@ -200,12 +220,13 @@ std::string expect(const json::Value& root, const std::string& what) {
     }
     if (op == "size") {
         if (!want.isnumber()) return "size takes a number";
-        double n = v->isstring() ? static_cast<double>(charcount(v->string()))
+        double n = v->isstring()                     ? static_cast<double>(charcount(v->string()))
                    : (v->isarray() || v->isobject()) ? static_cast<double>(v->size())
                                                      : -1;
         if (n < 0) return path + ": size of a scalar";
-        return n == want.number() ? "" : path + " has size " + std::to_string(static_cast<long long>(n)) +
-                                             ", expected " + rest;
+        return n == want.number()
+                   ? ""
+                   : path + " has size " + std::to_string(static_cast<long long>(n)) + ", expected " + rest;
     }
     return "unknown OP " + op;
 }
@@ -221,17 +242,14 @@ std::string pixel(const std::string& what) {
     try {
         bool hex = color.size() > 2 && (color.compare(0, 2, "&H") == 0 || color.compare(0, 2, "&h") == 0);
         want = hex ? std::stoll(color.substr(2), nullptr, 16) : std::stoll(color);
-    } catch (const std::exception&) {
-        return "bad COLOR " + color;
-    }
+    } catch (const std::exception&) { return "bad COLOR " + color; }
     platform::Bitmap b = platform::loadbitmap(file);
     if (b.empty()) return "cannot read the shot " + file;
     if (!b.inside(x, y)) return "(" + std::to_string(x) + "," + std::to_string(y) + ") is outside " + file;
     long long got = b.color(x, y);
     if (got == want) return "";
     char buf[96];
-    std::snprintf(buf, sizeof buf, "pixel (%d,%d) of %s is &H%06llX, expected &H%06llX", x, y, file.c_str(), got,
-                  want);
+    std::snprintf(buf, sizeof buf, "pixel (%d,%d) of %s is &H%06llX, expected &H%06llX", x, y, file.c_str(), got, want);
     return buf;
 }
 
@@ -291,8 +309,7 @@ int main(int argc, char** argv) {
         try {
             auto c = script::parseline(text[i], static_cast<int>(i + 1));
             if (c && (c->op == script::Op::Dump || c->op == script::Op::Shot)) std::remove(c->text.c_str());
-        } catch (const script::SyntaxError&) {
-        }
+        } catch (const script::SyntaxError&) {}
     }
 
     Run run = rundriver(argv[1], argv[2], strict);
@@ -306,7 +323,7 @@ int main(int argc, char** argv) {
     const std::string scriptdir = std::filesystem::path(argv[2]).parent_path().string();
     int wantexit = 0;
     std::vector<std::string> wantout;
-    std::string dumpfile;  // the latest dump above the current line
+    std::string dumpfile;               // the latest dump above the current line
     std::map<std::string, int> dumped;  // file -> line of its dump
     std::map<std::string, json::Value> loaded;
     std::map<std::string, bool> checked;
@@ -325,7 +342,10 @@ int main(int argc, char** argv) {
             std::string why = sameshot(rest, scriptdir);
             if (!why.empty()) fail(ln, why);
         } else if (startswith(l, "#expect", rest)) {
-            if (dumpfile.empty()) { fail(ln, "#expect before any dump"); continue; }
+            if (dumpfile.empty()) {
+                fail(ln, "#expect before any dump");
+                continue;
+            }
             if (!loaded.count(dumpfile)) {
                 std::ifstream f(dumpfile, std::ios::binary);
                 std::stringstream fs;

@@ -140,7 +140,8 @@ protected:
         {
             script::Driver d(out, folder, [this](app::Game& g) {
                 g.addscreen("testmain", [this](data::Module1&) { return std::make_unique<testmain>(seen); });
-                g.addscreen("testdialog", [](data::Module1&) { return std::make_unique<testdialog>(); }, true);
+                g.addscreen(
+                    "testdialog", [](data::Module1&) { return std::make_unique<testdialog>(); }, true);
                 g.addscreen("hidemain", [](data::Module1&) { return std::make_unique<hidemain>(); });
                 g.adddump("test", "testmain", [this](platform::Form&, json::Value& v) {
                     v["clicks"] = seen.clicks;
@@ -157,9 +158,7 @@ protected:
             status = d.run(cmds);
         }
         rt::unfixseed();
-        if (wantstatus >= 0) {
-            EXPECT_EQ(status, wantstatus) << out.str();
-        }
+        if (wantstatus >= 0) { EXPECT_EQ(status, wantstatus) << out.str(); }
         return out.str();
     }
 
@@ -177,21 +176,21 @@ protected:
 };
 
 TEST_F(Driving, InputReachesHandlersOrIsRefusedWithALine) {
-    std::string out = run(
-        "folder @/game\n"
-        "show testmain\n"
-        "click testmain.Command1(0)\n"
-        "click testmain.Command1(1)\n"
-        "click testmain.pic\n"
-        "click testmain.nothing\n"
-        "click testmain.Command1\n"
-        "click testmain.pic(2)\n"
-        "click elsewhere\n"
-        "type testmain.Text1 12a\\b3\n"
-        "key testmain.card(0) 40 1\n"
-        "set enemy 3\n"
-        "set config(9) 1\n"
-        "dump @/out.json\n");
+    std::string out =
+        run("folder @/game\n"
+            "show testmain\n"
+            "click testmain.Command1(0)\n"
+            "click testmain.Command1(1)\n"
+            "click testmain.pic\n"
+            "click testmain.nothing\n"
+            "click testmain.Command1\n"
+            "click testmain.pic(2)\n"
+            "click elsewhere\n"
+            "type testmain.Text1 12a\\b3\n"
+            "key testmain.card(0) 40 1\n"
+            "set enemy 3\n"
+            "set config(9) 1\n"
+            "dump @/out.json\n");
     EXPECT_EQ(out,
               "line 4: click testmain.Command1(1): takes nothing (disabled)\n"
               "line 5: click testmain.pic: takes nothing (hidden)\n"
@@ -216,17 +215,17 @@ TEST_F(Driving, InputReachesHandlersOrIsRefusedWithALine) {
 }
 
 TEST_F(Driving, SetWritesAScreensPartWhileItsWindowIsOpen) {
-    std::string out = run(
-        "folder @/game\n"
-        "set test.clicks 4\n"
-        "show testmain\n"
-        "set test.clicks 3000000000\n"
-        "set test.clicks(1) 4\n"
-        "set test.nosuch 4\n"
-        "set other.clicks 4\n"
-        "set test.clicks 4\n"
-        "click testmain.Command1(0)\n"
-        "dump @/set.json\n");
+    std::string out =
+        run("folder @/game\n"
+            "set test.clicks 4\n"
+            "show testmain\n"
+            "set test.clicks 3000000000\n"
+            "set test.clicks(1) 4\n"
+            "set test.nosuch 4\n"
+            "set other.clicks 4\n"
+            "set test.clicks 4\n"
+            "click testmain.Command1(0)\n"
+            "dump @/set.json\n");
     EXPECT_EQ(out,
               "line 2: set test.clicks 4: no open window testmain (test.* is its state)\n"
               "line 4: set test.clicks 3000000000: does not fit 32 bits: 3000000000\n"
@@ -317,16 +316,16 @@ TEST_F(Driving, WaitRunsTimersAndMediaOnTheVirtualClock) {
 }
 
 TEST_F(Driving, ModalDialogBlocksItsOwnerButNotItsTimers) {
-    std::string out = run(
-        "folder @/game\n"
-        "show testmain\n"
-        "click testmain.Command2\n"
-        "click testmain.Command1(0)\n"
-        "closebox testmain\n"
-        "wait 500\n"
-        "dump @/modal.json\n"
-        "click testdialog.OK\n"
-        "dump @/after.json\n");
+    std::string out =
+        run("folder @/game\n"
+            "show testmain\n"
+            "click testmain.Command2\n"
+            "click testmain.Command1(0)\n"
+            "closebox testmain\n"
+            "wait 500\n"
+            "dump @/modal.json\n"
+            "click testdialog.OK\n"
+            "dump @/after.json\n");
     EXPECT_EQ(out,
               "line 4: click testmain.Command1(0): takes nothing (blocked by a modal window)\n"
               "line 5: closebox testmain: takes nothing (blocked by a modal window)\n");
@@ -339,40 +338,42 @@ TEST_F(Driving, ModalDialogBlocksItsOwnerButNotItsTimers) {
 }
 
 TEST_F(Driving, StopsEndTheRunWithTheirLineAndStatus) {
-    std::string out = run(
-        "folder @/game\n"
-        "show testmain\n"
-        "click testmain.Command3\n"
-        "click testmain.Command1(0)\n",
-        3);
+    std::string out =
+        run("folder @/game\n"
+            "show testmain\n"
+            "click testmain.Command3\n"
+            "click testmain.Command1(0)\n",
+            3);
     EXPECT_EQ(out, "stopped: 9 インデックスが有効範囲にありません。\n");
     EXPECT_EQ(seen.clicks, 0);
-    out = run(
-        "folder @/game\n"
-        "show testmain\n"
-        "click testmain.Command4\n"
-        "click testmain.Command1(0)\n",
-        4);
+    out =
+        run("folder @/game\n"
+            "show testmain\n"
+            "click testmain.Command4\n"
+            "click testmain.Command1(0)\n",
+            4);
     EXPECT_EQ(out, "stopped: silent\n");
 }
 
 TEST_F(Driving, OrderOfTheProgramsLife) {
-    std::string out = run(
-        "click testmain\n"
-        "wait 10\n"
-        "show nosuch\n"
-        "show testdialog\n"
-        "folder @\n"
-        "show testdialog\n"
-        "click testdialog.OK\n"
-        "click testdialog.OK\n"
-        "dump @/end.json\n");
+    std::string out =
+        run("click testmain\n"
+            "wait 10\n"
+            "show nosuch\n"
+            "show testdialog\n"
+            "folder @\n"
+            "show testdialog\n"
+            "click testdialog.OK\n"
+            "click testdialog.OK\n"
+            "dump @/end.json\n");
     EXPECT_EQ(out,
               "line 1: click testmain: the program has not started (start or show first)\n"
               "line 2: wait 10: the program has not started (start or show first)\n"
               "line 3: show nosuch: no screen named nosuch\n"
-              "line 5: folder " + root.string() + ": the program folder is set before the first screen\n"
-              "line 8: click testdialog.OK: the program has ended\n");
+              "line 5: folder " +
+                  root.string() +
+                  ": the program folder is set before the first screen\n"
+                  "line 8: click testdialog.OK: the program has ended\n");
     EXPECT_EQ(load("end.json")["forms"], json::Value::array());
 }
 

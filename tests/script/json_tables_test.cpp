@@ -23,9 +23,15 @@ TEST(Json, WriteThenParseGivesTheSameValue) {
 }
 
 TEST(Json, BytesThatAreNotUtf8BecomeReplacementCharacters) {
-    std::string text = json::write(json::Value(std::string("a\xff\x82" "b\xe3\x81")));
-    EXPECT_EQ(text, "\"a\xef\xbf\xbd\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd\"\n");
-    EXPECT_EQ(json::parse(text).string(), "a\xef\xbf\xbd\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd");
+    std::string text =
+        json::write(json::Value(std::string("a\xff\x82"
+                                            "b\xe3\x81")));
+    EXPECT_EQ(text,
+              "\"a\xef\xbf\xbd\xef\xbf\xbd"
+              "b\xef\xbf\xbd\xef\xbf\xbd\"\n");
+    EXPECT_EQ(json::parse(text).string(),
+              "a\xef\xbf\xbd\xef\xbf\xbd"
+              "b\xef\xbf\xbd\xef\xbf\xbd");
 }
 
 TEST(Json, ParseRejectsBadText) {
@@ -71,11 +77,11 @@ TEST_F(Tables, SetWritesOneCellOrSaysWhyNot) {
         {"carddata", {5, 0}, "-32768", true},
         {"carddata", {5, 1}, "+32767", true},
         {"deckname", {2}, "デッキ 2", true},
-        {"carddata", {5, 0}, "32768", false},   // does not fit
-        {"carddata", {5, 0}, "1.5", false},     // not whole
+        {"carddata", {5, 0}, "32768", false},  // does not fit
+        {"carddata", {5, 0}, "1.5", false},    // not whole
         {"carddata", {5, 0}, "", false},
-        {"carddata", {585, 0}, "1", false},     // out of range
-        {"carddata", {5}, "1", false},          // wrong dimensions
+        {"carddata", {585, 0}, "1", false},  // out of range
+        {"carddata", {5}, "1", false},       // wrong dimensions
         {"enemy", {1}, "1", false},
         {"config", {}, "1", false},
         {"nosuch", {}, "1", false},

@@ -51,9 +51,7 @@ TEST(ScriptParser, GoodLines) {
         EXPECT_EQ(c->text, g.text);
         EXPECT_EQ(c->number, g.number);
         EXPECT_EQ(c->shift, g.shift);
-        if (g.op == Op::RandomClicks) {
-            EXPECT_EQ(c->seed, 7u);
-        }
+        if (g.op == Op::RandomClicks) { EXPECT_EQ(c->seed, 7u); }
     }
 }
 
@@ -89,50 +87,50 @@ TEST(ScriptParser, BlankAndCommentLinesAreNothing) {
 
 TEST(ScriptParser, BadLinesAreSyntaxErrors) {
     const char* bad[] = {
-        "clack titlemain",                 // unknown command
-        "Click titlemain",                 // commands are lower case
-        "click",                           // no target
-        "click titlemain.",                // no control after the dot
-        "click titlemain(3)",              // index without a control
-        "click vexmain.card(",             // unclosed index
-        "click vexmain.card(x)",           // index not a number
-        "click vexmain.card(-1)",          // negative index
-        "click vexmain.card(5) extra",     // trailing text
-        "click vex-main",                  // bad name
-        "dblclick vexmain",                // needs a control
-        "key deckmain.card(3)",            // no key code
-        "key deckmain.card(3) 65536",      // key code out of range
-        "key deckmain.card(3) 40 8",       // shift out of range
-        "key deckmain.card(3) 40 1 2",     // trailing text
-        "type configmain.Text1",           // no text
-        "type configmain.Text1 ",          // empty text
-        "type configmain.Text1 a\\q",      // unknown escape
-        "type configmain.Text1 a\\",       // escape at the end
-        "wait",                            // no time
-        "wait -5",                         // negative
-        "wait 10ms",                       // unit attached
-        "seed x",                          // not a number
-        "seed 18446744073709551616",       // too big
-        "start now",                       // start takes nothing
-        "show",                            // no form
-        "show titlemain.titlepic",         // a control
-        "closebox configmain.Command1",    // a control
-        "shot vexmain",                    // no file
-        "dump",                            // no file
-        "folder",                          // no folder
-        "set",                             // nothing
-        "set enemy",                       // no value
-        "set config(3 1",                  // unclosed
-        "set config() 1",                  // empty index list
-        "set carddata(5,) 1",              // missing index
-        "set carddata(1,2,3,4) 1",         // too many
-        "set config(3)1",                  // no blank before the value
-        "randomclicks",                    // no count
-        "randomclicks 100",                // no seed
-        "randomclicks x 1",                // count not a number
-        "randomclicks 100 -1",             // negative seed
-        "set battle. 1",                   // no field after the dot
-        "set battle.unit.x(0) 1",          // one dot at most
+        "clack titlemain",               // unknown command
+        "Click titlemain",               // commands are lower case
+        "click",                         // no target
+        "click titlemain.",              // no control after the dot
+        "click titlemain(3)",            // index without a control
+        "click vexmain.card(",           // unclosed index
+        "click vexmain.card(x)",         // index not a number
+        "click vexmain.card(-1)",        // negative index
+        "click vexmain.card(5) extra",   // trailing text
+        "click vex-main",                // bad name
+        "dblclick vexmain",              // needs a control
+        "key deckmain.card(3)",          // no key code
+        "key deckmain.card(3) 65536",    // key code out of range
+        "key deckmain.card(3) 40 8",     // shift out of range
+        "key deckmain.card(3) 40 1 2",   // trailing text
+        "type configmain.Text1",         // no text
+        "type configmain.Text1 ",        // empty text
+        "type configmain.Text1 a\\q",    // unknown escape
+        "type configmain.Text1 a\\",     // escape at the end
+        "wait",                          // no time
+        "wait -5",                       // negative
+        "wait 10ms",                     // unit attached
+        "seed x",                        // not a number
+        "seed 18446744073709551616",     // too big
+        "start now",                     // start takes nothing
+        "show",                          // no form
+        "show titlemain.titlepic",       // a control
+        "closebox configmain.Command1",  // a control
+        "shot vexmain",                  // no file
+        "dump",                          // no file
+        "folder",                        // no folder
+        "set",                           // nothing
+        "set enemy",                     // no value
+        "set config(3 1",                // unclosed
+        "set config() 1",                // empty index list
+        "set carddata(5,) 1",            // missing index
+        "set carddata(1,2,3,4) 1",       // too many
+        "set config(3)1",                // no blank before the value
+        "randomclicks",                  // no count
+        "randomclicks 100",              // no seed
+        "randomclicks x 1",              // count not a number
+        "randomclicks 100 -1",           // negative seed
+        "set battle. 1",                 // no field after the dot
+        "set battle.unit.x(0) 1",        // one dot at most
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
@@ -151,9 +149,7 @@ TEST(ScriptParser, ScriptCountsLinesIncludingCommentsAndBlanks) {
     try {
         script::parse(in);
         FAIL() << "accepted";
-    } catch (const script::SyntaxError& e) {
-        EXPECT_EQ(e.line(), 6);
-    }
+    } catch (const script::SyntaxError& e) { EXPECT_EQ(e.line(), 6); }
     std::istringstream ok("start\n# x\nwait 100\n");
     auto cmds = script::parse(ok);
     ASSERT_EQ(cmds.size(), 2u);

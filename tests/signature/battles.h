@@ -3,6 +3,7 @@
 // and hashed.
 #pragma once
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/json.h"
 #include "battle/flow/vexmain.h"

@@ -57,11 +57,13 @@ TEST_F(Settings, TypingPassesOnlyDigitsAndBackspaceAndSavingWritesTheSave) {
 }
 
 TEST_F(Settings, SavedSpeedsAreOneToNineThousandNineHundredNinetyNine) {
-    struct Case { const char* text; int stored; };
+    struct Case {
+        const char* text;
+        int stored;
+    };
     // Typed texts, then texts put in other than by typing.
-    const Case cases[] = {{"", 1},        {"0000", 1},    {"9999", 9999}, {"0042", 42},
-                          {"99999", 9999}, {"-5", 1},     {"12.5", 12},   {"13.5", 14},
-                          {"abc", 1},     {" 7x", 7},     {"1e9", 9999},  {"9999.6", 9999}};
+    const Case cases[] = {{"", 1},      {"0000", 1},  {"9999", 9999}, {"0042", 42}, {"99999", 9999}, {"-5", 1},
+                          {"12.5", 12}, {"13.5", 14}, {"abc", 1},     {" 7x", 7},   {"1e9", 9999},   {"9999.6", 9999}};
     for (const Case& c : cases) EXPECT_EQ(data::speedvalue(c.text), c.stored) << c.text;
 
     open({300, 20, 0, 0, 0});
@@ -90,10 +92,8 @@ TEST_F(Settings, CancelAndTheCloseBoxChangeNothing) {
         open({500, 30, 0, 1, 1});
         h->type(text(0), "\b\b\b1");
         h->click(option(2));
-        if (closebox)
-            ASSERT_TRUE(h->closebox(*app->form("configmain")));
-        else
-            press(1);
+        if (closebox) ASSERT_TRUE(h->closebox(*app->form("configmain")));
+        else press(1);
         EXPECT_EQ(app->form("configmain"), nullptr);
         expectconfig({500, 30, 0, 1, 1});
         EXPECT_EQ(readbytes(dir / "usecard.dat"), before);

@@ -30,12 +30,12 @@ TEST(Roster, EveryDeckHasAPlayerCardAndFiftyValidCards) {
 TEST(Roster, RowsByClassPlayerCardAndRewards) {
     auto m = std::make_unique<Module1>();
     data::setenemy(*m);
-    struct Row { int klass, player, win, l1, l2, l3, draw; };
-    const Row rows[9] = {{0, 81, 4, 15, 30, 0, 2},    {1, 162, 6, 15, 30, 45, 3},
-                         {8, 415, 6, 15, 30, 45, 10}, {2, 244, 7, 15, 30, 45, 4},
-                         {3, 1, 7, 15, 30, 45, 4},    {6, 332, 8, 12, 24, 36, 4},
-                         {4, 2, 8, 12, 24, 36, 4},    {5, 163, 11, 10, 20, 30, 5},
-                         {7, 584, 20, 10, 20, 20, 10}};
+    struct Row {
+        int klass, player, win, l1, l2, l3, draw;
+    };
+    const Row rows[9] = {{0, 81, 4, 15, 30, 0, 2},   {1, 162, 6, 15, 30, 45, 3},  {8, 415, 6, 15, 30, 45, 10},
+                         {2, 244, 7, 15, 30, 45, 4}, {3, 1, 7, 15, 30, 45, 4},    {6, 332, 8, 12, 24, 36, 4},
+                         {4, 2, 8, 12, 24, 36, 4},   {5, 163, 11, 10, 20, 30, 5}, {7, 584, 20, 10, 20, 20, 10}};
     for (int r = 0; r <= 8; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(m->enemydata(r, 10), rows[r].klass);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "common/scratch.h"
 
@@ -59,10 +59,10 @@ inline void writewords(const fs::path& p, const std::vector<int>& w) {
 
 // One save layout: where the digit keys and the scrambled region lie.
 struct Layout {
-    int bpos;        // position of B
-    int keys;        // first digit key (keys .. keys + B - 1)
-    int datawords;   // words of the three copies
-    int base;        // digit base
+    int bpos;       // position of B
+    int keys;       // first digit key (keys .. keys + B - 1)
+    int datawords;  // words of the three copies
+    int base;       // digit base
     int terminator;
 };
 inline constexpr Layout kUsecard{403, 404, 1752, 100, 10000};

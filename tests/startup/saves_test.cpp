@@ -56,9 +56,7 @@ TEST_F(Saves, UsecardFileHasTheLayoutOfTheFormat) {
         ASSERT_EQ(f.size(), static_cast<std::size_t>(b + 405 + a * k));
         EXPECT_EQ(f.back(), 10000);
         for (std::size_t p = 0; p + 1 < f.size(); ++p) {
-            if (shifted(kUsecard, b, p)) {
-                EXPECT_LT(f[p], 100) << p;
-            }
+            if (shifted(kUsecard, b, p)) { EXPECT_LT(f[p], 100) << p; }
             EXPECT_NE(f[p], 10000) << p;
         }
         // Plain words, readable as they stand.
@@ -101,9 +99,7 @@ TEST_F(Saves, DeckFileHasTheLayoutOfTheFormat) {
         EXPECT_EQ(f[201], 5);
         EXPECT_EQ(f[202], 84);
         for (std::size_t p = 0; p + 1 < f.size(); ++p) {
-            if (shifted(kDeck, b, p)) {
-                ASSERT_LT(f[p], 1000) << p;
-            }
+            if (shifted(kDeck, b, p)) { ASSERT_LT(f[p], 1000) << p; }
         }
         std::vector<int> w = decode(kDeck, f);
         for (int d = 0; d <= 15; ++d)
@@ -276,10 +272,10 @@ TEST_F(Saves, ValuesOutsideTheirRangeReadAsDefaults) {
     data::saveusecard(*m, dir.path());
     const std::vector<int> good = readwords(dir / "usecard.dat");
     // Word, value and the low word of a speed (-1: as saved).
-    struct { int pos, value, low; } cases[] = {{203, 17, -1}, {203, -1, -1}, {204, 0, 0},
-                                               {204, 100, 0}, {204, -1, 99}, {206, 0, 0},
-                                               {206, 327, 67}, {208, 2, -1}, {209, -1, -1},
-                                               {210, 32767, -1}};
+    struct {
+        int pos, value, low;
+    } cases[] = {{203, 17, -1}, {203, -1, -1},  {204, 0, 0},  {204, 100, 0}, {204, -1, 99},
+                 {206, 0, 0},   {206, 327, 67}, {208, 2, -1}, {209, -1, -1}, {210, 32767, -1}};
     for (auto c : cases) {
         SCOPED_TRACE(c.pos);
         std::vector<int> f = good;
@@ -291,10 +287,10 @@ TEST_F(Saves, ValuesOutsideTheirRangeReadAsDefaults) {
         int want[5] = {m->config(0), m->config(1), m->config(2), m->config(3), m->config(4)};
         int wantdeck = m->usedeck;
         switch (c.pos) {
-        case 203: wantdeck = 0; break;
-        case 204: want[0] = 200; break;
-        case 206: want[1] = 10; break;
-        default: want[c.pos - 206] = 0;
+            case 203: wantdeck = 0; break;
+            case 204: want[0] = 200; break;
+            case 206: want[1] = 10; break;
+            default: want[c.pos - 206] = 0;
         }
         EXPECT_EQ(r->usedeck, wantdeck);
         for (int e = 0; e <= 4; ++e) EXPECT_EQ(r->config(e), want[e]) << e;
@@ -307,7 +303,11 @@ TEST_F(Saves, DamagedFilesStopWithAnErrorNamingTheFile) {
     data::savedeck(*m, dir.path());
     const std::string usecard = readbytes(dir / "usecard.dat");
     const std::string deck = readbytes(dir / "deck.dat");
-    struct Case { const char* file; std::string bytes; int error; };
+    struct Case {
+        const char* file;
+        std::string bytes;
+        int error;
+    };
     const Case cases[] = {
         {"usecard.dat", usecard.substr(0, usecard.size() - 7), rt::ErrPastEnd},
         {"usecard.dat", "13\r\nabc\r\n10000\r\n", rt::ErrTypeMismatch},
@@ -322,10 +322,8 @@ TEST_F(Saves, DamagedFilesStopWithAnErrorNamingTheFile) {
         writebytes(dir / c.file, c.bytes);
         auto r = std::make_unique<Module1>();
         try {
-            if (std::string(c.file) == "usecard.dat")
-                data::loadusecard(*r, dir.path());
-            else
-                data::loaddeck(*r, dir.path());
+            if (std::string(c.file) == "usecard.dat") data::loadusecard(*r, dir.path());
+            else data::loaddeck(*r, dir.path());
             ADD_FAILURE() << "no error";
         } catch (const rt::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << e.what();
@@ -385,21 +383,15 @@ TEST_F(Saves, AFileLongerThanASaveCanBeStopsWithoutBeingReadOn) {
         writebytes(dir / "usecard.dat", usecard);
         writebytes(dir / "deck.dat", deck);
         fs::remove(dir / c.file);
-        if (c.bytes.empty())
-            fs::create_symlink("/dev/zero", dir / c.file);
-        else
-            writebytes(dir / c.file, c.bytes);
+        if (c.bytes.empty()) fs::create_symlink("/dev/zero", dir / c.file);
+        else writebytes(dir / c.file, c.bytes);
         auto r = std::make_unique<Module1>();
         try {
-            if (std::string(c.file) == "usecard.dat")
-                data::loadusecard(*r, dir.path());
-            else
-                data::loaddeck(*r, dir.path());
+            if (std::string(c.file) == "usecard.dat") data::loadusecard(*r, dir.path());
+            else data::loaddeck(*r, dir.path());
             EXPECT_EQ(c.error, 0) << "no error";
-            if (std::string(c.file) == "usecard.dat")
-                EXPECT_TRUE(r->usecard == m->usecard);
-            else
-                EXPECT_TRUE(r->deck == m->deck);
+            if (std::string(c.file) == "usecard.dat") EXPECT_TRUE(r->usecard == m->usecard);
+            else EXPECT_TRUE(r->deck == m->deck);
         } catch (const rt::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
@@ -413,9 +405,11 @@ TEST_F(Saves, APlayerCardOutsideSlotZeroReadsAsNoCard) {
     m->carddata(2, 0) = data::KindPlayer;
     m->carddata(5, 0) = data::KindMonster;
     // Deck, slot, the card stored there and the card read back.
-    struct { int deck, slot, stored, read; } cases[] = {
-        {0, 0, 1, 1},   {0, 1, 2, 0},    {0, 2, 5, 5},   {0, 50, 1, 0},
-        {7, 0, 2, 2},   {7, 25, 2, 0},   {15, 0, 5, 5},  {15, 49, 584, 584},
+    struct {
+        int deck, slot, stored, read;
+    } cases[] = {
+        {0, 0, 1, 1}, {0, 1, 2, 0},  {0, 2, 5, 5},  {0, 50, 1, 0},
+        {7, 0, 2, 2}, {7, 25, 2, 0}, {15, 0, 5, 5}, {15, 49, 584, 584},
     };
     std::vector<int> d = plainwords(kDeck, 16, 17, 3);
     for (auto c : cases)
@@ -432,8 +426,8 @@ TEST_F(Saves, TheNewFileTakesTheModeOfTheFileItselfNeverWiderThanTheUmask) {
     // What stands at usecard.dat before the save, and the mode of the new file.
     struct Case {
         const char* what;
-        int mode;             // of the old file (or of the link's target)
-        const char* link;     // a symbolic link to this, or null
+        int mode;          // of the old file (or of the link's target)
+        const char* link;  // a symbolic link to this, or null
         int want;
     };
     const Case cases[] = {

@@ -13,8 +13,7 @@ using namespace startuptest;
 std::map<int, int> startercounts() {
     std::map<int, int> n;
     for (int c : {1, 2, 6, 16, 17, 47, 53, 61, 63, 71, 85, 91, 95, 121, 152, 206}) n[c] = 1;
-    for (int c : {8, 11, 12, 22, 31, 36, 37, 39, 51, 55, 77, 115, 126, 174, 183, 187, 189, 196})
-        n[c] = 2;
+    for (int c : {8, 11, 12, 22, 31, 36, 37, 39, 51, 55, 77, 115, 126, 174, 183, 187, 189, 196}) n[c] = 2;
     return n;
 }
 
@@ -209,10 +208,8 @@ TEST_F(Screens, ClickDuringThePrologueShowsTheTitleAndOnlyThePictureLeaves) {
         h->advance(125 * 7);  // line 0 shows
         ASSERT_TRUE(t->Label1[0]->Visible());
         ASSERT_FALSE(h->click(t->titlepic));  // hidden: takes nothing
-        if (onlabel)
-            ASSERT_TRUE(h->click(*t->Label1[0]));
-        else
-            ASSERT_TRUE(h->click(*t));
+        if (onlabel) ASSERT_TRUE(h->click(*t->Label1[0]));
+        else ASSERT_TRUE(h->click(*t));
         EXPECT_EQ(t->titlestate, 1);
         EXPECT_EQ(t->titletick, 9);  // the loop counter of the hiding
         EXPECT_TRUE(t->titlepic.Visible());
@@ -254,9 +251,8 @@ TEST_F(Screens, TitleTuneStartsThroughTheDoneEventAndRepeatsUntilTheTitleIsLeft)
             if (e.form == "titlemain" && e.control == "MMControl1") s.push_back(e.command + " " + e.filename);
         return s;
     };
-    const std::vector<std::string> first = {
-        "close ",          "Open " + tune, "play " + tune, "close " + tune,
-        "Close " + tune, "Open " + tune, "Prev " + tune, "Play " + tune};
+    const std::vector<std::string> first = {"close ",        "Open " + tune, "play " + tune, "close " + tune,
+                                            "Close " + tune, "Open " + tune, "Prev " + tune, "Play " + tune};
     EXPECT_EQ(log(), first);
     EXPECT_EQ(h->playing().size(), 1u);
 
@@ -332,9 +328,7 @@ TEST_F(Screens, ANewGameKeepsEverySaveThereAsABackupAndOverwritesNoBackup) {
         ASSERT_FALSE(app->ended()) << app->ending().detail;
         expectstartergame(*m);
         for (int k = 0; k < 2; ++k)
-            if (!c.kept[k].empty()) {
-                EXPECT_EQ(readbytes(dir.path() / c.kept[k]), saves[k]) << c.kept[k];
-            }
+            if (!c.kept[k].empty()) { EXPECT_EQ(readbytes(dir.path() / c.kept[k]), saves[k]) << c.kept[k]; }
         for (const auto& [name, bytes] : older) EXPECT_EQ(readbytes(dir.path() / name), bytes) << name;
         int backups = 0;
         for (const auto& e : fs::directory_iterator(dir.path()))
@@ -368,8 +362,8 @@ TEST_F(Screens, ANewGameKeepsEverySaveThereAsABackupAndOverwritesNoBackup) {
 TEST_F(Screens, TheTemporariesOfASaveCutShortGoBeforeAnyFileIsRead) {
     // Names of a save's temporary file go; names that only look alike stay.
     const char* stale[] = {"usecard.dat.AbC123", "deck.dat.x9Y8z7", "deck.dat.000000"};
-    const char* kept[] = {"usecard.dat.bak", "usecard.dat.bak.2", "usecard.dat.ABCDE", "usecard.dat.ABCDEFG",
-                          "usecard.dat.AB-DEF", "card0.dat.ABCDEF", "usecard.datXABCDEF", "xusecard.dat.ABCDEF"};
+    const char* kept[] = {"usecard.dat.bak",    "usecard.dat.bak.2", "usecard.dat.ABCDE",  "usecard.dat.ABCDEFG",
+                          "usecard.dat.AB-DEF", "card0.dat.ABCDEF",  "usecard.datXABCDEF", "xusecard.dat.ABCDEF"};
     for (const char* f : stale) writebytes(dir.path() / f, "12\r\n");
     for (const char* f : kept) writebytes(dir.path() / f, "12\r\n");
     fs::create_directory(dir / "deck.dat.QWERTY");

@@ -58,9 +58,7 @@ struct Sheet {
         s << ": " << what;
         throw InputError(s.str());
     }
-    const std::string& cell(const Row& r, const std::string& column) const {
-        return r.cells[index.at(column)];
-    }
+    const std::string& cell(const Row& r, const std::string& column) const { return r.cells[index.at(column)]; }
 };
 
 std::vector<std::string> splittabs(const std::string& line) {
@@ -79,7 +77,11 @@ bool validutf8(const std::string& s) {
     std::size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 0 : c >= 0xC2 && c < 0xE0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : c >= 0xF0 && c < 0xF5 ? 3 : 9;
+        std::size_t n = c < 0x80                ? 0
+                        : c >= 0xC2 && c < 0xE0 ? 1
+                        : (c & 0xF0) == 0xE0    ? 2
+                        : c >= 0xF0 && c < 0xF5 ? 3
+                                                : 9;
         if (n == 9 || (n > 0 && i + n >= s.size())) return false;
         for (std::size_t k = 1; k <= n; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -126,8 +128,8 @@ Sheet readsheet(const std::string& file, const std::vector<std::string>& columns
         if (lines[n].empty()) sh.fail(r.line, "", "empty line");
         r.cells = splittabs(lines[n]);
         if (r.cells.size() != sh.header.size())
-            sh.fail(r.line, "", std::to_string(r.cells.size()) + " cells where the header has " +
-                                    std::to_string(sh.header.size()));
+            sh.fail(r.line, "",
+                    std::to_string(r.cells.size()) + " cells where the header has " + std::to_string(sh.header.size()));
         sh.rows.push_back(std::move(r));
     }
     return sh;
@@ -147,9 +149,7 @@ int number(const Sheet& sh, const Row& r, const std::string& column) {
 void text(rt::SeqWriter& w, const Sheet& sh, const Row& r, const std::string& column) {
     try {
         w.text(sh.cell(r, column));
-    } catch (const rt::SeqValueError& e) {
-        sh.fail(r.line, column, e.what());
-    }
+    } catch (const rt::SeqValueError& e) { sh.fail(r.line, column, e.what()); }
 }
 
 int recordno(const Sheet& sh, const Row& r, int upper, std::set<int>& seen) {
@@ -169,12 +169,18 @@ struct AbilityNumber {
 };
 
 constexpr AbilityNumber kAbilityNumbers[] = {
-    {"timing", data::abtiming},     {"wt", data::abwt},
-    {"costdisplay", data::abcostdisplay}, {"response_wt", data::abresponsewt},
-    {"cutin", data::abcutin},       {"target", data::abtarget},
-    {"sacrifice", data::absacrifice}, {"counter", data::abcounter},
-    {"scope", data::abscope},       {"kind", data::abkind},
-    {"cpu_restrict", data::abcpurestrict}, {"unused", data::abunused},
+    {"timing", data::abtiming},
+    {"wt", data::abwt},
+    {"costdisplay", data::abcostdisplay},
+    {"response_wt", data::abresponsewt},
+    {"cutin", data::abcutin},
+    {"target", data::abtarget},
+    {"sacrifice", data::absacrifice},
+    {"counter", data::abcounter},
+    {"scope", data::abscope},
+    {"kind", data::abkind},
+    {"cpu_restrict", data::abcpurestrict},
+    {"unused", data::abunused},
 };
 
 constexpr bool incolumnorder() {
@@ -218,43 +224,69 @@ struct CardColumn {
 };
 
 const CardColumn kCardColumns[] = {
-    {"lv", Unit, data::clv},                {"hp", Unit, data::chp},
-    {"special_ability", Unit, data::cspecial}, {"at", Unit, data::cat},
-    {"equip_lv", Unit, data::cequiplv},     {"ability1", Unit, data::cability1},
-    {"ability2", Unit, data::cability2},    {"type1", Unit, data::ctype1},
-    {"type2", Unit, data::ctype2},          {"type3", Unit, data::ctype3},
-    {"type4", Unit, data::ctype4},          {"need_fire", Unit, data::cneedfire},
-    {"need_water", Unit, data::cneedwater}, {"need_wind", Unit, data::cneedwind},
-    {"need_earth", Unit, data::cneedearth}, {"need_light", Unit, data::cneedlight},
-    {"need_dark", Unit, data::cneeddark},   {"sacrifice", Unit, data::csacrifice},
-    {"res_fire", Unit, data::cresfire},     {"res_ice", Unit, data::cresice},
-    {"res_thunder", Unit, data::cresthunder}, {"res_wind", Unit, data::creswind},
-    {"res_water", Unit, data::creswater},   {"res_earth", Unit, data::cresearth},
-    {"res_holy", Unit, data::cresholy},     {"res_poison", Unit, data::crespoison},
-    {"res_dark", Unit, data::cresdark},     {"res_death", Unit, data::cresdeath},
-    {"res_ailment", Unit, data::cresailment}, {"res_effect", Unit, data::creseffect},
-    {"slot", Equip, data::cslot},           {"setkind", Set, data::csetkind},
-    {"throwable", Use | Equip, data::cthrowable}, {"effect", Use, data::ceffect},
-    {"cost", Equip | Set, data::ccost},     {"subtype", Use, data::csubtype},
-    {"equip_req", Equip, data::cequipreq},  {"at_bonus", Equip, data::catbonus},
-    {"hp_bonus", Equip, data::chpbonus},    {"no_player", Use, data::cnoplayer},
-    {"sword_class", Use, data::cswordclass}, {"restrict1", Equip, data::crestrict1},
-    {"restrict2", Equip, data::crestrict2}, {"restrict3", Equip, data::crestrict3},
-    {"restrict4", Equip, data::crestrict4}, {"sword_at", Use, data::cswordat},
-    {"sword_ability", Use, data::cswordability}, {"grant1", Equip | Set, data::cgrant1},
-    {"grant2", Equip | Set, data::cgrant2}, {"treasure", Use | Equip, data::ctreasure},
-    {"series", All, data::cseries},         {"rarity", All, data::crarity},
+    {"lv", Unit, data::clv},
+    {"hp", Unit, data::chp},
+    {"special_ability", Unit, data::cspecial},
+    {"at", Unit, data::cat},
+    {"equip_lv", Unit, data::cequiplv},
+    {"ability1", Unit, data::cability1},
+    {"ability2", Unit, data::cability2},
+    {"type1", Unit, data::ctype1},
+    {"type2", Unit, data::ctype2},
+    {"type3", Unit, data::ctype3},
+    {"type4", Unit, data::ctype4},
+    {"need_fire", Unit, data::cneedfire},
+    {"need_water", Unit, data::cneedwater},
+    {"need_wind", Unit, data::cneedwind},
+    {"need_earth", Unit, data::cneedearth},
+    {"need_light", Unit, data::cneedlight},
+    {"need_dark", Unit, data::cneeddark},
+    {"sacrifice", Unit, data::csacrifice},
+    {"res_fire", Unit, data::cresfire},
+    {"res_ice", Unit, data::cresice},
+    {"res_thunder", Unit, data::cresthunder},
+    {"res_wind", Unit, data::creswind},
+    {"res_water", Unit, data::creswater},
+    {"res_earth", Unit, data::cresearth},
+    {"res_holy", Unit, data::cresholy},
+    {"res_poison", Unit, data::crespoison},
+    {"res_dark", Unit, data::cresdark},
+    {"res_death", Unit, data::cresdeath},
+    {"res_ailment", Unit, data::cresailment},
+    {"res_effect", Unit, data::creseffect},
+    {"slot", Equip, data::cslot},
+    {"setkind", Set, data::csetkind},
+    {"throwable", Use | Equip, data::cthrowable},
+    {"effect", Use, data::ceffect},
+    {"cost", Equip | Set, data::ccost},
+    {"subtype", Use, data::csubtype},
+    {"equip_req", Equip, data::cequipreq},
+    {"at_bonus", Equip, data::catbonus},
+    {"hp_bonus", Equip, data::chpbonus},
+    {"no_player", Use, data::cnoplayer},
+    {"sword_class", Use, data::cswordclass},
+    {"restrict1", Equip, data::crestrict1},
+    {"restrict2", Equip, data::crestrict2},
+    {"restrict3", Equip, data::crestrict3},
+    {"restrict4", Equip, data::crestrict4},
+    {"sword_at", Use, data::cswordat},
+    {"sword_ability", Use, data::cswordability},
+    {"grant1", Equip | Set, data::cgrant1},
+    {"grant2", Equip | Set, data::cgrant2},
+    {"treasure", Use | Equip, data::ctreasure},
+    {"series", All, data::cseries},
+    {"rarity", All, data::crarity},
 };
 
 unsigned kindgroup(int kind) {
     switch (kind) {
-    case data::KindCharacter:
-    case data::KindMonster:
-    case data::KindPlayer: return Unit;
-    case data::KindUse: return Use;
-    case data::KindEquip: return Equip;
-    case data::KindSet: return Set;
-    default: return 0;
+        case data::KindCharacter:
+        case data::KindMonster:
+        case data::KindPlayer: return Unit;
+        case data::KindUse: return Use;
+        case data::KindEquip: return Equip;
+        case data::KindSet: return Set;
+        default: return 0;
     }
 }
 

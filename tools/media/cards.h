@@ -11,18 +11,18 @@
 namespace media {
 
 struct CardRow {
-  int no = 0;
-  int kind = 0;  // 0 character, 1 monster, 2 use card, 3 equipment, 4 set card, 9 player card
-  int picture = 0;
-  std::string name;
-  int lv = 0, hp = 0, at = 0;
-  int types[4] = {0, 0, 0, 0};
-  int rarity = 0;
-  int subtype = -1;  // use cards: subtype 0..22 when the table has it
-  int slot = -1;     // equipment slot 1..4, or a set card's set kind 1..3, when the table has it
-  int wt = -1;       // WT cost of equipment and set cards when known
-  int atBonus = 0, hpBonus = 0;  // equipment
-  bool hasBonus = false;
+    int no = 0;
+    int kind = 0;  // 0 character, 1 monster, 2 use card, 3 equipment, 4 set card, 9 player card
+    int picture = 0;
+    std::string name;
+    int lv = 0, hp = 0, at = 0;
+    int types[4] = {0, 0, 0, 0};
+    int rarity = 0;
+    int subtype = -1;              // use cards: subtype 0..22 when the table has it
+    int slot = -1;                 // equipment slot 1..4, or a set card's set kind 1..3, when the table has it
+    int wt = -1;                   // WT cost of equipment and set cards when known
+    int atBonus = 0, hpBonus = 0;  // equipment
+    bool hasBonus = false;
 };
 
 // Reads the table; on failure returns false with a message.
@@ -37,13 +37,12 @@ std::map<int, const CardRow*> picturesToDraw(const std::vector<CardRow>& rows);
 // colour of a player card without an element, 0 none.
 bool cardElements(const CardRow& c, int& e1, int& e2);
 
-Canvas drawBigCard(const CardRow& c);    // 200 x 200
-Canvas drawSlotCard(const CardRow& c);   // 95 x 78
+Canvas drawBigCard(const CardRow& c);   // 200 x 200
+Canvas drawSlotCard(const CardRow& c);  // 95 x 78
 
 // Writes image/cNNN.dat and image/dNNN.dat (PNG) for every picture number,
 // on `threads` threads, and removes card pictures of numbers no longer used.
-bool writeCardPictures(const std::vector<CardRow>& rows, const std::string& imageDir, int threads,
-                       std::string& error);
+bool writeCardPictures(const std::vector<CardRow>& rows, const std::string& imageDir, int threads, std::string& error);
 
 std::string pictureName(char prefix, int number);  // "c090.dat"
 

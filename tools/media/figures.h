@@ -10,13 +10,13 @@
 namespace media {
 
 struct Figure {
-  Shape body;             // the dark silhouette
-  Shape accent;           // glowing parts: orbs, blades, halos
-  Shape veil;             // translucent parts: insect and fairy wings
-  std::vector<Vec> eyes;  // glowing eyes
-  float eyeR = 1.6f;
-  bool emblem = false;    // an object drawn in light colours, not a silhouette
-  bool grounded = true;   // stands on the ground line (gets a shadow)
+    Shape body;             // the dark silhouette
+    Shape accent;           // glowing parts: orbs, blades, halos
+    Shape veil;             // translucent parts: insect and fairy wings
+    std::vector<Vec> eyes;  // glowing eyes
+    float eyeR = 1.6f;
+    bool emblem = false;   // an object drawn in light colours, not a silhouette
+    bool grounded = true;  // stands on the ground line (gets a shadow)
 };
 
 // The figure of a card: by kind, types, subtype or slot, and card number.

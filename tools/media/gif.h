@@ -9,16 +9,15 @@
 namespace media {
 
 struct Palette {
-  std::vector<uint8_t> rgb;  // 3 bytes per entry, up to 256 entries
-  int size() const { return int(rgb.size() / 3); }
-  int add(uint8_t r, uint8_t g, uint8_t b);  // index of the new entry (or of an equal one)
-  int nearest(int r, int g, int b) const;
+    std::vector<uint8_t> rgb;  // 3 bytes per entry, up to 256 entries
+    int size() const { return int(rgb.size() / 3); }
+    int add(uint8_t r, uint8_t g, uint8_t b);  // index of the new entry (or of an equal one)
+    int nearest(int r, int g, int b) const;
 };
 
 // The GIF file bytes of an indexed picture (index per pixel, rows top to bottom).
 std::vector<uint8_t> encodeGif(int width, int height, const std::vector<uint8_t>& indices, const Palette& pal);
-bool writeGif(const std::string& path, int width, int height, const std::vector<uint8_t>& indices,
-              const Palette& pal);
+bool writeGif(const std::string& path, int width, int height, const std::vector<uint8_t>& indices, const Palette& pal);
 
 // Adds up to `count` entries to `pal` chosen by median cut over the colours of
 // `rgb` (3 bytes per pixel) inside the given rectangles only.

@@ -10,8 +10,8 @@ namespace media {
 
 // The file names written into the image folder, and their sizes.
 struct ScreenFile {
-  const char* name;
-  int width, height;
+    const char* name;
+    int width, height;
 };
 extern const ScreenFile kScreenFiles[5];
 

@@ -15,19 +15,19 @@ void setFontFiles(const std::string& proportional, const std::string& fixed);
 bool fontsAvailable(std::string* error);
 
 struct Mask {
-  int w = 0, h = 0;
-  std::vector<float> a;
-  float at(int x, int y) const { return (x < 0 || y < 0 || x >= w || y >= h) ? 0.f : a[y * w + x]; }
+    int w = 0, h = 0;
+    std::vector<float> a;
+    float at(int x, int y) const { return (x < 0 || y < 0 || x >= w || y >= h) ? 0.f : a[y * w + x]; }
 };
 
 struct TextStyle {
-  int size = 12;
-  bool fixed = false;  // the fixed-pitch face instead of the proportional one
-  bool bold = false;
-  Rgb color{1, 1, 1};
-  float outline = 0;  // width of a dark outline around the glyphs, 0 for none
-  Rgb outlineColor{0, 0, 0};
-  float shadow = 0;  // offset of a drop shadow, 0 for none
+    int size = 12;
+    bool fixed = false;  // the fixed-pitch face instead of the proportional one
+    bool bold = false;
+    Rgb color{1, 1, 1};
+    float outline = 0;  // width of a dark outline around the glyphs, 0 for none
+    Rgb outlineColor{0, 0, 0};
+    float shadow = 0;  // offset of a drop shadow, 0 for none
 };
 
 // The text as an alpha mask (UTF-8; empty text gives an empty mask).

@@ -1,7 +1,7 @@
 #include "battle/combat/action.h"
 
-#include "battle/rules/ask.h"
 #include "battle/combat/power.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/summon.h"
 #include "battle/view/board.h"
@@ -65,8 +65,8 @@ void beginaction(Battle& b) {
                 // Both hits aim at the target chosen with the action, or at
                 // the other side's player card; the strike draws the real
                 // target of each.
-                const int aim = b.pendingslot(0) > 0 ? static_cast<int>(b.pendingslot(0))
-                                                     : playerslot(1 - b.actplayer) + 1;
+                const int aim =
+                    b.pendingslot(0) > 0 ? static_cast<int>(b.pendingslot(0)) : playerslot(1 - b.actplayer) + 1;
                 for (int e = 0; e <= 1; ++e) {
                     b.pendingslot(e) = aim;
                     b.pendingability(e) = 555;

@@ -88,11 +88,15 @@ void unitdeath(Battle& b, int slot) {
     }
     // Crystals stay with the place for the next unit, unless this unit takes them.
     switch (code()) {
-        case 0: case 1: case 6: case 7: case 8: case 9:
+        case 0:
+        case 1:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
             if (has(b, slot, 395)) b.slotstate(slot, sscrystals) = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     // On-death abilities.
     if (code() == 0 || code() == 1) {

@@ -30,9 +30,7 @@ void failure(Battle& b) {
     commonexit(b);
 }
 
-bool stailmentresisted(Battle& b, int side) {
-    return ask::resist(b, b.actslot(1 - side), elailment) != resistnormal;
-}
+bool stailmentresisted(Battle& b, int side) { return ask::resist(b, b.actslot(1 - side), elailment) != resistnormal; }
 
 bool steffectresisted(Battle& b) {
     int r = 0;

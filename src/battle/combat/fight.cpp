@@ -1,9 +1,9 @@
 #include "battle/combat/fight.h"
 
-#include "battle/rules/ask.h"
 #include "battle/combat/cutin.h"
-#include "battle/rules/codes.h"
 #include "battle/combat/strike.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
 #include "battle/view/controls.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "battle/combat/death.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
-#include "battle/combat/death.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
 #include "runtime/intdiv.h"

@@ -51,12 +51,41 @@ int pickvalue(int card, int c10, int c20, int c30) {
 Base basepower(Battle& b, int ability, int u, int t) {
     auto at = [&] { return static_cast<long long>(ask::at(b, u)); };
     switch (ability) {
-        case 1: case 60: case 126: case 127: case 128: case 171: case 183: case 192: case 194: case 195:
-        case 407: case 417: case 419: case 436: case 440: case 469: case 476: case 478: case 479: case 491:
-        case 492: case 500: case 519: case 526: case 565: case 570: case 571: case 575: case 576: case 904:
-            return {at(), 0};
-        case 120: case 487: return {at() + 10, 0};
-        case 177: case 484: case 573: return {at() + 20, 0};
+        case 1:
+        case 60:
+        case 126:
+        case 127:
+        case 128:
+        case 171:
+        case 183:
+        case 192:
+        case 194:
+        case 195:
+        case 407:
+        case 417:
+        case 419:
+        case 436:
+        case 440:
+        case 469:
+        case 476:
+        case 478:
+        case 479:
+        case 491:
+        case 492:
+        case 500:
+        case 519:
+        case 526:
+        case 565:
+        case 570:
+        case 571:
+        case 575:
+        case 576:
+        case 904: return {at(), 0};
+        case 120:
+        case 487: return {at() + 10, 0};
+        case 177:
+        case 484:
+        case 573: return {at() + 20, 0};
         case 564: return {at() + 30, 0};
         case 424: return {at(), elthunder};
         case 429: {
@@ -65,7 +94,8 @@ Base basepower(Battle& b, int ability, int u, int t) {
         }
         case 494: return {at() + 5LL * b.gameflag(gfattackcards), 0};
         case 545: return {ask::at(b, t) - 5LL, eldark};
-        case 76: case 464: return {b.unit(u, uhp), 0};
+        case 76:
+        case 464: return {b.unit(u, uhp), 0};
         case 581: return {b.turncount * 2LL, 0};
         case 190: {
             const int turns = b.unit(u, uturns);
@@ -94,41 +124,74 @@ Base basepower(Battle& b, int ability, int u, int t) {
             return {20, elthunder};
 
         case 10: return {10, elfire};
-        case 11: case 446: return {20, elfire};
-        case 12: case 129: case 578: return {30, elfire};
+        case 11:
+        case 446: return {20, elfire};
+        case 12:
+        case 129:
+        case 578: return {30, elfire};
         case 483: return {15, elfire};
         case 13: return {10, elice};
-        case 14: case 485: return {20, elice};
-        case 15: case 186: case 593: return {30, elice};
+        case 14:
+        case 485: return {20, elice};
+        case 15:
+        case 186:
+        case 593: return {30, elice};
         case 16: return {10, elthunder};
         case 17: return {20, elthunder};
-        case 18: case 411: case 594: return {30, elthunder};
+        case 18:
+        case 411:
+        case 594: return {30, elthunder};
         case 95: return {20, elwind};
         case 524: return {15, elwater};
-        case 97: case 143: case 543: case 589: return {20, elwater};
-        case 139: case 401: return {10, elearth};
+        case 97:
+        case 143:
+        case 543:
+        case 589: return {20, elwater};
+        case 139:
+        case 401: return {10, elearth};
         case 522: return {20, elearth};
         case 412: return {30, elearth};
-        case 178: case 457: case 498: return {20, elholy};
-        case 34: case 458: return {40, elholy};
-        case 20: case 454: return {20, elpoison};
+        case 178:
+        case 457:
+        case 498: return {20, elholy};
+        case 34:
+        case 458: return {40, elholy};
+        case 20:
+        case 454: return {20, elpoison};
         case 472: return {10, eldark};
         case 19: return {0, elailment};
-        case 26: case 182: return {-10, elrecovery};
+        case 26:
+        case 182: return {-10, elrecovery};
         case 27: return {-20, elrecovery};
-        case 28: case 595: return {-30, elrecovery};
+        case 28:
+        case 595: return {-30, elrecovery};
         case 101: return {has(b, u, 361) ? -15 : -10, elrecovery};
         case 102: return {has(b, u, 361) ? -30 : -20, elrecovery};
         case 103: return {has(b, u, 361) ? -45 : -30, elrecovery};
         case 104: return {has(b, u, 361) ? -75 : -50, elrecovery};
 
-        case 55: case 68: case 111: case 124: case 425: case 438: case 587: return {10, 0};
+        case 55:
+        case 68:
+        case 111:
+        case 124:
+        case 425:
+        case 438:
+        case 587: return {10, 0};
         case 418: return {15, 0};
-        case 43: case 439: case 513: case 555: return {20, 0};
-        case 90: case 514: case 556: return {30, 0};
-        case 23: case 25: case 72: return {50, 0};
+        case 43:
+        case 439:
+        case 513:
+        case 555: return {20, 0};
+        case 90:
+        case 514:
+        case 556: return {30, 0};
+        case 23:
+        case 25:
+        case 72: return {50, 0};
         case 567: return {99, 0};
-        case 96: case 134: case 162: return {-20, 0};
+        case 96:
+        case 134:
+        case 162: return {-20, 0};
         default: return {0, 0};
     }
 }
@@ -199,9 +262,9 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
 
 // Target types and the acting unit's abilities that double a blow, in the
 // order they are tested.
-constexpr int slayers[][2] = {{typeinsect, 617},  {typemachine, 618}, {typeaquatic, 237}, {typebeast, 279},
-                              {typeflying, 369},  {typeearth, 288},   {typefire, 664},    {typewater, 665},
-                              {typewind, 666},    {typelight, 667},   {typedark, 664}};
+constexpr int slayers[][2] = {{typeinsect, 617}, {typemachine, 618}, {typeaquatic, 237}, {typebeast, 279},
+                              {typeflying, 369}, {typeearth, 288},   {typefire, 664},    {typewater, 665},
+                              {typewind, 666},   {typelight, 667},   {typedark, 664}};
 
 // Acting unit's types and the target's abilities that make a blow harmless.
 bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {

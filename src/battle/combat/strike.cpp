@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "battle/rules/ask.h"
-#include "battle/rules/codes.h"
 #include "battle/combat/cutin.h"
 #include "battle/combat/effects.h"
 #include "battle/combat/fighteffects.h"
 #include "battle/combat/power.h"
 #include "battle/combat/reactions.h"
+#include "battle/rules/ask.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/view/anitext.h"
 #include "runtime/intdiv.h"
@@ -184,8 +184,7 @@ void resolvestrike(Battle& b, int side) {
     }
 
     // The cut-in follows a pair that changed.
-    if (b.abilitydata(A(), abcutin) == 1 && b.g->config(cfgnocutin) == 0 && b.nodraw == 0 &&
-        (U() != u0 || T() != t0)) {
+    if (b.abilitydata(A(), abcutin) == 1 && b.g->config(cfgnocutin) == 0 && b.nodraw == 0 && (U() != u0 || T() != t0)) {
         fighterpicture(b, U(), 0);
         fighterpicture(b, T(), 200);
     }

@@ -119,7 +119,9 @@ void pageability(Battle& b, int direction) {
 void showability(Battle& b, int slot, int ability) {
     const int cost = b.abilitydata(ability, abwt);
     std::string costpart;
-    if (cost > 0) costpart = b.abilitydata(ability, abcostdisplay) == 0 ? "消費ＷＴ (" + rt::Str(cost) + ")" : "消費ＷＴ" + rt::Str(cost);
+    if (cost > 0)
+        costpart = b.abilitydata(ability, abcostdisplay) == 0 ? "消費ＷＴ (" + rt::Str(cost) + ")"
+                                                              : "消費ＷＴ" + rt::Str(cost);
     b.line = "<" + b.g->abilitytext(ability, 0) + "> " + timingword(b.abilitydata(ability, abtiming)) + costpart;
     showmessage(b, b.line);
     shortenmessage(b);

@@ -97,7 +97,8 @@ void abilityconditions(Battle& b, int slot) {
             if (b.slotstate(playerslot(T), 0) < 3) refuse(b, "プレイヤーの持つクリスタルが足りません");
             break;
         case 54:
-            if (b.gameflag(gfsummoned) > 0 || b.gameflag(gfequipped) == 1 || b.gameflag(gfcardused) == 1 || b.gameflag(gfacted) == 1)
+            if (b.gameflag(gfsummoned) > 0 || b.gameflag(gfequipped) == 1 || b.gameflag(gfcardused) == 1 ||
+                b.gameflag(gfacted) == 1)
                 refuse(b, "既に他の行動がなされています");
             break;
         case 61:

@@ -171,7 +171,9 @@ void markcode(Battle& b, int slot, int code) {
         case 73: m.both(typed(typewind)); break;
         case 75: m.both(typed(typemale)); break;
         case 44: m.both(when([&](int s) { return m.ready(s) && m.notself(s); })); break;
-        case 47: m.both(when([&](int s) { return m.type(s, typefire) || m.type(s, typewater) || m.type(s, typeearth); })); break;
+        case 47:
+            m.both(when([&](int s) { return m.type(s, typefire) || m.type(s, typewater) || m.type(s, typeearth); }));
+            break;
         case 48:
             m.both(when([&](int s) {
                 return b.unit(s, uweapon) > 0 || b.unit(s, uarmour) > 0 || b.unit(s, uaccessory) > 0 ||
@@ -197,13 +199,12 @@ void markcode(Battle& b, int slot, int code) {
             break;
         }
         case 67: m.both(when([&](int s) { return b.ailment(s, alsilence) > 0 && m.notself(s); })); break;
-        case 68:
-            m.both(when([&](int s) {
-                return ask::resist(b, s, eldeath) == resistnull && m.notself(s);
-            }));
-            break;
+        case 68: m.both(when([&](int s) { return ask::resist(b, s, eldeath) == resistnull && m.notself(s); })); break;
         case 69: m.places(T, when([&](int s) { return m.ready(s) && m.type(s, typewind) && m.notself(s); })); break;
-        case 74: m.both(when([&](int s) { return (b.effect(s, efshell) > 0 || b.effect(s, efprotect) > 0) && m.notself(s); })); break;
+        case 74:
+            m.both(
+                when([&](int s) { return (b.effect(s, efshell) > 0 || b.effect(s, efprotect) > 0) && m.notself(s); }));
+            break;
         case 76: m.both(when([&](int s) { return b.ailment(s, alpoison) > 0 && m.notself(s); })); break;
         case 90: {
             for (int s = 0; s <= 11; ++s) enablecard(b, s, true);
@@ -256,8 +257,8 @@ void checkability(Battle& b, int slot, int code) {
     for (int s = 0; s <= 11; ++s) {
         if (b.target(s) == 0) continue;
         const bool shielded = ask::has(b, s, 277);
-        if (b.unit(s, ucard) == 0 || b.actstatus(s, asjump) > 0 || b.effect(s, efinvisible) > 0 || b.effect(s, efamnesia) > 0 ||
-            shielded) {
+        if (b.unit(s, ucard) == 0 || b.actstatus(s, asjump) > 0 || b.effect(s, efinvisible) > 0 ||
+            b.effect(s, efamnesia) > 0 || shielded) {
             b.target(s) = 0;
         } else {
             framecard(b, s, kFrameYellow);

@@ -57,9 +57,7 @@ bool handlimit(Battle& b) {
 void cancelmode(Battle& b) {
     b.gameflag(gfspecialability) = 0;
     switch (static_cast<int>(b.mode)) {
-        case modecrystal:
-            markcrystal(b);
-            break;
+        case modecrystal: markcrystal(b); break;
         case modeability:
             resetcommands(b);
             b.mode = modemain;
@@ -74,8 +72,7 @@ void cancelmode(Battle& b) {
             b.mode = modemain;
             mycard_Click(b, b.selhand);
             break;
-        default:
-            break;
+        default: break;
     }
     if (b.fromhand > 0) {
         resetcommands(b);

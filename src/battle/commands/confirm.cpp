@@ -51,8 +51,8 @@ void confirmcmd(Battle& b) {
         case modemain:
             showmessage(b, "メインフェイズを終了　攻撃フェイズに移行します");
             if (b.turncount <= 3)
-                showmessage4(b, "３ターンが経過していないので攻撃フェイズおよび", "　防御フェイズは飛ばされて相手のターンに移行します",
-                             "", "");
+                showmessage4(b, "３ターンが経過していないので攻撃フェイズおよび",
+                             "　防御フェイズは飛ばされて相手のターンに移行します", "", "");
             showbutton(b, 0, capok);
             break;
         case modecrystal:

@@ -50,7 +50,8 @@ void attackphase(Battle& b) {
     for (int p = 0; p <= 5; ++p) {
         const int s = slotof(b.actplayer, p);
         if (ask::has(b, s, 328)) b.unit(s, uwait) = 1;
-        bool must = b.effect(s, efrunaway) > 0 || b.effect(s, efberserk) > 0 || ask::has(b, s, 263) || ask::has(b, s, 334);
+        bool must =
+            b.effect(s, efrunaway) > 0 || b.effect(s, efberserk) > 0 || ask::has(b, s, 263) || ask::has(b, s, 334);
         if (b.declared(p) > 0) {
             must = true;
             b.unit(s, uwait) = 0;
@@ -61,8 +62,8 @@ void attackphase(Battle& b) {
     drawfield(b);
     drawhand(b);
     resetcommands(b);
-    showmessage4(b, "攻撃（アタック）を行うユニットをクリックしてください", "枠の色が変化しているユニットがアタックに参加します", "",
-                 "");
+    showmessage4(b, "攻撃（アタック）を行うユニットをクリックしてください",
+                 "枠の色が変化しているユニットがアタックに参加します", "", "");
     b.endflag = anyready(b, b.turn) ? 0 : 10;
 }
 
@@ -96,7 +97,8 @@ void blockphase(Battle& b) {
     drawhand(b);
     resetcommands(b);
     showmessage4(b, "アタックをしてくる相手をクリックした後", "そのアタックを防御したいユニットをクリックしてください",
-                 "ユニットを囲む枠の色が同じユニット同士がバトルします", "防御ユニットを２度クリックするとキャンセルとなります");
+                 "ユニットを囲む枠の色が同じユニット同士がバトルします",
+                 "防御ユニットを２度クリックするとキャンセルとなります");
     b.endflag = attacks && anyready(b, b.turn) ? 0 : 10;
 }
 

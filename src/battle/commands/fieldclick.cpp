@@ -211,12 +211,13 @@ void attackclick(Battle& b, int slot) {
     if (ask::has(b, slot, 693)) refusal(b, "このユニットはアタックに参加できません");
     if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではアタックができません");
     if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
-    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1) refusal(b, "悪魔属性ユニットがいないためアタックできません");
+    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1)
+        refusal(b, "悪魔属性ユニットがいないためアタックできません");
 
     if (b.ng == 0) {
         b.attacker(k) = b.attacker(k) == 1 ? 0 : 1;
-        if (b.declared(k) > 0 || b.effect(slot, efrunaway) > 0 || b.effect(slot, efberserk) > 0 || ask::has(b, slot, 263) ||
-            ask::has(b, slot, 334))
+        if (b.declared(k) > 0 || b.effect(slot, efrunaway) > 0 || b.effect(slot, efberserk) > 0 ||
+            ask::has(b, slot, 263) || ask::has(b, slot, 334))
             b.attacker(k) = 1;
     }
     drawfield(b);
@@ -236,17 +237,22 @@ const char* blockrestriction(Battle& b, int a, int p, int v) {
         const int at = ask::at(b, v);
         if (at <= rt::halve(ask::at(b, a))) return "相手のＡＴの半分以下のユニットではブロックできません";
     }
-    if ((ask::has(b, a, 314) || plan == 427) && ask::lv(b, v) <= 20) return "ＬＶ２０以下のユニットではブロックできません";
-    if (ask::has(b, a, 342) && ask::typekeepng(b, a, typeflying) && !ask::typekeepng(b, v, typeflying)) return "飛行属性を持たないユニットではブロックできません";
-    if (plan == 417 && !ask::typekeepng(b, v, typefire) && !ask::typekeepng(b, v, typelight)) return "火属性か光属性を持たないユニットはブロックできない";
-    if (ask::has(b, a, 346) && (ask::typekeepng(b, v, typewind) || ask::typekeepng(b, v, typeearth))) return "風属性か土属性を持つユニットはブロックできない";
+    if ((ask::has(b, a, 314) || plan == 427) && ask::lv(b, v) <= 20)
+        return "ＬＶ２０以下のユニットではブロックできません";
+    if (ask::has(b, a, 342) && ask::typekeepng(b, a, typeflying) && !ask::typekeepng(b, v, typeflying))
+        return "飛行属性を持たないユニットではブロックできません";
+    if (plan == 417 && !ask::typekeepng(b, v, typefire) && !ask::typekeepng(b, v, typelight))
+        return "火属性か光属性を持たないユニットはブロックできない";
+    if (ask::has(b, a, 346) && (ask::typekeepng(b, v, typewind) || ask::typekeepng(b, v, typeearth)))
+        return "風属性か土属性を持つユニットはブロックできない";
     if (plan == 436) return "このアタックはブロックできません";
     if (ask::has(b, a, 658) && ask::typekeepng(b, v, typefire)) return "火属性ユニットではブロックできません";
     if (ask::has(b, a, 659) && ask::typekeepng(b, v, typewater)) return "水属性ユニットではブロックできません";
     if (ask::has(b, a, 660) && ask::typekeepng(b, v, typewind)) return "風属性ユニットではブロックできません";
     if (ask::has(b, a, 661) && ask::typekeepng(b, v, typeearth)) return "土属性ユニットではブロックできません";
     if (ask::has(b, a, 662) && ask::typekeepng(b, v, typelight)) return "光属性ユニットではブロックできません";
-    if ((ask::has(b, a, 663) || ask::has(b, a, 654)) && ask::typekeepng(b, v, typedark)) return "闇属性ユニットではブロックできません";
+    if ((ask::has(b, a, 663) || ask::has(b, a, 654)) && ask::typekeepng(b, v, typedark))
+        return "闇属性ユニットではブロックできません";
     if (ask::has(b, a, 682)) {
         if (ask::resist(b, v, eldeath) == resistnull) return "即死を無効化するユニットではブロックできません";
     }
@@ -270,7 +276,8 @@ void blockclick(Battle& b, int slot) {
     if (ask::has(b, slot, 610)) refusal(b, "ものまね士はブロックができません");
     if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではブロックができません");
     if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
-    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1) refusal(b, "悪魔属性ユニットがいないためブロックできません");
+    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1)
+        refusal(b, "悪魔属性ユニットがいないためブロックできません");
 
     if (b.blockstate > 0 && b.ng == 0) {
         const int p = b.blockstate - 1;

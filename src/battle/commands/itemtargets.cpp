@@ -30,7 +30,9 @@ bool skilled(const Battle& b, int slot, int subtype) {
         case 6: return hasany(b, slot, {206, 207, 208, 218, 219, 220, 222, 223, 224});
         case 7: return hasany(b, slot, {207, 208, 219, 220, 223, 224});
         case 8: return hasany(b, slot, {208, 229, 224});
-        case 9: return (ask::has(b, slot, 208) && ask::has(b, slot, 204)) || ask::has(b, slot, 229) || ask::has(b, slot, 224);
+        case 9:
+            return (ask::has(b, slot, 208) && ask::has(b, slot, 204)) || ask::has(b, slot, 229) ||
+                   ask::has(b, slot, 224);
         case 10: return hasany(b, slot, {209, 210, 211, 212, 221, 222, 223, 224});
         case 11: return hasany(b, slot, {210, 211, 212, 222, 223, 224});
         case 12: return hasany(b, slot, {211, 212, 223, 224});

@@ -137,7 +137,8 @@ void markequip(Battle& b, int card) {
             b.target(s) = 0;
             refuseword(b, s, code);
         };
-        if (b.unit(s, uweapon - 1 + kind) != 0 && !(kind == 1 && ask::has(b, s, 347) && b.unit(s, uarmour) == 0)) refuse(2);
+        if (b.unit(s, uweapon - 1 + kind) != 0 && !(kind == 1 && ask::has(b, s, 347) && b.unit(s, uarmour) == 0))
+            refuse(2);
         if (b.effect(s, efinvisible) > 0) refuse(7);
         if (b.actstatus(s, asjump) > 0) refuse(6);
         for (int col = crestrict1; col <= crestrict4; ++col)

@@ -106,13 +106,16 @@ void picklist(Battle& b) {
         case 22: list.grave(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typeundead); }); break;
         case 29: {
             const int limit = b.unit(A, ulv);
-            list.grave(T, [&](int c) { return isunit(b, c) && !printedtype(b, c, typeundead) && 2 * cardlv(b, c) <= limit; });
+            list.grave(
+                T, [&](int c) { return isunit(b, c) && !printedtype(b, c, typeundead) && 2 * cardlv(b, c) <= limit; });
             break;
         }
         case 30: list.grave(T, [&](int c) { return isunit(b, c) && !printedtype(b, c, typeundead); }); break;
         case 61: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typechoco); }); break;
         case 62:
-            list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typedragon) && printedtype(b, c, typeflying); });
+            list.deck(T, [&](int c) {
+                return isunit(b, c) && printedtype(b, c, typedragon) && printedtype(b, c, typeflying);
+            });
             break;
         case 99:
             for (int p = 0; p <= 99; ++p) list.add(b.battledeck(T, p));
@@ -141,19 +144,24 @@ void picklist(Battle& b) {
         case 131:
             list.deck(T, [&](int c) {
                 const int s = subtypeof(b, c);
-                return b.carddata(c, ckind) == data::KindUse && ((s >= 1 && s <= 3) || (s >= 5 && s <= 7) || (s >= 10 && s <= 12));
+                return b.carddata(c, ckind) == data::KindUse &&
+                       ((s >= 1 && s <= 3) || (s >= 5 && s <= 7) || (s >= 10 && s <= 12));
             });
             break;
         case 148:
         case 173:
         case 198:
         case 428: b.hand(T, 0) = b.battledeck(selected, 0); break;
-        case 168: list.deck(T, [&](int c) { return b.carddata(c, ckind) == data::KindEquip && b.carddata(c, cslot) == 1; }); break;
+        case 168:
+            list.deck(T, [&](int c) { return b.carddata(c, ckind) == data::KindEquip && b.carddata(c, cslot) == 1; });
+            break;
         case 175:
         case 197: list.grave(O, [&](int c) { return isunit(b, c) && cardlv(b, c) <= wt; }); break;
         case 181: list.deck(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= 40; }); break;
         case 191: list.grave(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= 30; }); break;
-        case 196: list.realhand([&](int c) { return b.carddata(c, ckind) == data::KindMonster && cardlv(b, c) <= wt; }); break;
+        case 196:
+            list.realhand([&](int c) { return b.carddata(c, ckind) == data::KindMonster && cardlv(b, c) <= wt; });
+            break;
         case 234:
             drawcard(b, T);
             drawcard(b, T);
@@ -164,7 +172,9 @@ void picklist(Battle& b) {
                 if (b.unit(Tg, c) != 0) b.hand(T, c - uweapon) = b.unit(Tg, c);
             break;
         case 413: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typeundead); }); break;
-        case 426: list.realhand([&](int c) { return b.carddata(c, ckind) == data::KindCharacter && cardlv(b, c) <= wt; }); break;
+        case 426:
+            list.realhand([&](int c) { return b.carddata(c, ckind) == data::KindCharacter && cardlv(b, c) <= wt; });
+            break;
         case 430: {
             const int limit = cardlv(b, b.gameflag(gfsacrificedcard));
             list.grave(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= limit; });
@@ -187,11 +197,13 @@ void picklist(Battle& b) {
         case 493:
             list.deck(T, [&](int c) {
                 const int s = subtypeof(b, c);
-                return b.carddata(c, ckind) == data::KindEquip || (b.carddata(c, ckind) == data::KindUse && (s == 0 || s == 20 || s == 21 || s == 22));
+                return b.carddata(c, ckind) == data::KindEquip ||
+                       (b.carddata(c, ckind) == data::KindUse && (s == 0 || s == 20 || s == 21 || s == 22));
             });
             break;
         case 516:
-            list.deck(T, [&](int c) { return named(b, c, "セリナ") || named(b, c, "ガルバート") || named(b, c, "ボルグ"); });
+            list.deck(
+                T, [&](int c) { return named(b, c, "セリナ") || named(b, c, "ガルバート") || named(b, c, "ボルグ"); });
             break;
         case 521: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typefemale); }); break;
         case 536: list.grave(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typewater); }); break;
@@ -213,8 +225,8 @@ void picklist(Battle& b) {
         case 902:
             list.grave(O, [&](int c) {
                 const int kind = b.carddata(c, ckind);
-                return cardlv(b, c) <= wt &&
-                       (kind == data::KindCharacter || (kind == data::KindMonster && b.carddata(c, chp) > b.carddata(c, cat)));
+                return cardlv(b, c) <= wt && (kind == data::KindCharacter ||
+                                              (kind == data::KindMonster && b.carddata(c, chp) > b.carddata(c, cat)));
             });
             break;
         default: break;

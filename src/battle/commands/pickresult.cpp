@@ -20,8 +20,8 @@ namespace {
 
 struct Picked {
     Battle& b;
-    int T;       // turn
-    int C;       // the chosen card
+    int T;  // turn
+    int C;  // the chosen card
     bool chosen;
     std::string L[4];
 

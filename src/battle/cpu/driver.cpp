@@ -28,8 +28,7 @@ void crystalphase(Battle& b) {
     for (int p = 0; p <= 4; ++p) crystals += b.slotstate(slotof(side, p), 0);
     crystals += 2 * b.slotstate(playerslot(side), 0);
     int w = b.wt(side);
-    if (w >= 60 || (w >= 40 && crystals < 24) || (w >= 20 && crystals < 19) || (w >= 10 && w <= 20))
-        b.cpuvar1 = 1;
+    if (w >= 60 || (w >= 40 && crystals < 24) || (w >= 20 && crystals < 19) || (w >= 10 && w <= 20)) b.cpuvar1 = 1;
     if (b.cpuvar1 == 1) cpuplan(b, plancrystal);
     if (queueempty(b)) queueclick(b, clickcommand, buttonphase);
     markcrystal(b);

@@ -75,8 +75,7 @@ void plansummons(Battle& b) {
         const int at = ask::at(b, s);
         theirs += b.unit(s, uhp) + at + b.carddata(b.unit(s, ucard), clv);
     }
-    bool summon = b.cpuvar1 <= 2 || (b.cpuvar1 == 3 && b.cpuvar5 > 2) ||
-                  (b.cpuvar1 == 4 && mine - theirs < 300);
+    bool summon = b.cpuvar1 <= 2 || (b.cpuvar1 == 3 && b.cpuvar5 > 2) || (b.cpuvar1 == 4 && mine - theirs < 300);
     if (summon) {
         int best = 0;
         bool special = false;
@@ -229,8 +228,7 @@ struct BlockSearch {
         }
         unsigned long long draws = rt::draws();
         simblock(b, valuebefore());
-        if (rt::draws() == draws)
-            scored.push_back({key, b.cpuvar1, b.actslot, b.actability});
+        if (rt::draws() == draws) scored.push_back({key, b.cpuvar1, b.actslot, b.actability});
     }
 
     void level(int L) {
@@ -305,8 +303,7 @@ void planuses(Battle& b) {
         opposing += 1;
         if (b.unit(s, uwait) == 0) b.cpuvar3 += 1;
     }
-    bool leaderonly = b.cpuvar2 == 0 ||
-                      (b.cpuvar2 == 1 && b.cpuvar3 > 0 && b.slotstate(first, 0) <= 1) ||
+    bool leaderonly = b.cpuvar2 == 0 || (b.cpuvar2 == 1 && b.cpuvar3 > 0 && b.slotstate(first, 0) <= 1) ||
                       (b.cpuvar2 == 1 && opposing > 1) || (b.cpuvar2 == 2 && opposing > 4);
     listmoves(b);
     int bestscore = 0;

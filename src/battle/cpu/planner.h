@@ -10,12 +10,12 @@ namespace battle {
 
 // Move codes of cpuplan.
 enum PlanCode : int {
-    plancrystal = 2,   // place a crystal: ("card", slot), ("command", 0)
-    plansummon = 101,  // summon a unit card: ("mycard", card), ("command", 0 | 1), ("card", slot)
-    planattack = 105,  // declare attackers: ("card", slot) per attacker
-    planblock = 106,   // assign blockers, then end the block phase
-    planuse = 110,     // an ability, a magic card or an equipment card
-    plandiscard = 120, // sacrifice the first hand card
+    plancrystal = 2,    // place a crystal: ("card", slot), ("command", 0)
+    plansummon = 101,   // summon a unit card: ("mycard", card), ("command", 0 | 1), ("card", slot)
+    planattack = 105,   // declare attackers: ("card", slot) per attacker
+    planblock = 106,    // assign blockers, then end the block phase
+    planuse = 110,      // an ability, a magic card or an equipment card
+    plandiscard = 120,  // sacrifice the first hand card
 };
 
 // The controls a planned click acts on (the cpucmd of a queue entry), as

@@ -99,9 +99,9 @@ struct Special {
     int cls;
 };
 constexpr Special kSpecials[] = {
-    {1, 80, 40, 414, 3},     {497, 583, 50, 497, 4},  {82, 160, 76, 161, -1}, {82, 160, 40, 81, 0},
-    {165, 241, 35, 162, 1},  {165, 241, 50, 163, 5},  {1, 331, 313, 242, -1}, {245, 331, 50, 244, 2},
-    {333, 411, 55, 332, 6},  {333, 411, 0, 413, 7},   {416, 495, 55, 415, 8},
+    {1, 80, 40, 414, 3},    {497, 583, 50, 497, 4}, {82, 160, 76, 161, -1}, {82, 160, 40, 81, 0},
+    {165, 241, 35, 162, 1}, {165, 241, 50, 163, 5}, {1, 331, 313, 242, -1}, {245, 331, 50, 244, 2},
+    {333, 411, 55, 332, 6}, {333, 411, 0, 413, 7},  {416, 495, 55, 415, 8},
 };
 
 void specialcards(Battle& b, int cls) {
@@ -139,7 +139,6 @@ void battleend(Battle& b) {
     if (b.unit(foe, ucard) == 0 || b.unit(foe, uhp) == 0) b.endflag = resultwin;
     if (b.unit(own, uhp) == 0 && b.unit(foe, uhp) == 0) b.endflag = resultdraw;
 
-
     // Battles started stop being counted at 20001, which bounds the wins and
     // losses counted here as well.
     int rewards = 0;
@@ -147,7 +146,8 @@ void battleend(Battle& b) {
         case resultloss:
             closemusic(b, 100);
             if (g.battlerecord(cls, 0) <= 20000) g.battlerecord(cls, 2) += 1;
-            rewards = lossrewards(b.turncount, g.enemydeck(enemy, dklossone), g.enemydeck(enemy, dklosstwo), g.enemydeck(enemy, dklossthree));
+            rewards = lossrewards(b.turncount, g.enemydeck(enemy, dklossone), g.enemydeck(enemy, dklosstwo),
+                                  g.enemydeck(enemy, dklossthree));
             break;
         case resultwin:
             if (g.battlerecord(cls, 0) <= 20000) g.battlerecord(cls, 1) += 1;
@@ -179,7 +179,8 @@ void battleend(Battle& b) {
 
     const std::string& name = g.enemytext(enemy, 0);
     if (opened && b.endflag == resultwin) {
-        showmessage4(b, name, "お気をつけて…　闇が近づいている！！", "でも――その力なら闇の力に対抗できるかもしれない…", "");
+        showmessage4(b, name, "お気をつけて…　闇が近づいている！！", "でも――その力なら闇の力に対抗できるかもしれない…",
+                     "");
         return;
     }
     switch (static_cast<int>(b.endflag)) {

@@ -179,9 +179,7 @@ void step(Battle& b) {
             }
             computer(b, modemain);
             break;
-        case modecrystal:
-            computer(b, modecrystal);
-            break;
+        case modecrystal: computer(b, modecrystal); break;
         case modeattack:
             if (b.turncount <= 3) b.endflag = endskipphase;
             if (b.endflag == endskipphase) {
@@ -199,36 +197,16 @@ void step(Battle& b) {
                 computer(b, modeblock);
             }
             break;
-        case modeturnstart:
-            turnstart(b);
-            break;
-        case modedraw:
-            turnincome(b);
-            break;
-        case modepassive:
-            turnpassive(b);
-            break;
-        case modeupkeep:
-            upkeep(b);
-            break;
-        case modecrystalstart:
-            crystalstart(b);
-            break;
-        case moderesolve:
-            resolve(b);
-            break;
-        case modeplay:
-            play(b);
-            break;
-        case modefight:
-            fights(b);
-            break;
-        case modedirect:
-            directattacks(b);
-            break;
-        case modeend:
-            aftermath(b);
-            break;
+        case modeturnstart: turnstart(b); break;
+        case modedraw: turnincome(b); break;
+        case modepassive: turnpassive(b); break;
+        case modeupkeep: upkeep(b); break;
+        case modecrystalstart: crystalstart(b); break;
+        case moderesolve: resolve(b); break;
+        case modeplay: play(b); break;
+        case modefight: fights(b); break;
+        case modedirect: directattacks(b); break;
+        case modeend: aftermath(b); break;
         default:  // the input sub-modes wait for clicks
             break;
     }
@@ -244,15 +222,12 @@ void Timer1_Timer(Battle& b) {
             bannerleft(b, 0);
             if (ctl(b).command2[0]) ctl(b).command2[0]->Visible(true);
             break;
-        case timerslide:
-            slide(b);
-            break;
+        case timerslide: slide(b); break;
         case timerwait:
             // The pause counts on its own counter: the shared i may be moved by
             // the card panel meanwhile, which must not make the pause endless.
             b.pausetick += 1;
             if (b.pausetick >= 2 * b.g->config(cfgbattlespeed)) {
-
                 b.pausetick = 0;
                 b.timermode = timerrun;
             }
@@ -260,7 +235,6 @@ void Timer1_Timer(Battle& b) {
         case timerrun:
             b.pausetick = 0;
             if (b.endflag == endover) {
-
                 b.effectstep = 0;
                 b.unitcursor = 0;
                 battleend(b);
@@ -269,8 +243,7 @@ void Timer1_Timer(Battle& b) {
             }
             step(b);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

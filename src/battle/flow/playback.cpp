@@ -58,8 +58,8 @@ void flash(Battle& b, int k, Color colour) {
     const int side = sideofparticipant(b, k);
     if (cutinof(b, side)) {
         if (ctl(b).MainPic)
-            ctl(b).MainPic->Line(b.fighterx(k) + 2, b.fightery(k) + 2, b.fighterx(k) + 197, b.fightery(k) + 197,
-                                colour, platform::BF);
+            ctl(b).MainPic->Line(b.fighterx(k) + 2, b.fightery(k) + 2, b.fighterx(k) + 197, b.fightery(k) + 197, colour,
+                                 platform::BF);
     } else if (PictureBox* p = slotbox(b, b.actslot(side))) {
         p->Line(2, 2, 92, 75, colour, platform::BF);
     }
@@ -101,7 +101,8 @@ void clearflashes(Battle& b, bool cutin) {
         } else if (b.slotstate(slot, ssaway) == 1) {
             if (p) p->Line(2, 2, 92, 75, kOrange, platform::BF);
         } else {
-            const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(b.cutincard(slot), cpicture));
+            const std::string file =
+                platform::programfolder().string() + slotpicture(b, b.carddata(b.cutincard(slot), cpicture));
             if (p) {
                 // A missing or damaged picture leaves the box as it is; the
                 // board is drawn afresh at the end of the playback.
@@ -285,7 +286,6 @@ void endmessage(Battle& b) {
         b.gameflag(gfchosen1) = 0;
         b.gameflag(gfchosen2) = 0;
         b.gameflag(gfchosen3) = 0;
-
     }
     if (b.savedmode == modeability) {
         b.savedmode = 0;

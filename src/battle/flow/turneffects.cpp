@@ -25,7 +25,6 @@ using ask::has;
 using ask::resist;
 using ask::scan;
 
-
 void knockout(Battle& b, int slot) { b.unit(slot, uhp) = 0; }
 
 // The computer's units need not meet the element conditions of abilities
@@ -96,8 +95,7 @@ void unitturneffects(Battle& b, int slot) {
             case 14:
                 if (b.actstatus(slot, asautodeath) == 1) return fire(check, turnautoko);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     // A player card that the turn start has left without HP (a MAX HP bonus
@@ -243,8 +241,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
         case turnnohp:
             knockout(b, slot);  // the knock-out scan below writes its line
             break;
-        default:
-            break;
+        default: break;
     }
 
     // The unit is both participants of its own effect (the jump names its

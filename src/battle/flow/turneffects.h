@@ -16,18 +16,18 @@ enum TurnEffect : int {
     turndoom = 3,
     turnjump = 4,
     turntrance = 5,
-    turnnofire = 6,    // ability 317: fewer than two other fire units
-    turnnowater = 7,   // 318
-    turnnowind = 8,    // 319
-    turnnoearth = 9,   // 320
+    turnnofire = 6,      // ability 317: fewer than two other fire units
+    turnnowater = 7,     // 318
+    turnnowind = 8,      // 319
+    turnnoearth = 9,     // 320
     turnemptydeck = 10,  // ability 180 with nothing left to mill
-    turnmill = 11,     // ability 180
+    turnmill = 11,       // ability 180
     turncontract = 12,   // ability 330: eight turns on the field
-    turnalone = 13,    // ability 346: no other earth unit
+    turnalone = 13,      // ability 346: no other earth unit
     turnpollution = 14,
-    turnvanish = 15,   // ability 610 at LV 0 or below
+    turnvanish = 15,  // ability 610 at LV 0 or below
     turnautoko = 16,
-    turnnohp = 17,     // a player card left without HP by the turn start
+    turnnohp = 17,  // a player card left without HP by the turn start
 };
 
 // Runs the start-of-turn checks 0..14 of the unit in the slot from

@@ -186,9 +186,7 @@ void passive(Battle& b, int s) {
         }
         for (int n = 0; n < 3; ++n) {
             int r = 0;
-            do {
-                r = rt::RndInt(9);
-            } while (b.effect(s, efweakelement(elfire + r)) != 0);
+            do { r = rt::RndInt(9); } while (b.effect(s, efweakelement(elfire + r)) != 0);
             b.effect(s, efweakelement(elfire + r)) = 1;
         }
         for (int e = elfire; e <= eldark; ++e)
@@ -267,7 +265,8 @@ void turnincome(Battle& b) {
         }
     }
 
-    if (g.enemydata(g.enemy, enautosacrifice) > 0 && b.cputurn == 1) b.sacrifice(side) = g.enemydata(g.enemy, enautosacrifice);
+    if (g.enemydata(g.enemy, enautosacrifice) > 0 && b.cputurn == 1)
+        b.sacrifice(side) = g.enemydata(g.enemy, enautosacrifice);
 
     for (int p = 0; p <= 4; ++p) {
         const int s = slotof(side, p);
@@ -318,7 +317,6 @@ void turnpassive(Battle& b) {
             const int s = slotof(fs, p);
             const int m = maxhp(b, s);
             if (b.unit(s, uhp) < m && !has(b, s, 340) && b.ailment(s, alvenom) == 0) b.unit(s, uhp) = m;
-
         }
     }
 

@@ -318,9 +318,7 @@ void vexmain::Label1_Click() {
     if (app.registered("configmain")) app.showmodal("configmain");
 }
 
-std::unique_ptr<platform::Form> makevexmain(data::Module1& g) {
-    return makevexmain(g, std::make_shared<Battle>());
-}
+std::unique_ptr<platform::Form> makevexmain(data::Module1& g) { return makevexmain(g, std::make_shared<Battle>()); }
 
 std::unique_ptr<platform::Form> makevexmain(data::Module1& g, std::shared_ptr<Battle> state) {
     return std::make_unique<vexmain>(g, std::move(state));

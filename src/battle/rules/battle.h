@@ -18,7 +18,7 @@ struct BattleControls;
 
 // Copying a Battle copies its screen pointer: the copy plays on the same screen.
 struct Battle : BattleState {
-    data::Module1* g = nullptr;  // the shared tables: cards, abilities, settings, ...
+    data::Module1* g = nullptr;        // the shared tables: cards, abilities, settings, ...
     BattleControls* screen = nullptr;  // the battle screen's controls; none without a screen
 
     // Shorthands for the card and ability tables.

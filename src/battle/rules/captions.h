@@ -7,9 +7,9 @@
 
 namespace battle {
 
-inline constexpr char capok[] = "ＯＫ";                          // confirm the marked target
-inline constexpr char capcancel[] = "キャンセル";                // drop the chosen hand card or unit
-inline constexpr char capcancelback[] = " キャンセル ";          // take the board back by mode
+inline constexpr char capok[] = "ＯＫ";                  // confirm the marked target
+inline constexpr char capcancel[] = "キャンセル";        // drop the chosen hand card or unit
+inline constexpr char capcancelback[] = " キャンセル ";  // take the board back by mode
 inline constexpr char capsummon[] = "召喚";
 inline constexpr char capspecialsummon[] = "特殊召喚";
 inline constexpr char capequip[] = "装備";
@@ -18,8 +18,8 @@ inline constexpr char capsacrifice[] = "サクリファイス";
 inline constexpr char capset[] = "セット";
 inline constexpr char capreverseset[] = "リバースセット";
 inline constexpr char capunreverse[] = "リバース解除";
-inline constexpr char capprev[] = "<< 前へ";                     // ability list: previous page
-inline constexpr char capnext[] = "次へ >>";                     // ability list: next page
+inline constexpr char capprev[] = "<< 前へ";  // ability list: previous page
+inline constexpr char capnext[] = "次へ >>";  // ability list: next page
 inline constexpr char capcrystalset[] = "クリスタルセット";
 inline constexpr char capcrystalend[] = "クリスタルセット終了";
 inline constexpr char capattackphase[] = "攻撃フェイズへ";

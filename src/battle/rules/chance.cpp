@@ -35,17 +35,10 @@ void randomtarget(Battle& b, int side, int ability, IntRef result) {
             add(slotof(1, 0), slotof(1, 4));
             break;
         case 555:
-        case 556:
-            add(other, other + playerplace);
-            break;
-        case 706:
-            add(own, own + 4);
-            break;
-        case 731:
-            add(other, other + 4);
-            break;
-        default:
-            break;
+        case 556: add(other, other + playerplace); break;
+        case 706: add(own, own + 4); break;
+        case 731: add(other, other + 4); break;
+        default: break;
     }
 
     int n = 0;

@@ -49,36 +49,36 @@ enum SlotStateColumn : int {
 // Flags, counters and the context of the action by index.  Every index the
 // battle uses is here; the others carry nothing.
 enum Gameflag : int {
-    gfnoredraw = 2,          // 1 while an ability effect removes units itself: unit death does not redraw
-    gfcalloffattack = 3,     // set by an effect: the clock takes the main phase through the attack phase
-    gfrevive = 4,            // card that unit death set aside for a revival under リレイズ, 0 none;
-                             // placeunit compares it with gfspecialsummon and gfpickside
-    gfatasksmaxhp = 5,       // 1 while the AT query computes MAX HP for the AT/HP exchange
-    gfmaxhpasksat = 6,       // 1 while the MAX HP query computes AT for the same exchange
-    gfsacrificedcard = 7,    // the card last sacrificed to pay an ability; card-choosing bookkeeping
-    gffreesummon = 8,        // 1 = a free summon: the summon check does not test WT
-    gfchosen1 = 9,           // cards chosen for the current ability (ability 443: its three cards);
-    gfchosen2 = 10,          // cleared when an action and its chain end
+    gfnoredraw = 2,        // 1 while an ability effect removes units itself: unit death does not redraw
+    gfcalloffattack = 3,   // set by an effect: the clock takes the main phase through the attack phase
+    gfrevive = 4,          // card that unit death set aside for a revival under リレイズ, 0 none;
+                           // placeunit compares it with gfspecialsummon and gfpickside
+    gfatasksmaxhp = 5,     // 1 while the AT query computes MAX HP for the AT/HP exchange
+    gfmaxhpasksat = 6,     // 1 while the MAX HP query computes AT for the same exchange
+    gfsacrificedcard = 7,  // the card last sacrificed to pay an ability; card-choosing bookkeeping
+    gffreesummon = 8,      // 1 = a free summon: the summon check does not test WT
+    gfchosen1 = 9,         // cards chosen for the current ability (ability 443: its three cards);
+    gfchosen2 = 10,        // cleared when an action and its chain end
     gfchosen3 = 11,
-    gfmiss = 12,             // miss code of the strike in progress: 0 none, 1 darkness, 2 evasion,
-                             // 3 rage, 4 phantom
-    gfcounterline = 13,      // counter code a magic strike hands to the next strike (1..3)
-    gfpickerasking = 14,     // 1 = the card picker asks the item targets: no magic marking by LV
-    gfspecialsummon = 15,    // 1 while a special summon is performed
-    gfpickside = 16,         // side chosen by a card-choosing command; placeunit applies on-summon
-                             // abilities only when gfspecialsummon + gfrevive = gfpickside and
-                             // takes the hand card only when it is 0
-    gfattackers = 17,        // number of attacking places, counted when the fights begin
-    gfattackcards = 18,      // cards on the attacking side's places 0..5, minus one
-    gfspecialability = 20,   // the special-summon ability, 0 or less a plain summon
-    gfextrawt = 21,          // extra WT of a special summon (or an item), written by the summon check
-    gfextrasacrifice = 22,   // extra sacrifice points of a special summon
-    gfconditionspare = 23,   // cleared with 21..24; nothing else writes it
-    gfconditionfails = 24,   // 1 = the special summon's condition fails
-    gfsummoned = 30,         // this turn: 1 a unit was summoned, 2 no further summon
-    gfequipped = 31,         // this turn: an equipment card was played
-    gfcardused = 32,         // this turn: a hand card's ability was used
-    gfacted = 33,            // this turn: an ability was used or the attack phase began
+    gfmiss = 12,            // miss code of the strike in progress: 0 none, 1 darkness, 2 evasion,
+                            // 3 rage, 4 phantom
+    gfcounterline = 13,     // counter code a magic strike hands to the next strike (1..3)
+    gfpickerasking = 14,    // 1 = the card picker asks the item targets: no magic marking by LV
+    gfspecialsummon = 15,   // 1 while a special summon is performed
+    gfpickside = 16,        // side chosen by a card-choosing command; placeunit applies on-summon
+                            // abilities only when gfspecialsummon + gfrevive = gfpickside and
+                            // takes the hand card only when it is 0
+    gfattackers = 17,       // number of attacking places, counted when the fights begin
+    gfattackcards = 18,     // cards on the attacking side's places 0..5, minus one
+    gfspecialability = 20,  // the special-summon ability, 0 or less a plain summon
+    gfextrawt = 21,         // extra WT of a special summon (or an item), written by the summon check
+    gfextrasacrifice = 22,  // extra sacrifice points of a special summon
+    gfconditionspare = 23,  // cleared with 21..24; nothing else writes it
+    gfconditionfails = 24,  // 1 = the special summon's condition fails
+    gfsummoned = 30,        // this turn: 1 a unit was summoned, 2 no further summon
+    gfequipped = 31,        // this turn: an equipment card was played
+    gfcardused = 32,        // this turn: a hand card's ability was used
+    gfacted = 33,           // this turn: an ability was used or the attack phase began
 };
 
 // Runs of gameflag that are cleared together.
@@ -170,32 +170,32 @@ constexpr int eftypeadded(int type) { return 70 + type; }            // …属�
 
 // --- Field effects: fieldeffect(side, n) --------------------------------------------
 enum FieldEffect : int {
-    fecertainroll = 3,     // the side's next 50% roll succeeds (no name on the status page)
-    festguardbreak = 10,   // ＳＴガードブレイク
-    femute = 11,           // ミュート
-    fecoin = 12,           // 裏のないコイン
-    fenodraw = 13,         // ドロー不可
-    fepolluted = 14,       // 汚染状態
-    feturtleshell = 15,    // 亀の甲羅
+    fecertainroll = 3,    // the side's next 50% roll succeeds (no name on the status page)
+    festguardbreak = 10,  // ＳＴガードブレイク
+    femute = 11,          // ミュート
+    fecoin = 12,          // 裏のないコイン
+    fenodraw = 13,        // ドロー不可
+    fepolluted = 14,      // 汚染状態
+    feturtleshell = 15,   // 亀の甲羅
 };
 
 // --- Auras: aura(side, n), rebuilt by updateaura from the units in play ------------
 enum Aura : int {
-    auwaterkindness = 1,  // 水のいたわり (ability 236, both sides)
-    aufirechaos = 2,      // 火のカオス (ability 317, own side)
-    auwaterchaos = 3,     // 水のカオス (318)
-    auwindchaos = 4,      // 風のカオス (319)
-    auearthchaos = 5,     // 土のカオス (320)
-    auroyal = 6,          // ability 325, own side; nothing reads it
-    autreeoflife = 7,     // ability 353, both: MAX HP + 10
-    auroyalsleep = 8,     // ability 391, own: the player card does not become active by itself
-    auward = 9,           // ability 393, both: magic damage halved
-    aureflectall = 10,    // オールリフレク (730, both)
-    audeltaattack = 11,   // デルタアタック (731, both)
-    auwindblessing = 12,  // ability 698, both: units count as flying; no magic through the player card
-    auwyvernwort = 51,    // 飛竜草 (card name, own side)
-    aucommand = 52,       // ability 696, both: no confused attacks
-    aucontrolsystem = 53, // card names 制御システム and アイスコマンドー, own side
+    auwaterkindness = 1,   // 水のいたわり (ability 236, both sides)
+    aufirechaos = 2,       // 火のカオス (ability 317, own side)
+    auwaterchaos = 3,      // 水のカオス (318)
+    auwindchaos = 4,       // 風のカオス (319)
+    auearthchaos = 5,      // 土のカオス (320)
+    auroyal = 6,           // ability 325, own side; nothing reads it
+    autreeoflife = 7,      // ability 353, both: MAX HP + 10
+    auroyalsleep = 8,      // ability 391, own: the player card does not become active by itself
+    auward = 9,            // ability 393, both: magic damage halved
+    aureflectall = 10,     // オールリフレク (730, both)
+    audeltaattack = 11,    // デルタアタック (731, both)
+    auwindblessing = 12,   // ability 698, both: units count as flying; no magic through the player card
+    auwyvernwort = 51,     // 飛竜草 (card name, own side)
+    aucommand = 52,        // ability 696, both: no confused attacks
+    aucontrolsystem = 53,  // card names 制御システム and アイスコマンドー, own side
 };
 
 // --- endflag: what the clock does at its next tick ---------------------------------
@@ -204,6 +204,5 @@ enum EndFlag : int {
     endover = 1,        // the battle is over: battleend runs, then the way out to the menu
     endskipphase = 10,  // the attack or block phase passes by itself: nothing attacks or blocks in it
 };
-
 
 }  // namespace battle

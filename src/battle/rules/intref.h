@@ -11,8 +11,8 @@ namespace battle {
 
 class IntRef {
 public:
-    IntRef(int& r) noexcept : plain_(&r) {}        // NOLINT: implicit on purpose
-    IntRef(rt::I16& r) noexcept : cell_(&r) {}     // NOLINT: implicit on purpose
+    IntRef(int& r) noexcept : plain_(&r) {}     // NOLINT: implicit on purpose
+    IntRef(rt::I16& r) noexcept : cell_(&r) {}  // NOLINT: implicit on purpose
 
     IntRef& operator=(long long v) {
         if (cell_) {

@@ -12,7 +12,7 @@ namespace battle {
 void drawcard(BattleState& b, int side);
 // Close the first gap of the pile (one gap per call).
 void packdeck(BattleState& b, int side);
-void packhand(BattleState& b, int row);   // hand rows 0..2
+void packhand(BattleState& b, int row);  // hand rows 0..2
 void packgrave(BattleState& b, int side);
 // Puts the card into the first empty cell of the side's draw pile; nothing
 // when the pile is full or the side is not 0 or 1.

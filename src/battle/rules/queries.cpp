@@ -47,9 +47,7 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
     const int special = b.unit(slot, uspecial);
     if (special > 0) {
         switch (static_cast<int>(b.unit(slot, uspecial + 5))) {
-            case 1:
-                add(b.carddata(special, cspecial));
-                break;
+            case 1: add(b.carddata(special, cspecial)); break;
             case 2:
             case 3:
             case 4:
@@ -61,11 +59,8 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
                     if (a >= 0 && a <= 999 && b.abilitydata(a, abtiming) == timingaction) add(a);
                 }
                 break;
-            case 7:
-                add(b.carddata(special, cswordability));
-                break;
-            default:
-                break;
+            case 7: add(b.carddata(special, cswordability)); break;
+            default: break;
         }
     }
 }

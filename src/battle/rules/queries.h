@@ -55,8 +55,7 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
             case 7:
                 if (sp[cswordability] == ability) r = true;
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     return r;

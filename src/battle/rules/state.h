@@ -59,36 +59,36 @@ enum TimerMode : int {
 
 // Columns of `unit`.
 enum UnitColumn : int {
-    ucard = 0,      // card number, 0 = empty slot
-    uwait = 1,      // 1 = has acted or was just placed
-    ulv = 2,        // copy of the card's LV
-    uhp = 3,        // current HP, may be 0 or below until removal
-    uturns = 4,     // turns on the field
-    uhidden = 5,    // 1 = hidden from the opponent
-    uunpaid = 6,    // 1 = hidden with its summon cost unpaid
-    uequiplv = 8,   // copy of the card's equip level (nothing reads it)
-    uweapon = 9,    // held cards: 9 weapon, 10 armour, 11 accessory, 12 job, 13 special
+    ucard = 0,     // card number, 0 = empty slot
+    uwait = 1,     // 1 = has acted or was just placed
+    ulv = 2,       // copy of the card's LV
+    uhp = 3,       // current HP, may be 0 or below until removal
+    uturns = 4,    // turns on the field
+    uhidden = 5,   // 1 = hidden from the opponent
+    uunpaid = 6,   // 1 = hidden with its summon cost unpaid
+    uequiplv = 8,  // copy of the card's equip level (nothing reads it)
+    uweapon = 9,   // held cards: 9 weapon, 10 armour, 11 accessory, 12 job, 13 special
     uarmour = 10,
     uaccessory = 11,
     ujob = 12,
     uspecial = 13,
-    umode = 14,     // equip mode of held card c is column c + 5 (14..18)
-    upile = 19,     // pile code of held card c is column c + 10 (19..23)
-    uowner = 24,    // side that placed it; its pile code once it leaves the field
+    umode = 14,   // equip mode of held card c is column c + 5 (14..18)
+    upile = 19,   // pile code of held card c is column c + 10 (19..23)
+    uowner = 24,  // side that placed it; its pile code once it leaves the field
 };
 
 struct BattleState {
     // --- The board -----------------------------------------------------------
-    Table<I16, 13, 25> unit;           // slot 0..13, columns above
-    Table<I16, 12, 5> slotstate;       // 0 crystals, 1 off the field, 2 crystal placed this phase
-    Table<I16, 11, 19> ailment;        // status ailment counters
-    Table<I16, 11, 199> actstatus;     // action status counters
-    Table<I16, 11, 199> effect;        // status effect counters
-    Table<I16, 1, 100> fieldeffect;    // field effect counters per side
-    Table<I16, 1, 100> aura;           // continuous effects of the units in play (1 = present)
-    Table<I16, 11, 2> atplus;          // AT modifiers: row 0 to the next turn start, 1 one more, 2 battle
-    Table<I16, 11, 2> hpplus;          // MAX HP modifiers, rows as atplus
-    Table<I16, 11, 2> lvplus;          // LV modifiers, rows as atplus
+    Table<I16, 13, 25> unit;         // slot 0..13, columns above
+    Table<I16, 12, 5> slotstate;     // 0 crystals, 1 off the field, 2 crystal placed this phase
+    Table<I16, 11, 19> ailment;      // status ailment counters
+    Table<I16, 11, 199> actstatus;   // action status counters
+    Table<I16, 11, 199> effect;      // status effect counters
+    Table<I16, 1, 100> fieldeffect;  // field effect counters per side
+    Table<I16, 1, 100> aura;         // continuous effects of the units in play (1 = present)
+    Table<I16, 11, 2> atplus;        // AT modifiers: row 0 to the next turn start, 1 one more, 2 battle
+    Table<I16, 11, 2> hpplus;        // MAX HP modifiers, rows as atplus
+    Table<I16, 11, 2> lvplus;        // LV modifiers, rows as atplus
 
     // --- Status name tables: column 0 name, 1 description ---------------------
     Table<std::string, 19, 1> ailmentname;
@@ -98,20 +98,20 @@ struct BattleState {
     Table<std::string, 100, 1> auraname;
 
     // --- Piles and points ------------------------------------------------------
-    Table<I16, 1, 99> battledeck;      // draw piles, cell 0 the top, packed
-    Table<I16, 2, 99> hand;            // rows 0, 1 the hands; row 2 the card picker's copy
-    Table<I16, 1, 99> grave;           // graveyards, packed
-    Table<I16, 1> wt;                  // WT points
-    Table<I16, 1> sacrifice;           // sacrifice points
-    Table<I16, 1> sacrificed;          // card last sacrificed by each side
-    I16 abilityswap;                   // ability standing in for another in the ability menu
-    Table<I16, 6, 5> setzone;          // set slots 0..2 human, 3 land, 4..6 computer:
-                                       // 0 card, 1 face down, 2 owner side, 3 click handler's
-    Table<I16, 100> gameflag;          // flags, counters and action context by index
-    Table<I16, 100> gameflag2;         // the computer's own flags
-    Table<I16, 5> attacker;            // per place: 1 = attacks this turn
-    Table<I16, 5> declared;            // per place: 1 normal attack, otherwise an ability
-    Table<I16, 5> blocker;             // per defending place: 1 + blocked attacker's place
+    Table<I16, 1, 99> battledeck;  // draw piles, cell 0 the top, packed
+    Table<I16, 2, 99> hand;        // rows 0, 1 the hands; row 2 the card picker's copy
+    Table<I16, 1, 99> grave;       // graveyards, packed
+    Table<I16, 1> wt;              // WT points
+    Table<I16, 1> sacrifice;       // sacrifice points
+    Table<I16, 1> sacrificed;      // card last sacrificed by each side
+    I16 abilityswap;               // ability standing in for another in the ability menu
+    Table<I16, 6, 5> setzone;      // set slots 0..2 human, 3 land, 4..6 computer:
+                                   // 0 card, 1 face down, 2 owner side, 3 click handler's
+    Table<I16, 100> gameflag;      // flags, counters and action context by index
+    Table<I16, 100> gameflag2;     // the computer's own flags
+    Table<I16, 5> attacker;        // per place: 1 = attacks this turn
+    Table<I16, 5> declared;        // per place: 1 normal attack, otherwise an ability
+    Table<I16, 5> blocker;         // per defending place: 1 + blocked attacker's place
 
     // --- The computer's look-ahead copies (bounds of the field copied) ----------
     Table<I16, 13, 25> unitsave;
@@ -139,78 +139,78 @@ struct BattleState {
     Table<I16, 5> blockersave;
 
     // --- The computer's work space ------------------------------------------------
-    Table<I16, 999> cpuarg;                // value of each virtual click
-    Table<std::string, 999> cpucmd;        // control of each virtual click, "" = end
-    Table<std::string, 999> cpucmdcopy;    // the planner's copy of cpucmd
-    I16 cputurn;                           // 1 = the computer gives input now
-    int32_t cpuvar1 = 0;                   // the computer's scratch values (32-bit)
+    Table<I16, 999> cpuarg;              // value of each virtual click
+    Table<std::string, 999> cpucmd;      // control of each virtual click, "" = end
+    Table<std::string, 999> cpucmdcopy;  // the planner's copy of cpucmd
+    I16 cputurn;                         // 1 = the computer gives input now
+    int32_t cpuvar1 = 0;                 // the computer's scratch values (32-bit)
     int32_t cpuvar2 = 0;
     int32_t cpuvar3 = 0;
     int32_t cpuvar4 = 0;
     int32_t cpuvar5 = 0;
-    I16 reserve;                           // ready units kept back from attacking (0..2)
-    I16 nodraw;                            // 1 while the computer plans: nothing is drawn
-    Table<I16, 6> cpuready;                // the computer's ready slots (entries from 1)
-    Table<I16, 6> cpuenemy;                // the opponent's ready slots
-    Table<I16, 5, 99, 2> cpumoves;         // candidates per slot: 0 abilities, 1 magic, 2 equipment
+    I16 reserve;                    // ready units kept back from attacking (0..2)
+    I16 nodraw;                     // 1 while the computer plans: nothing is drawn
+    Table<I16, 6> cpuready;         // the computer's ready slots (entries from 1)
+    Table<I16, 6> cpuenemy;         // the opponent's ready slots
+    Table<I16, 5, 99, 2> cpumoves;  // candidates per slot: 0 abilities, 1 magic, 2 equipment
 
     // --- Turn, phase and action ---------------------------------------------------
-    Table<I16, 11> cutincard;              // unit column 0 of each slot when the action began
-    I16 turncount;                         // turns of this battle, both sides counted
-    Table<I16, 49> abilitylist;            // usable abilities of the clicked unit, 0-ended
-    Table<I16, 2> abilityshown;            // abilities on command buttons 0..2
-    I16 turn;                              // side whose input the board takes
-    std::string numtext;                   // digit scratch of a picture number
-    std::string line;                      // shared text buffer
-    I16 numdigit;                          // digit scratch of a picture number
-    I16 mode;                              // Mode
-    Table<I16, 4> pageno;                  // page of each tab of the card details panel
-    I16 infopage;                          // view of the card details panel
-    I16 selslot;                           // clicked field slot (13 = preview)
-    I16 selcard;                           // card in the big picture
-    I16 selhand;                           // chosen hand position 0..7, 8 = none
-    I16 ng;                                // 1 = refused or failed; the type queries clear it
-    I16 useability;                        // ability or card being resolved
-    I16 timermode;                         // TimerMode
-    I16 pausetick;                         // ticks of the pause after a computer move
-    I16 actplayer;                         // side performing the current action
-    Table<I16, 2> actslot;                 // participant slot per side; 2 an extra slot
-    Table<I16, 1> actability;              // action per side: 1 attack, 3 no counter, else ability
-    Table<I16, 18> target;                 // 1 = may be chosen: 0..11 field, 12..18 set slots
-    Table<I16, 7> handshown;               // hand positions shown before the cut-in
-    I16 cpucount;                          // entries in the computer's action queue
-    I16 msgpos;                            // message queue write / read position
-    I16 unitcursor;                        // slot cursor of the per-tick loops
-    I16 effectstep;                        // start-of-turn scan resume point; end wait ticks
-    Table<std::string, 99> msglines;       // the battle message queue
-    I16 blockstate;                        // chosen attacker in the block phase
-    I16 savedmode;                         // mode to return to after playback
-    Table<I16, 2> respslot;                // response stack: slots
-    Table<I16, 2> respability;             // response stack: actions
-    I16 endflag;                           // 1 over (then result 1..4); 10 skip the phase
-    Table<I16, 18> pendingslot;            // queued targets: slot + 1, 0 = free
-    Table<I16, 18> pendingability;         // ability of each queued entry
-    I16 element;                           // element of the current action's power
-    I16 hitflag;                           // hit modifier of the current action's power
-    I16 refusecode;                        // summon refusal reason 1..6
-    I16 fromhand;                          // 1 = the ability in use comes from a hand card
-    I16 bgm;                               // music: 0..99 random, 100 loss, 101 win, 200 none
-    I16 striker;                           // 1 = the striking side is not actplayer
+    Table<I16, 11> cutincard;         // unit column 0 of each slot when the action began
+    I16 turncount;                    // turns of this battle, both sides counted
+    Table<I16, 49> abilitylist;       // usable abilities of the clicked unit, 0-ended
+    Table<I16, 2> abilityshown;       // abilities on command buttons 0..2
+    I16 turn;                         // side whose input the board takes
+    std::string numtext;              // digit scratch of a picture number
+    std::string line;                 // shared text buffer
+    I16 numdigit;                     // digit scratch of a picture number
+    I16 mode;                         // Mode
+    Table<I16, 4> pageno;             // page of each tab of the card details panel
+    I16 infopage;                     // view of the card details panel
+    I16 selslot;                      // clicked field slot (13 = preview)
+    I16 selcard;                      // card in the big picture
+    I16 selhand;                      // chosen hand position 0..7, 8 = none
+    I16 ng;                           // 1 = refused or failed; the type queries clear it
+    I16 useability;                   // ability or card being resolved
+    I16 timermode;                    // TimerMode
+    I16 pausetick;                    // ticks of the pause after a computer move
+    I16 actplayer;                    // side performing the current action
+    Table<I16, 2> actslot;            // participant slot per side; 2 an extra slot
+    Table<I16, 1> actability;         // action per side: 1 attack, 3 no counter, else ability
+    Table<I16, 18> target;            // 1 = may be chosen: 0..11 field, 12..18 set slots
+    Table<I16, 7> handshown;          // hand positions shown before the cut-in
+    I16 cpucount;                     // entries in the computer's action queue
+    I16 msgpos;                       // message queue write / read position
+    I16 unitcursor;                   // slot cursor of the per-tick loops
+    I16 effectstep;                   // start-of-turn scan resume point; end wait ticks
+    Table<std::string, 99> msglines;  // the battle message queue
+    I16 blockstate;                   // chosen attacker in the block phase
+    I16 savedmode;                    // mode to return to after playback
+    Table<I16, 2> respslot;           // response stack: slots
+    Table<I16, 2> respability;        // response stack: actions
+    I16 endflag;                      // 1 over (then result 1..4); 10 skip the phase
+    Table<I16, 18> pendingslot;       // queued targets: slot + 1, 0 = free
+    Table<I16, 18> pendingability;    // ability of each queued entry
+    I16 element;                      // element of the current action's power
+    I16 hitflag;                      // hit modifier of the current action's power
+    I16 refusecode;                   // summon refusal reason 1..6
+    I16 fromhand;                     // 1 = the ability in use comes from a hand card
+    I16 bgm;                          // music: 0..99 random, 100 loss, 101 win, 200 none
+    I16 striker;                      // 1 = the striking side is not actplayer
 
     // --- Shared counters and scratch ---------------------------------------------
     // The routines share these loop counters and call each other inside their
     // loops; a routine must not call one that writes the counter it loops on.
-    I16 i;                                 // also the banner position, the pause, strikepower()
-    I16 j;                                 // also the amount of a start-of-turn effect
+    I16 i;  // also the banner position, the pause, strikepower()
+    I16 j;  // also the amount of a start-of-turn effect
     I16 k;
     I16 l;
-    int32_t playtick = 0;                  // loop counter; playback ticks (a variant: no 16-bit stop)
-    I16 loopvar;                           // layout loop
-    I16 m;                                 // the clock's counter
-    I16 dx0, dy0, dx1, dy1;                // fighter picture offsets in an animation
-    I16 itemcard;                          // item card in use
-    Table<I16, 10> randslot;               // candidate slots for a random target
-    Table<I16, 1> fighterx;                // fighter picture bases: (120, 40), (420, 40)
+    int32_t playtick = 0;     // loop counter; playback ticks (a variant: no 16-bit stop)
+    I16 loopvar;              // layout loop
+    I16 m;                    // the clock's counter
+    I16 dx0, dy0, dx1, dy1;   // fighter picture offsets in an animation
+    I16 itemcard;             // item card in use
+    Table<I16, 10> randslot;  // candidate slots for a random target
+    Table<I16, 1> fighterx;   // fighter picture bases: (120, 40), (420, 40)
     Table<I16, 1> fightery;
 
     // --- Roles of the shared counters (the storage stays the counter's) --------

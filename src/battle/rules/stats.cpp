@@ -79,14 +79,9 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
                 break;
             }
             case 5:
-            case 6:
-                v += b.carddata(held, cat);
-                break;
-            case 7:
-                v += b.carddata(held, cswordat);
-                break;
-            default:
-                break;
+            case 6: v += b.carddata(held, cat); break;
+            case 7: v += b.carddata(held, cswordat); break;
+            default: break;
         }
     }
 
@@ -137,15 +132,10 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
         const int held = b.unit(slot, c);
         if (held <= 0) continue;
         switch (static_cast<int>(b.unit(slot, c + 5))) {
-            case 0:
-                v += b.carddata(held, chpbonus);
-                break;
+            case 0: v += b.carddata(held, chpbonus); break;
             case 5:
-            case 6:
-                v += b.carddata(held, chp);
-                break;
-            default:
-                break;
+            case 6: v += b.carddata(held, chp); break;
+            default: break;
         }
     }
 

@@ -22,9 +22,15 @@ void specialcosts(Battle& b, int card, int side) {
         if (!indeck(b, b.turn, wanted)) b.gameflag(gfconditionfails) = 1;
     };
     switch (static_cast<int>(b.gameflag(gfspecialability))) {
-        case 372: wt = -20; sac = 1; break;
+        case 372:
+            wt = -20;
+            sac = 1;
+            break;
         case 373: wt = -20; break;
-        case 379: wt = -10; sac = 1; break;
+        case 379:
+            wt = -10;
+            sac = 1;
+            break;
         case 381: sac = 3; break;
         case 383: wt = 10; break;
         case 643: wt = 20; break;
@@ -35,13 +41,27 @@ void specialcosts(Battle& b, int card, int side) {
             }
             break;
         case 652: wt = 10; break;
-        case 689: wt = 20; sac = 1; needs(200); break;
-        case 699: wt = b.carddata(card, clv); needs(card); break;
+        case 689:
+            wt = 20;
+            sac = 1;
+            needs(200);
+            break;
+        case 699:
+            wt = b.carddata(card, clv);
+            needs(card);
+            break;
         case 700: wt = 20; break;
-        case 701: wt = 20; sac = 1; needs(431); break;
+        case 701:
+            wt = 20;
+            sac = 1;
+            needs(431);
+            break;
         case 704: sac = b.sacrifice(b.turn); break;
         case 727: wt = 10; break;
-        case 732: wt = 20; sac = 1; break;
+        case 732:
+            wt = 20;
+            sac = 1;
+            break;
         default: break;
     }
 }

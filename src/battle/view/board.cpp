@@ -108,10 +108,19 @@ void markrefuse(Battle& b, int slot, IntRef code) {
     switch (static_cast<int>(code)) {
         case 0: word = "×装備ＬＶ"; break;
         case 2: word = "×装備重複"; break;
-        case 3: word = "×土地LVMAX"; right = 90; break;
+        case 3:
+            word = "×土地LVMAX";
+            right = 90;
+            break;
         case 4: word = "×LVUP完了"; break;
-        case 5: word = "×ＷＴ"; right = 55; break;
-        case 6: word = "×ジャンプ中"; right = 90; break;
+        case 5:
+            word = "×ＷＴ";
+            right = 55;
+            break;
+        case 6:
+            word = "×ジャンプ中";
+            right = 90;
+            break;
         case 7: word = "×インビジ"; break;
         case 8: word = "×装備制限"; break;
         default: return;
@@ -272,8 +281,8 @@ void drawhand(Battle& b) {
         }
     }
 
-    if ((b.mode == modeability || b.mode == modepick || b.mode == modetarget) && b.fromhand > 0 &&
-        b.selhand >= 0 && b.selhand <= 7)
+    if ((b.mode == modeability || b.mode == modepick || b.mode == modetarget) && b.fromhand > 0 && b.selhand >= 0 &&
+        b.selhand <= 7)
         if (PictureBox* p = box(ctl(b).mycard[b.selhand])) frame(*p, kGreen);
 }
 

@@ -119,8 +119,8 @@ void unitpage(Battle& b, int slot, int card) {
         for (int col = cneedfire; col <= csacrifice; ++col) {
             const int need = b.carddata(card, col);
             if (need <= 0) continue;
-            condition += col == csacrifice ? std::string(" 捨")
-                                           : " " + std::string(data::typelabel(typefire + col - cneedfire));
+            condition +=
+                col == csacrifice ? std::string(" 捨") : " " + std::string(data::typelabel(typefire + col - cneedfire));
             condition += rt::Str(need);
         }
         if (name == "オメガ") condition += "通常召喚";

@@ -34,11 +34,11 @@ struct BattleControls {
     std::array<platform::Control*, 6> command{};  // command buttons 0..5
     std::array<platform::Label*, 1> command2{};   // the phase banner
     // The card details panel and the turn label, which stay live under the lock.
-    platform::Control* maincard = nullptr;        // the big picture
+    platform::Control* maincard = nullptr;          // the big picture
     std::array<platform::Control*, 5> maincard3{};  // the panel's tabs
-    platform::Control* maincard4 = nullptr;       // the description
+    platform::Control* maincard4 = nullptr;         // the description
     std::array<platform::Control*, 2> maincard6{};  // the page arrows
-    platform::Control* Label1 = nullptr;          // the turn label
+    platform::Control* Label1 = nullptr;            // the turn label
     // The rest of the battle screen, for its drawing, messages and sound.
     platform::Form* form = nullptr;                     // the battle window
     std::array<platform::PictureBox*, 2> playerdata{};  // player panels: 0 human, 1 computer
@@ -46,12 +46,12 @@ struct BattleControls {
     platform::Label* ability = nullptr;                 // the description beneath the message box
     platform::Control* maincard5 = nullptr;             // the panel's text strip
     platform::Control* maincard2 = nullptr;
-    platform::PictureBox* MainPic = nullptr;            // the fight's work picture
-    platform::PictureBox* Back = nullptr;               // off-screen sprites and fighters
-    platform::PictureBox* BackMask = nullptr;           // their masks
-    platform::Timer* Timer1 = nullptr;                  // the battle clock
-    platform::MediaControl* MMControl1 = nullptr;       // the music
-    platform::MediaControl* MMControl2 = nullptr;       // the sound effects
+    platform::PictureBox* MainPic = nullptr;       // the fight's work picture
+    platform::PictureBox* Back = nullptr;          // off-screen sprites and fighters
+    platform::PictureBox* BackMask = nullptr;      // their masks
+    platform::Timer* Timer1 = nullptr;             // the battle clock
+    platform::MediaControl* MMControl1 = nullptr;  // the music
+    platform::MediaControl* MMControl2 = nullptr;  // the sound effects
 };
 
 // The set of a Battle without a screen: every pointer null.

@@ -21,7 +21,7 @@ constexpr const char* kLossTune = "sound08.mid";
 constexpr const char* kWinTune = "sound09.mid";
 
 // The sound effects by number.
-const char* const kSounds[7] = {"battle.wav", "attack.wav", "death.wav",  "magic.wav",
+const char* const kSounds[7] = {"battle.wav", "attack.wav",  "death.wav",  "magic.wav",
                                 "tefuda.wav", "crystal.wav", "ability.wav"};
 
 std::string midi(const char* name) { return data::mediafile(platform::programfolder(), name); }

@@ -1,8 +1,8 @@
 #include "platform/headless/headless.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 #include <system_error>
 
@@ -233,10 +233,8 @@ bool Headless::type(Control& c, std::string_view text) {
         }
         for (char32_t cp : detail::decode(t)) {
             if (app_->ended()) return;
-            if (c.focusable())
-                app_->keypress(f, int(cp));
-            else
-                app_->dispatch(&f, [&] { c.userkeypress(int(cp)); });
+            if (c.focusable()) app_->keypress(f, int(cp));
+            else app_->dispatch(&f, [&] { c.userkeypress(int(cp)); });
         }
     });
 }

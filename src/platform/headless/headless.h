@@ -61,10 +61,10 @@ public:
     // Input as a person gives it.  Each returns false (and does nothing) when
     // the target takes nothing: hidden, disabled, inside a hidden/disabled
     // frame, its form not open, or blocked by a modal window.
-    bool click(Control& c);      // focus (if it takes focus), then Click
-    bool click(Form& f);         // the form's background: Form_Click
+    bool click(Control& c);               // focus (if it takes focus), then Click
+    bool click(Form& f);                  // the form's background: Form_Click
     bool clickat(Form& f, int x, int y);  // at a client pixel, hit-tested in z-order
-    bool dblclick(Control& c);   // Click, then DblClick (buttons: two Clicks)
+    bool dblclick(Control& c);            // Click, then DblClick (buttons: two Clicks)
     bool dblclick(Form& f);
     bool keydown(Control& c, int keycode, int shift = 0);  // focus, then KeyDown
     // A key on the window: to its focused control, or the form's KeyDown.
@@ -78,7 +78,10 @@ public:
 
     // --- the clock ---
     std::uint64_t now() override { return clock_; }
-    void setclock(std::uint64_t ms) { clock_ = ms; target_ = ms; }
+    void setclock(std::uint64_t ms) {
+        clock_ = ms;
+        target_ = ms;
+    }
 
     // --- media ---
     struct MediaEntry {

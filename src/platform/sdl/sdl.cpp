@@ -171,33 +171,33 @@ int keycode(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
     switch (k) {
-    case SDLK_KP_0: return 96;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return 46;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
-    case SDLK_LALT:
-    case SDLK_RALT: return 18;
-    case SDLK_MINUS: return 189;
-    case SDLK_PERIOD: return 190;
-    case SDLK_COMMA: return 188;
-    default: return 0;
+        case SDLK_KP_0: return 96;
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_TAB: return 9;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 13;
+        case SDLK_ESCAPE: return 27;
+        case SDLK_SPACE: return 32;
+        case SDLK_PAGEUP: return 33;
+        case SDLK_PAGEDOWN: return 34;
+        case SDLK_END: return 35;
+        case SDLK_HOME: return 36;
+        case SDLK_LEFT: return 37;
+        case SDLK_UP: return 38;
+        case SDLK_RIGHT: return 39;
+        case SDLK_DOWN: return 40;
+        case SDLK_INSERT: return 45;
+        case SDLK_DELETE: return 46;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 17;
+        case SDLK_LALT:
+        case SDLK_RALT: return 18;
+        case SDLK_MINUS: return 189;
+        case SDLK_PERIOD: return 190;
+        case SDLK_COMMA: return 188;
+        default: return 0;
     }
 }
 
@@ -321,7 +321,8 @@ public:
             SDL_SetWindowTitle(w, f.Caption().c_str());
             int cw = 0, ch = 0;
             SDL_GetWindowSize(w, &cw, &ch);
-            if (cw != f.ClientWidth() || ch != f.ClientHeight()) SDL_SetWindowSize(w, f.ClientWidth(), f.ClientHeight());
+            if (cw != f.ClientWidth() || ch != f.ClientHeight())
+                SDL_SetWindowSize(w, f.ClientWidth(), f.ClientHeight());
         }
         if (modalfor)
             if (SDL_Window* p = windowof(*modalfor)) SDL_SetWindowModalFor(w, p);
@@ -346,9 +347,9 @@ public:
         if (!w || image.empty()) return;
         SDL_Surface* dst = SDL_GetWindowSurface(w);
         if (!dst) return;
-        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels().data()), image.width(),
-                                                              image.height(), 32, image.width() * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* src =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels().data()), image.width(), image.height(),
+                                               32, image.width() * 4, SDL_PIXELFORMAT_ARGB8888);
         if (!src) return;
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(src, nullptr, dst, nullptr);
@@ -380,10 +381,8 @@ public:
         for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
         Device d;
         bool midi = ext == ".mid" || ext == ".midi" || ext == ".rmi";
-        if (midi && midi_.ready())
-            d.tune = loadtune(file);
-        else if (midi)
-            d.music = Mix_LoadMUS(file.string().c_str());
+        if (midi && midi_.ready()) d.tune = loadtune(file);
+        else if (midi) d.music = Mix_LoadMUS(file.string().c_str());
         if (!d.tune && !d.music) d.chunk = Mix_LoadWAV(file.string().c_str());
         if (!d.tune && !d.chunk && !d.music && !midi) d.music = Mix_LoadMUS(file.string().c_str());
         if (!d.tune && !d.chunk && !d.music) return 0;
@@ -432,10 +431,8 @@ public:
         Device& d = it->second;
         if ((d.music || d.tune) && musicowner_ == handle) {
             musicplay = 0;
-            if (d.tune)
-                midi_.stop();
-            else
-                Mix_HaltMusic();
+            if (d.tune) midi_.stop();
+            else Mix_HaltMusic();
             musicowner_ = 0;
         }
         if (d.chunk && d.channel >= 0) {
@@ -484,8 +481,8 @@ public:
         Uint32 id = SDL_GetWindowID(win);
         auto draw = [&] {
             if (SDL_Surface* dst = SDL_GetWindowSurface(win)) {
-                SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels().data(), w, h, 32, w * 4,
-                                                                      SDL_PIXELFORMAT_ARGB8888);
+                SDL_Surface* src =
+                    SDL_CreateRGBSurfaceWithFormatFrom(img.pixels().data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
                 if (src) {
                     SDL_BlitSurface(src, nullptr, dst, nullptr);
                     SDL_FreeSurface(src);
@@ -502,22 +499,22 @@ public:
                 continue;
             }
             switch (e.type) {
-            case SDL_QUIT: open = false; break;
-            case SDL_WINDOWEVENT:
-                if (e.window.windowID == id && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-                if (e.window.windowID == id && e.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.windowID == id && e.button.x >= bx && e.button.x < bx + bw && e.button.y >= by &&
-                    e.button.y < by + bh)
-                    open = false;
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.windowID == id && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_ESCAPE ||
-                                             e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_KP_ENTER))
-                    open = false;
-                break;
-            default: break;
+                case SDL_QUIT: open = false; break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.windowID == id && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                    if (e.window.windowID == id && e.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.windowID == id && e.button.x >= bx && e.button.x < bx + bw && e.button.y >= by &&
+                        e.button.y < by + bh)
+                        open = false;
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.windowID == id && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_ESCAPE ||
+                                                 e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_KP_ENTER))
+                        open = false;
+                    break;
+                default: break;
             }
         }
         SDL_DestroyWindow(win);
@@ -596,37 +593,36 @@ private:
             return;
         }
         switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                if (Form* f = formof(e.button.windowID))
-                    app_->mousedown(*f, e.button.x, e.button.y, (e.button.clicks % 2 == 0) ? 2 : 1);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                if (Form* f = formof(e.button.windowID)) app_->mouseup(*f, e.button.x, e.button.y);
-            break;
-        case SDL_KEYDOWN:
-            if (Form* f = formof(e.key.windowID)) {
-                int code = keycode(e.key.keysym.sym);
-                int shift = ((e.key.keysym.mod & KMOD_SHIFT) ? 1 : 0) | ((e.key.keysym.mod & KMOD_CTRL) ? 2 : 0) |
-                            ((e.key.keysym.mod & KMOD_ALT) ? 4 : 0);
-                if (code) app_->keydown(*f, code, shift);
-                // Keys that type a control character.
-                if (code == 8 || code == 13 || code == 27) app_->keypress(*f, code);
-            }
-            break;
-        case SDL_TEXTINPUT:
-            if (Form* f = formof(e.text.windowID)) app_->textinput(*f, e.text.text);
-            break;
-        case SDL_WINDOWEVENT:
-            if (Form* f = formof(e.window.windowID)) {
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-                    app_->closebox(*f);
-                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-                    app_->present(*f);
-            }
-            break;
-        default: break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    if (Form* f = formof(e.button.windowID))
+                        app_->mousedown(*f, e.button.x, e.button.y, (e.button.clicks % 2 == 0) ? 2 : 1);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    if (Form* f = formof(e.button.windowID)) app_->mouseup(*f, e.button.x, e.button.y);
+                break;
+            case SDL_KEYDOWN:
+                if (Form* f = formof(e.key.windowID)) {
+                    int code = keycode(e.key.keysym.sym);
+                    int shift = ((e.key.keysym.mod & KMOD_SHIFT) ? 1 : 0) | ((e.key.keysym.mod & KMOD_CTRL) ? 2 : 0) |
+                                ((e.key.keysym.mod & KMOD_ALT) ? 4 : 0);
+                    if (code) app_->keydown(*f, code, shift);
+                    // Keys that type a control character.
+                    if (code == 8 || code == 13 || code == 27) app_->keypress(*f, code);
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (Form* f = formof(e.text.windowID)) app_->textinput(*f, e.text.text);
+                break;
+            case SDL_WINDOWEVENT:
+                if (Form* f = formof(e.window.windowID)) {
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) app_->closebox(*f);
+                    else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                        app_->present(*f);
+                }
+                break;
+            default: break;
         }
     }
 
@@ -635,8 +631,8 @@ private:
     static std::shared_ptr<const std::vector<char>> loadtune(const std::filesystem::path& file) {
         if (!fluid_is_midifile(file.string().c_str())) return nullptr;
         std::ifstream in(file, std::ios::binary);
-        auto bytes = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in),
-                                                         std::istreambuf_iterator<char>());
+        auto bytes =
+            std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (!in.good() && !in.eof()) return nullptr;
         return bytes;
     }

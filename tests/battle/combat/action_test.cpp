@@ -53,8 +53,8 @@ TEST_F(Action, EachResponseAnswersItsKindOfAction) {
         bool cancels;
     };
     const Case cases[] = {
-        {66, 1, modefight, true},   {64, 10, modemain, true},  {74, 12, modemain, false},
-        {73, 13, modemain, false},  {75, 16, modemain, false},
+        {66, 1, modefight, true},  {64, 10, modemain, true},  {74, 12, modemain, false},
+        {73, 13, modemain, false}, {75, 16, modemain, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.response);

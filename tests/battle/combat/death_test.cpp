@@ -10,7 +10,7 @@
 namespace battle::test {
 namespace {
 
-constexpr int dying = 100;   // the unit that leaves: HP 30
+constexpr int dying = 100;  // the unit that leaves: HP 30
 constexpr int weapon = 150;
 constexpr int armour = 151;
 
@@ -58,19 +58,15 @@ struct Destination {
 };
 
 TEST_F(Death, EachPileCodeSendsTheCardItsWay) {
-    const Destination rows[] = {
-        {0, {dying, weapon}, {}, {}, {}, 5},
-        {1, {weapon}, {dying}, {}, {}, 11},
-        {2, {weapon}, {}, {dying}, {}, -1},
-        {3, {weapon}, {}, {}, {dying}, -1},
-        {4, {}, {}, {weapon, dying}, {}, -1},  // with the equipment, then turned over
-        {5, {}, {}, {weapon}, {dying}, -1},
-        {6, {weapon}, {}, {}, {}, -1},
-        {7, {dying, weapon}, {}, {}, {}, -1},
-        {8, {weapon}, {dying}, {}, {}, -1},
-        {9, {weapon}, {}, {}, {}, -1},
-        {12, {weapon}, {}, {}, {}, -1},
-    };
+    const Destination rows[] =
+        {
+            {0, {dying, weapon}, {}, {}, {}, 5},  {1, {weapon}, {dying}, {}, {}, 11},
+            {2, {weapon}, {}, {dying}, {}, -1},   {3, {weapon}, {}, {}, {dying}, -1},
+            {4, {}, {}, {weapon, dying}, {}, -1},  // with the equipment, then turned over
+            {5, {}, {}, {weapon}, {dying}, -1},   {6, {weapon}, {}, {}, {}, -1},
+            {7, {dying, weapon}, {}, {}, {}, -1}, {8, {weapon}, {dying}, {}, {}, -1},
+            {9, {weapon}, {}, {}, {}, -1},        {12, {weapon}, {}, {}, {}, -1},
+        };
     auto upto = [](std::vector<int> v) {
         v.resize(3, 0);
         return v;
@@ -158,7 +154,11 @@ TEST_F(Death, OnDeathAbilitiesOfTheOwnersSide) {
         std::string line;
     };
     const Row rows[] = {
-        {233, [](DeathScene& t) { EXPECT_EQ(t.handof(1, 2), (std::vector<int>{204, 0})); }, "ゼノンはカードを１枚引いた！"},
+        {233,
+         [](DeathScene& t) {
+             EXPECT_EQ(t.handof(1, 2), (std::vector<int>{204, 0}));
+         },
+         "ゼノンはカードを１枚引いた！"},
         {622, [](DeathScene& t) { EXPECT_EQ(t.b.unit(11, uhp), 30); }, "ゼノンにダメージ３０！"},
         {670,
          [](DeathScene& t) {

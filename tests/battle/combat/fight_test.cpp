@@ -22,8 +22,14 @@ struct FightScene : Scene {
         b.savedmode = modefight;
     }
     std::vector<std::string> blow(const std::string& striker, int side, const std::string& target, int d) {
-        return {striker,          flashwhite(side), "sound01", "攻撃＞" + target, flashred(1 - side),
-                rt::Str(d) + "ポイントのダメージ", "WT10", "WT10"};
+        return {striker,
+                flashwhite(side),
+                "sound01",
+                "攻撃＞" + target,
+                flashred(1 - side),
+                rt::Str(d) + "ポイントのダメージ",
+                "WT10",
+                "WT10"};
     }
 };
 
@@ -79,7 +85,11 @@ TEST_F(Fight, InitiativeDecidesWhoStrikesFirst) {
          "カード100"},
         {"238 makes the blocker quick", [](Scene& s) { s.abilities(defender, 238); }, "カード101の先攻！"},
         {"382 makes the attacker slow", [](Scene& s) { s.abilities(attacker, 382); }, "カード101の先攻！"},
-        {"479 as the action is quick", [](Scene& s) { s.ability(479, "疾風", 5, 2, 1); s.b.actability(0) = 479; },
+        {"479 as the action is quick",
+         [](Scene& s) {
+             s.ability(479, "疾風", 5, 2, 1);
+             s.b.actability(0) = 479;
+         },
          "カード100の先攻！"},
     };
     for (const Case& c : cases) {
@@ -119,9 +129,7 @@ TEST_F(Fight, RepliesToTheAttack) {
         resolvebattle(s.b);
         EXPECT_EQ(s.b.actability(1), c.reply);
         EXPECT_EQ(s.hp(0), c.blockerhp);
-        if (c.reply == 3) {
-            EXPECT_TRUE(s.queued("攻撃は届かない！"));
-        }
+        if (c.reply == 3) { EXPECT_TRUE(s.queued("攻撃は届かない！")); }
     }
 }
 

@@ -78,35 +78,55 @@ void units(SummonScene& s, std::vector<int> slots, std::vector<int> types = {}, 
 
 const Case cases[] = {
     {"active_at_once", {239}, nullptr, [](SummonScene& s) { EXPECT_EQ(s.b.unit(slot, uwait), 0); }, {}},
-    {"no_ability_waits", {}, nullptr,
+    {"no_ability_waits",
+     {},
+     nullptr,
      [](SummonScene& s) {
          EXPECT_EQ(s.b.unit(slot, uwait), 1);
          EXPECT_EQ(s.b.unit(slot, uhp), 30);
      },
      {}},
-    {"both_players_draw", {378}, nullptr,
+    {"both_players_draw",
+     {378},
+     nullptr,
      [](SummonScene& s) {
          EXPECT_EQ(s.handof(0, 4), (std::vector<int>{7, 8, 201, 0}));
          EXPECT_EQ(s.handof(1, 2), (std::vector<int>{204, 0}));
      },
-     {"召喚時に両プレイヤーがドロー！"}, 1},
-    {"summoner_draws", {686}, [](SummonScene& s) { units(s, {6}); },
+     {"召喚時に両プレイヤーがドロー！"},
+     1},
+    {"summoner_draws",
+     {686},
+     [](SummonScene& s) { units(s, {6}); },
      [](SummonScene& s) {
          EXPECT_EQ(s.handof(0, 4), (std::vector<int>{7, 8, 201, 0}));
          EXPECT_EQ(s.handof(1, 1), (std::vector<int>{0}));
      },
-     {"召喚時に召喚プレイヤーがドロー！"}, 1},
-    {"summoner_outnumbered_by_two_draws_again", {686}, [](SummonScene& s) { units(s, {6, 7, 8}); },
-     [](SummonScene& s) { EXPECT_EQ(s.handof(0, 5), (std::vector<int>{7, 8, 201, 202, 0})); },
-     {"召喚時に召喚プレイヤーがドロー！", "召喚時に召喚プレイヤーがドロー！"}, 2},
-    {"new_unit_counts_against_the_outnumbering", {686},
+     {"召喚時に召喚プレイヤーがドロー！"},
+     1},
+    {"summoner_outnumbered_by_two_draws_again",
+     {686},
+     [](SummonScene& s) {
+         units(s, {6, 7, 8});
+     },
+     [](SummonScene& s) {
+         EXPECT_EQ(s.handof(0, 5), (std::vector<int>{7, 8, 201, 202, 0}));
+     },
+     {"召喚時に召喚プレイヤーがドロー！", "召喚時に召喚プレイヤーがドロー！"},
+     2},
+    {"new_unit_counts_against_the_outnumbering",
+     {686},
      [](SummonScene& s) {
          units(s, {6, 7, 8});
          units(s, {0}, {}, 111);
      },
-     [](SummonScene& s) { EXPECT_EQ(s.handof(0, 4), (std::vector<int>{7, 8, 201, 0})); },
-     {"召喚時に召喚プレイヤーがドロー！"}, 1},
-    {"ailments_of_every_unit_cleared", {385},
+     [](SummonScene& s) {
+         EXPECT_EQ(s.handof(0, 4), (std::vector<int>{7, 8, 201, 0}));
+     },
+     {"召喚時に召喚プレイヤーがドロー！"},
+     1},
+    {"ailments_of_every_unit_cleared",
+     {385},
      [](SummonScene& s) {
          units(s, {0, 7});
          s.b.ailment(0, 1) = 3;
@@ -119,35 +139,58 @@ const Case cases[] = {
          EXPECT_EQ(s.b.ailment(11, 4), 0);
      },
      {"召喚時に全てのユニットのステータス異常が回復！"}},
-    {"crystal_added", {395}, [](SummonScene& s) { s.b.slotstate(slot, 0) = 2; },
-     [](SummonScene& s) { EXPECT_EQ(s.b.slotstate(slot, 0), 3); }, {"召喚時にクリスタルが増加！"}},
-    {"five_crystals_stay_five", {395}, [](SummonScene& s) { s.b.slotstate(slot, 0) = 5; },
-     [](SummonScene& s) { EXPECT_EQ(s.b.slotstate(slot, 0), 5); }, {}},
-    {"shell_and_protect", {615}, nullptr,
+    {"crystal_added",
+     {395},
+     [](SummonScene& s) { s.b.slotstate(slot, 0) = 2; },
+     [](SummonScene& s) { EXPECT_EQ(s.b.slotstate(slot, 0), 3); },
+     {"召喚時にクリスタルが増加！"}},
+    {"five_crystals_stay_five",
+     {395},
+     [](SummonScene& s) { s.b.slotstate(slot, 0) = 5; },
+     [](SummonScene& s) { EXPECT_EQ(s.b.slotstate(slot, 0), 5); },
+     {}},
+    {"shell_and_protect",
+     {615},
+     nullptr,
      [](SummonScene& s) {
          EXPECT_EQ(s.b.effect(slot, 1), 5);
          EXPECT_EQ(s.b.effect(slot, 2), 5);
      },
      {"シェル・プロテス状態で召喚された！"}},
-    {"regen_five_turns", {616}, nullptr, [](SummonScene& s) { EXPECT_EQ(s.b.effect(slot, 3), 5); },
+    {"regen_five_turns",
+     {616},
+     nullptr,
+     [](SummonScene& s) { EXPECT_EQ(s.b.effect(slot, 3), 5); },
      {"リジェネ状態で召喚された！"}},
-    {"blink", {645}, nullptr, [](SummonScene& s) { EXPECT_EQ(s.b.effect(slot, 6), 5); }, {"ブリンク状態で召喚された！"}},
-    {"regen_lasting", {705}, nullptr, [](SummonScene& s) { EXPECT_EQ(s.b.effect(slot, 3), 100); },
+    {"blink",
+     {645},
+     nullptr,
+     [](SummonScene& s) { EXPECT_EQ(s.b.effect(slot, 6), 5); },
+     {"ブリンク状態で召喚された！"}},
+    {"regen_lasting",
+     {705},
+     nullptr,
+     [](SummonScene& s) { EXPECT_EQ(s.b.effect(slot, 3), 100); },
      {"リジェネ状態で召喚された！"}},
-    {"crystals_spent_on_max_hp", {649}, [](SummonScene& s) { s.b.slotstate(slot, 0) = 3; },
+    {"crystals_spent_on_max_hp",
+     {649},
+     [](SummonScene& s) { s.b.slotstate(slot, 0) = 3; },
      [](SummonScene& s) {
          EXPECT_EQ(s.b.hpplus(slot, 2), 15);
          EXPECT_EQ(s.b.slotstate(slot, 0), 0);
          EXPECT_EQ(s.b.unit(slot, uhp), 45);
      },
      {"クリスタルの分だけＨＰアップして召喚された！"}},
-    {"crystal_added_before_it_is_spent", {395, 649}, [](SummonScene& s) { s.b.slotstate(slot, 0) = 2; },
+    {"crystal_added_before_it_is_spent",
+     {395, 649},
+     [](SummonScene& s) { s.b.slotstate(slot, 0) = 2; },
      [](SummonScene& s) {
          EXPECT_EQ(s.b.hpplus(slot, 2), 15);
          EXPECT_EQ(s.b.slotstate(slot, 0), 0);
      },
      {"召喚時にクリスタルが増加！", "クリスタルの分だけＨＰアップして召喚された！"}},
-    {"hp_above_max_cut_on_both_sides", {628},
+    {"hp_above_max_cut_on_both_sides",
+     {628},
      [](SummonScene& s) {
          units(s, {0, 7, 8});  // card HP 40
          s.b.unit(0, uhp) = 55;
@@ -162,10 +205,13 @@ const Case cases[] = {
          EXPECT_EQ(s.b.unit(11, uhp), 100);
      },
      {"召喚時にＭＡＸＨＰを越えたＨＰが消滅"}},
-    {"hp_cut_comes_before_the_plus_ten", {628, 386}, nullptr,
+    {"hp_cut_comes_before_the_plus_ten",
+     {628, 386},
+     nullptr,
      [](SummonScene& s) { EXPECT_EQ(s.b.unit(slot, uhp), 40); },
      {"召喚時にＭＡＸＨＰを越えたＨＰが消滅", "ＨＰ＋１０の状態で召喚された！"}},
-    {"dragons_in_graveyards", {646},
+    {"dragons_in_graveyards",
+     {646},
      [](SummonScene& s) {
          s.unitcard(120, 10, 10, 0, 0, {2, 13});
          s.unitcard(121, 10, 10, 0, 0, {3});
@@ -180,7 +226,8 @@ const Case cases[] = {
          EXPECT_EQ(s.b.unit(slot, uhp), 35);
      },
      {"墓地の竜ユニットにあわせてＡＴ・ＨＰアップ"}},
-    {"one_dragon_adds_nothing_but_speaks", {646},
+    {"one_dragon_adds_nothing_but_speaks",
+     {646},
      [](SummonScene& s) {
          s.unitcard(120, 10, 10, 0, 0, {13});
          s.b.grave(1, 0) = 120;
@@ -190,26 +237,50 @@ const Case cases[] = {
          EXPECT_EQ(s.b.hpplus(slot, 0), 0);
      },
      {"墓地の竜ユニットにあわせてＡＴ・ＨＰアップ"}},
-    {"fire_on_the_other_side_at_battle_row", {671}, [](SummonScene& s) { units(s, {9}, {1}); },
-     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 2), 20); }, {"火属性ユニットにあわせてＡＴ＋２０で召喚"}},
-    {"fire_on_own_side_counts_not", {671}, [](SummonScene& s) { units(s, {0}, {1}); },
-     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 2), 0); }, {}},
-    {"other_side_player_card_counts_not", {671},
+    {"fire_on_the_other_side_at_battle_row",
+     {671},
+     [](SummonScene& s) { units(s, {9}, {1}); },
+     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 2), 20); },
+     {"火属性ユニットにあわせてＡＴ＋２０で召喚"}},
+    {"fire_on_own_side_counts_not",
+     {671},
+     [](SummonScene& s) { units(s, {0}, {1}); },
+     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 2), 0); },
+     {}},
+    {"other_side_player_card_counts_not",
+     {671},
      [](SummonScene& s) { s.cd(2, 8) = 1; },
-     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 2), 0); }, {}},
-    {"light_on_the_other_side_max_hp", {715}, [](SummonScene& s) { units(s, {6}, {4, 5}); },
+     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 2), 0); },
+     {}},
+    {"light_on_the_other_side_max_hp",
+     {715},
+     [](SummonScene& s) {
+         units(s, {6}, {4, 5});
+     },
      [](SummonScene& s) {
          EXPECT_EQ(s.b.hpplus(slot, 2), 20);
          EXPECT_EQ(s.b.unit(slot, uhp), 50);
      },
      {"光属性ユニットにあわせてＭＨＰ＋２０で召喚"}},
-    {"dark_on_the_other_side_at_this_turn", {634}, [](SummonScene& s) { units(s, {10}, {6}); },
-     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 0), 20); }, {"相手の闇属性ユニットにあわせてＡＴ＋２０"}},
-    {"water_on_the_other_side_active", {636}, [](SummonScene& s) { units(s, {7}, {2}); },
-     [](SummonScene& s) { EXPECT_EQ(s.b.unit(slot, uwait), 0); }, {"水属性ユニットにあわせてアクティブ状態で召喚"}},
-    {"wind_family_member_tests_wind_only", {673}, [](SummonScene& s) { units(s, {7}, {1, 2, 4, 5, 6}); },
-     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 2), 0); }, {}},
-    {"another_sorcerer_on_own_side", {642},
+    {"dark_on_the_other_side_at_this_turn",
+     {634},
+     [](SummonScene& s) { units(s, {10}, {6}); },
+     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 0), 20); },
+     {"相手の闇属性ユニットにあわせてＡＴ＋２０"}},
+    {"water_on_the_other_side_active",
+     {636},
+     [](SummonScene& s) { units(s, {7}, {2}); },
+     [](SummonScene& s) { EXPECT_EQ(s.b.unit(slot, uwait), 0); },
+     {"水属性ユニットにあわせてアクティブ状態で召喚"}},
+    {"wind_family_member_tests_wind_only",
+     {673},
+     [](SummonScene& s) {
+         units(s, {7}, {1, 2, 4, 5, 6});
+     },
+     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 2), 0); },
+     {}},
+    {"another_sorcerer_on_own_side",
+     {642},
      [](SummonScene& s) { s.put(0, s.unitcard(130, 20, 10, 0, 0, {}, "ソーサラー")); },
      [](SummonScene& s) {
          EXPECT_EQ(s.b.atplus(slot, 0), 10);
@@ -217,19 +288,24 @@ const Case cases[] = {
          EXPECT_EQ(s.b.unit(slot, uhp), 40);
      },
      {"召喚時にＡＴ・ＨＰアップ！"}},
-    {"sorcerer_alone_is_no_company", {642},
+    {"sorcerer_alone_is_no_company",
+     {642},
      [](SummonScene& s) {
          s.tables->cardtext(summoned, 0) = "ソーサラー";
          s.put(6, s.unitcard(130, 20, 10, 0, 0, {}, "ソーサラー"));
      },
-     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 0), 0); }, {}},
-    {"hp_ten_above_max", {386}, nullptr,
+     [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 0), 0); },
+     {}},
+    {"hp_ten_above_max",
+     {386},
+     nullptr,
      [](SummonScene& s) {
          EXPECT_EQ(s.b.unit(slot, uhp), 40);
          EXPECT_EQ(s.maxhp(slot), 30);
      },
      {"ＨＰ＋１０の状態で召喚された！"}},
-    {"dark_on_the_other_side_at_becomes_twenty", {621},
+    {"dark_on_the_other_side_at_becomes_twenty",
+     {621},
      [](SummonScene& s) {
          units(s, {8}, {6});
          s.b.atplus(slot, 2) = 4;
@@ -285,12 +361,11 @@ struct Gate {
 
 TEST_F(Summon, SummonContextDecidesHandAndAbilities) {
     const Gate gates[] = {
-        {0, 0, 0, true, true},     // summon from the hand
-        {1, 0, 0, false, false},   // special summon
-        {1, 0, 1, true, false},    // the special summon that keeps on-summon abilities
-        {0, 100, 0, false, false}, // a unit coming back from death
-        {0, 0, 1, false, false},
-        {1, -1, 0, true, true},    // the test is arithmetic
+        {0, 0, 0, true, true},                              // summon from the hand
+        {1, 0, 0, false, false},                            // special summon
+        {1, 0, 1, true, false},                             // the special summon that keeps on-summon abilities
+        {0, 100, 0, false, false},                          // a unit coming back from death
+        {0, 0, 1, false, false},   {1, -1, 0, true, true},  // the test is arithmetic
     };
     for (const Gate& g : gates) {
         SCOPED_TRACE(testing::Message() << g.f15 << "+" << g.f4 << " vs " << g.f16);
@@ -355,9 +430,7 @@ TEST_F(Summon, BadSlotOrCardStops) {
         try {
             placeunit(b, s, c);
             ADD_FAILURE() << s << ", " << c;
-        } catch (const rt::RuntimeError& e) {
-            EXPECT_EQ(e.number(), rt::ErrSubscript);
-        }
+        } catch (const rt::RuntimeError& e) { EXPECT_EQ(e.number(), rt::ErrSubscript); }
     }
 }
 

@@ -31,16 +31,40 @@ TEST_F(Power, TableOfCases) {
         {"190 after one turn", 190, [](Scene& s) { s.b.unit(0, uturns) = 1; }, 1000, 0},
         {"190 after three turns", 190, [](Scene& s) { s.b.unit(0, uturns) = 3; }, 100, 0},
         {"190 after six turns", 190, [](Scene& s) { s.b.unit(0, uturns) = 6; }, 1, 0},
-        {"470 never below 0", 470, [](Scene& s) { s.b.gameflag(7) = 300; s.cd(300, 3) = 12; }, 0, 0},
-        {"470 from the sacrificed card", 470, [](Scene& s) { s.b.gameflag(7) = 300; s.cd(300, 3) = 45; }, 25, 0},
+        {"470 never below 0", 470,
+         [](Scene& s) {
+             s.b.gameflag(7) = 300;
+             s.cd(300, 3) = 12;
+         },
+         0, 0},
+        {"470 from the sacrificed card", 470,
+         [](Scene& s) {
+             s.b.gameflag(7) = 300;
+             s.cd(300, 3) = 45;
+         },
+         25, 0},
         {"443 from the three picks", 443,
-         [](Scene& s) { s.b.gameflag(9) = 52; s.b.gameflag(10) = 53; s.b.gameflag(11) = 214; }, 30, 0},
+         [](Scene& s) {
+             s.b.gameflag(9) = 52;
+             s.b.gameflag(10) = 53;
+             s.b.gameflag(11) = 214;
+         },
+         30, 0},
         {"443 with a pick outside its list", 443,
-         [](Scene& s) { s.b.gameflag(9) = 212; s.b.gameflag(10) = 7; s.b.gameflag(11) = 55; }, 20, 0},
+         [](Scene& s) {
+             s.b.gameflag(9) = 212;
+             s.b.gameflag(10) = 7;
+             s.b.gameflag(11) = 55;
+         },
+         20, 0},
         {"fire 30", 12, [](Scene&) {}, 30, 1},
         {"healing 50 with 361", 104, [](Scene& s) { s.abilities(attacker, 361); }, -75, 13},
         {"magic fire raised by half with 601", 12,
-         [](Scene& s) { s.ability(12, "ファイガ", 3, 1); s.abilities(attacker, 601); }, 45, 1},
+         [](Scene& s) {
+             s.ability(12, "ファイガ", 3, 1);
+             s.abilities(attacker, 601);
+         },
+         45, 1},
         {"magic healing of -15 with 605 under 水のいたわり", 101,
          [](Scene& s) {
              s.ability(101, "ケアル", 1, 1);

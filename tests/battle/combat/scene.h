@@ -15,8 +15,17 @@
 namespace battle::test {
 
 // Ability columns.
-enum : int { abtiming = 0, abwt = 1, abresponsewt = 3, abcutin = 4, abcode = 5, absacrifice = 6, abcounter = 7,
-             abscope = 8, abkind = 9 };
+enum : int {
+    abtiming = 0,
+    abwt = 1,
+    abresponsewt = 3,
+    abcutin = 4,
+    abcode = 5,
+    absacrifice = 6,
+    abcounter = 7,
+    abscope = 8,
+    abkind = 9
+};
 
 constexpr int attacker = 100;  // side 0, slot 0: AT 20, HP 30
 constexpr int defender = 101;  // side 1, slot 6: AT 15, HP 25

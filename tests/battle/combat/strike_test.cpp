@@ -12,8 +12,8 @@
 namespace battle::test {
 namespace {
 
-constexpr int fire = 10;   // magic: 10 fire damage, scope 1
-constexpr int firaga = 12; // magic: 30 fire damage, scope 3
+constexpr int fire = 10;    // magic: 10 fire damage, scope 1
+constexpr int firaga = 12;  // magic: 30 fire damage, scope 3
 
 struct StrikeScene : Scene {
     StrikeScene() {
@@ -27,8 +27,8 @@ using Strike = On<StrikeScene>;
 TEST_F(Strike, APlainBlowQueuesItsLinesInOrder) {
     cd(attacker, 4) = 25;
     resolvestrike(b, 0);
-    const std::vector<std::string> want = {"カード100",         "flash-white 0", "sound01", "攻撃＞カード101",
-                                           "flash-red 1",       " 25ポイントのダメージ", "WT10",    "WT10"};
+    const std::vector<std::string> want = {"カード100",   "flash-white 0",         "sound01", "攻撃＞カード101",
+                                           "flash-red 1", " 25ポイントのダメージ", "WT10",    "WT10"};
     EXPECT_EQ(lines(), want);
     EXPECT_EQ(hp(6), 0);
     EXPECT_EQ(b.striker, 0);
@@ -52,8 +52,8 @@ TEST_F(Strike, UnderTheCutinTheBlowIsAnimated) {
     b.screen = &form->ctl;
     cd(attacker, 4) = 25;
     resolvestrike(b, 0);
-    const std::vector<std::string> want = {"sound01", "攻撃＞カード101", "ani(  1,0,  25)", "ani( 11,1,  25)",
-                                           "WT10",    "WT10"};
+    const std::vector<std::string> want = {"sound01", "攻撃＞カード101", "ani(  1,0,  25)", "ani( 11,1,  25)", "WT10",
+                                           "WT10"};
     EXPECT_EQ(lines(), want);
 
     // The other participant's blow: the striker is 1, healing shows kind 12.
@@ -99,8 +99,7 @@ TEST_F(Strike, ResistancesAndDefencesShapeTheDamage) {
         {"a shell leaves blows alone", 1, [](Scene& s) { s.b.effect(6, 1) = 2; }, 5, " 20ポイントのダメージ"},
         {"a shell halves magic damage", firaga, [](Scene& s) { s.b.effect(6, 1) = 2; }, 10, " 15ポイントのダメージ"},
         {"a dark veil stops magic damage", firaga, [](Scene& s) { s.abilities(defender, 620); }, 25, "ノーダメージ"},
-        {"a blow that cannot reach", 3,
-         [](Scene& s) { s.ability(3, "攻撃", 5, 2); }, 25, "ノーダメージ"},
+        {"a blow that cannot reach", 3, [](Scene& s) { s.ability(3, "攻撃", 5, 2); }, 25, "ノーダメージ"},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -103,12 +103,12 @@ TEST_F(Picker, EquipmentOfTheTargetStandsAtItsColumnsPosition) {
 TEST_F(Picker, StolenEquipmentGoesWhereEquippingItWould) {
     struct Case {
         const char* what;
-        bool dual;      // the thief has ability 347
-        int held;       // the thief's own weapon
-        int heldarmour; // the thief's own armour
-        int kind;       // the stolen card: 1 weapon, 2 armour
+        bool dual;       // the thief has ability 347
+        int held;        // the thief's own weapon
+        int heldarmour;  // the thief's own armour
+        int kind;        // the stolen card: 1 weapon, 2 armour
         bool listed;
-        int column;     // where it ends on the thief
+        int column;  // where it ends on the thief
     };
     const Case cases[] = {
         {"armour to the armour column", false, 0, 0, 2, true, uarmour},
@@ -148,9 +148,7 @@ TEST_F(Picker, StolenEquipmentGoesWhereEquippingItWould) {
         EXPECT_EQ(b.unit(0, c.column), 70);
         EXPECT_EQ(b.unit(0, c.column + 5), 3);
         EXPECT_EQ(b.unit(0, c.column + 10), 1);
-        if (c.column != uweapon) {
-            EXPECT_EQ(b.unit(0, uweapon), c.held);
-        }
+        if (c.column != uweapon) { EXPECT_EQ(b.unit(0, uweapon), c.held); }
         EXPECT_EQ(logged("message4:").back(), "message4:装備70を奪って装備した！|||");
     }
 }

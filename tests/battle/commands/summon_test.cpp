@@ -12,8 +12,8 @@ namespace battle::test {
 namespace {
 
 struct SummonScene : Scene {
-    static constexpr int kCard = 50;   // LV 10, needs one 火 unit
-    static constexpr int kFire = 60;   // a 火 unit on the field
+    static constexpr int kCard = 50;  // LV 10, needs one 火 unit
+    static constexpr int kFire = 60;  // a 火 unit on the field
     SummonScene() {
         unitcard(kCard, 10);
         cd(kCard, 12) = 1;
@@ -79,7 +79,8 @@ const SummonCase kSummonCases[] = {
          t.b.wt(0) = 19;
      },
      1, 6},
-    {"372 makes it cheaper", [](SummonScene& t) {
+    {"372 makes it cheaper",
+     [](SummonScene& t) {
          t.b.gameflag(20) = 372;
          t.b.wt(0) = 0;
          t.b.sacrifice(0) = 1;
@@ -92,7 +93,8 @@ const SummonCase kSummonCases[] = {
          t.cd(SummonScene::kCard, 18) = 1;
      },
      1, 2},
-    {"648 costs 25 per ready own unit", [](SummonScene& t) {
+    {"648 costs 25 per ready own unit",
+     [](SummonScene& t) {
          t.b.gameflag(20) = 648;
          t.b.wt(0) = 34;
      },

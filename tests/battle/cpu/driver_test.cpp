@@ -14,8 +14,8 @@ TEST_F(Driver, CrystalPhasePlacesACrystalByWtAndCrystals) {
         bool places;
     };
     const Case cases[] = {
-        {9, 0, false},   {10, 40, true},  {20, 40, true},  {21, 18, true},  {21, 19, false},
-        {39, 18, true},  {40, 23, true},  {40, 24, false}, {59, 24, false}, {60, 99, true},
+        {9, 0, false},  {10, 40, true}, {20, 40, true},  {21, 18, true},  {21, 19, false},
+        {39, 18, true}, {40, 23, true}, {40, 24, false}, {59, 24, false}, {60, 99, true},
     };
     for (const Case& c : cases) {
         resetfakes();
@@ -80,10 +80,9 @@ TEST_F(Driver, AttackKeepsUnitsBackAgainstAStrongField) {
         bool attacks;
     };
     const Case cases[] = {
-        {2, 10, 1, false},  // two opposing units keep one back
-        {1, 26, 1, false},  // one unit of AT 26 keeps one back
-        {1, 25, 1, true},
-        {4, 10, 3, true},   // four keep two back
+        {2, 10, 1, false},                    // two opposing units keep one back
+        {1, 26, 1, false},                    // one unit of AT 26 keeps one back
+        {1, 25, 1, true},  {4, 10, 3, true},  // four keep two back
         {4, 10, 2, false},
     };
     for (const Case& c : cases) {

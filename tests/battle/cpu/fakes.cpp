@@ -2,16 +2,16 @@
 
 #include "battle/combat/death.h"
 #include "battle/combat/fight.h"
-#include "battle/commands/summoncheck.h"
 #include "battle/commands/checkability.h"
 #include "battle/commands/commandbar.h"
 #include "battle/commands/fieldclick.h"
 #include "battle/commands/handclick.h"
 #include "battle/commands/itemtargets.h"
 #include "battle/commands/marking.h"
-#include "runtime/random.h"
+#include "battle/commands/summoncheck.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/stats.h"
+#include "runtime/random.h"
 
 namespace battle::test {
 

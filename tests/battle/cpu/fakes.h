@@ -26,7 +26,7 @@ struct Fakes {
     std::set<int> itemusers;         // slots markitemtargets marks
     bool menu = false;               // command(3) pages abilitylist back by one ("<< 前へ")
     int fights = 0;
-    std::set<int> drawing;           // slots whose fights draw a random number: a roll that doubles the blow
+    std::set<int> drawing;  // slots whose fights draw a random number: a roll that doubles the blow
 };
 Fakes& fakes();
 void resetfakes();

@@ -79,12 +79,12 @@ TEST_F(Planner, SummonStrongerSideOfFourKeepsItsPlace) {
 }
 
 TEST_F(Planner, SpecialSummonStaysChosenAndPlaceHasCrystals) {
-    ad(700, 0) = 7;                     // a special-summon ability
-    unitcard(300, 5, 10, 10, 0, 700);   // special summon
-    unitcard(301, 1, 90, 90);           // cheaper, but a plain summon
+    ad(700, 0) = 7;                    // a special-summon ability
+    unitcard(300, 5, 10, 10, 0, 700);  // special summon
+    unitcard(301, 1, 90, 90);          // cheaper, but a plain summon
     hand(cpu, {300, 301});
     place(6, 301);
-    b.slotstate(8, 0) = 1;              // place 2 holds a crystal
+    b.slotstate(8, 0) = 1;  // place 2 holds a crystal
     b.cpuvar1 = 1;
     cpuplan(b, plansummon);
     EXPECT_EQ(queue(), (Strings{"mycard:300", "command:1", "card:8"}));

@@ -12,8 +12,8 @@ TEST_F(Valuation, UnitWorthByBandsAndAbilities) {
         int maxhp, at, ab1, ab2, worth;
     };
     const Case cases[] = {
-        {9, 9, 0, 0, 0},        {10, 10, 0, 0, 4},      {69, 70, 0, 0, 60},
-        {500, 0, 0, 0, 40},     {35, 45, 0, 0, 20},     {10, 10, 269, 393, 4 - 500 + 200},
+        {9, 9, 0, 0, 0},     {10, 10, 0, 0, 4},  {69, 70, 0, 0, 60},
+        {500, 0, 0, 0, 40},  {35, 45, 0, 0, 20}, {10, 10, 269, 393, 4 - 500 + 200},
         {0, 0, 262, 0, 100},
     };
     for (const Case& c : cases) {
@@ -33,12 +33,11 @@ TEST_F(Valuation, BetterSummonByLevelWhileNotAheadElseByScore) {
         int own, theirs, card, best, better;
     };
     const Case cases[] = {
-        {2, 2, 301, 302, 1},  // cheaper wins while not ahead
-        {2, 2, 302, 301, 0},
-        {2, 3, 303, 304, 0},  // equal LV keeps the best
-        {3, 2, 302, 301, 1},  // ahead: the higher HP + AT
-        {3, 2, 303, 304, 0},  // equal scores keep the best
-        {3, 2, 301, 0, 1},    // no best yet
+        {2, 2, 301, 302, 1},                       // cheaper wins while not ahead
+        {2, 2, 302, 301, 0}, {2, 3, 303, 304, 0},  // equal LV keeps the best
+        {3, 2, 302, 301, 1},                       // ahead: the higher HP + AT
+        {3, 2, 303, 304, 0},                       // equal scores keep the best
+        {3, 2, 301, 0, 1},                         // no best yet
     };
     for (const Case& c : cases) {
         b.cpuvar1 = c.own;

@@ -47,16 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Half the user's LV must reach the target's.
         DeathCase{24, 14, 7, false, false, {"息の根を止めた！！"}, true},
-        DeathCase{24, 13, 7, false, false, {fail}, false},
-        DeathCase{24, 40, 7, false, true, {}, false},
+        DeathCase{24, 13, 7, false, false, {fail}, false}, DeathCase{24, 40, 7, false, true, {}, false},
         DeathCase{22, 40, 7, true, false, {fail}, false},
         // Holy light: only the undead, silently passing over the others.
-        DeathCase{29, 15, 7, true, false, {purified}, true},
-        DeathCase{29, 15, 8, true, false, {fail}, false},
-        DeathCase{29, 40, 7, false, false, {}, false},
-        DeathCase{30, 40, 7, false, false, {fail}, false},
-        DeathCase{30, 1, 50, true, false, {purified}, true},
-        DeathCase{563, 1, 50, false, true, {fail}, false}));
+        DeathCase{29, 15, 7, true, false, {purified}, true}, DeathCase{29, 15, 8, true, false, {fail}, false},
+        DeathCase{29, 40, 7, false, false, {}, false}, DeathCase{30, 40, 7, false, false, {fail}, false},
+        DeathCase{30, 1, 50, true, false, {purified}, true}, DeathCase{563, 1, 50, false, true, {fail}, false}));
 
 TEST_F(EffectBoard, TheRiftTakesTheTargetOutOfTheGame) {
     use(577);

@@ -101,25 +101,33 @@ struct Modifier {
 TEST_F(Effect, ModifierBodies) {
     const auto none = [](Scene&) {};
     const Modifier rows[] = {
-        {408, none, {"ＬＶを変換してＡＴ＋１０・ＭＡＸＨＰ＋１０！"},
+        {408,
+         none,
+         {"ＬＶを変換してＡＴ＋１０・ＭＡＸＨＰ＋１０！"},
          [](Scene& s) {
              EXPECT_EQ(s.lv(T), 0);
              EXPECT_EQ(s.at(T), 40);
              EXPECT_EQ(s.maxhp(T), 50);
              EXPECT_EQ(s.hp(T), 50);
          }},
-        {409, none, {"自分のＬＶを分け与えた！"},
+        {409,
+         none,
+         {"自分のＬＶを分け与えた！"},
          [](Scene& s) {
              EXPECT_EQ(s.lv(U), 0);
              EXPECT_EQ(s.lv(T), 20);
          }},
-        {410, none, {"ＡＴを変換してＡＴ＋３０・ＭＡＸＨＰ＋１０！"},
+        {410,
+         none,
+         {"ＡＴを変換してＡＴ＋３０・ＭＡＸＨＰ＋１０！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.atplus(T, 2), -10);
              EXPECT_EQ(s.at(T), 50);
              EXPECT_EQ(s.hp(T), 50);
          }},
-        {414, none, {"ＡＴ＋１０・ＭＡＸＨＰ＋１０！"},
+        {414,
+         none,
+         {"ＡＴ＋１０・ＭＡＸＨＰ＋１０！"},
          [](Scene& s) {
              EXPECT_EQ(s.at(T), 40);
              EXPECT_EQ(s.hp(T), 50);
@@ -127,7 +135,9 @@ TEST_F(Effect, ModifierBodies) {
         {416, none, {"ＡＴ＋１０・ＭＡＸＨＰ＋１０！"}, [](Scene& s) { EXPECT_EQ(s.b.atplus(T, 0), 10); }},
         // The target is healed by the user's HP, then its lasting MAX HP row
         // is set against its MAX HP of the moment.
-        {415, none, {"自分のＨＰを分け与えた！"},
+        {415,
+         none,
+         {"自分のＨＰを分け与えた！"},
          [](Scene& s) {
              EXPECT_EQ(s.lv(U), 0);
              EXPECT_EQ(s.hp(T), 70);
@@ -136,40 +146,53 @@ TEST_F(Effect, ModifierBodies) {
          }},
         {417, none, {}, [](Scene& s) { EXPECT_EQ(s.b.lvplus(U, 2), -20); }},
         {438, none, {}, [](Scene& s) { EXPECT_EQ(s.b.lvplus(U, 2), -20); }},
-        {447, none, {"身を犠牲としてギガースの栄養となった！！"},
+        {447,
+         none,
+         {"身を犠牲としてギガースの栄養となった！！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.atplus(T, 2), 20);
              EXPECT_EQ(s.hp(T), 50);
              EXPECT_EQ(s.hp(U), 0);
              EXPECT_EQ(s.b.unit(U, uowner), 6);
          }},
-        {465, none, {"ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！"},
+        {465,
+         none,
+         {"ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！"},
          [](Scene& s) {
              EXPECT_EQ(s.maxhp(T), 50);
              EXPECT_EQ(s.hp(T), 50);
              EXPECT_EQ(s.b.hpplus(5, 2), -10);
              EXPECT_EQ(s.hp(5), 90);
          }},
-        {465, [](Scene& s) { s.put(U, s.unitcard(102, 10, 30, 20, 361)); },
+        {465,
+         [](Scene& s) { s.put(U, s.unitcard(102, 10, 30, 20, 361)); },
          {"ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！"},
          [](Scene& s) {
              EXPECT_EQ(s.maxhp(T), 55);
              EXPECT_EQ(s.maxhp(5), 85);
              EXPECT_EQ(s.hp(5), 85);
          }},
-        {466, none, {"ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！"},
+        {466,
+         none,
+         {"ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！"},
          [](Scene& s) {
              EXPECT_EQ(s.hp(T), 55);
              EXPECT_EQ(s.hp(5), 85);
          }},
-        {466, [](Scene& s) { s.put(U, s.unitcard(102, 10, 30, 20, 361)); },
-         {"ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！"}, [](Scene& s) { EXPECT_EQ(s.hp(5), 80); }},
-        {472, none, {},
+        {466,
+         [](Scene& s) { s.put(U, s.unitcard(102, 10, 30, 20, 361)); },
+         {"ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！"},
+         [](Scene& s) { EXPECT_EQ(s.hp(5), 80); }},
+        {472,
+         none,
+         {},
          [](Scene& s) {
              EXPECT_EQ(s.maxhp(U), 20);
              EXPECT_EQ(s.hp(U), 20);
          }},
-        {475, none, {"ＡＴ・ＨＰアップ　プレイヤーはＭＡＸＨＰダウン！"},
+        {475,
+         none,
+         {"ＡＴ・ＨＰアップ　プレイヤーはＭＡＸＨＰダウン！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.atplus(T, 1), 10);
              EXPECT_EQ(s.b.hpplus(T, 1), 10);
@@ -203,7 +226,9 @@ TEST_F(Effect, ModifierBodies) {
              EXPECT_EQ(s.b.lvplus(U, 2), -15);
              EXPECT_EQ(s.lv(U), 0);
          }},
-        {487, [](Scene& s) { s.b.unit(U, uhp) = 25; }, {},
+        {487,
+         [](Scene& s) { s.b.unit(U, uhp) = 25; },
+         {},
          [](Scene& s) {
              EXPECT_EQ(s.maxhp(U), 40);
              EXPECT_EQ(s.hp(U), 35);
@@ -229,7 +254,7 @@ TEST_F(Effect, QuicksandTakesTargetsNormalOrWeakToEarth) {
         bool dies;
     };
     const Row rows[] = {
-        {0, 0, 0, true}, {1, 0, 0, true}, {2, 0, 0, false}, {0, 0, 298, false},  // 298: half earth damage
+        {0, 0, 0, true},  {1, 0, 0, true}, {2, 0, 0, false}, {0, 0, 298, false},  // 298: half earth damage
         {1, 1, 0, false},
     };
     for (const Row& r : rows) {

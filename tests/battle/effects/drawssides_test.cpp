@@ -95,21 +95,29 @@ const auto none = [](Scene&) {};
 
 TEST_F(Effect, StatusesWithoutAGuard) {
     runbodies({
-        {551, [](Scene& s) { s.resists(101, 12, 2); }, {"火・水・風・土属性の全てを得た！"},
+        {551,
+         [](Scene& s) { s.resists(101, 12, 2); },
+         {"火・水・風・土属性の全てを得た！"},
          [](Scene& s) {
              for (int e = 71; e <= 74; ++e) EXPECT_EQ(s.b.effect(T, e), 100);
          }},
-        {599, none, {"このターンの反撃を無効化！"},
+        {599,
+         none,
+         {"このターンの反撃を無効化！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.fieldeffect(0, 15), 1);
              EXPECT_EQ(s.b.fieldeffect(1, 15), 0);
          }},
-        {901, none, {"ＡＴ・ＭＨＰが１０アップ！"},
+        {901,
+         none,
+         {"ＡＴ・ＭＨＰが１０アップ！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.actstatus(T, 19), 6);
              EXPECT_EQ(s.hp(T), 50);
          }},
-        {903, none, {"ＡＴ・ＭＨＰが２０アップ！"},
+        {903,
+         none,
+         {"ＡＴ・ＭＨＰが２０アップ！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.actstatus(T, 15), 7);
              EXPECT_EQ(s.b.actstatus(T, 20), 6);
@@ -123,55 +131,73 @@ TEST_F(Effect, ModifierAndHpBodies) {
         {504, none, {"瞬間的に攻撃力アップ！"}, [](Scene& s) { EXPECT_EQ(s.b.atplus(T, 0), 20); }},
         {517, none, {"瞬間的にＨＰアップ！"}, [](Scene& s) { EXPECT_EQ(s.hp(T), 60); }},
         // Half the target's HP, rounded down, even above the user's MAX HP.
-        {505, [](Scene& s) { s.b.unit(T, uhp) = 15; }, {"ＨＰを半分奪い去った！！"},
+        {505,
+         [](Scene& s) { s.b.unit(T, uhp) = 15; },
+         {"ＨＰを半分奪い去った！！"},
          [](Scene& s) {
              EXPECT_EQ(s.hp(U), 37);
              EXPECT_EQ(s.hp(T), 8);
          }},
-        {508, [](Scene& s) { s.b.hpplus(T, 0) = 5; }, {"防御力を奪い去った！！"},
+        {508,
+         [](Scene& s) { s.b.hpplus(T, 0) = 5; },
+         {"防御力を奪い去った！！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.hpplus(T, 0), 0);
              EXPECT_EQ(s.b.hpplus(T, 2), -30);
              EXPECT_EQ(s.maxhp(T), 10);
          }},
-        {520, [](Scene& s) { s.b.unit(T, uhp) = 55; }, {"ＭＨＰを超過したＨＰを吸収！"},
+        {520,
+         [](Scene& s) { s.b.unit(T, uhp) = 55; },
+         {"ＭＨＰを超過したＨＰを吸収！"},
          [](Scene& s) {
              EXPECT_EQ(s.hp(T), 40);
              EXPECT_EQ(s.hp(U), 45);
          }},
         {520, none, {"吸収できなかった！"}, [](Scene& s) { EXPECT_EQ(s.hp(U), 30); }},
-        {535, none, {"ＡＴ＋１０・ＭＡＸＨＰ＋１０！"},
+        {535,
+         none,
+         {"ＡＴ＋１０・ＭＡＸＨＰ＋１０！"},
          [](Scene& s) {
              EXPECT_EQ(s.maxhp(U), 20);
              EXPECT_EQ(s.hp(U), 20);
              EXPECT_EQ(s.at(T), 40);
              EXPECT_EQ(s.hp(T), 50);
          }},
-        {537, none, {"ＡＴをＨＰに転換した！！"},
+        {537,
+         none,
+         {"ＡＴをＨＰに転換した！！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.atplus(T, 2), -30);
              EXPECT_EQ(s.b.hpplus(T, 2), 30);
              EXPECT_EQ(s.hp(T), 70);
          }},
-        {538, none, {"ＨＰをＡＴに転換した！！"},
+        {538,
+         none,
+         {"ＨＰをＡＴに転換した！！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.hpplus(T, 2), -30);
              EXPECT_EQ(s.b.atplus(T, 2), 30);
              EXPECT_EQ(s.hp(T), 10);
          }},
-        {538, [](Scene& s) { s.put(T, s.unitcard(103, 10, 10, 30)); }, {"ＨＰをＡＴに転換した！！"},
+        {538,
+         [](Scene& s) { s.put(T, s.unitcard(103, 10, 10, 30)); },
+         {"ＨＰをＡＴに転換した！！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.atplus(T, 2), 0);
              EXPECT_EQ(s.hp(T), 10);
          }},
-        {558, [](Scene& s) { s.put(3, 100); }, {"自分のＡＴがアップ！仲間のＡＴはダウン！"},
+        {558,
+         [](Scene& s) { s.put(3, 100); },
+         {"自分のＡＴがアップ！仲間のＡＴはダウン！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.atplus(U, 0), -10);
              EXPECT_EQ(s.b.atplus(3, 0), -10);
              EXPECT_EQ(s.b.atplus(0, 0), 0);
              EXPECT_EQ(s.b.atplus(T, 0), 10);
          }},
-        {509, [](Scene& s) { s.b.slotstate(T, 0) = 2; }, {"クリスタルのエネルギーを生み出した！"},
+        {509,
+         [](Scene& s) { s.b.slotstate(T, 0) = 2; },
+         {"クリスタルのエネルギーを生み出した！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.unit(T, uwait), 1);
              EXPECT_EQ(s.b.wt(0), 10);
@@ -182,30 +208,40 @@ TEST_F(Effect, ModifierAndHpBodies) {
 
 TEST_F(Effect, DeathsAndRemovals) {
     runbodies({
-        {503, none, {"ユニットを墓地に送り、ＬＶをＷＴに変換！！"},
+        {503,
+         none,
+         {"ユニットを墓地に送り、ＬＶをＷＴに変換！！"},
          [](Scene& s) {
              EXPECT_EQ(s.hp(T), 0);
              EXPECT_EQ(s.b.wt(0), 10);
          }},
-        {510, [](Scene& s) { s.b.unit(5, uhp) = 75; }, {"プレイヤーのＨＰと引き換えにユニットを攻撃！"},
+        {510,
+         [](Scene& s) { s.b.unit(5, uhp) = 75; },
+         {"プレイヤーのＨＰと引き換えにユニットを攻撃！"},
          [](Scene& s) {
              EXPECT_EQ(s.hp(5), 37);
              EXPECT_EQ(s.hp(T), 0);
              EXPECT_EQ(s.b.unit(T, uowner), 6);
          }},
-        {547, none, {"暗黒回帰でＨＰが回復した！！"},
+        {547,
+         none,
+         {"暗黒回帰でＨＰが回復した！！"},
          [](Scene& s) {
              EXPECT_EQ(s.hp(11), 140);  // above its MAX HP
              EXPECT_EQ(s.hp(T), 0);
          }},
         {564, none, {}, [](Scene& s) { EXPECT_EQ(s.hp(U), 0); }},
-        {574, [](Scene& s) { s.b.turn = 1; }, {"機械属性ユニットを破壊した！"},
+        {574,
+         [](Scene& s) { s.b.turn = 1; },
+         {"機械属性ユニットを破壊した！"},
          [](Scene& s) {
              EXPECT_EQ(s.hp(U), 0);
              EXPECT_EQ(s.b.unit(U, uowner), 1);
              EXPECT_EQ(s.hp(T), 0);
          }},
-        {582, none, {"自分自身を墓地に送ってＷＴを得た！"},
+        {582,
+         none,
+         {"自分自身を墓地に送ってＷＴを得た！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.wt(0), 20);
              EXPECT_EQ(s.hp(U), 0);
@@ -388,8 +424,8 @@ TEST_F(Effect, DrawTwoThenDiscardOneAtRandom) {
     std::vector<int> all = {hand[0], hand[1], hand[2], hand[3], gone};
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (std::vector<int>{211, 212, 221, 222, 223}));
-    EXPECT_EQ(s.lines(), (Lines{"sound04", "sound04",
-                                "カードを２枚ドロー！　" + s.tables->cardtext(gone, 0) + "を捨てた"}));
+    EXPECT_EQ(s.lines(),
+              (Lines{"sound04", "sound04", "カードを２枚ドロー！　" + s.tables->cardtext(gone, 0) + "を捨てた"}));
 }
 
 TEST_F(Effect, DrawPaidWithHalfTheHp) {

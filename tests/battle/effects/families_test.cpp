@@ -21,15 +21,14 @@ std::set<int> span(std::initializer_list<std::pair<int, int>> ranges) {
 
 // Every ability number that has an effect.
 const std::set<int> withbody = span({
-    {19, 19},   {21, 22},   {24, 24},   {29, 33},   {35, 42},   {45, 54},   {56, 57},   {59, 59},
-    {63, 67},   {69, 71},   {73, 83},   {85, 89},   {91, 94},   {98, 98},   {100, 100}, {106, 106},
-    {109, 110}, {112, 112}, {114, 114}, {116, 119}, {121, 122}, {124, 124}, {126, 126}, {130, 130},
-    {132, 134}, {136, 138}, {140, 142}, {144, 147}, {149, 161}, {163, 167}, {169, 170}, {174, 174},
-    {177, 180}, {183, 185}, {187, 190}, {192, 193}, {199, 200}, {297, 297}, {316, 316}, {402, 403},
-    {405, 410}, {414, 423}, {432, 434}, {436, 438}, {440, 441}, {444, 445}, {447, 448}, {450, 450},
-    {452, 452}, {455, 456}, {459, 468}, {470, 472}, {474, 478}, {480, 490}, {495, 497}, {503, 512},
-    {517, 518}, {520, 520}, {523, 523}, {525, 525}, {528, 529}, {532, 535}, {537, 539}, {541, 542},
-    {544, 544}, {547, 547}, {550, 554}, {557, 564}, {567, 571}, {574, 577}, {580, 586}, {592, 592},
+    {19, 19},   {21, 22},   {24, 24},   {29, 33},   {35, 42},   {45, 54},   {56, 57},   {59, 59},   {63, 67},
+    {69, 71},   {73, 83},   {85, 89},   {91, 94},   {98, 98},   {100, 100}, {106, 106}, {109, 110}, {112, 112},
+    {114, 114}, {116, 119}, {121, 122}, {124, 124}, {126, 126}, {130, 130}, {132, 134}, {136, 138}, {140, 142},
+    {144, 147}, {149, 161}, {163, 167}, {169, 170}, {174, 174}, {177, 180}, {183, 185}, {187, 190}, {192, 193},
+    {199, 200}, {297, 297}, {316, 316}, {402, 403}, {405, 410}, {414, 423}, {432, 434}, {436, 438}, {440, 441},
+    {444, 445}, {447, 448}, {450, 450}, {452, 452}, {455, 456}, {459, 468}, {470, 472}, {474, 478}, {480, 490},
+    {495, 497}, {503, 512}, {517, 518}, {520, 520}, {523, 523}, {525, 525}, {528, 529}, {532, 535}, {537, 539},
+    {541, 542}, {544, 544}, {547, 547}, {550, 554}, {557, 564}, {567, 571}, {574, 577}, {580, 586}, {592, 592},
     {596, 600}, {901, 901}, {903, 903},
 });
 
@@ -96,12 +95,12 @@ TEST_P(Ailments, SetOnTheTargetOrFailWhenItResists) {
     EXPECT_EQ(r.lines(), Lines{fail});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, Ailments,
-    ::testing::Values(AilmentCase{80, {{1, 4}}, "ステータス異常「毒」！！"},
-                      AilmentCase{89, {{1, 4}, {2, 4}, {3, 4}, {7, 4}},
-                                  "ＳＴ異常「毒」・「暗闇」・「沈黙」・「カーズ」！！"},
-                      AilmentCase{145, {{10, 2}}, "ステータス異常「カエル」！！　ＡＴダウン！"}));
+INSTANTIATE_TEST_SUITE_P(Members, Ailments,
+                         ::testing::Values(AilmentCase{80, {{1, 4}}, "ステータス異常「毒」！！"},
+                                           AilmentCase{89,
+                                                       {{1, 4}, {2, 4}, {3, 4}, {7, 4}},
+                                                       "ＳＴ異常「毒」・「暗闇」・「沈黙」・「カーズ」！！"},
+                                           AilmentCase{145, {{10, 2}}, "ステータス異常「カエル」！！　ＡＴダウン！"}));
 
 TEST_F(EffectBoard, DeclaringDeathQueuesTwoLines) {
     use(98);
@@ -144,15 +143,14 @@ TEST_P(Guarded, ChangeTheTargetOrLeaveOnlyTheResistLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, Guarded,
-    ::testing::Values(
-        GuardedCase{45, [](Battle& b) { return b.effect(T, 102) == 4 && b.unit(T, uwait) == 1; },
-                    "ステータス効果「ストップ」！！　行動ができなくなった！"},
-        GuardedCase{92, [](Battle& b) { return b.effect(T, 156) == 4 && b.effect(T, 161) == 100; },
-                    "飛行属性を無効化させ、弱点「地」を追加！"},
-        GuardedCase{40, [](Battle& b) { return b.effect(T, 6) == 6; },
-                    "ＳＴ効果「ブリンク」！　物理攻撃を一度だけ無効化！"},
-        GuardedCase{144, [](Battle& b) { return b.hpplus(T, 2) == -15; }, "ＭＡＸＨＰを半分にした！"},
-        GuardedCase{136, [](Battle& b) { return b.lvplus(T, 2) == -10; }, "ユニットのＬＶ－１０"}));
+    ::testing::Values(GuardedCase{45, [](Battle& b) { return b.effect(T, 102) == 4 && b.unit(T, uwait) == 1; },
+                                  "ステータス効果「ストップ」！！　行動ができなくなった！"},
+                      GuardedCase{92, [](Battle& b) { return b.effect(T, 156) == 4 && b.effect(T, 161) == 100; },
+                                  "飛行属性を無効化させ、弱点「地」を追加！"},
+                      GuardedCase{40, [](Battle& b) { return b.effect(T, 6) == 6; },
+                                  "ＳＴ効果「ブリンク」！　物理攻撃を一度だけ無効化！"},
+                      GuardedCase{144, [](Battle& b) { return b.hpplus(T, 2) == -15; }, "ＭＡＸＨＰを半分にした！"},
+                      GuardedCase{136, [](Battle& b) { return b.lvplus(T, 2) == -10; }, "ユニットのＬＶ－１０"}));
 
 TEST_F(EffectBoard, AStopOnBothSidesStopsTheUserEvenWhenTheTargetResists) {
     resists(steffectcol);
@@ -186,14 +184,13 @@ TEST_P(Plain, SetEvenOnATargetThatResistsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, Plain,
-    ::testing::Values(
-        PlainCase{37, [](Battle& b) { return b.ailment(T, 3) == 6; }, "ステータス異常「沈黙」！！"},
-        PlainCase{52, [](Battle& b) { return b.fieldeffect(0, 11) == 3 && b.fieldeffect(1, 11) == 3; },
-                  "全てのユニット・プレイヤーは魔法を使用できない！"},
-        PlainCase{116, [](Battle& b) { return b.actstatus(U, 4) == 207; }, "目標に向かってジャンプした"},
-        PlainCase{117, [](Battle& b) { return b.slotstate(T, 1) == 1; }, "フィールドから隠れた！！"},
-        PlainCase{63, [](Battle& b) { return b.fieldeffect(0, 3) == 1 && b.fieldeffect(1, 3) == 0; },
-                  "５０％発動アビリティが１００％発揮！"}));
+    ::testing::Values(PlainCase{37, [](Battle& b) { return b.ailment(T, 3) == 6; }, "ステータス異常「沈黙」！！"},
+                      PlainCase{52, [](Battle& b) { return b.fieldeffect(0, 11) == 3 && b.fieldeffect(1, 11) == 3; },
+                                "全てのユニット・プレイヤーは魔法を使用できない！"},
+                      PlainCase{116, [](Battle& b) { return b.actstatus(U, 4) == 207; }, "目標に向かってジャンプした"},
+                      PlainCase{117, [](Battle& b) { return b.slotstate(T, 1) == 1; }, "フィールドから隠れた！！"},
+                      PlainCase{63, [](Battle& b) { return b.fieldeffect(0, 3) == 1 && b.fieldeffect(1, 3) == 0; },
+                                "５０％発動アビリティが１００％発揮！"}));
 
 TEST_F(EffectBoard, SpellSealLastsOneTurnLessOutsideTheUsersOwnAction) {
     use(64);

@@ -203,13 +203,13 @@ TEST_P(Stone, BackToTheHandUnlessTheUserIsDownOrTheTargetResists) {
     EXPECT_EQ(b.gameflag(30), c.gameflag30);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, Stone,
-    ::testing::Values(StoneCase{192, 30, false, "ＳＴ異常「石化」！　相手ユニットを手札に戻した！", true, 0},
-                      StoneCase{192, 0, false, "石化しなかった！", false, 0},
-                      StoneCase{571, 30, true, "手札に戻らなかった！", false, 0},
-                      StoneCase{585, 30, true, "手札に戻らなかった！", false, 2},
-                      StoneCase{585, 30, false, "相手ユニットを手札に戻した！", true, 2}));
+INSTANTIATE_TEST_SUITE_P(Members, Stone,
+                         ::testing::Values(StoneCase{192, 30, false, "ＳＴ異常「石化」！　相手ユニットを手札に戻した！",
+                                                     true, 0},
+                                           StoneCase{192, 0, false, "石化しなかった！", false, 0},
+                                           StoneCase{571, 30, true, "手札に戻らなかった！", false, 0},
+                                           StoneCase{585, 30, true, "手札に戻らなかった！", false, 2},
+                                           StoneCase{585, 30, false, "相手ユニットを手札に戻した！", true, 2}));
 
 // --- Cards and piles ------------------------------------------------------------------------
 
@@ -310,7 +310,8 @@ TEST_F(EffectBoard, DrawingQueuesASoundPerCard) {
     use(109);
     use(200);
     EXPECT_EQ(cards(b.hand, 0), (std::vector<int>{401, 402, 403}));
-    EXPECT_EQ(lines(), (Lines{"sound04", "sound04", "カードを２枚ドローした！", "sound04", "カードを１枚ドローした！"}));
+    EXPECT_EQ(lines(),
+              (Lines{"sound04", "sound04", "カードを２枚ドローした！", "sound04", "カードを１枚ドローした！"}));
 }
 
 TEST_F(EffectBoard, MillingTheOwnPileWithNothingInItMovesNothing) {

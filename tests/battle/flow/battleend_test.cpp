@@ -106,11 +106,9 @@ TEST_F(BattleEnd, TheResultMusicRecordAndClosingLines) {
         EXPECT_EQ(ctl(s.b).MMControl1->Command(), c.result == 0 ? "" : "close");
         EXPECT_EQ(s.g.battlerecord(9, 1), c.wins);
         EXPECT_EQ(s.g.battlerecord(9, 2), c.losses);
-        EXPECT_EQ(logged("message4"), c.closing.empty() ? std::vector<std::string>{}
-                                                        : std::vector<std::string>{c.closing});
-        if (c.result == 0) {
-            EXPECT_EQ(s.won(), 0);
-        }
+        EXPECT_EQ(logged("message4"),
+                  c.closing.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.closing});
+        if (c.result == 0) { EXPECT_EQ(s.won(), 0); }
     }
 }
 
@@ -179,15 +177,16 @@ TEST_F(BattleEnd, SpecialCards) {
         {"39 of 1..80", 3, [](EndScene& s) { s.own(1, 39); }, {}},
         {"76 of 82..160 against any class", 6, [](EndScene& s) { s.own(82, 157); }, {161}},
         {"40 of 82..160 against class 0", 0, [](EndScene& s) { s.own(82, 121); }, {81}},
-        {"50 of 165..241: class 5 and not class 1's threshold only", 5, [](EndScene& s) { s.own(165, 214); },
-         {163}},
-        {"a card already owned", 3,
+        {"50 of 165..241: class 5 and not class 1's threshold only", 5, [](EndScene& s) { s.own(165, 214); }, {163}},
+        {"a card already owned",
+         3,
          [](EndScene& s) {
              s.own(1, 40);
              s.g.usecard(414) = 3;
          },
          {}},
-        {"an earlier grant counts for a later rule", 9,
+        {"an earlier grant counts for a later rule",
+         9,
          [](EndScene& s) {
              // 312 of 1..331 owned: all of 82..160, none of 1..13 nor the
              // special cards; the grant of 161 makes 313.
@@ -206,9 +205,7 @@ TEST_F(BattleEnd, SpecialCards) {
         battleend(s.b);
         EXPECT_EQ(s.granted(), c.granted);
         for (int card : c.granted) EXPECT_EQ(s.g.usecard(card), 1);
-        if (before > 0) {
-            EXPECT_EQ(s.g.usecard(414), before);
-        }
+        if (before > 0) { EXPECT_EQ(s.g.usecard(414), before); }
     }
 }
 

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/platform.h"
 #include "common/scratch.h"
+#include "platform/platform.h"
 #include "runtime/random.h"
 #include "tests/battle/board.h"
 #include "tests/battle/flow/fakes.h"

@@ -61,8 +61,8 @@ TEST_F(Clock, FromTheTurnStartToTheCrystalPhase) {
         if (modes.empty() || modes.back() != b.mode) modes.push_back(b.mode);
         tick();
     }
-    EXPECT_EQ(modes, (std::vector<int>{modeturnstart, modedraw, modepassive, modeupkeep, modeplay, modeupkeep,
-                                       modeplay, modeupkeep, modecrystalstart, modecrystal}));
+    EXPECT_EQ(modes, (std::vector<int>{modeturnstart, modedraw, modepassive, modeupkeep, modeplay, modeupkeep, modeplay,
+                                       modeupkeep, modecrystalstart, modecrystal}));
     EXPECT_EQ(bannerticks, 19 + 2) << "the turn's banner slides, the crystal phase's is shown at once";
     EXPECT_EQ(dynamic_cast<platform::Label*>(ctl(b).Label1)->Caption(), "ターン 1");
     EXPECT_EQ(ctl(b).command2[0]->Caption(), "クリスタルフェイズ");
@@ -169,9 +169,7 @@ TEST_F(Clock, TheInputPhasesWaitForTheComputerOrPressOnTheirOwn) {
             if (e.rfind("click", 0) == 0 || e.rfind("cpuphase", 0) == 0) log.push_back(e);
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(s.b.gameflag(3), 0);
-        if (c.flag3) {
-            EXPECT_FALSE(ctl(s.b).card[5]->Enabled());
-        }
+        if (c.flag3) { EXPECT_FALSE(ctl(s.b).card[5]->Enabled()); }
     }
 }
 

@@ -72,16 +72,14 @@ TEST_F(Playback, ASoundThenATextThenTheEnd) {
 TEST_F(Playback, TheBoxShowsTheLastFourTextLines) {
     queue({"一", "二", "三", "四", "flash-red 0", "五"});
     const std::vector<Lines> expected = {
-        {"message:一"},          {"message4:一|二||"},     {"message4:一|二|三|"},
-        {"message4:一|二|三|四"}, {},                       {"message4:二|三|四|五"},
+        {"message:一"},           {"message4:一|二||"}, {"message4:一|二|三|"}, {"message4:一|二|三|四"}, {},
+        {"message4:二|三|四|五"},
     };
     for (std::size_t n = 0; n < expected.size(); ++n) {
         SCOPED_TRACE(n);
         step();
         EXPECT_EQ(shown(), expected[n]);
-        if (n == 4) {
-            EXPECT_EQ(at(0, 2, 2), kRed) << "the flash is over the acting unit";
-        }
+        if (n == 4) { EXPECT_EQ(at(0, 2, 2), kRed) << "the flash is over the acting unit"; }
     }
     step();
     EXPECT_EQ(b.mode, modemain);

@@ -37,7 +37,8 @@ struct Case {
 
 TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
     const std::vector<Case> cases = {
-        {"poison", [](Scene& s) { s.b.ailment(0, 1) = 3; },
+        {"poison",
+         [](Scene& s) { s.b.ailment(0, 1) = 3; },
          {"毒のダメージ＞カード101", "flash-red 0", " 10ポイントのダメージ", kPause, kPause, kPause},
          [](Scene& s) { EXPECT_EQ(s.b.unit(0, uhp), 20); }},
         {"poison on a unit weak to it",
@@ -61,7 +62,8 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
              s.cd(101, 8) = 12;
          },
          {"リジェネーション＞カード101", "flash-red 0", " 10ポイントのダメージ", kPause, kPause, kPause}},
-        {"a doom that runs out", [](Scene& s) { s.b.ailment(0, 9) = 1; },
+        {"a doom that runs out",
+         [](Scene& s) { s.b.ailment(0, 9) = 1; },
          {"死の宣告！＞カード101", "カード101は戦闘不能！"},
          [](Scene& s) { EXPECT_EQ(s.b.unit(0, uhp), 0); }},
         {"a doom on an undead unit",
@@ -84,7 +86,9 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
              EXPECT_EQ(s.b.actstatus(0, 4), 0);
              EXPECT_EQ(s.b.actslot(1), 6);
          }},
-        {"a jump onto an empty place", [](Scene& s) { s.b.actstatus(0, 4) = 207; }, {"ジャンプ失敗！"},
+        {"a jump onto an empty place",
+         [](Scene& s) { s.b.actstatus(0, 4) = 207; },
+         {"ジャンプ失敗！"},
          [](Scene& s) { EXPECT_EQ(s.b.actstatus(0, 4), 0); }},
         {"a trance that ends",
          [](Scene& s) {
@@ -106,7 +110,8 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
              s.put(1, s.unitcard(102, 10, 10, 0, 0, {1}));
          },
          {"火属性ユニットが２体以上いなかった！", "カード101は戦闘不能！"}},
-        {"ability 180 with nothing left to mill", [](Scene& s) { s.cd(101, 6) = 180; },
+        {"ability 180 with nothing left to mill",
+         [](Scene& s) { s.cd(101, 6) = 180; },
          {"すでにデッキにカードが残っていなかった！", "カード101は戦闘不能！"}},
         {"ability 180 mills the top card",
          [](Scene& s) {
@@ -127,7 +132,8 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
              s.b.unit(0, uturns) = 8;
          },
          {"召喚から契約されたターンが過ぎ去った！", "カード101は戦闘不能！"}},
-        {"ability 346 without another earth unit", [](Scene& s) { s.cd(101, 6) = 346; },
+        {"ability 346 without another earth unit",
+         [](Scene& s) { s.cd(101, 6) = 346; },
          {"土属性ユニットが１体以上いなかった！", "カード101は戦闘不能！"}},
         {"pollution below 0 HP",
          [](Scene& s) {
@@ -135,7 +141,9 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
              s.b.unit(0, uhp) = 5;
          },
          {"汚染物質でダメージ！", "カード101は戦闘不能！"}},
-        {"pollution that leaves HP", [](Scene& s) { s.b.fieldeffect(0, 14) = 3; }, {},
+        {"pollution that leaves HP",
+         [](Scene& s) { s.b.fieldeffect(0, 14) = 3; },
+         {},
          [](Scene& s) {
              EXPECT_EQ(s.b.unit(0, uhp), 20);
              EXPECT_EQ(s.b.mode, modeplay);
@@ -153,11 +161,16 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
              s.b.effect(0, 5) = 2;
          },
          {"自動戦闘不能発動！＞カード101", "カード101は戦闘不能！", "しかしリレイズで復活！"}},
-        {"the computer's player card is poisoned like any unit", [](Scene& s) { s.b.ailment(11, 1) = 2; },
+        {"the computer's player card is poisoned like any unit",
+         [](Scene& s) { s.b.ailment(11, 1) = 2; },
          {"毒のダメージ＞リーダー2", "flash-red 0", " 10ポイントのダメージ", kPause, kPause, kPause},
-         [](Scene& s) { EXPECT_EQ(s.b.unit(11, uhp), 90); }, 11},
-        {"a player card the turn start left below 0 HP", [](Scene& s) { s.b.unit(11, uhp) = -10; },
-         {"リーダー2は戦闘不能！"}, [](Scene& s) { EXPECT_EQ(s.b.unit(11, uhp), 0); }, 11},
+         [](Scene& s) { EXPECT_EQ(s.b.unit(11, uhp), 90); },
+         11},
+        {"a player card the turn start left below 0 HP",
+         [](Scene& s) { s.b.unit(11, uhp) = -10; },
+         {"リーダー2は戦闘不能！"},
+         [](Scene& s) { EXPECT_EQ(s.b.unit(11, uhp), 0); },
+         11},
         {"both player cards left without HP",
          [](Scene& s) {
              s.b.unit(5, uhp) = 0;

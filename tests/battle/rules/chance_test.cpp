@@ -69,11 +69,7 @@ TEST_F(Chance, RandomTargetCandidateSets) {
         int side, ability;
         std::vector<int> can;
     } cases[] = {
-        {0, 182, {0, 3, 6, 9}},
-        {0, 555, {6, 9, 11}},
-        {1, 556, {0, 3, 5}},
-        {0, 706, {0, 3}},
-        {1, 731, {0, 3}},
+        {0, 182, {0, 3, 6, 9}}, {0, 555, {6, 9, 11}}, {1, 556, {0, 3, 5}}, {0, 706, {0, 3}}, {1, 731, {0, 3}},
     };
     for (const Case& c : cases) {
         std::vector<double> u = peek(21, 30);
@@ -99,9 +95,9 @@ TEST_F(Chance, NoCandidateIsNoTargetAndStillDraws) {
     place(0, 10);
     place(5, 10);
     std::vector<double> u = peek(5, 4);
-    EXPECT_EQ(pick(0, 731), notarget);   // an empty side
-    EXPECT_EQ(pick(0, 999), notarget);   // an ability with no set
-    EXPECT_EQ(pick(1, 731), 0);          // one candidate is always chosen
+    EXPECT_EQ(pick(0, 731), notarget);  // an empty side
+    EXPECT_EQ(pick(0, 999), notarget);  // an ability with no set
+    EXPECT_EQ(pick(1, 731), 0);         // one candidate is always chosen
     EXPECT_EQ(rt::Rnd(), u[3]);
 }
 

@@ -45,11 +45,11 @@ TEST_F(Queries, AbilitiesComeFromTheCardTheEquipmentAndTheSpecialColumnByMode) {
     EXPECT_EQ(has(0, 101), 1);
 
     // The special column: by its mode only.
-    cd(30, 3) = 301;   // a use card's effect ability
-    cd(30, 6) = 302;   // a unit card's abilities
+    cd(30, 3) = 301;  // a use card's effect ability
+    cd(30, 6) = 302;  // a unit card's abilities
     cd(30, 7) = 303;
-    cd(30, 9) = 304;   // a magic sword's granted ability
-    cd(30, 11) = 305;  // equipment columns count only in 9..12
+    cd(30, 9) = 304;                  // a magic sword's granted ability
+    cd(30, 11) = 305;                 // equipment columns count only in 9..12
     tables->abilitydata(302, 0) = 0;  // ACTION
     tables->abilitydata(303, 0) = 1;  // QUICK
     struct Case {
@@ -57,7 +57,7 @@ TEST_F(Queries, AbilitiesComeFromTheCardTheEquipmentAndTheSpecialColumnByMode) {
         int ability;
         int want;
     } cases[] = {
-        {0, 305, 0}, {0, 301, 0}, {1, 301, 1}, {1, 302, 0}, {2, 302, 1}, {2, 303, 0}, {3, 302, 1},
+        {0, 305, 0}, {0, 301, 0},  {1, 301, 1},  {1, 302, 0}, {2, 302, 1}, {2, 303, 0}, {3, 302, 1},
         {4, 302, 1}, {10, 302, 1}, {10, 303, 0}, {5, 302, 0}, {7, 304, 1}, {7, 301, 0}, {6, 304, 0},
     };
     for (const Case& c : cases) {
@@ -80,7 +80,8 @@ TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
         b.unit(0, ucard) = rt::RndInt(7);
         for (int c = uweapon; c <= uspecial; ++c) hold(0, c, rt::RndInt(7), rt::RndInt(12));
         const UnitAbilities gathered(b, 0);
-        for (int a = 0; a <= 9; ++a) EXPECT_EQ(gathered.has(a), has(0, a) == 1) << "round " << round << " ability " << a;
+        for (int a = 0; a <= 9; ++a)
+            EXPECT_EQ(gathered.has(a), has(0, a) == 1) << "round " << round << " ability " << a;
     }
 }
 
@@ -91,16 +92,16 @@ TEST_F(Queries, AnEmptySlotGrantsNoEquipmentAbilities) {
 }
 
 TEST_F(Queries, TypesThroughStatusesAbilitiesAndAuras) {
-    unitcard(10, 5, 30, 10, 0, 0, {7});       // a flyer
-    unitcard(11, 5, 30, 10, 0, 0, {12});      // undead
-    unitcard(12, 5, 30, 10, 362, 264, {8});   // flies and is undead by ability
-    unitcard(13, 5, 30, 10);                  // nothing
+    unitcard(10, 5, 30, 10, 0, 0, {7});      // a flyer
+    unitcard(11, 5, 30, 10, 0, 0, {12});     // undead
+    unitcard(12, 5, 30, 10, 362, 264, {8});  // flies and is undead by ability
+    unitcard(13, 5, 30, 10);                 // nothing
     place(0, 10);
     place(1, 11);
     place(2, 12);
     place(3, 13);
-    place(5, 13);  // the human's player card
-    place(13, 12); // the preview of a hand card
+    place(5, 13);   // the human's player card
+    place(13, 12);  // the preview of a hand card
 
     EXPECT_EQ(type(0, 7), 1);
     EXPECT_EQ(type(3, 7), 0);
@@ -173,21 +174,21 @@ TEST_F(Queries, ScanfieldModes) {
     place(5, 44);  // a player card is never one of the own places
     place(7, 42);
 
-    EXPECT_EQ(scan(0, 0, 3), 1);   // slot 1 is another 風 unit
+    EXPECT_EQ(scan(0, 0, 3), 1);  // slot 1 is another 風 unit
     EXPECT_EQ(scan(0, 2, 6), 0);
-    EXPECT_EQ(scan(1, 0, 6), 1);   // slot 7 on the other side
+    EXPECT_EQ(scan(1, 0, 6), 1);  // slot 7 on the other side
     EXPECT_EQ(scan(1, 6, 6), 0);
     EXPECT_EQ(scan(3, 0, 3), 0);
-    EXPECT_EQ(scan(4, 0, 3), 1);   // the other 風 unit, not itself
-    EXPECT_EQ(scan(5, 0, 3), 2);   // itself included
+    EXPECT_EQ(scan(4, 0, 3), 1);  // the other 風 unit, not itself
+    EXPECT_EQ(scan(5, 0, 3), 2);  // itself included
     EXPECT_EQ(scan(6, 0, 1), 1);
     EXPECT_EQ(scan(7, 0, 1), 2);
     EXPECT_EQ(scan(6, 0, 2), 0);
-    EXPECT_EQ(scan(7, 0, 4), 0);   // values other than 1..3 name no card
+    EXPECT_EQ(scan(7, 0, 4), 0);  // values other than 1..3 name no card
 
     // Mode 2 looks at every slot but its own, player cards included.
     b.unit(1, ucard) = 0;
-    EXPECT_EQ(scan(2, 0, 3), 1);   // the player card in slot 5
+    EXPECT_EQ(scan(2, 0, 3), 1);  // the player card in slot 5
     b.unit(5, ucard) = 0;
     EXPECT_EQ(scan(2, 0, 3), 0);
 
@@ -263,9 +264,24 @@ TEST_F(Queries, CanuseStepsInOrder) {
         {"睡眠", [](Battle& x) { x.ailment(0, 4) = 2; }, 50, 0},
         {"インビジ", [](Battle& x) { x.effect(0, 11) = 2; }, 50, 0},
         {"declared an attack", [](Battle& x) { x.declared(0) = 1; }, 50, 0},
-        {"declared, other side's turn", [](Battle& x) { x.declared(0) = 1; x.turn = 1; }, 50, 1},
-        {"7 overturns all", [](Battle& x) { x.ailment(0, 4) = 2; x.unit(0, uhp) = 0; }, 7, 1},
-        {"180 overturns all", [](Battle& x) { x.ailment(0, 4) = 2; x.unit(0, uhp) = 0; }, 180, 1},
+        {"declared, other side's turn",
+         [](Battle& x) {
+             x.declared(0) = 1;
+             x.turn = 1;
+         },
+         50, 1},
+        {"7 overturns all",
+         [](Battle& x) {
+             x.ailment(0, 4) = 2;
+             x.unit(0, uhp) = 0;
+         },
+         7, 1},
+        {"180 overturns all",
+         [](Battle& x) {
+             x.ailment(0, 4) = 2;
+             x.unit(0, uhp) = 0;
+         },
+         180, 1},
     };
     for (const Case& c : cases) {
         Battle saved = b;

@@ -16,11 +16,11 @@ struct Resists : Board {
 TEST_F(Resists, CodesFromCardAbilitiesStatusesTypesAndSpecialRules) {
     // Card resistance columns are 19 + element.
     unitcard(10, 5, 30, 10);
-    cd(10, 20) = 1;  // weak to 炎
-    cd(10, 21) = 3;  // absorbs 氷
-    cd(10, 22) = 2;  // null to 雷
-    cd(10, 25) = 3;  // absorbs 地
-    cd(10, 23) = 7;  // an unknown value reads as normal
+    cd(10, 20) = 1;                       // weak to 炎
+    cd(10, 21) = 3;                       // absorbs 氷
+    cd(10, 22) = 2;                       // null to 雷
+    cd(10, 25) = 3;                       // absorbs 地
+    cd(10, 23) = 7;                       // an unknown value reads as normal
     unitcard(11, 5, 30, 10, 0, 0, {7});   // flying
     unitcard(12, 5, 30, 10, 0, 0, {12});  // undead
     struct Case {
@@ -36,12 +36,20 @@ TEST_F(Resists, CodesFromCardAbilitiesStatusesTypesAndSpecialRules) {
         {"element 0", 10, [](Battle&) {}, 0, 0, resistnormal},
         {"element 13 on the living", 10, [](Battle&) {}, 0, 13, resistnormal},
         {"weak, nullified by effect 51", 10, [](Battle& x) { x.effect(0, 51) = 1; }, 0, 1, resistnormal},
-        {"weak, nullified, ability 301", 10, [](Battle& x) { x.effect(0, 51) = 1; x.unit(0, uweapon) = 20; }, 0, 1,
-         resistweak},
+        {"weak, nullified, ability 301", 10,
+         [](Battle& x) {
+             x.effect(0, 51) = 1;
+             x.unit(0, uweapon) = 20;
+         },
+         0, 1, resistweak},
         {"absorb under 弱点: null", 10, [](Battle& x) { x.effect(0, 152) = 1; }, 0, 2, resistnull},
         {"two steps up: absorb", 10, [](Battle& x) { x.effect(0, 53) = 1; }, 0, 3, resistabsorb},
-        {"闇 nullified twice counts once", 10, [](Battle& x) { x.effect(0, 59) = 1; x.unit(0, uweapon) = 21; }, 0,
-         9, resistnull},
+        {"闇 nullified twice counts once", 10,
+         [](Battle& x) {
+             x.effect(0, 59) = 1;
+             x.unit(0, uweapon) = 21;
+         },
+         0, 9, resistnull},
         {"flying: 地 null whatever the card", 11, [](Battle&) {}, 0, 6, resistnull},
         {"レビテト: 地 null over an absorbing card", 10, [](Battle& x) { x.effect(0, 8) = 1; }, 0, 6, resistnull},
         {"undead: 毒 absorbed", 12, [](Battle&) {}, 0, 8, resistabsorb},
@@ -49,13 +57,25 @@ TEST_F(Resists, CodesFromCardAbilitiesStatusesTypesAndSpecialRules) {
         {"ability 268: 死 null", 10, [](Battle& x) { x.unit(0, uweapon) = 22; }, 0, 10, resistnull},
         {"ability 267: ST効果 null", 10, [](Battle& x) { x.unit(0, uweapon) = 23; }, 0, 12, resistnull},
         {"ability 267 and アーマー解除: ST効果 normal", 10,
-         [](Battle& x) { x.unit(0, uweapon) = 23; x.actstatus(0, 8) = 1; }, 0, 12, resistnormal},
+         [](Battle& x) {
+             x.unit(0, uweapon) = 23;
+             x.actstatus(0, 8) = 1;
+         },
+         0, 12, resistnormal},
         {"アーマー解除: null 雷 becomes weak", 10, [](Battle& x) { x.actstatus(0, 8) = 1; }, 0, 3, resistweak},
         {"アーマー解除: element 0 weak", 10, [](Battle& x) { x.actstatus(0, 8) = 1; }, 0, 0, resistweak},
-        {"ＳＴガードブレイク of the side", 10, [](Battle& x) { x.unit(0, uweapon) = 23; x.fieldeffect(0, 10) = 1; },
+        {"ＳＴガードブレイク of the side", 10,
+         [](Battle& x) {
+             x.unit(0, uweapon) = 23;
+             x.fieldeffect(0, 10) = 1;
+         },
          0, 11, resistnormal},
         {"ＳＴガードブレイク of the other side", 10,
-         [](Battle& x) { x.unit(0, uweapon) = 23; x.fieldeffect(1, 10) = 1; }, 0, 11, resistnull},
+         [](Battle& x) {
+             x.unit(0, uweapon) = 23;
+             x.fieldeffect(1, 10) = 1;
+         },
+         0, 11, resistnull},
         {"player card: 死 null under アーマー解除", 10, [](Battle& x) { x.actstatus(5, 8) = 1; }, 5, 10, resistnull},
         {"player card: ST異常 null under ガードブレイク", 10, [](Battle& x) { x.fieldeffect(0, 10) = 1; }, 5, 11,
          resistnull},

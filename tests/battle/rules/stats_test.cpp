@@ -27,12 +27,12 @@ struct Stats : Board {
 TEST_F(Stats, EquipmentTermsByMode) {
     place(0, unitcard(10, 5, 30, 20));
     equipcard(20, 1, 7, 4);
-    unitcard(21, 5, 12, 9);         // a unit card joined to the unit
-    cd(22, 8) = 6;                  // a magic sword's AT bonus
+    unitcard(21, 5, 12, 9);  // a unit card joined to the unit
+    cd(22, 8) = 6;           // a magic sword's AT bonus
     struct Case {
         int col, card, mode, at, hp;
     } cases[] = {
-        {uweapon, 20, 0, 27, 34}, {uspecial, 21, 5, 29, 42}, {uspecial, 21, 6, 29, 42},
+        {uweapon, 20, 0, 27, 34},  {uspecial, 21, 5, 29, 42}, {uspecial, 21, 6, 29, 42},
         {uspecial, 22, 7, 26, 30}, {uspecial, 20, 1, 20, 30}, {uspecial, 21, 2, 20, 30},
     };
     for (const Case& c : cases) {
@@ -87,8 +87,15 @@ TEST_F(Stats, ModifiersStatusesAndAurasInOrder) {
         int at, hp;
     } cases[] = {
         {"plain", [](Battle&) {}, 20, 30},
-        {"three modifier rows", [](Battle& x) { x.atplus(0, 0) = 1; x.atplus(0, 1) = 2; x.atplus(0, 2) = 4;
-                                               x.hpplus(0, 0) = -1; x.hpplus(0, 2) = 5; }, 27, 34},
+        {"three modifier rows",
+         [](Battle& x) {
+             x.atplus(0, 0) = 1;
+             x.atplus(0, 1) = 2;
+             x.atplus(0, 2) = 4;
+             x.hpplus(0, 0) = -1;
+             x.hpplus(0, 2) = 5;
+         },
+         27, 34},
         {"火のカオス", [](Battle& x) { x.aura(0, 2) = 1; }, 30, 40},
         {"水のカオス on a 火 unit", [](Battle& x) { x.aura(0, 3) = 1; }, 20, 30},
         {"aura 7", [](Battle& x) { x.aura(0, 7) = 1; }, 20, 40},
@@ -96,15 +103,45 @@ TEST_F(Stats, ModifiersStatusesAndAurasInOrder) {
         {"バーサク", [](Battle& x) { x.effect(0, 103) = 1; }, 35, 30},
         {"アーマー解除", [](Battle& x) { x.actstatus(0, 8) = 1; }, 40, 40},
         {"甲殻", [](Battle& x) { x.actstatus(0, 1) = 1; }, 20, 40},
-        {"action statuses 7, 19, 20", [](Battle& x) { x.actstatus(0, 7) = 1; x.actstatus(0, 19) = 1;
-                                                     x.actstatus(0, 20) = 1; }, 60, 60},
-        {"ためる after the additions", [](Battle& x) { x.effect(0, 9) = 1; x.actstatus(0, 3) = 1; }, 80, 30},
-        {"蛙 halves the doubled value", [](Battle& x) { x.actstatus(0, 3) = 1; x.atplus(0, 2) = 1;
-                                                     x.ailment(0, 10) = 1; }, 21, 30},
-        {"蛙 floors", [](Battle& x) { x.atplus(0, 2) = 1; x.ailment(0, 10) = 1; }, 10, 30},
-        {"ピラミッド after both", [](Battle& x) { x.actstatus(0, 3) = 1; x.ailment(0, 10) = 1;
-                                                x.ailment(0, 11) = 1; }, 0, 30},
-        {"negative gives 0", [](Battle& x) { x.atplus(0, 2) = -50; x.hpplus(0, 2) = -50; }, 0, 0},
+        {"action statuses 7, 19, 20",
+         [](Battle& x) {
+             x.actstatus(0, 7) = 1;
+             x.actstatus(0, 19) = 1;
+             x.actstatus(0, 20) = 1;
+         },
+         60, 60},
+        {"ためる after the additions",
+         [](Battle& x) {
+             x.effect(0, 9) = 1;
+             x.actstatus(0, 3) = 1;
+         },
+         80, 30},
+        {"蛙 halves the doubled value",
+         [](Battle& x) {
+             x.actstatus(0, 3) = 1;
+             x.atplus(0, 2) = 1;
+             x.ailment(0, 10) = 1;
+         },
+         21, 30},
+        {"蛙 floors",
+         [](Battle& x) {
+             x.atplus(0, 2) = 1;
+             x.ailment(0, 10) = 1;
+         },
+         10, 30},
+        {"ピラミッド after both",
+         [](Battle& x) {
+             x.actstatus(0, 3) = 1;
+             x.ailment(0, 10) = 1;
+             x.ailment(0, 11) = 1;
+         },
+         0, 30},
+        {"negative gives 0",
+         [](Battle& x) {
+             x.atplus(0, 2) = -50;
+             x.hpplus(0, 2) = -50;
+         },
+         0, 0},
     };
     for (const Case& c : cases) {
         Battle saved = b;
@@ -134,11 +171,11 @@ TEST_F(Stats, AbilityTerms) {
         void (*setup)(Battle&);
         int at, hp;
     } cases[] = {
-        {315, [](Battle& x) { x.unit(0, uweapon) = 20; }, 47, 30},   // + the weapon's 7
+        {315, [](Battle& x) { x.unit(0, uweapon) = 20; }, 47, 30},  // + the weapon's 7
         {315, [](Battle&) {}, 20, 30},
         {354, [](Battle& x) { x.ailment(0, 2) = 1; }, 40, 30},
         {377, [](Battle& x) { x.ailment(0, 1) = 1; }, 40, 30},
-        {333, [](Battle&) {}, 40, 50},                              // two others named 風の旅人
+        {333, [](Battle&) {}, 40, 50},  // two others named 風の旅人
         {691, [](Battle& x) { x.aura(0, 51) = 1; }, 30, 40},
         {691, [](Battle& x) { x.aura(1, 51) = 1; }, 20, 30},
     };
@@ -182,14 +219,14 @@ TEST_F(Stats, Ability338ByTheLeadersHpShare) {
     struct Case {
         int hp, maxbonus, want;
     } cases[] = {
-        {400, 0, 50},   // HP x 100 beyond 16 bits, a full share
-        {300, 0, 40},   // 75 %
-        {200, 0, 30},   // 50 %
-        {199, 0, 0},    // below half: -20
-        {0, 0, 20},     // no HP: no term
-        {-40, 0, 0},    // negative share: -20
-        {10, -400, 20}, // MAX HP 0: no share, no term
-        {500, 0, 50},   // above its MAX HP
+        {400, 0, 50},    // HP x 100 beyond 16 bits, a full share
+        {300, 0, 40},    // 75 %
+        {200, 0, 30},    // 50 %
+        {199, 0, 0},     // below half: -20
+        {0, 0, 20},      // no HP: no term
+        {-40, 0, 0},     // negative share: -20
+        {10, -400, 20},  // MAX HP 0: no share, no term
+        {500, 0, 50},    // above its MAX HP
     };
     for (const Case& c : cases) {
         b.unit(5, uhp) = c.hp;
@@ -236,8 +273,8 @@ TEST_F(Stats, DamageAndHealing) {
     struct Case {
         int slot, hp, amount, want;
     } cases[] = {
-        {0, 30, 12, 18},  {0, 5, 12, -7},   {0, 29, -30, 59}, {0, 30, -5, 35},
-        {0, 31, -5, 31},  {5, 10, -50, 30}, {5, 40, 0, 30},   {5, 40, 5, 30},
+        {0, 30, 12, 18}, {0, 5, 12, -7},   {0, 29, -30, 59}, {0, 30, -5, 35},
+        {0, 31, -5, 31}, {5, 10, -50, 30}, {5, 40, 0, 30},   {5, 40, 5, 30},
     };
     place(5, unitcard(11, 1, 30, 0));
     for (const Case& c : cases) {
@@ -253,9 +290,7 @@ TEST_F(Stats, HpOutsideSixteenBitsStops) {
     try {
         damageunit(b, 0, 1000);
         FAIL() << "no stop";
-    } catch (const rt::RuntimeError& e) {
-        EXPECT_EQ(e.number(), rt::ErrOverflow);
-    }
+    } catch (const rt::RuntimeError& e) { EXPECT_EQ(e.number(), rt::ErrOverflow); }
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ constexpr Color kWhite = 0xFFFFFF, kBlack = 0;
 // pixel, two fighter pictures, and digit sprites whose ink differs by digit
 // and colour set, with their masks.
 Color background(int x, int y) { return platform::RGB(x % 251, y % 241, (x + y) % 7 * 30); }
-Color fighter(int k, int x, int y) { return k == 0 ? platform::RGB(10, (x + y) % 256, 200) : platform::RGB(200, x * 3 % 256, 10 + y % 50); }
+Color fighter(int k, int x, int y) {
+    return k == 0 ? platform::RGB(10, (x + y) % 256, 200) : platform::RGB(200, x * 3 % 256, 10 + y % 50);
+}
 bool ink(int d, int c, int px, int py) { return (px * 7 + py * 3 + d * 5 + c * 11) % 4 == 0; }
 Color inkcolour(int d, int c) { return platform::RGB(20 * d + 5, 60 + 90 * c, 30); }
 

@@ -196,8 +196,8 @@ TEST_F(Board, TheCrystalPhaseMarksAndExplainsThePlaces) {
 
 TEST_F(Board, AttackersAndTheirBlockersShareThePlaceColour) {
     run([&] {
-        place(2, 102, 0);   // the human attacks from place 2
-        place(7, 201, 0);   // the computer blocks with its place 1
+        place(2, 102, 0);  // the human attacks from place 2
+        place(7, 201, 0);  // the computer blocks with its place 1
         b().attacker(2) = 1;
         b().mode = battle::modeattack;
     });

@@ -206,12 +206,10 @@ TEST_F(Panel, TheAbilitiesViewShowsWhatTheUnitHasNow) {
     });
     showinfo(0, kKnight);
     tab(3);
-    expectstrip({{1, 1, "ヘビーナイト"}, {120, 0, "( 1 / 3 )"}, {-1, -1, "<強打>"}, {-1, -1, "消費ＷＴ 10"}},
-                "page 1");
+    expectstrip({{1, 1, "ヘビーナイト"}, {120, 0, "( 1 / 3 )"}, {-1, -1, "<強打>"}, {-1, -1, "消費ＷＴ 10"}}, "page 1");
     arrow(0);
     EXPECT_EQ(b().pageno(2), 3);
-    expectstrip({{1, 1, "ヘビーナイト"}, {120, 0, "( 3 / 3 )"}, {-1, -1, "<大きな手>"}},
-                "page 3");
+    expectstrip({{1, 1, "ヘビーナイト"}, {120, 0, "( 3 / 3 )"}, {-1, -1, "<大きな手>"}}, "page 3");
     arrow(1);
     EXPECT_EQ(b().pageno(2), 1);
 }

@@ -38,9 +38,7 @@ TEST_F(Panel, EachViewLaysOutTheTabsAndItsColour) {
         EXPECT_TRUE(strip().Visible());
         for (int k = 0; k <= 1; ++k) {
             EXPECT_EQ(arrowat(k).Visible(), view != 4) << k;
-            if (view != 4) {
-                EXPECT_EQ(arrowat(k).BackColor(), colour[view]) << k;
-            }
+            if (view != 4) { EXPECT_EQ(arrowat(k).BackColor(), colour[view]) << k; }
         }
         if (view == 0) {
             EXPECT_FALSE(label().Visible());
@@ -131,7 +129,8 @@ TEST_F(Panel, TheChargeViewShowsTheDeclaredAbility) {
     expectstrip({{1, 1, "ヘビーナイト"}, {-1, -1, "<強打>"}, {-1, -1, "消費ＷＴ 10"}}, "own unit");
     EXPECT_EQ(label().Caption(), "敵一体に強い一撃");
 
-    const std::vector<Print> none = {{1, 1, "ヘビーナイト"}, {-1, -1, "　充填しているアビリティは"}, {-1, -1, "　ありません"}};
+    const std::vector<Print> none = {
+        {1, 1, "ヘビーナイト"}, {-1, -1, "　充填しているアビリティは"}, {-1, -1, "　ありません"}};
     run([&] { b().declared(0) = 0; });
     tab(4);
     expectstrip(none, "own unit, nothing declared");

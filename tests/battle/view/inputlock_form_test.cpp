@@ -44,9 +44,8 @@ public:
 struct InputLock : BattleBoard, ::testing::Test {
     std::unique_ptr<BoardForm> form = std::make_unique<BoardForm>();
     InputLock() { b.screen = &form->ctl; }
-    const std::set<std::string> panel = {"maincard", "maincard3(0)", "maincard3(1)", "maincard3(2)",
-                                         "maincard3(3)", "maincard3(4)", "maincard4", "maincard6(0)",
-                                         "maincard6(1)", "Label1"};
+    const std::set<std::string> panel = {"maincard",     "maincard3(0)", "maincard3(1)", "maincard3(2)", "maincard3(3)",
+                                         "maincard3(4)", "maincard4",    "maincard6(0)", "maincard6(1)", "Label1"};
 };
 
 TEST_F(InputLock, TheLockLeavesExactlyThePanelAndTheTurnLabel) {

@@ -17,14 +17,14 @@ constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kNavy = 0x800000, kPurple = 0x800080, kMaroon = 0x80, kGreen = 0x8000, kTeal = 0xC0C000;
 
 // Cards of the panel's tests.
-constexpr int kKnight = 301;     // a monster with two abilities, types, conditions, resistances
-constexpr int kGadget = 302;     // a use card, machine skill
-constexpr int kSword = 303;      // a weapon
-constexpr int kTrap = 304;       // a counter set card
-constexpr int kRing = 305;       // an accessory
-constexpr int kStrike = 60;      // ACTION ability, 10 WT
-constexpr int kCounter = 61;     // response ability, no cost, a long description
-constexpr int kGear = 62;        // the use card's effect, 5 WT
+constexpr int kKnight = 301;  // a monster with two abilities, types, conditions, resistances
+constexpr int kGadget = 302;  // a use card, machine skill
+constexpr int kSword = 303;   // a weapon
+constexpr int kTrap = 304;    // a counter set card
+constexpr int kRing = 305;    // an accessory
+constexpr int kStrike = 60;   // ACTION ability, 10 WT
+constexpr int kCounter = 61;  // response ability, no cost, a long description
+constexpr int kGear = 62;     // the use card's effect, 5 WT
 
 // One print of the text strip: at (x, y), or at the text position when x < 0.
 struct Print {
@@ -74,14 +74,14 @@ protected:
         g.carddata(kKnight, 5) = 2;
         g.carddata(kKnight, 6) = kStrike;
         g.carddata(kKnight, 7) = kCounter;
-        g.carddata(kKnight, 8) = 1;    // 火
-        g.carddata(kKnight, 9) = 8;    // 男
-        g.carddata(kKnight, 12) = 2;   // two fire units
-        g.carddata(kKnight, 18) = 1;   // one sacrifice point
-        g.carddata(kKnight, 20) = 1;   // weak to 炎
-        g.carddata(kKnight, 21) = 2;   // null to 氷
-        g.carddata(kKnight, 19) = 2;   // series C
-        g.carddata(kKnight, 33) = 3;   // Rare
+        g.carddata(kKnight, 8) = 1;   // 火
+        g.carddata(kKnight, 9) = 8;   // 男
+        g.carddata(kKnight, 12) = 2;  // two fire units
+        g.carddata(kKnight, 18) = 1;  // one sacrifice point
+        g.carddata(kKnight, 20) = 1;  // weak to 炎
+        g.carddata(kKnight, 21) = 2;  // null to 氷
+        g.carddata(kKnight, 19) = 2;  // series C
+        g.carddata(kKnight, 33) = 3;  // Rare
 
         card(kGadget, data::KindUse, "ドリル");
         g.carddata(kGadget, 3) = kGear;

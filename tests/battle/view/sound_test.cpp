@@ -20,7 +20,8 @@ protected:
     std::vector<Step> steps(const std::string& control) {
         std::vector<Step> v;
         for (const auto& e : h->medialog())
-            if (e.control == control) v.push_back({e.command, fs::path(platform::fixpath(e.filename)).filename().string()});
+            if (e.control == control)
+                v.push_back({e.command, fs::path(platform::fixpath(e.filename)).filename().string()});
         return v;
     }
     static std::vector<Step> playstep(const std::string& file) {
@@ -42,8 +43,8 @@ TEST_F(Music, TheLoadStartsARandomTuneAndTheOpeningSound) {
     const int t = b().bgm;
     ASSERT_GE(t, 0);
     ASSERT_LE(t, 8);
-    std::vector<Step> want = {{"close", ""}, {"Open", "sound11.mid"}, {"play", "sound11.mid"},
-                              {"close", "sound11.mid"}};
+    std::vector<Step> want = {
+        {"close", ""}, {"Open", "sound11.mid"}, {"play", "sound11.mid"}, {"close", "sound11.mid"}};
     for (const Step& s : playstep(tune(t))) want.push_back(s);
     // The control is given the name before Open; the log shows the name at each command.
     std::vector<Step> got = steps("MMControl1");
@@ -138,7 +139,7 @@ TEST_F(Music, TheWinTuneRepeatsAndSilenceStaysSilent) {
 
 TEST_F(Music, SoundEffectsByNumberAndSevenReplaysTheLast) {
     start();
-    const char* files[7] = {"battle.wav", "attack.wav", "death.wav", "magic.wav",
+    const char* files[7] = {"battle.wav", "attack.wav",  "death.wav",  "magic.wav",
                             "tefuda.wav", "crystal.wav", "ability.wav"};
     for (int n = 0; n <= 6; ++n) {
         h->clearmedialog();

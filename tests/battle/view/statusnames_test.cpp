@@ -31,10 +31,22 @@ TEST_F(StatusNames, TablesHoldTheirEntries) {
     EXPECT_EQ(b.actstatusname(21, 0), "");
 
     const std::pair<int, const char*> names[] = {
-        {5, "リレイズ"},       {11, "インビジ"},        {41, "攻撃属性・炎"},  {49, "攻撃属性・闇"},
-        {50, "遠距離攻撃"},    {51, "防御属性・炎無効"}, {57, "防御属性・聖無効"}, {60, ""},
-        {71, "火属性追加"},    {77, "石属性追加"},      {107, "ロストアビリティ"}, {151, "弱点・炎"},
-        {159, "弱点・闇"},     {163, "消去：アンデッド"}, {0, ""},            {199, ""},
+        {5, "リレイズ"},
+        {11, "インビジ"},
+        {41, "攻撃属性・炎"},
+        {49, "攻撃属性・闇"},
+        {50, "遠距離攻撃"},
+        {51, "防御属性・炎無効"},
+        {57, "防御属性・聖無効"},
+        {60, ""},
+        {71, "火属性追加"},
+        {77, "石属性追加"},
+        {107, "ロストアビリティ"},
+        {151, "弱点・炎"},
+        {159, "弱点・闇"},
+        {163, "消去：アンデッド"},
+        {0, ""},
+        {199, ""},
     };
     for (auto [n, name] : names) EXPECT_EQ(b.effectname(n, 0), name) << n;
     const std::pair<int, const char*> descriptions[] = {
@@ -47,7 +59,9 @@ TEST_F(StatusNames, TablesHoldTheirEntries) {
         {152, "受ける氷属性のダメージが２倍"},
         {71, "このユニットは火属性を持つユニットとして扱われる"},
         {77, "このユニットは石属性を持つユニットとして扱われる"},
-        {62, "攻撃フェイズの通常攻撃が無属性で、かつダメージが相手ユニットのＨＰを上回ったとき、その分のダメージを敵プレイヤーに与える"},
+        {62,
+         "攻撃フェイズの通常攻撃が無属性で、かつダメージが相手ユニットのＨＰを上回ったとき、その分のダメージを敵プレイ"
+         "ヤーに与える"},
     };
     for (auto [n, text] : descriptions) EXPECT_EQ(b.effectname(n, 1), text) << n;
 
@@ -88,9 +102,9 @@ TEST_F(StatusPageTest, UnitWithoutStatus) {
 }
 
 TEST_F(StatusPageTest, PagesInOrderAndWrapping) {
-    b.ailment(2, 1) = 3;      // 毒
-    b.effect(2, 5) = 100;     // リレイズ, lasting
-    b.actstatus(2, 5) = 2;    // カオスの加護: before the effect of the same index
+    b.ailment(2, 1) = 3;    // 毒
+    b.effect(2, 5) = 100;   // リレイズ, lasting
+    b.actstatus(2, 5) = 2;  // カオスの加護: before the effect of the same index
     const std::vector<StatusPrint> first = {
         {1, 1, "テスト"}, {120, 0, "( 1 / 3 )"}, {1, 17, "毒"}, {-1, -1, "ステータス異常:残り 3turn"}};
     EXPECT_EQ(page(1).prints, first);

@@ -19,7 +19,9 @@ using fx::user;
 
 void poison(Battle& b, int side, int, int&) { fx::ailments(b, side, {{alpoison, 4}}, "ステータス異常「毒」！！"); }
 
-void donaku(Battle& b, int side, int, int&) { fx::ailments(b, side, {{aldonaku, 4}}, "ステータス異常「ドンアク」！！"); }
+void donaku(Battle& b, int side, int, int&) {
+    fx::ailments(b, side, {{aldonaku, 4}}, "ステータス異常「ドンアク」！！");
+}
 
 void blind(Battle& b, int side, int, int&) {
     fx::ailments(b, side, {{alblind, 4}}, "ステータス異常「暗闇」！！　攻撃の命中率ダウン！");
@@ -55,7 +57,10 @@ const EffectEntry entries[] = {
     // --- Ailments that ST異常 resists ------------------------------------------------
     {19, poison},
     {80, poison},
-    {21, [](Battle& b, int side, int, int&) { fx::ailments(b, side, {{alsleep, 4}}, "ステータス異常「睡眠」！！"); }},
+    {21,
+     [](Battle& b, int side, int, int&) {
+         fx::ailments(b, side, {{alsleep, 4}}, "ステータス異常「睡眠」！！");
+     }},
     {67, donaku},
     {570, donaku},
     {79,
@@ -74,7 +79,10 @@ const EffectEntry entries[] = {
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{aldoom, 6}}, "ステータス異常「死の宣告」！！", "５ターン後の死が宣告された！");
      }},
-    {121, [](Battle& b, int side, int, int&) { fx::ailments(b, side, {{alvenom, 4}}, "ステータス異常「猛毒」！！"); }},
+    {121,
+     [](Battle& b, int side, int, int&) {
+         fx::ailments(b, side, {{alvenom, 4}}, "ステータス異常「猛毒」！！");
+     }},
     {137,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{alzombie, 2}}, "ステータス異常「ゾンビ」！！　回復魔法でダメージ！");
@@ -94,10 +102,15 @@ const EffectEntry entries[] = {
          fx::ailments(b, side, {{alsleep, 4}}, "ステータス異常「睡眠」！！");
      }},
     {423,
-     [](Battle& b, int side, int, int&) { fx::ailments(b, side, {{alpyramid, 4}}, "ステータス異常「ピラミッド」！！"); }},
+     [](Battle& b, int side, int, int&) {
+         fx::ailments(b, side, {{alpyramid, 4}}, "ステータス異常「ピラミッド」！！");
+     }},
     {440, blindshort},
     {455, blindshort},
-    {445, [](Battle& b, int side, int, int&) { fx::ailments(b, side, {{alaging, 7}}, "ステータス異常「老化」！！"); }},
+    {445,
+     [](Battle& b, int side, int, int&) {
+         fx::ailments(b, side, {{alaging, 7}}, "ステータス異常「老化」！！");
+     }},
 
     // --- Ailments with guards of their own, or none ------------------------------------
     {37,

@@ -5,13 +5,13 @@
 //
 // U is the user's slot actslot(side), T the target's actslot(1 - side); both
 // are read afresh at every use, as some bodies move them.
+#include "battle/rules/stats.h"
 #include "battle/combat/effects.h"
 #include "battle/combat/effects/groups.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
-#include "battle/rules/stats.h"
 #include "runtime/intdiv.h"
 
 namespace battle {
