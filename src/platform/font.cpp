@@ -148,6 +148,25 @@ int textwidth(const Font& f, std::string_view text) {
 
 namespace {
 
+// Whether the n pixels from d all equal back, eight at a time.
+bool allequal(const Pixel* d, int n, Pixel back) {
+    using Pixel4 = Pixel __attribute__((vector_size(16)));
+    const Pixel4 b4 = {back, back, back, back};
+    Pixel4 diff0 = {}, diff1 = {};
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Pixel4 v0, v1;
+        std::memcpy(&v0, d + i, sizeof v0);
+        std::memcpy(&v1, d + i + 4, sizeof v1);
+        diff0 |= v0 ^ b4;
+        diff1 |= v1 ^ b4;
+    }
+    diff0 |= diff1;
+    Pixel diff = diff0[0] | diff0[1] | diff0[2] | diff0[3];
+    for (; i < n; ++i) diff |= d[i] ^ back;
+    return diff == 0;
+}
+
 // Rendered lines of text (coverage only), kept for the next paint.
 struct Mask {
     int w = 0, h = 0;
@@ -257,7 +276,7 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
         if (!inked(yy, from, to)) continue;
         const Pixel* d = dst.row(yy);
         if (!any) back = d[from], any = true;
-        for (int xx = from; xx <= to; ++xx) uniform = uniform && d[xx] == back;
+        uniform = allequal(d + from, to - from + 1, back);
     }
     if (!any) return;
     if (uniform) {
