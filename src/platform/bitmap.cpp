@@ -141,8 +141,10 @@ void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, in
     }
 }
 
-void Bitmap::fillunder(Pixel p, const Bitmap& src) {
+void Bitmap::fillunder(Pixel p, const Bitmap& src, const std::vector<std::uint8_t>* opaquerows) {
     const int n = std::min(width_, src.width_);
+    // The flags cover whole rows of src: they answer only when all of a row is drawn.
+    if (opaquerows && (n != src.width_ || opaquerows->size() != std::size_t(src.height_))) opaquerows = nullptr;
     for (int yy = 0; yy < height_; ++yy) {
         Pixel* d = row(yy);
         if (yy >= src.height_ || n <= 0) {
@@ -150,7 +152,7 @@ void Bitmap::fillunder(Pixel p, const Bitmap& src) {
             continue;
         }
         const Pixel* s = src.row(yy);
-        if (opaquerow(s, n)) {
+        if (opaquerows ? (*opaquerows)[std::size_t(yy)] != 0 : opaquerow(s, n)) {
             std::copy(s, s + n, d);
             fillpixels(d + n, std::size_t(width_ - n), p);
             continue;
@@ -480,6 +482,16 @@ PictureCache& picturecache() {
 
 }  // namespace
 
+namespace {
+
+// Deletes a loaded picture; holds what was worked out about it once.
+struct PictureRows {
+    std::vector<std::uint8_t> opaque;
+    void operator()(const Bitmap* b) const { delete b; }
+};
+
+}  // namespace
+
 StdPicture LoadPicture(const std::filesystem::path& file) {
     if (file.empty()) return nullptr;
     // The path as given (separators fixed) when it names a file: findfile
@@ -500,9 +512,19 @@ StdPicture LoadPicture(const std::filesystem::path& file) {
     if (StdPicture hit = cache.find(name, stamp)) return hit;
     Bitmap b = loadbitmap(p);
     if (b.empty()) rt::raise(rt::ErrInvalidPicture, name);
-    auto picture = std::make_shared<const Bitmap>(std::move(b));
+    // The picture keeps its rows' opacity with it (in its deleter), so that a
+    // canvas painted under it again and again copies its opaque rows at once.
+    PictureRows rows;
+    rows.opaque.resize(std::size_t(b.height()));
+    for (int y = 0; y < b.height(); ++y) rows.opaque[std::size_t(y)] = opaquerow(b.row(y), b.width()) ? 1 : 0;
+    StdPicture picture(new const Bitmap(std::move(b)), std::move(rows));
     cache.add(name, stamp, picture);
     return picture;
+}
+
+const std::vector<std::uint8_t>* opaquerows(const StdPicture& picture) {
+    const PictureRows* rows = std::get_deleter<PictureRows>(picture);
+    return rows ? &rows->opaque : nullptr;
 }
 
 PictureStats picturestats() { return picturecache().stats(); }

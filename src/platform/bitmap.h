@@ -59,7 +59,9 @@ public:
     void draw(const Bitmap& src, int x, int y, int clipx1, int clipy1, int clipx2, int clipy2);
     // fill(p) and then draw(src, 0, 0), in one pass over the rows: a row the
     // picture covers with opaque pixels is copied without being filled first.
-    void fillunder(Pixel p, const Bitmap& src);
+    // opaquerows, when given, tells for each row of src whether all its
+    // pixels are opaque, so that the rows need not be scanned again.
+    void fillunder(Pixel p, const Bitmap& src, const std::vector<std::uint8_t>* opaquerows = nullptr);
     const std::vector<Pixel>& pixels() const { return pixels_; }
     std::vector<Pixel>& pixels() { return pixels_; }
     bool operator==(const Bitmap&) const = default;
@@ -80,6 +82,11 @@ using StdPicture = std::shared_ptr<const Bitmap>;
 // since (same size, inode, modification and status change times) gives the
 // picture decoded then, without reading the file again.
 StdPicture LoadPicture(const std::filesystem::path& file = {});
+
+// For a picture LoadPicture gave, one flag a row: whether all the row's
+// pixels are opaque (worked out once, when the picture was decoded).  Null
+// for any other picture.
+const std::vector<std::uint8_t>* opaquerows(const StdPicture& picture);
 
 // What LoadPicture has done in this run: files decoded, loads answered from
 // the cache, and what the cache holds now.

@@ -38,7 +38,7 @@ int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
 
 void Surface::erase() {
     const Pixel back = topixel(resolvecolor(looks().BackColor()));
-    if (picture_) canvas_.fillunder(back, *picture_);
+    if (picture_) canvas_.fillunder(back, *picture_, opaquerows(picture_));
     else canvas_.fill(back);
 }
 

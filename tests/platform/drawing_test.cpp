@@ -184,6 +184,36 @@ TEST_F(Drawing, PictureReplacesTheDrawingAndIsRecognisedByContent) {
     }
 }
 
+// A picture with see-through rows among opaque ones, painted under the back
+// colour again and again (Cls, a new back colour, a narrower box): every time
+// what filling the canvas and drawing the picture over it gives.
+TEST_F(Drawing, PictureWithSeeThroughRowsRepaintsAsFillThenDraw) {
+    auto dir = std::filesystem::path(::testing::TempDir()) / "seethrough";
+    std::filesystem::create_directories(dir);
+    Bitmap art(6, 5, topixel(0x0000FF));
+    art.setpixel(2, 1, 0x00000000u);                              // clear
+    for (int x = 0; x < 6; ++x) art.setpixel(x, 3, 0x80FFFFFFu);  // half covering
+    ASSERT_TRUE(savepng(art, dir / "art.png"));
+    pic.LoadPicture((dir / "art.png").string());
+    auto expect = [&](Color back) {
+        Bitmap want(pic.ScaleWidth(), pic.ScaleHeight(), topixel(back));
+        want.draw(*pic.Picture(), 0, 0);
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x)
+                ASSERT_EQ(topixel(pic.Point(x, y)) | 0xFF000000u, want.pixel(x, y) | 0xFF000000u) << x << "," << y;
+    };
+    expect(Back);
+    pic.Line(0, 0, 11, 9, Ink, BF);
+    pic.Cls();
+    expect(Back);
+    pic.BackColor(0x405060);
+    pic.Cls();
+    expect(0x405060);
+    pic.Width(4);  // the picture wider than the box
+    pic.Cls();
+    expect(0x405060);
+}
+
 // A picture loaded again is decoded once while its file stays as it was; a
 // file changed, replaced, spoilt or removed since is loaded as it is now.
 TEST_F(Drawing, PictureLoadedAgainFollowsItsFile) {
