@@ -96,16 +96,19 @@ void Bitmap::resize(int width, int height, Pixel p) {
 
 void Bitmap::draw(const Bitmap& src, int x, int y) { draw(src, x, y, 0, 0, width_ - 1, height_ - 1); }
 
-// Whether all n pixels from s are opaque, four at a time.
+// Whether all n pixels from s are opaque, eight at a time.
 static bool opaquerow(const Pixel* s, int n) {
     using Pixel4 = Pixel __attribute__((vector_size(16)));
-    Pixel4 all4 = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    Pixel4 all4 = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}, more4 = all4;
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Pixel4 v;
+    for (; i + 8 <= n; i += 8) {
+        Pixel4 v, w;
         std::memcpy(&v, s + i, sizeof v);
+        std::memcpy(&w, s + i + 4, sizeof w);
         all4 &= v;
+        more4 &= w;
     }
+    all4 &= more4;
     Pixel all = all4[0] & all4[1] & all4[2] & all4[3];
     for (; i < n; ++i) all &= s[i];
     return (all >> 24) == 0xFF;

@@ -189,15 +189,18 @@ void blitrow(Pixel* d, const Pixel* s, int w, Op op) {
     for (; i < w; ++i) d[i] = op(d[i], s[i]) | opaque;
 }
 
-// Whether all n pixels from s are opaque, four at a time.
+// Whether all n pixels from s are opaque, eight at a time.
 bool opaquerow(const Pixel* s, int n) {
-    Pixel4 all4 = {~0u, ~0u, ~0u, ~0u};
+    Pixel4 all4 = {~0u, ~0u, ~0u, ~0u}, more4 = all4;
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Pixel4 v;
+    for (; i + 8 <= n; i += 8) {
+        Pixel4 v, w;
         std::memcpy(&v, s + i, sizeof v);
+        std::memcpy(&w, s + i + 4, sizeof w);
         all4 &= v;
+        more4 &= w;
     }
+    all4 &= more4;
     Pixel all = all4[0] & all4[1] & all4[2] & all4[3];
     for (; i < n; ++i) all &= s[i];
     return (all & opaque) == opaque;
