@@ -63,11 +63,17 @@ Color Bitmap::color(int x, int y) const { return inside(x, y) ? tocolor(pixel(x,
 
 namespace {
 
-// n pixels of p from d, four at a time.
+// n pixels of p from d, sixteen and then four at a time.
 void fillpixels(Pixel* d, std::size_t n, Pixel p) {
     using Pixel4 = Pixel __attribute__((vector_size(16)));
     const Pixel4 v = {p, p, p, p};
     std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        std::memcpy(d + i, &v, sizeof v);
+        std::memcpy(d + i + 4, &v, sizeof v);
+        std::memcpy(d + i + 8, &v, sizeof v);
+        std::memcpy(d + i + 12, &v, sizeof v);
+    }
     for (; i + 4 <= n; i += 4) std::memcpy(d + i, &v, sizeof v);
     for (; i < n; ++i) d[i] = p;
 }
