@@ -219,8 +219,45 @@ std::filesystem::path findfile(const std::filesystem::path& given) {
 
 }  // namespace detail
 
+// The pixels of a surface of 8-bit channels in bytes, copied across without
+// SDL's general conversion (the same values: alpha 255 where there is none).
+// False, and b untouched, for any other kind of surface.
+static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
+    if (s->format->palette || SDL_HasColorKey(s) || SDL_MUSTLOCK(s)) return false;
+    int r, g, bl, a, step;  // byte offsets within a pixel, a < 0 for none
+    switch (s->format->format) {
+        case SDL_PIXELFORMAT_RGB24: r = 0, g = 1, bl = 2, a = -1, step = 3; break;
+        case SDL_PIXELFORMAT_BGR24: r = 2, g = 1, bl = 0, a = -1, step = 3; break;
+        case SDL_PIXELFORMAT_RGBA32: r = 0, g = 1, bl = 2, a = 3, step = 4; break;
+        case SDL_PIXELFORMAT_BGRA32: r = 2, g = 1, bl = 0, a = 3, step = 4; break;
+        default: return false;
+    }
+    b = Bitmap(s->w, s->h);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* src = static_cast<const Uint8*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
+        Pixel* d = b.row(y);
+        int x = 0;
+        if (step == 3) {
+            // Four bytes read at each pixel (the last of the row aside): its
+            // three and the next one's first, which is dropped.
+            const bool bgr = bl == 0;
+            for (; x + 1 < s->w; ++x, src += 3) {
+                std::uint32_t v;
+                std::memcpy(&v, src, sizeof v);
+                d[x] = 0xFF000000u | (bgr ? v & 0xFFFFFFu : __builtin_bswap32(v) >> 8);
+            }
+        }
+        for (; x < s->w; ++x, src += step) {
+            const Pixel alpha = a < 0 ? 0xFFu : src[a];
+            d[x] = alpha << 24 | Pixel(src[r]) << 16 | Pixel(src[g]) << 8 | Pixel(src[bl]);
+        }
+    }
+    return true;
+}
+
 static Bitmap fromsurface(SDL_Surface* s) {
     Bitmap b;
+    if (fromplainsurface(s, b)) return b;
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!c) return b;
     b = Bitmap(c->w, c->h);

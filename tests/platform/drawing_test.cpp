@@ -5,6 +5,9 @@
 #include <functional>
 #include <set>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "fixture.h"
 #include "runtime/errors.h"
 
@@ -212,6 +215,48 @@ TEST_F(Drawing, PictureWithSeeThroughRowsRepaintsAsFillThenDraw) {
     pic.Width(4);  // the picture wider than the box
     pic.Cls();
     expect(0x405060);
+}
+
+// Pictures stored with three bytes a pixel (PNG and BMP, in both byte orders)
+// and with four (alpha kept as it is), of an odd width: every pixel as stored.
+TEST_F(Drawing, PicturesOfEveryByteLayoutLoadAsStored) {
+    auto dir = std::filesystem::path(::testing::TempDir()) / "layouts";
+    std::filesystem::create_directories(dir);
+    constexpr int W = 5, H = 3;
+    auto channel = [](int x, int y, int k) { return Uint8(17 * x + 61 * y + 89 * k + 3); };
+    struct Case {
+        Uint32 format;
+        int bytes;
+        bool bgr, alpha;
+    } cases[] = {{SDL_PIXELFORMAT_RGB24, 3, false, false},
+                 {SDL_PIXELFORMAT_BGR24, 3, true, false},
+                 {SDL_PIXELFORMAT_RGBA32, 4, false, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, c.bytes * 8, c.format);
+        ASSERT_NE(s, nullptr);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * c.bytes;
+                p[0] = channel(x, y, c.bgr ? 2 : 0);
+                p[1] = channel(x, y, 1);
+                p[2] = channel(x, y, c.bgr ? 0 : 2);
+                if (c.alpha) p[3] = channel(x, y, 3);
+            }
+        // Three bytes in blue-first order: as a BMP holds them.
+        const auto file = dir / ("p" + std::to_string(n++) + (c.bgr ? ".bmp" : ".png"));
+        ASSERT_EQ(c.bgr ? SDL_SaveBMP(s, file.string().c_str()) : IMG_SavePNG(s, file.string().c_str()), 0);
+        SDL_FreeSurface(s);
+        StdPicture got = LoadPicture(file);
+        ASSERT_TRUE(got);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Pixel a = c.alpha ? channel(x, y, 3) : 0xFFu;
+                const Pixel want =
+                    a << 24 | Pixel(channel(x, y, 0)) << 16 | Pixel(channel(x, y, 1)) << 8 | Pixel(channel(x, y, 2));
+                EXPECT_EQ(got->pixel(x, y), want) << c.format << " " << x << "," << y;
+            }
+    }
 }
 
 // A picture loaded again is decoded once while its file stays as it was; a
