@@ -189,23 +189,6 @@ void blitrow(Pixel* d, const Pixel* s, int w, Op op) {
     for (; i < w; ++i) d[i] = op(d[i], s[i]) | opaque;
 }
 
-// Whether all n pixels from s are opaque, eight at a time.
-bool opaquerow(const Pixel* s, int n) {
-    Pixel4 all4 = {~0u, ~0u, ~0u, ~0u}, more4 = all4;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        Pixel4 v, w;
-        std::memcpy(&v, s + i, sizeof v);
-        std::memcpy(&w, s + i + 4, sizeof w);
-        all4 &= v;
-        more4 &= w;
-    }
-    all4 &= more4;
-    Pixel all = all4[0] & all4[1] & all4[2] & all4[3];
-    for (; i < n; ++i) all &= s[i];
-    return (all & opaque) == opaque;
-}
-
 }  // namespace
 
 int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::uint32_t rop) {
@@ -241,9 +224,9 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
         const Pixel* s = usesrc ? S->row(sy + j) + sx : nullptr;
         switch (code) {
             case 0xCC:
-                // Canvases are opaque: their rows copy as they are.
-                if (opaquerow(s, w)) std::memmove(d, s, std::size_t(w) * sizeof(Pixel));
-                else blitrow(d, s, w, [](auto, auto sv) { return sv; });
+                // Each pixel copied made opaque, in one pass (an opaque row
+                // copies as it is).
+                blitrow(d, s, w, [](auto, auto sv) { return sv; });
                 break;
             case 0x88: blitrow(d, s, w, [](auto dv, auto sv) { return dv & sv; }); break;
             case 0xEE: blitrow(d, s, w, [](auto dv, auto sv) { return dv | sv; }); break;
