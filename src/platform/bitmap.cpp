@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/internal.h"
+#include "platform/pictureheader.h"
 #include "runtime/errors.h"
 
 namespace platform {
@@ -400,7 +401,26 @@ Bitmap decodeplaingif(const std::vector<unsigned char>& f) {
 }
 
 Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
-    SDL_Surface* s = IMG_Load(file.string().c_str());
+    // Only the formats whose headers readpictureheader reads: each by its own
+    // decoder, whatever the file is named.
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return {};
+    unsigned char magic[8] = {};
+    const std::size_t n = SDL_RWread(rw, magic, 1, sizeof magic);
+    SDL_Surface* s = nullptr;
+    if (SDL_RWseek(rw, 0, RW_SEEK_SET) == 0) {
+        switch (pictureformat(magic, n)) {
+            case PictureFormat::Bmp: s = IMG_LoadBMP_RW(rw); break;
+            case PictureFormat::Gif: s = IMG_LoadGIF_RW(rw); break;
+            case PictureFormat::Png: s = IMG_LoadPNG_RW(rw); break;
+            case PictureFormat::Jpeg: s = IMG_LoadJPG_RW(rw); break;
+            case PictureFormat::Ico: s = IMG_LoadICO_RW(rw); break;
+            case PictureFormat::Cur: s = IMG_LoadCUR_RW(rw); break;
+            case PictureFormat::Qoi: s = IMG_LoadQOI_RW(rw); break;
+            case PictureFormat::None: break;
+        }
+    }
+    SDL_RWclose(rw);
     if (!s) return {};
     Bitmap b = fromsurface(s);
     SDL_FreeSurface(s);
@@ -411,6 +431,9 @@ Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
 
 Bitmap loadbitmap(const std::filesystem::path& file) {
     std::filesystem::path p = detail::findfile(file);
+    // Nothing is decoded, and so nothing sized by a header, before the header
+    // has shown a picture of a size the game can show.
+    if (!detail::readpictureheader(p).fits) return {};
     // The battle's large plain GIFs decode several times faster on their own.
     if (std::FILE* in = std::fopen(p.string().c_str(), "rb")) {
         char magic[4] = {};
