@@ -401,26 +401,7 @@ Bitmap decodeplaingif(const std::vector<unsigned char>& f) {
 }
 
 Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
-    // Only the formats whose headers readpictureheader reads: each by its own
-    // decoder, whatever the file is named.
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) return {};
-    unsigned char magic[8] = {};
-    const std::size_t n = SDL_RWread(rw, magic, 1, sizeof magic);
-    SDL_Surface* s = nullptr;
-    if (SDL_RWseek(rw, 0, RW_SEEK_SET) == 0) {
-        switch (pictureformat(magic, n)) {
-            case PictureFormat::Bmp: s = IMG_LoadBMP_RW(rw); break;
-            case PictureFormat::Gif: s = IMG_LoadGIF_RW(rw); break;
-            case PictureFormat::Png: s = IMG_LoadPNG_RW(rw); break;
-            case PictureFormat::Jpeg: s = IMG_LoadJPG_RW(rw); break;
-            case PictureFormat::Ico: s = IMG_LoadICO_RW(rw); break;
-            case PictureFormat::Cur: s = IMG_LoadCUR_RW(rw); break;
-            case PictureFormat::Qoi: s = IMG_LoadQOI_RW(rw); break;
-            case PictureFormat::None: break;
-        }
-    }
-    SDL_RWclose(rw);
+    SDL_Surface* s = loadsurface(file);
     if (!s) return {};
     Bitmap b = fromsurface(s);
     SDL_FreeSurface(s);

@@ -1,5 +1,8 @@
 #include "platform/pictureheader.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -155,6 +158,28 @@ PictureHeader readpictureheader(const std::filesystem::path& file) {
         case PictureFormat::None: break;
     }
     return out;
+}
+
+SDL_Surface* loadsurface(const std::filesystem::path& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    unsigned char magic[8] = {};
+    const std::size_t n = SDL_RWread(rw, magic, 1, sizeof magic);
+    SDL_Surface* s = nullptr;
+    if (SDL_RWseek(rw, 0, RW_SEEK_SET) == 0) {
+        switch (pictureformat(magic, n)) {
+            case PictureFormat::Bmp: s = IMG_LoadBMP_RW(rw); break;
+            case PictureFormat::Gif: s = IMG_LoadGIF_RW(rw); break;
+            case PictureFormat::Png: s = IMG_LoadPNG_RW(rw); break;
+            case PictureFormat::Jpeg: s = IMG_LoadJPG_RW(rw); break;
+            case PictureFormat::Ico: s = IMG_LoadICO_RW(rw); break;
+            case PictureFormat::Cur: s = IMG_LoadCUR_RW(rw); break;
+            case PictureFormat::Qoi: s = IMG_LoadQOI_RW(rw); break;
+            case PictureFormat::None: break;
+        }
+    }
+    SDL_RWclose(rw);
+    return s;
 }
 
 }  // namespace platform::detail

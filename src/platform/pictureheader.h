@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+struct SDL_Surface;
+
 namespace platform::detail {
 
 enum class PictureFormat { None, Bmp, Gif, Png, Jpeg, Ico, Cur, Qoi };
@@ -32,5 +34,10 @@ PictureHeader readpictureheader(const std::filesystem::path& file);
 // The format by the first bytes alone (PictureFormat::None when the bytes
 // begin none of the formats).
 PictureFormat pictureformat(const unsigned char* bytes, std::size_t n);
+
+// The file decoded by the general decoder of its format (null when it fails
+// or is in none of the formats), whatever the file is named; only these
+// formats, whose headers readpictureheader reads.  The caller frees it.
+SDL_Surface* loadsurface(const std::filesystem::path& file);
 
 }  // namespace platform::detail

@@ -302,8 +302,12 @@ bool copynew(int in, const fs::path& save, const fs::path& to, mode_t mode) {
         if (!ok && (e == EINVAL || e == ENOSYS)) {
             // A folder that cannot rename without replacing.
             struct stat st {};
-            if (::lstat(to.c_str(), &st) == 0) e = EEXIST;
-            else ok = ::rename(tmp.c_str(), to.c_str()) == 0, e = errno;
+            if (::lstat(to.c_str(), &st) == 0) {
+                e = EEXIST;
+            } else {
+                ok = ::rename(tmp.c_str(), to.c_str()) == 0;
+                e = errno;
+            }
         }
     }
     if (!ok) {
