@@ -19,7 +19,16 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/pictureheader.h"
 #include "runtime/errors.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANITIZED 1
+#endif
+#endif
 
 namespace {
 
@@ -207,13 +216,6 @@ TEST_F(Pictures, TheLargestPictureLoadsAndOneMorePixelASideIsRefused) {
 // picture takes: refused with 481 naming the file, nothing else thrown, and
 // the program never killed for its memory.
 TEST_F(Pictures, AHeaderClaimingAHugePictureTakesNoMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "an address space limit leaves the sanitizer no room";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "an address space limit leaves the sanitizer no room";
-#endif
-#endif
     Bytes png = "\x89PNG\r\n\x1a\n";
     {
         Bytes ihdr = "IHDR";
@@ -284,6 +286,11 @@ TEST_F(Pictures, AHeaderClaimingAHugePictureTakesNoMemory) {
         SCOPED_TRACE(c.name);
         const fs::path p = put(c.name, c.bytes);
         EXPECT_LT(c.bytes.size(), 1000u);
+        // The header alone is refused, before any decoder sees the file.
+        EXPECT_FALSE(platform::detail::readpictureheader(p).fits);
+#ifdef SANITIZED
+        continue;  // an address space limit leaves the sanitizer no room
+#endif
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
