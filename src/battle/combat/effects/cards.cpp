@@ -11,6 +11,7 @@
 #include "battle/combat/effects.h"
 #include "battle/combat/effects/groups.h"
 #include "battle/combat/placeunit.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -312,7 +313,7 @@ void stealfromhand(Battle& b, int side, int, int& dmg) {
     b.ng = 0;
     subtypefilter(b, b.carddata(c, csubtype));
     const int u = user(b, side);
-    if (kind == data::KindUse && ask::has(b, u, 396) && b.ng == 1) {
+    if (kind == data::KindUse && ask::has(b, u, ab::spellsteal) && b.ng == 1) {
         putcard(b, b.unit(u, uspecial), b.unit(u, uspecial + 10));
         tospecial(b, u, c, 1, o);
         b.hand(o, k) = 0;
@@ -519,7 +520,7 @@ void combine(Battle& b, int side, int, int&) {
 
 const EffectEntry entries[] = {
     // --- Draws, discards and mills ---------------------------------------------------
-    {109,
+    {ab::wisdomspring,
      [](Battle& b, int side, int, int&) {
          drawcard(b, side);
          drawcard(b, side);
@@ -527,29 +528,29 @@ const EffectEntry entries[] = {
          fx::line(b, soundline(4));
          fx::line(b, "カードを２枚ドローした！");
      }},
-    {200,
+    {ab::inspiration,
      [](Battle& b, int side, int, int&) {
          drawcard(b, side);
          fx::line(b, soundline(4));
          fx::line(b, "カードを１枚ドローした！");
      }},
-    {126, mill},
-    {178,
+    {ab::deckbreak, mill},
+    {ab::holyarrow,
      [](Battle& b, int side, int, int&) {
          const int top = b.battledeck(side, 0);
          fx::line(b, "自分のデッキから" + cardname(b, top) + "を墓地へ！");
          topcardtograve(b, side, top);
      }},
-    {437, milltop},
-    {529, milltopbytype},
-    {518, drawanddiscard},
-    {534,
+    {ab::powerprice, milltop},
+    {ab::revelation, milltopbytype},
+    {ab::handstorm, drawanddiscard},
+    {ab::lifebook,
      [](Battle& b, int side, int, int&) {
          b.unit(user(b, side), uhp) = rt::halve(b.unit(user(b, side), uhp));
          drawwithsound(b, side);
          fx::line(b, "ＨＰと引き換えにカードを１枚ドローした！");
      }},
-    {550,
+    {ab::secretart,
      [](Battle& b, int, int, int& dmg) {
          int n = 0;
          for (dmg = 0; dmg <= 99; dmg = dmg + 1)
@@ -557,14 +558,14 @@ const EffectEntry entries[] = {
          for (int d = 0; d < n; ++d) drawwithsound(b, b.turn);
          fx::line(b, "墓地の「奥義の書」の枚数だけカードをドロー！");
      }},
-    {552,
+    {ab::sacrificerite,
      [](Battle& b, int side, int, int&) {
          fx::knockout(b, target(b, side));
          drawwithsound(b, b.turn);
          drawwithsound(b, b.turn);
          fx::line(b, "ユニットを墓地に送りカードを２枚ドロー！");
      }},
-    {559,
+    {ab::forbiddenknowledge,
      [](Battle& b, int side, int, int&) {
          const int p = sideof(target(b, side));
          for (int d = 0; d < 5; ++d) drawwithsound(b, p);
@@ -573,40 +574,40 @@ const EffectEntry entries[] = {
      }},
 
     // --- Piles and hands ---------------------------------------------------------------
-    {46, redrawhand},
-    {54, rewind},
-    {406, rewind},
-    {159, redrawfromgrave},
-    {187,
+    {ab::handswirl, redrawhand},
+    {ab::rewind, rewind},
+    {ab::timeflood, rewind},
+    {ab::reincarnationbook, redrawfromgrave},
+    {ab::fatestir,
      [](Battle& b, int, int, int&) {
          fx::line(b, " 互いのデッキをシャッフル");
          shuffledeck(b, 0);
          shuffledeck(b, 1);
      }},
-    {188, redrawboth},
-    {147, stealmagic},
-    {149, sacrificetop},
-    {421, stealfromhand},
-    {474, zalvaback},
-    {568, systemcards},
-    {483, [](Battle& b, int, int, int&) { b.gameflag(gfchosen1) = 0; }},
+    {ab::handbreak, redrawboth},
+    {ab::peekopponent, stealmagic},
+    {ab::selfsacrifice, sacrificetop},
+    {ab::steal, stealfromhand},
+    {ab::zalvabook, zalvaback},
+    {ab::siblingbond, systemcards},
+    {ab::fireabsorb, [](Battle& b, int, int, int&) { b.gameflag(gfchosen1) = 0; }},
 
     // --- Equipment -----------------------------------------------------------------------
-    {48, breakequipment},
-    {49, breakequipment},
-    {93, breakweapon},
-    {575, breakweapon},
-    {576, [](Battle& b, int side, int, int&) { breakitem(b, side, uarmour); }},
-    {422, stealaccessory},
-    {461, destroyequipment},
+    {ab::disarm, breakequipment},
+    {ab::strip, breakequipment},
+    {ab::weaponbreak, breakweapon},
+    {ab::weaponsmash, breakweapon},
+    {ab::armourbreak, [](Battle& b, int side, int, int&) { breakitem(b, side, uarmour); }},
+    {ab::jewelsteal, stealaccessory},
+    {ab::equipcollapse, destroyequipment},
 
     // --- Copies and forms ----------------------------------------------------------------
-    {179, copycard},
-    {580, copycard},
-    {476, eatfallen},
-    {495, magitekarmour},
-    {122, transform},
-    {569, combine},
+    {ab::copyskill, copycard},
+    {ab::magicite, copycard},
+    {ab::devour, eatfallen},
+    {ab::boardarmour, magitekarmour},
+    {ab::trance, transform},
+    {ab::fusion, combine},
 };
 
 }  // namespace
