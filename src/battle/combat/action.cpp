@@ -1,6 +1,7 @@
 #include "battle/combat/action.h"
 
 #include "battle/combat/power.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/summon.h"
@@ -80,8 +81,8 @@ void beginaction(Battle& b) {
             }
         }
     }
-    if (b.actability(b.turn) == 443) pay443(b, b.turn);
-    if (b.actability(b.turn) == 464) b.wt(b.turn) -= b.unit(b.actslot(b.turn), uhp);
+    if (b.actability(b.turn) == ab::triplemagic) pay443(b, b.turn);
+    if (b.actability(b.turn) == ab::lifeflame) b.wt(b.turn) -= b.unit(b.actslot(b.turn), uhp);
 
     for (int s = 0; s <= 11; ++s) b.cutincard(s) = b.unit(s, ucard);
 
@@ -155,8 +156,8 @@ void respond(Battle& b, int slot, int ability) {
     b.sacrificed(r) = 0;
     b.unit(slot, uwait) = 1;
 
-    if (ability == 64) b.actability(ap) = 0;
-    if (ability == 66) {
+    if (ability == ab::spellsealsword) b.actability(ap) = 0;
+    if (ability == ab::desperateintercept) {
         b.actability(ap) = 0;
         for (b.k = 0; b.k <= 5; b.k += 1)
             if (b.declared(b.k) == 1 && b.attacker(b.k) == 1) b.attacker(b.k) = 0;

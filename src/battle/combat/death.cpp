@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/combat/placeunit.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -77,12 +78,12 @@ void unitdeath(Battle& b, int slot) {
         revivedowner = code();
     }
     // Equipment back to the hand.
-    if (has(b, slot, 387) || code() == 4 || code() == 5) {
+    if (has(b, slot, ab::fealty) || code() == 4 || code() == 5) {
         for (int c = uweapon; c <= uspecial; ++c)
             if (b.unit(slot, c + 10) == 0 || b.unit(slot, c + 10) == 1) b.unit(slot, c + 10) += 2;
     }
     // 飛竜草 in play sends the unit back to the hand.
-    if ((code() == 0 || code() == 1) && b.aura(sideof(slot), auwyvernwort) == 1 && has(b, slot, 690)) {
+    if ((code() == 0 || code() == 1) && b.aura(sideof(slot), auwyvernwort) == 1 && has(b, slot, ab::dragonweedbond)) {
         b.unit(slot, uowner) += 2;
         queueline(b, "飛竜草の力で再び手札に戻ってくる！！");
     }
@@ -94,7 +95,7 @@ void unitdeath(Battle& b, int slot) {
         case 7:
         case 8:
         case 9:
-            if (has(b, slot, 395)) b.slotstate(slot, sscrystals) = 0;
+            if (has(b, slot, ab::crystalblessing)) b.slotstate(slot, sscrystals) = 0;
             break;
         default: break;
     }
@@ -103,29 +104,29 @@ void unitdeath(Battle& b, int slot) {
         const int c = code();
         const int leader = playerslot(c);
         auto leadername = [&]() -> std::string { return b.g->cardtext(b.unit(leader, ucard), 0); };
-        if (has(b, slot, 233)) {
+        if (has(b, slot, ab::keepsake)) {
             drawcard(b, c);
             drawhand(b);
             queueline(b, leadername() + "はカードを１枚引いた！");
         }
-        if (has(b, slot, 622)) {
+        if (has(b, slot, ab::cursedwill)) {
             damageunit(b, leader, 30);
             drawhand(b);
             queueline(b, leadername() + "にダメージ３０！");
         }
-        if (has(b, slot, 670)) {
+        if (has(b, slot, ab::partingmill)) {
             const int other = 1 - c;
             putcard(b, b.battledeck(other, 0), other);
             b.battledeck(other, 0) = 0;
             packdeck(b, other);
             queueline(b, "相手のデッキからカードを１枚墓地へ！");
         }
-        if (has(b, slot, 679)) {
+        if (has(b, slot, ab::healingwill)) {
             damageunit(b, leader, -20);
             drawhand(b);
             queueline(b, leadername() + "のＨＰ２０回復！");
         }
-        if (has(b, slot, 719)) {
+        if (has(b, slot, ab::deathpromise)) {
             b.actstatus(leader, asautodeath) = 6;
             drawhand(b);
             queueline(b, leadername() + "の５ターン後の死が約束された！");

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -165,10 +166,10 @@ Base basepower(Battle& b, int ability, int u, int t) {
         case 27: return {-20, elrecovery};
         case 28:
         case 595: return {-30, elrecovery};
-        case 101: return {has(b, u, 361) ? -15 : -10, elrecovery};
-        case 102: return {has(b, u, 361) ? -30 : -20, elrecovery};
-        case 103: return {has(b, u, 361) ? -45 : -30, elrecovery};
-        case 104: return {has(b, u, 361) ? -75 : -50, elrecovery};
+        case 101: return {has(b, u, ab::medicinemaster) ? -15 : -10, elrecovery};
+        case 102: return {has(b, u, ab::medicinemaster) ? -30 : -20, elrecovery};
+        case 103: return {has(b, u, ab::medicinemaster) ? -45 : -30, elrecovery};
+        case 104: return {has(b, u, ab::medicinemaster) ? -75 : -50, elrecovery};
 
         case 55:
         case 68:
@@ -212,19 +213,19 @@ int boostof(int element) {
 void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
     if (b.savedmode != modefight && b.savedmode != modedirect) return;
     const bool attacking = side == b.actplayer;
-    if (ua.has(390) && attacking) {
+    if (ua.has(ab::packpower) && attacking) {
         p += 5LL * b.gameflag(gfattackers);
         queueline(b, "アタックユニットの数だけ攻撃力アップ！");
     }
-    if (ua.has(235) && attacking) {
+    if (ua.has(ab::chargestance) && attacking) {
         p += 10;
         queueline(b, "アタックフェイズで攻撃力アップ！");
     }
-    if (ua.has(286) && !attacking) {
+    if (ua.has(ab::interceptstance) && !attacking) {
         p += 10;
         queueline(b, "ブロックフェイズで攻撃力アップ！");
     }
-    if (ua.has(392)) {
+    if (ua.has(ab::headlong)) {
         if (attacking) {
             p += 10;
             queueline(b, "アタックして攻撃力アップ！");
@@ -242,7 +243,8 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
     int m = 0, n = 0, weak = 0, half = 0;
     for (b.element = elfire; b.element <= eldark; b.element += 1) {
         const int e = b.element;
-        const bool attacks = b.effect(u, efattackelement(e)) > 0 || ua.has(250 + e) || (e == elfire && ua.has(327));
+        const bool attacks =
+            b.effect(u, efattackelement(e)) > 0 || ua.has(250 + e) || (e == elfire && ua.has(ab::firewing));
         if (!attacks) continue;
         const int c = ask::resist(b, t, e);
         if (c != resistnormal) ++m;
@@ -269,14 +271,14 @@ constexpr int slayers[][2] = {{typeinsect, 617}, {typemachine, 618}, {typeaquati
 // Acting unit's types and the target's abilities that make a blow harmless.
 bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
     bool zero = false;
-    if (ta.has(276) && typed(b, u, ua, typemagical)) zero = true;
-    if (ta.has(280) && typed(b, u, ua, typefire)) zero = true;
-    if (ta.has(281) && typed(b, u, ua, typewater)) zero = true;
-    if (ta.has(282) && typed(b, u, ua, typewind)) zero = true;
-    if (ta.has(283) && typed(b, u, ua, typeearth)) zero = true;
-    if (ta.has(284) && typed(b, u, ua, typelight)) zero = true;
-    if ((ta.has(285) || ta.has(654)) && typed(b, u, ua, typedark)) zero = true;
-    if (ta.has(278) && typed(b, u, ua, typeundead)) zero = true;
+    if (ta.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
+    if (ta.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
+    if (ta.has(ab::waterprotection) && typed(b, u, ua, typewater)) zero = true;
+    if (ta.has(ab::windprotection) && typed(b, u, ua, typewind)) zero = true;
+    if (ta.has(ab::earthprotection) && typed(b, u, ua, typeearth)) zero = true;
+    if (ta.has(ab::lightprotection) && typed(b, u, ua, typelight)) zero = true;
+    if ((ta.has(ab::darkprotection) || ta.has(ab::darkslayer)) && typed(b, u, ua, typedark)) zero = true;
+    if (ta.has(ab::undeadward) && typed(b, u, ua, typeundead)) zero = true;
     return zero;
 }
 
@@ -307,22 +309,24 @@ void abilitypower(Battle& b, int ability, int side) {
     }
 
     if (single) {
-        if (ua.has(289)) p = 10LL * ask::scan(b, 4, u, typedark);
+        if (ua.has(ab::darkswarm)) p = 10LL * ask::scan(b, 4, u, typedark);
         if (b.actstatus(u, ascharge) > 0) {
             p *= 2;
             b.actstatus(u, ascharge) = 0;
         }
-        if ((ua.has(287) || ua.has(327)) && typed(b, u, ua, typeflying) && !typed(b, t, ta, typeflying)) p += 10;
+        if ((ua.has(ab::divebomb) || ua.has(ab::firewing)) && typed(b, u, ua, typeflying) &&
+            !typed(b, t, ta, typeflying))
+            p += 10;
         fightbonuses(b, side, ua, p);
         p = cappower(p);
         attackelements(b, u, t, ua, p);
     }
 
     if (magic && b.element == elrecovery && b.aura(side, auwaterkindness) == 1) p -= 10;
-    if (magic && ask::targetcode(b, ability) == 31 && ua.has(299)) p *= 2;
+    if (magic && ask::targetcode(b, ability) == 31 && ua.has(ab::magicfocus)) p *= 2;
 
     if (single) {
-        if (ua.has(294) || ua.has(265)) {
+        if (ua.has(ab::critical) || ua.has(ab::fury)) {
             const bool critical = ask::roll(b, 50);
             if (critical && p > 0) {
                 p += rt::halve(p);
@@ -330,19 +334,19 @@ void abilitypower(Battle& b, int ability, int side) {
             }
         }
         if (!isplayerslot(t)) {
-            if (ua.has(388) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
-            if (ua.has(384) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
-            if (ability == 128 && typed(b, t, ta, typeflying)) p *= 2;
+            if (ua.has(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
+            if (ua.has(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
+            if (ability == ab::antiair && typed(b, t, ta, typeflying)) p *= 2;
             for (const auto& s : slayers) {
                 if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
             }
         }
         if (immune(b, u, t, ua, ta)) p = 0;
-        if (ua.has(389) && !isplayerslot(t)) {
+        if (ua.has(ab::healer) && !isplayerslot(t)) {
             p = -p;
             b.element = elrecovery;
         }
-        if (ua.has(697) && typed(b, t, ta, typefemale)) p = 0;
+        if (ua.has(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
     }
 
     for (b.j = typefire; b.j <= typedark; b.j += 1) {
