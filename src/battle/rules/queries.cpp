@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 
@@ -154,24 +155,24 @@ void canuse(const Battle& b, int slot, int ability, IntRef result) {
     if (b.slotstate(slot, sscrystalgiven) == 1 && timing == timingcrystal) r = 0;
     if (b.abilitydata(ability, abkind) == abmagic && b.ailment(slot, alsilence) > 0) r = 0;
     if (b.unit(slot, uhp) <= 0) r = 0;
-    if (b.ailment(slot, aldonaku) > 0 && ability != 1) r = 0;
-    if (b.effect(slot, eflostability) > 0 && ability != 1) r = 0;
+    if (b.ailment(slot, aldonaku) > 0 && ability != ab::attack) r = 0;
+    if (b.effect(slot, eflostability) > 0 && ability != ab::attack) r = 0;
     if (b.effect(slot, efrunaway) > 0 && timing == timingaction) r = 0;
-    if (b.effect(slot, efberserk) > 0 || ask::has(b, slot, 263)) r = 0;
+    if (b.effect(slot, efberserk) > 0 || ask::has(b, slot, ab::incompetent)) r = 0;
     if (b.ailment(slot, alsleep) > 0 || b.ailment(slot, alfrog) > 0 || b.ailment(slot, alpyramid) > 0 ||
         b.effect(slot, efinvisible) > 0)
         r = 0;
     const int first = slotof(b.turn, 0);
     if (slot >= first && slot <= first + playerplace && b.declared(slot - first) > 0) r = 0;
-    if (ability == 7) r = 1;
-    if (ability == 180) r = 1;
+    if (ability == ab::viewgraveyard) r = 1;
+    if (ability == ab::decayingbody) r = 1;
     result = r;
 }
 
 void getequiplv(const Battle& b, int slot, IntRef result) {
-    if (ask::has(b, slot, 611)) {
+    if (ask::has(b, slot, ab::cursedbody)) {
         result = 0;
-    } else if (ask::has(b, slot, 363)) {
+    } else if (ask::has(b, slot, ab::allround)) {
         result = 3;
     } else {
         result = static_cast<int>(b.carddata(b.unit(slot, ucard), cequiplv));
@@ -192,7 +193,7 @@ int typeanswer(Battle& b, int slot, int type, Has has) {
     if (type == typeundead && b.ailment(slot, alzombie) > 0) r = 1;
     if (type == typeflying) {
         if (b.effect(slot, eflevitate) > 0) r = 1;
-        if (has(362)) r = 1;
+        if (has(ab::wings)) r = 1;
         if (b.aura(side, auwindblessing) > 0 && !isplayerslot(slot)) r = 1;
         if (b.effect(slot, efgravity) > 0) r = 0;
     }
@@ -200,7 +201,7 @@ int typeanswer(Battle& b, int slot, int type, Has has) {
     if (type == typestone && b.effect(slot, efstoneadded) > 0) r = 1;
     if (type >= typefire && type <= typeearth && b.actstatus(slot, aschaos) > 0) r = 1;
     if (type == typeundead) {
-        if (has(264)) r = 1;
+        if (has(ab::undeadbody)) r = 1;
         if (b.effect(slot, eferaseundead) > 0) r = 0;
     }
     return r;

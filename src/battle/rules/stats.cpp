@@ -1,5 +1,6 @@
 #include "battle/rules/stats.h"
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -61,7 +62,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     I16 v = cardat;
     if (b.gameflag(gfmaxhpasksat) == 1 && cardat == 0) v = 10;
 
-    if (abilities.has(326)) {
+    if (abilities.has(ab::whim)) {
         static constexpr int dice[6] = {0, 5, 10, 15, 20, 30};
         int d = static_cast<int>(rt::Int(rt::Rnd() * 6));
         v += dice[d];
@@ -74,7 +75,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
             case 0: {
                 int bonus = b.carddata(held, catbonus);
                 const int ap = b.actplayer;
-                if (b.actslot(ap) == slot && b.actability(ap) == 127) bonus *= 2;
+                if (b.actslot(ap) == slot && b.actability(ap) == ab::weapondance) bonus *= 2;
                 v += bonus;
                 break;
             }
@@ -85,7 +86,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         }
     }
 
-    if (abilities.has(609) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
+    if (abilities.has(ab::unguardedsword) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
         v += b.carddata(b.unit(slot, uweapon), catbonus);
 
     if (slot >= 0 && slot <= 11) {
@@ -93,16 +94,16 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         v += b.atplus(slot, 0);
         v += b.atplus(slot, 1);
         v += b.atplus(slot, 2);
-        if (abilities.has(315) && b.carddata(b.unit(slot, uweapon), cslot) > 0) v += 20;
-        if (abilities.has(354) && b.ailment(slot, alblind) > 0) v += 20;
-        if (abilities.has(377) && b.ailment(slot, alpoison) > 0) v += 20;
-        if (abilities.has(333)) {
+        if (abilities.has(ab::weaponmaster) && b.carddata(b.unit(slot, uweapon), cslot) > 0) v += 20;
+        if (abilities.has(ab::ambush) && b.ailment(slot, alblind) > 0) v += 20;
+        if (abilities.has(ab::poisonrage) && b.ailment(slot, alpoison) > 0) v += 20;
+        if (abilities.has(ab::travelerbond)) {
             int n = 0;
             scanfield(b, 6, slot, 1, n);
             v += 10 * n;
         }
-        if (abilities.has(338)) v += leadershare(b, side);
-        if (b.aura(side, auwyvernwort) > 0 && abilities.has(691)) v += 10;
+        if (abilities.has(ab::loyalty)) v += leadershare(b, side);
+        if (b.aura(side, auwyvernwort) > 0 && abilities.has(ab::dragonweedpower)) v += 10;
         v += chaosbonus(b, slot, abilities);
         if (b.effect(slot, efsaver) > 0) v += 20;
         if (b.effect(slot, efberserk) > 0) v += 15;
@@ -113,8 +114,8 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         if (b.actstatus(slot, ascharge) > 0) v *= 2;
         if (b.ailment(slot, alfrog) > 0) v = rt::halve(v);
         if (b.ailment(slot, alpyramid) > 0) v = 0;
-        if (abilities.has(365) && cardat < v) v = 2 * cardat - v;
-        if (abilities.has(339) && b.gameflag(gfmaxhpasksat) == 0) {
+        if (abilities.has(ab::contrarypower) && cardat < v) v = 2 * cardat - v;
+        if (abilities.has(ab::contrary) && b.gameflag(gfmaxhpasksat) == 0) {
             b.gameflag(gfatasksmaxhp) = 1;
             getmaxhp(b, slot, v);
             b.gameflag(gfatasksmaxhp) = 0;
@@ -144,20 +145,20 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
         v += b.hpplus(slot, 0);
         v += b.hpplus(slot, 1);
         v += b.hpplus(slot, 2);
-        if (abilities.has(333)) {
+        if (abilities.has(ab::travelerbond)) {
             int n = 0;
             scanfield(b, 6, slot, 1, n);
             v += 10 * n;
         }
         v += chaosbonus(b, slot, abilities);
         if (b.aura(side, autreeoflife) > 0 && !isplayerslot(slot)) v += 10;
-        if (b.aura(side, auwyvernwort) > 0 && abilities.has(691)) v += 10;
+        if (b.aura(side, auwyvernwort) > 0 && abilities.has(ab::dragonweedpower)) v += 10;
         if (b.actstatus(slot, ascarapace) > 0) v += 10;
         if (b.actstatus(slot, asarmouroff) > 0) v += 10;
         if (b.actstatus(slot, asplus10) > 0) v += 10;
         if (b.actstatus(slot, asplus20) > 0) v += 20;
-        if (abilities.has(365) && cardhp < v) v = 2 * cardhp - v;
-        if (abilities.has(339) && b.gameflag(gfatasksmaxhp) == 0) {
+        if (abilities.has(ab::contrarypower) && cardhp < v) v = 2 * cardhp - v;
+        if (abilities.has(ab::contrary) && b.gameflag(gfatasksmaxhp) == 0) {
             b.gameflag(gfmaxhpasksat) = 1;
             getat(b, slot, v);
             b.gameflag(gfmaxhpasksat) = 0;

@@ -1,5 +1,6 @@
 #include "battle/rules/summon.h"
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 
@@ -84,7 +85,7 @@ void summoncheck(Battle& b, int card, int side) {
             if (b.slotstate(s, ssaway) != 0) continue;
             if (ask::type(b, s, c - cneed + typefire)) ++count;
         }
-        const bool free = ask::has(b, playerslot(side), 733);
+        const bool free = ask::has(b, playerslot(side), ab::elementtranscend);
         if (count < b.carddata(card, c) && !free) {
             failed = true;
             b.refusecode = 3;
