@@ -10,6 +10,7 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/oneof.h"
 #include "battle/commands/picklist.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
@@ -106,14 +107,16 @@ void execability(Battle& b) {
     }
 
     int W = b.abilitydata(b.useability, abwt);
-    if (ask::magic(b, A) && ask::has(b, U, 300) && !ask::has(b, U, 299) && !ask::has(b, U, 310)) {
+    if (ask::magic(b, A) && ask::has(b, U, ab::thriftycast) && !ask::has(b, U, ab::magicfocus) &&
+        !ask::has(b, U, ab::doublecast)) {
         if (b.abilitydata(A, absacrifice) == 0) {
             W = 10;
         } else {
             nopay = true;
         }
     }
-    const bool doubled = ask::magic(b, b.useability) && ask::targetcode(b, b.useability) == 31 && ask::has(b, U, 299);
+    const bool doubled =
+        ask::magic(b, b.useability) && ask::targetcode(b, b.useability) == 31 && ask::has(b, U, ab::magicfocus);
     if (doubled) W = rt::narrow16(W * 2);
     if (!nopay) b.wt(T) -= W;
 
@@ -125,7 +128,7 @@ void execability(Battle& b) {
         b.sacrificed(T) = 0;
     }
     if (!nopay && b.fromhand > 0) discardfromhand(b);
-    if (ask::magic(b, b.useability) && ask::has(b, U, 606)) b.wt(T) += 10;
+    if (ask::magic(b, b.useability) && ask::has(b, U, ab::magiccycle)) b.wt(T) += 10;
     b.abilityswap = b.useability;
 
     if (ask::magic(b, A)) {
@@ -166,7 +169,7 @@ void execability(Battle& b) {
             b.unit(actor, uwait) = 1;
             openpicker(b, nopay);
         }
-        if (ask::has(b, actor, 310) && ask::magic(b, use)) b.unit(actor, uwait) = 0;
+        if (ask::has(b, actor, ab::doublecast) && ask::magic(b, use)) b.unit(actor, uwait) = 0;
     } else if (oneof(use, {7, 125, 148, 173, 196, 198, 426, 428, 499, 527, 536})) {
         openpicker(b, nopay);
     } else if (oneof(use, {61,  62,  99,  107, 115, 123, 131, 168, 175, 176, 181, 191, 197, 234, 404, 413, 430,

@@ -4,6 +4,7 @@
 
 #include "battle/combat/placeunit.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -75,17 +76,18 @@ void abilityconditions(Battle& b, int slot) {
     const bool magic = b.abilitydata(ab, abkind) == abmagic;
 
     b.ng = 0;
-    if (magic && !ask::has(b, playerslot(T), 613) && b.fieldeffect(T, femute) > 0)
+    if (magic && !ask::has(b, playerslot(T), ab::magicmastery) && b.fieldeffect(T, femute) > 0)
         refuse(b, "ミュート状態で魔法が使用できません");
     int wtneeded = b.abilitydata(ab, abwt);
-    if (magic && ask::has(b, A, 300) && !ask::has(b, A, 299) && !ask::has(b, A, 310)) {
+    if (magic && ask::has(b, A, ab::thriftycast) && !ask::has(b, A, ab::magicfocus) &&
+        !ask::has(b, A, ab::doublecast)) {
         if (b.abilitydata(ab, absacrifice) != 0) {
             refuse(b, "現在サクリファイスの必要なアビリティは使えません");
         } else {
             wtneeded = 10;
         }
     }
-    const bool doubled = magic && b.abilitydata(ab, abtarget) == 31 && ask::has(b, A, 299);
+    const bool doubled = magic && b.abilitydata(ab, abtarget) == 31 && ask::has(b, A, ab::magicfocus);
     if (doubled) wtneeded = rt::narrow16(wtneeded * 2);
     if (b.wt(T) < wtneeded) b.ng = 1;
     int sacneeded = b.abilitydata(ab, absacrifice);
@@ -190,7 +192,7 @@ void abilityconditions(Battle& b, int slot) {
             break;
         }
         case 500:
-            if (!ask::has(b, S, 421)) refuse(b, "「盗む」が使えないと使えません");
+            if (!ask::has(b, S, ab::steal)) refuse(b, "「盗む」が使えないと使えません");
             break;
         case 505: {
             // The drain may raise HP above MAX HP; it is not used again while

@@ -12,6 +12,7 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
 #include "battle/commands/summoncheck.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
@@ -40,7 +41,7 @@ void resetselect(Battle& b) {
 
 bool handlimit(Battle& b) {
     const int side = b.turn;
-    if (!ask::has(b, playerslot(side), 350)) {
+    if (!ask::has(b, playerslot(side), ab::bighand)) {
         if (b.hand(side, 7) != 0) {
             showmessage4(b, "カードが８枚以上あります", "７枚以下になるように処理してください", "", "");
             return false;

@@ -8,6 +8,7 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
 #include "battle/commands/pickresult.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
@@ -49,9 +50,9 @@ void attackphase(Battle& b) {
     showphase(b, "攻撃フェイズ");
     for (int p = 0; p <= 5; ++p) {
         const int s = slotof(b.actplayer, p);
-        if (ask::has(b, s, 328)) b.unit(s, uwait) = 1;
-        bool must =
-            b.effect(s, efrunaway) > 0 || b.effect(s, efberserk) > 0 || ask::has(b, s, 263) || ask::has(b, s, 334);
+        if (ask::has(b, s, ab::sluggish)) b.unit(s, uwait) = 1;
+        bool must = b.effect(s, efrunaway) > 0 || b.effect(s, efberserk) > 0 || ask::has(b, s, ab::incompetent) ||
+                    ask::has(b, s, ab::heavyarmour);
         if (b.declared(p) > 0) {
             must = true;
             b.unit(s, uwait) = 0;
@@ -70,7 +71,7 @@ void attackphase(Battle& b) {
 void blockphase(Battle& b) {
     for (int p = 0; p <= 5; ++p) {
         const int s = slotof(b.turn, p);
-        if (ask::has(b, s, 357) && b.attacker(p) == 0) b.atplus(s, 2) -= 10;
+        if (ask::has(b, s, ab::battlemaniac) && b.attacker(p) == 0) b.atplus(s, 2) -= 10;
     }
     b.turn = 1 - b.turn;
     showphase(b, "防御フェイズ");
@@ -139,9 +140,9 @@ void equip(Battle& b) {
     b.gameflag(gfequipped) = 1;
     for (int n = 0; n <= 2; ++n) b.msglines(n).clear();
     if (b.target(U) == 1) {
-        if (ask::has(b, U, 321) && k == 1) b.unit(U, uwait) = 0;
+        if (ask::has(b, U, ab::quickdraw) && k == 1) b.unit(U, uwait) = 0;
         int c = uweapon - 1 + k;
-        if (k == 1 && b.unit(U, uweapon) != 0 && ask::has(b, U, 347) && b.unit(U, uarmour) == 0) c = uarmour;
+        if (k == 1 && b.unit(U, uweapon) != 0 && ask::has(b, U, ab::dualwield) && b.unit(U, uarmour) == 0) c = uarmour;
         if (b.carddata(E, cgrant1) == 653 || b.carddata(E, cgrant2) == 653) b.unit(U, uwait) = 0;
         const int M = ask::maxhp(b, U);
         b.unit(U, c) = E;
@@ -196,7 +197,7 @@ void sacrificecard(Battle& b) {
     b.hand(T, b.selhand) = 0;
     packhand(b, T);
     b.sacrifice(T) += 1;
-    if (ask::has(b, playerslot(T), 733)) b.sacrifice(T) = 0;
+    if (ask::has(b, playerslot(T), ab::elementtranscend)) b.sacrifice(T) = 0;
     resetselect(b);
     resetcommands(b);
     const std::string& name = nameof(b, S);

@@ -7,6 +7,7 @@
 #include "battle/commands/commandbar.h"
 #include "battle/commands/confirm.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
@@ -206,18 +207,18 @@ void attackclick(Battle& b, int slot) {
     if (ownplace(b, slot) && b.unit(slot, uwait) == 0) b.ng = 0;
 
     if (b.ailment(slot, alsleep) > 0) refusal(b, "睡眠状態ではアタックに参加できません");
-    if (ask::has(b, slot, 269)) refusal(b, "アタックは封印されています！");
-    if (ask::has(b, slot, 610)) refusal(b, "ものまね士はアタックができません");
-    if (ask::has(b, slot, 693)) refusal(b, "このユニットはアタックに参加できません");
+    if (ask::has(b, slot, ab::coward)) refusal(b, "アタックは封印されています！");
+    if (ask::has(b, slot, ab::sloth)) refusal(b, "ものまね士はアタックができません");
+    if (ask::has(b, slot, ab::guardonly)) refusal(b, "このユニットはアタックに参加できません");
     if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではアタックができません");
-    if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
-    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1)
+    if (ask::has(b, slot, ab::solitary) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
+    if (ask::has(b, slot, ab::packleader) && typedof(b, T, typedemon) <= 1)
         refusal(b, "悪魔属性ユニットがいないためアタックできません");
 
     if (b.ng == 0) {
         b.attacker(k) = b.attacker(k) == 1 ? 0 : 1;
         if (b.declared(k) > 0 || b.effect(slot, efrunaway) > 0 || b.effect(slot, efberserk) > 0 ||
-            ask::has(b, slot, 263) || ask::has(b, slot, 334))
+            ask::has(b, slot, ab::incompetent) || ask::has(b, slot, ab::heavyarmour))
             b.attacker(k) = 1;
     }
     drawfield(b);
@@ -229,31 +230,35 @@ void attackclick(Battle& b, int slot) {
 const char* blockrestriction(Battle& b, int a, int p, int v) {
     const int kind = b.carddata(b.unit(v, ucard), ckind);
     const int plan = b.declared(p);
-    if (ask::has(b, a, 311) && kind == data::KindCharacter) return "キャラユニットではブロックできません";
-    if (ask::has(b, a, 312) && kind == data::KindMonster) return "モンスターユニットではブロックできません";
-    if (ask::has(b, a, 313) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
-    if (ask::has(b, a, 626) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
-    if (ask::has(b, a, 627)) {
+    if (ask::has(b, a, ab::hateshumans) && kind == data::KindCharacter) return "キャラユニットではブロックできません";
+    if (ask::has(b, a, ab::hatesmonsters) && kind == data::KindMonster)
+        return "モンスターユニットではブロックできません";
+    if (ask::has(b, a, ab::ignoreweak) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (ask::has(b, a, ab::ignorefodder) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (ask::has(b, a, ab::pride)) {
         const int at = ask::at(b, v);
         if (at <= rt::halve(ask::at(b, a))) return "相手のＡＴの半分以下のユニットではブロックできません";
     }
-    if ((ask::has(b, a, 314) || plan == 427) && ask::lv(b, v) <= 20)
+    if ((ask::has(b, a, ab::ignorelesser) || plan == 427) && ask::lv(b, v) <= 20)
         return "ＬＶ２０以下のユニットではブロックできません";
-    if (ask::has(b, a, 342) && ask::typekeepng(b, a, typeflying) && !ask::typekeepng(b, v, typeflying))
+    if (ask::has(b, a, ab::skyhunter) && ask::typekeepng(b, a, typeflying) && !ask::typekeepng(b, v, typeflying))
         return "飛行属性を持たないユニットではブロックできません";
     if (plan == 417 && !ask::typekeepng(b, v, typefire) && !ask::typekeepng(b, v, typelight))
         return "火属性か光属性を持たないユニットはブロックできない";
-    if (ask::has(b, a, 346) && (ask::typekeepng(b, v, typewind) || ask::typekeepng(b, v, typeearth)))
+    if (ask::has(b, a, ab::earthchild) && (ask::typekeepng(b, v, typewind) || ask::typekeepng(b, v, typeearth)))
         return "風属性か土属性を持つユニットはブロックできない";
     if (plan == 436) return "このアタックはブロックできません";
-    if (ask::has(b, a, 658) && ask::typekeepng(b, v, typefire)) return "火属性ユニットではブロックできません";
-    if (ask::has(b, a, 659) && ask::typekeepng(b, v, typewater)) return "水属性ユニットではブロックできません";
-    if (ask::has(b, a, 660) && ask::typekeepng(b, v, typewind)) return "風属性ユニットではブロックできません";
-    if (ask::has(b, a, 661) && ask::typekeepng(b, v, typeearth)) return "土属性ユニットではブロックできません";
-    if (ask::has(b, a, 662) && ask::typekeepng(b, v, typelight)) return "光属性ユニットではブロックできません";
-    if ((ask::has(b, a, 663) || ask::has(b, a, 654)) && ask::typekeepng(b, v, typedark))
+    if (ask::has(b, a, ab::firerepel) && ask::typekeepng(b, v, typefire)) return "火属性ユニットではブロックできません";
+    if (ask::has(b, a, ab::waterrepel) && ask::typekeepng(b, v, typewater))
+        return "水属性ユニットではブロックできません";
+    if (ask::has(b, a, ab::windrepel) && ask::typekeepng(b, v, typewind)) return "風属性ユニットではブロックできません";
+    if (ask::has(b, a, ab::earthrepel) && ask::typekeepng(b, v, typeearth))
+        return "土属性ユニットではブロックできません";
+    if (ask::has(b, a, ab::lightrepel) && ask::typekeepng(b, v, typelight))
+        return "光属性ユニットではブロックできません";
+    if ((ask::has(b, a, ab::darkrepel) || ask::has(b, a, ab::darkslayer)) && ask::typekeepng(b, v, typedark))
         return "闇属性ユニットではブロックできません";
-    if (ask::has(b, a, 682)) {
+    if (ask::has(b, a, ab::deathcharge)) {
         if (ask::resist(b, v, eldeath) == resistnull) return "即死を無効化するユニットではブロックできません";
     }
     return nullptr;
@@ -270,13 +275,13 @@ void blockclick(Battle& b, int slot) {
     if (ready) b.ng = 0;
 
     if (b.ng == 0 && b.ailment(slot, alsleep) > 0) refusal(b, "睡眠状態ではブロックに参加できません");
-    if (b.ng == 0 && ask::has(b, slot, 269)) refusal(b, "ブロックは封印されています！");
-    if (b.ng == 0 && ask::has(b, slot, 345)) refusal(b, "このユニットはブロックが使えません！");
-    if (b.ng == 0 && ask::has(b, slot, 684)) refusal(b, "このユニットはブロックが使えません！");
-    if (ask::has(b, slot, 610)) refusal(b, "ものまね士はブロックができません");
+    if (b.ng == 0 && ask::has(b, slot, ab::coward)) refusal(b, "ブロックは封印されています！");
+    if (b.ng == 0 && ask::has(b, slot, ab::attackonly)) refusal(b, "このユニットはブロックが使えません！");
+    if (b.ng == 0 && ask::has(b, slot, ab::singlecharge)) refusal(b, "このユニットはブロックが使えません！");
+    if (ask::has(b, slot, ab::sloth)) refusal(b, "ものまね士はブロックができません");
     if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではブロックができません");
-    if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
-    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1)
+    if (ask::has(b, slot, ab::solitary) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
+    if (ask::has(b, slot, ab::packleader) && typedof(b, T, typedemon) <= 1)
         refusal(b, "悪魔属性ユニットがいないためブロックできません");
 
     if (b.blockstate > 0 && b.ng == 0) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "battle/commands/looks.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -31,8 +32,8 @@ bool skilled(const Battle& b, int slot, int subtype) {
         case 7: return hasany(b, slot, {207, 208, 219, 220, 223, 224});
         case 8: return hasany(b, slot, {208, 229, 224});
         case 9:
-            return (ask::has(b, slot, 208) && ask::has(b, slot, 204)) || ask::has(b, slot, 229) ||
-                   ask::has(b, slot, 224);
+            return (ask::has(b, slot, ab::whitemagic4) && ask::has(b, slot, ab::blackmagic4)) ||
+                   ask::has(b, slot, ab::archmagic) || ask::has(b, slot, ab::allmagic);
         case 10: return hasany(b, slot, {209, 210, 211, 212, 221, 222, 223, 224});
         case 11: return hasany(b, slot, {210, 211, 212, 222, 223, 224});
         case 12: return hasany(b, slot, {211, 212, 223, 224});
@@ -75,7 +76,9 @@ void markitemtargets(Battle& b, int card) {
         b.target(player) = 1;
         for (int p = 0; p <= 4; ++p) {
             const int s = own + p;
-            if (subtype == 21 ? (ask::has(b, s, 361) || ask::has(b, s, 266)) : ask::has(b, s, 228)) b.target(s) = 1;
+            if (subtype == 21 ? (ask::has(b, s, ab::medicinemaster) || ask::has(b, s, ab::medicineknowledge))
+                              : ask::has(b, s, ab::tinkering))
+                b.target(s) = 1;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "battle/commands/marking.h"
 
 #include "battle/commands/looks.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
@@ -137,7 +138,8 @@ void markequip(Battle& b, int card) {
             b.target(s) = 0;
             refuseword(b, s, code);
         };
-        if (b.unit(s, uweapon - 1 + kind) != 0 && !(kind == 1 && ask::has(b, s, 347) && b.unit(s, uarmour) == 0))
+        if (b.unit(s, uweapon - 1 + kind) != 0 &&
+            !(kind == 1 && ask::has(b, s, ab::dualwield) && b.unit(s, uarmour) == 0))
             refuse(2);
         if (b.effect(s, efinvisible) > 0) refuse(7);
         if (b.actstatus(s, asjump) > 0) refuse(6);
@@ -145,7 +147,7 @@ void markequip(Battle& b, int card) {
             if (!meets(b, s, b.carddata(card, col))) refuse(8);
         int equiplv = 0;
         getequiplv(b, s, equiplv);
-        if (equiplv < b.carddata(card, cequipreq) || ask::has(b, s, 650)) refuse(0);
+        if (equiplv < b.carddata(card, cequipreq) || ask::has(b, s, ab::noequip)) refuse(0);
         if (b.cputurn == 0 && b.mode == modeequip && b.target(s) == 1) {
             showcontrol(ctl(b).card[s]);
             framecard(b, s, kFrameYellow);
