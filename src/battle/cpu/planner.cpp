@@ -7,6 +7,7 @@
 #include "battle/cpu/blocksim.h"
 #include "battle/cpu/equipsim.h"
 #include "battle/cpu/valuation.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "runtime/random.h"
@@ -129,7 +130,7 @@ void planattackers(Battle& b) {
     for (int p = 0; p <= 4; ++p) {
         int s = slotof(own, p);
         if (!ready(b, s)) continue;
-        const int ranged = ask::has(b, s, 389) ? 1 : 0;
+        const int ranged = ask::has(b, s, ab::healer) ? 1 : 0;
         const int at = ask::at(b, s);
         value[p] = (1 - ranged) * at + 10;
     }

@@ -1,5 +1,6 @@
 #include "battle/cpu/valuation.h"
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -50,9 +51,9 @@ struct Figures {
 // The worth of figures already asked: the bands and the three abilities.
 int worthof(int maxhp, int at, const UnitAbilities& has) {
     int w = maxhppoints[band(maxhp)] + atpoints[band(at)];
-    if (has.has(269)) w -= 500;
-    if (has.has(262)) w += 100;
-    if (has.has(393)) w += 200;
+    if (has.has(ab::coward)) w -= 500;
+    if (has.has(ab::magicreflect)) w += 100;
+    if (has.has(ab::warding)) w += 200;
     return w;
 }
 
@@ -71,7 +72,7 @@ Figures figures(Battle& b, int slot) {
     // The worth asks AT and MAX HP again.  Only the dice of ability 326 make
     // a second answer differ (and draw again); otherwise the first answers
     // stand for it.
-    if (has.has(326)) {
+    if (has.has(ab::whim)) {
         unitscore(b, slot, v);
         f.worth = v;
     } else {
