@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/combat/death.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -67,17 +68,17 @@ void unitturneffects(Battle& b, int slot) {
                 }
                 break;
             case 9:
-                if (has(b, slot, 180) && side == b.turn) {
+                if (has(b, slot, ab::decayingbody) && side == b.turn) {
                     b.effectstep = check + 1;
                     unitturneffect(b, slot, b.battledeck(side, 0) == 0 ? turnemptydeck : turnmill);
                     return;
                 }
                 break;
             case 10:
-                if (has(b, slot, 330) && b.unit(slot, uturns) >= 8) return fire(check, turncontract);
+                if (has(b, slot, ab::lifespan) && b.unit(slot, uturns) >= 8) return fire(check, turncontract);
                 break;
             case 11:
-                if (!exempt(b, side) && has(b, slot, 346)) {
+                if (!exempt(b, side) && has(b, slot, ab::earthchild)) {
                     b.effectstep = check + 1;
                     if (scan(b, 0, slot, typeearth) == 0) unitturneffect(b, slot, turnalone);
                     return;
@@ -87,7 +88,7 @@ void unitturneffects(Battle& b, int slot) {
                 if (b.fieldeffect(side, fepolluted) > 0) return fire(check, turnpollution);
                 break;
             case 13: {
-                const bool a610 = has(b, slot, 610);
+                const bool a610 = has(b, slot, ab::sloth);
                 const int lv = ask::lv(b, slot);
                 if (a610 && lv <= 0) return fire(check, turnvanish);
                 break;
@@ -161,16 +162,16 @@ void unitturneffect(Battle& b, int slot, int kind) {
                 queueline(b, name + "＞ジャンプ攻撃！");
                 amount = ask::at(b, slot);
                 {
-                    const bool a736 = has(b, slot, 736);
+                    const bool a736 = has(b, slot, ab::firedragonlance);
                     const bool weakfire = resist(b, land, elfire) == resistweak;
                     if (a736 && weakfire) amount *= 2;
                 }
                 {
-                    const bool a737 = has(b, slot, 737);
+                    const bool a737 = has(b, slot, ab::icedragonlance);
                     const bool weakice = resist(b, land, elice) == resistweak;
                     if (a737 && weakice) amount *= 2;
                 }
-                if (has(b, slot, 739)) amount += 20;
+                if (has(b, slot, ab::highjump)) amount += 20;
                 b.actslot(b.actplayer) = slot;
                 b.actslot(1 - b.actplayer) = land;
                 b.actability(b.actplayer) = 0;
@@ -272,7 +273,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
             queueline(b, rt::Str(-amount) + "ポイントＨＰ回復");
         }
         if (jump) {
-            const bool a738 = has(b, slot, 738);
+            const bool a738 = has(b, slot, ab::dragonblood);
             const bool undead = ask::type(b, land, typeundead);
             if (amount > 0 && a738 && !undead) damageunit(b, b.actslot(b.actplayer), -rt::halve(amount));
         }

@@ -4,6 +4,7 @@
 
 #include "battle/combat/death.h"
 #include "battle/commands/commandbar.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
@@ -36,7 +37,7 @@ void slotturnstart(Battle& b, int s) {
     // Ability 394 stores the HP it is missing as next turn's AT.  Both
     // questions are asked whatever the first answers.
     {
-        const bool a394 = has(b, s, 394);
+        const bool a394 = has(b, s, ab::lastditch);
         const int m = maxhp(b, s);
         if (a394 && b.unit(s, uhp) < m) b.atplus(s, 1) += m - b.unit(s, uhp);
     }
@@ -44,7 +45,7 @@ void slotturnstart(Battle& b, int s) {
     const int before = maxhp(b, s);
 
     // Ability 611 (unless 275 keeps them) drops every held card but the accessory.
-    if (has(b, s, 611) && !has(b, s, 275)) {
+    if (has(b, s, ab::cursedbody) && !has(b, s, ab::maintenance)) {
         for (int col = uweapon; col <= uspecial; ++col) {
             if (col == uaccessory) continue;
             if (b.unit(s, col) > 0) {
@@ -134,34 +135,34 @@ void passive(Battle& b, int s) {
     };
     {
         const bool c = scan(b, 0, s, typeearth) == 1;
-        if (has(b, s, 290) && c) b.hpplus(s, 0) += 20;
+        if (has(b, s, ab::earthbond) && c) b.hpplus(s, 0) += 20;
     }
     {
         const bool c = scan(b, 0, s, typefemale) == 1;
-        if (has(b, s, 291) && c) b.hpplus(s, 0) += 10;
+        if (has(b, s, ab::maidenbond) && c) b.hpplus(s, 0) += 10;
     }
     {
         const bool c = scan(b, 8, s, 0) == 1;
-        if (has(b, s, 647) && c) {
+        if (has(b, s, ab::darkmaidenblessing) && c) {
             b.effect(s, efhaste) = 1;
             b.atplus(s, 0) += 10;
         }
     }
     {
         const bool c = scan(b, 0, s, typewater) == 1;
-        if (has(b, s, 375) && c) b.atplus(s, 0) += 10;
+        if (has(b, s, ab::waterbond) && c) b.atplus(s, 0) += 10;
     }
     {
         const bool c = scan(b, 2, s, typemog) == 1;
-        if ((has(b, s, 349) || has(b, s, 725)) && c) both(10, 10);
+        if ((has(b, s, ab::diggerfriends) || has(b, s, ab::mogfriend)) && c) both(10, 10);
     }
     {
         const bool c = scan(b, 0, s, typesummoned) == 1;
-        if (has(b, s, 371) && c) both(10, 10);
+        if (has(b, s, ab::summonbond) && c) both(10, 10);
     }
     {
         const bool c = ask::type(b, s, typefemale);
-        if (has(b, s, 608) && c) both(10, 10);
+        if (has(b, s, ab::maidenpower) && c) both(10, 10);
     }
     for (int t = typefire; t <= typedark; ++t) {
         const bool c = scan(b, 1, s, t) == 1;
@@ -169,16 +170,16 @@ void passive(Battle& b, int s) {
     }
     {
         const bool c = scan(b, 6, s, 3) >= 1;
-        if (has(b, s, 642) && c) both(10, 10);
+        if (has(b, s, ab::sorcererbond) && c) both(10, 10);
     }
-    if (has(b, s, 646)) {
+    if (has(b, s, ab::dragonsoul)) {
         int dragons = 0;
         for (int side = 0; side <= 1; ++side)
             for (int n = 0; n <= 99; ++n)
                 if (ask::cardtype(b, b.grave(side, n), typedragon)) dragons += 1;
         both(dragons / 2 * 5, dragons / 2 * 5);
     }
-    if (has(b, s, 398)) {
+    if (has(b, s, ab::shapeshift)) {
         // Three distinct weaknesses; every other element is nullified.
         for (int e = elfire; e <= eldark; ++e) {
             b.effect(s, efweakelement(e)) = 0;
@@ -237,9 +238,9 @@ void turnstart(Battle& b) {
     for (int p = 0; p <= 4; ++p) {
         const int s = slotof(side, p);
         const int o = slotof(1 - side, p);
-        if (has(b, s, 610) && b.unit(s, uwait) == 0) b.lvplus(s, 2) -= 20;
+        if (has(b, s, ab::sloth) && b.unit(s, uwait) == 0) b.lvplus(s, 2) -= 20;
         b.unit(s, uwait) = 0;
-        if (has(b, o, 729)) b.unit(o, uwait) = 0;
+        if (has(b, o, ab::sleepless)) b.unit(o, uwait) = 0;
         if (b.actstatus(o, asalert) > 0) {
             b.unit(o, uwait) = 0;
             b.actstatus(o, asalert) = 0;
@@ -258,7 +259,7 @@ void turnincome(Battle& b) {
     // WT is kept through each side's first turn and lost at every later turn
     // start, unless the leader caps it instead or the computer keeps its WT.
     if (!(g.enemydata(g.enemy, enkeepwt) != 0 && b.cputurn == 1)) {
-        if (has(b, leader, 651)) {
+        if (has(b, leader, ab::wtsaving)) {
             if (b.wt(side) > 50) b.wt(side) = 50;
         } else if (b.turncount >= 3) {
             b.wt(side) = 0;
@@ -270,14 +271,14 @@ void turnincome(Battle& b) {
 
     for (int p = 0; p <= 4; ++p) {
         const int s = slotof(side, p);
-        if (b.slotstate(s, ssaway) == 0 && !has(b, s, 612))
-            b.wt(side) += b.slotstate(s, sscrystals) * 5 * (1 + (has(b, s, 360) ? 1 : 0));
+        if (b.slotstate(s, ssaway) == 0 && !has(b, s, ab::crystaldiscord))
+            b.wt(side) += b.slotstate(s, sscrystals) * 5 * (1 + (has(b, s, ab::crystalchild) ? 1 : 0));
         if (b.unit(s, ucard) == 0 && b.slotstate(s, sscrystals) > 0) b.slotstate(s, sscrystals) -= 1;
-        if (has(b, s, 734)) b.wt(side) += 5;
+        if (has(b, s, ab::wtgenerate)) b.wt(side) += 5;
     }
     if (b.slotstate(leader, ssaway) == 0) b.wt(side) += b.slotstate(leader, sscrystals) * 10;
 
-    if (has(b, leader, 614)) recyclemagic(b, side);
+    if (has(b, leader, ab::magicloop)) recyclemagic(b, side);
 
     if (b.fieldeffect(side, fenodraw) == 0 && b.turncount > 1) {
         playsound(b, 4);
@@ -298,8 +299,8 @@ void turnpassive(Battle& b) {
     const int own = unitsat(b, side);
 
     for (int s = slotof(side, 0); s <= playerslot(side); ++s) {
-        if (b.unit(s, ucard) > 0 && has(b, s, 351)) b.atplus(s, 2) -= 10;
-        if (has(b, s, 399)) b.atplus(s, 0) += (5 - foes) * 10;
+        if (b.unit(s, ucard) > 0 && has(b, s, ab::decline)) b.atplus(s, 2) -= 10;
+        if (has(b, s, ab::outnumbered)) b.atplus(s, 0) += (5 - foes) * 10;
     }
     // Aging takes 5 AT and 5 LV at each turn start of the aged unit's opponent.
     for (int s = slotof(1 - side, 0); s <= playerslot(1 - side); ++s) {
@@ -307,7 +308,7 @@ void turnpassive(Battle& b) {
             b.atplus(s, 2) -= 5;
             b.lvplus(s, 2) -= 5;
         }
-        if (has(b, s, 399)) b.atplus(s, 0) += (5 - own) * 10;
+        if (has(b, s, ab::outnumbered)) b.atplus(s, 0) += (5 - own) * 10;
     }
 
     // Natural recovery: the units of places 0..4 are healed to full, unless
@@ -316,7 +317,7 @@ void turnpassive(Battle& b) {
         for (int fs = 0; fs <= 1; ++fs) {
             const int s = slotof(fs, p);
             const int m = maxhp(b, s);
-            if (b.unit(s, uhp) < m && !has(b, s, 340) && b.ailment(s, alvenom) == 0) b.unit(s, uhp) = m;
+            if (b.unit(s, uhp) < m && !has(b, s, ab::noregen) && b.ailment(s, alvenom) == 0) b.unit(s, uhp) = m;
         }
     }
 
