@@ -92,7 +92,7 @@ void blockedattacker(Battle& b, int side) {
     }
     if (has(b, T(), ab::shieldprogram) && b.unit(T(), uhp) > 0) {
         int r = 0;
-        randomtarget(b, 1 - side, 706, r);
+        randomtarget(b, 1 - side, ab::shieldprogram, r);
         b.i = r;
         if (r != notarget) {
             queueline(b, ask::cardname(b, r) + "シールドプログラム＞" + ask::cardname(b, r));

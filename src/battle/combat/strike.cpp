@@ -26,23 +26,25 @@ using ask::type;
 // player card, in the order they are tested.
 bool movestoplayer(Battle& b, int rule, int u, int t) {
     switch (rule) {
-        case 311: return b.carddata(b.unit(t, ucard), ckind) == data::KindCharacter;
-        case 312: return b.carddata(b.unit(t, ucard), ckind) == data::KindMonster;
-        case 313:
-        case 626: return ask::at(b, t) <= 10;
-        case 627: {
+        case ab::hateshumans: return b.carddata(b.unit(t, ucard), ckind) == data::KindCharacter;
+        case ab::hatesmonsters: return b.carddata(b.unit(t, ucard), ckind) == data::KindMonster;
+        case ab::ignoreweak:
+        case ab::ignorefodder: return ask::at(b, t) <= 10;
+        case ab::pride: {
             const int half = rt::halve(ask::at(b, u));
             return half >= ask::at(b, t);
         }
-        case 314: return ask::lv(b, t) <= 20;
-        case 342: return type(b, u, typeflying) && !type(b, t, typeflying);
-        case 346: return type(b, t, typewind) || type(b, t, typeearth);
-        case 654: return type(b, t, typedark);
-        default: return type(b, t, typefire + rule - 658);  // 658..663: the types 火 .. 闇
+        case ab::ignorelesser: return ask::lv(b, t) <= 20;
+        case ab::skyhunter: return type(b, u, typeflying) && !type(b, t, typeflying);
+        case ab::earthchild: return type(b, t, typewind) || type(b, t, typeearth);
+        case ab::darkslayer: return type(b, t, typedark);
+        default: return type(b, t, typefire + rule - ab::firerepel);  // 火除け .. 闇除け: the types 火 .. 闇
     }
 }
 
-constexpr int playerrules[] = {311, 312, 313, 626, 627, 314, 342, 346, 654, 658, 659, 660, 661, 662, 663};
+constexpr int playerrules[] = {ab::hateshumans,  ab::hatesmonsters, ab::ignoreweak, ab::ignorefodder, ab::pride,
+                               ab::ignorelesser, ab::skyhunter,     ab::earthchild, ab::darkslayer,   ab::firerepel,
+                               ab::waterrepel,   ab::windrepel,     ab::earthrepel, ab::lightrepel,   ab::darkrepel};
 
 const char* missline(int code) {
     switch (code) {
@@ -159,7 +161,7 @@ void resolvestrike(Battle& b, int side) {
         const int keept = T();
         setA(ab::deltaattack);
         int r = 0;
-        randomtarget(b, side, 731, r);
+        randomtarget(b, side, ab::deltaattack, r);
         delta = r == notarget ? 0 : r + 1;
         setA(keepa);
         setT(keept);

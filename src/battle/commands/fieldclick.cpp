@@ -127,18 +127,18 @@ void decksearch(Battle& b, int card) {
 void aftereffect(Battle& b, int s) {
     const int T = b.turn;
     switch (static_cast<int>(b.gameflag(gfspecialability))) {
-        case 373:
+        case ab::shadowsummon:
             b.unit(s, uhp) -= 10;
             b.hpplus(s, 2) -= 10;
             b.atplus(s, 2) -= 10;
             break;
-        case 381: b.wt(T) += 60; break;
-        case 383: b.unit(s, uwait) = 0; break;
-        case 643:
+        case ab::sacrificesummon: b.wt(T) += 60; break;
+        case ab::ambushsummon: b.unit(s, uwait) = 0; break;
+        case ab::berserksummon:
             b.effect(s, efberserk) = 100;
             b.unit(s, uwait) = 0;
             break;
-        case 648:
+        case ab::allforcesummon:
             for (int p = 0; p <= 4; ++p) {
                 const int x = slotof(T, p);
                 if (b.unit(x, ucard) == 0 || b.unit(x, uwait) != 0) continue;
@@ -147,27 +147,27 @@ void aftereffect(Battle& b, int s) {
                 damageunit(b, x, -10);
             }
             break;
-        case 652: b.effect(s, efblink) = 100; break;
-        case 689: decksearch(b, 200); break;
-        case 699: decksearch(b, b.itemcard); break;
-        case 700:
+        case ab::doublesummon: b.effect(s, efblink) = 100; break;
+        case ab::callsummon: decksearch(b, 200); break;
+        case ab::twinsummon: decksearch(b, b.itemcard); break;
+        case ab::intimidatesummon:
             for (int x = 0; x <= 11; ++x) b.atplus(x, 0) -= 10;
             b.atplus(s, 0) += 10;
             break;
-        case 701: decksearch(b, 431); break;
-        case 704: {
+        case ab::bondsummon: decksearch(b, 431); break;
+        case ab::allsacrificesummon: {
             const int v = rt::narrow16(5 * b.gameflag(gfextrasacrifice));
             b.atplus(s, 2) += v;
             b.hpplus(s, 2) += v;
             damageunit(b, s, -v);
             break;
         }
-        case 727:
+        case ab::spellsummon:
             b.unit(s, uspecial) = 132;
             b.unit(s, uspecial + 5) = 1;
             b.unit(s, uspecial + 10) = 6;
             break;
-        case 732:
+        case ab::spellhastysummon:
             b.unit(s, uspecial) = 70;
             b.unit(s, uspecial + 5) = 1;
             b.unit(s, uspecial + 10) = 6;

@@ -6,6 +6,7 @@
 #include "battle/combat/placeunit.h"
 #include "battle/commands/commandbar.h"
 #include "battle/commands/oneof.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/chance.h"
 #include "battle/rules/codes.h"
@@ -251,11 +252,11 @@ void newunit(Picked& k, int use) {
     const int U = b.actslot(k.T);
     const std::string O = k.name(b.unit(U, ucard));
     switch (use) {
-        case 191: k.L[0] = O + "は死者の踊りを踊った！！"; break;
-        case 176: k.L[0] = O + "は転生の炎に包まれた！！"; break;
-        case 451: k.L[0] = O + "は召喚の扉を開いた！！"; break;
-        case 546: k.L[0] = O + "はカエルの姿から生まれ変わった！！"; break;
-        case 566: k.L[0] = "カエルを変化させた！！"; break;
+        case ab::soulswap: k.L[0] = O + "は死者の踊りを踊った！！"; break;
+        case ab::swapsummon: k.L[0] = O + "は転生の炎に包まれた！！"; break;
+        case ab::voidsummon: k.L[0] = O + "は召喚の扉を開いた！！"; break;
+        case ab::underworldreturn: k.L[0] = O + "はカエルの姿から生まれ変わった！！"; break;
+        case ab::rebirth: k.L[0] = "カエルを変化させた！！"; break;
         default:  // 591
             k.L[0] = O + "の殻が割れた！！";
             b.wt(k.T) -= b.carddata(k.C, clv);

@@ -124,19 +124,19 @@ void updateaura(Battle& b) {
         };
         for (int col = cability1; col <= cability2; ++col) {
             switch (static_cast<int>(b.carddata(card, col))) {
-                case 236: both(auwaterkindness); break;
-                case 317: b.aura(own, aufirechaos) = 1; break;
-                case 318: b.aura(own, auwaterchaos) = 1; break;
-                case 319: b.aura(own, auwindchaos) = 1; break;
-                case 320: b.aura(own, auearthchaos) = 1; break;
-                case 325: b.aura(own, auroyal) = 1; break;
-                case 353: both(autreeoflife); break;
-                case 391: b.aura(own, auroyalsleep) = 1; break;
-                case 393: both(auward); break;
-                case 730: both(aureflectall); break;
-                case 731: both(audeltaattack); break;
-                case 698: both(auwindblessing); break;
-                case 696: both(aucommand); break;
+                case ab::waterkindness: both(auwaterkindness); break;
+                case ab::firechaos: b.aura(own, aufirechaos) = 1; break;
+                case ab::waterchaos: b.aura(own, auwaterchaos) = 1; break;
+                case ab::windchaos: b.aura(own, auwindchaos) = 1; break;
+                case ab::earthchaos: b.aura(own, auearthchaos) = 1; break;
+                case ab::royalmajesty: b.aura(own, auroyal) = 1; break;
+                case ab::lifetree: both(autreeoflife); break;
+                case ab::kingsleep: b.aura(own, auroyalsleep) = 1; break;
+                case ab::warding: both(auward); break;
+                case ab::allreflect: both(aureflectall); break;
+                case ab::deltaattack: both(audeltaattack); break;
+                case ab::windblessing: both(auwindblessing); break;
+                case ab::leadership: both(aucommand); break;
                 default: break;
             }
             const std::string& name = b.g->cardtext(card, 0);

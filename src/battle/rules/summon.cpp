@@ -23,43 +23,43 @@ void specialcosts(Battle& b, int card, int side) {
         if (!indeck(b, b.turn, wanted)) b.gameflag(gfconditionfails) = 1;
     };
     switch (static_cast<int>(b.gameflag(gfspecialability))) {
-        case 372:
+        case ab::quicksummon:
             wt = -20;
             sac = 1;
             break;
-        case 373: wt = -20; break;
-        case 379:
+        case ab::shadowsummon: wt = -20; break;
+        case ab::hastysummon:
             wt = -10;
             sac = 1;
             break;
-        case 381: sac = 3; break;
-        case 383: wt = 10; break;
-        case 643: wt = 20; break;
-        case 648:
+        case ab::sacrificesummon: sac = 3; break;
+        case ab::ambushsummon: wt = 10; break;
+        case ab::berserksummon: wt = 20; break;
+        case ab::allforcesummon:
             for (int place = 0; place <= 4; ++place) {
                 const int s = slotof(side, place);
                 if (b.unit(s, ucard) != 0 && b.unit(s, uwait) == 0) wt += 25;
             }
             break;
-        case 652: wt = 10; break;
-        case 689:
+        case ab::doublesummon: wt = 10; break;
+        case ab::callsummon:
             wt = 20;
             sac = 1;
             needs(200);
             break;
-        case 699:
+        case ab::twinsummon:
             wt = b.carddata(card, clv);
             needs(card);
             break;
-        case 700: wt = 20; break;
-        case 701:
+        case ab::intimidatesummon: wt = 20; break;
+        case ab::bondsummon:
             wt = 20;
             sac = 1;
             needs(431);
             break;
-        case 704: sac = b.sacrifice(b.turn); break;
-        case 727: wt = 10; break;
-        case 732:
+        case ab::allsacrificesummon: sac = b.sacrifice(b.turn); break;
+        case ab::spellsummon: wt = 10; break;
+        case ab::spellhastysummon:
             wt = 20;
             sac = 1;
             break;
