@@ -80,7 +80,8 @@ void resolvebattle(Battle& b) {
     const int t = b.actslot(d);
     const bool counters = b.abilitydata(b.actability(a), abcounter) == 1;
     b.actability(d) = counters && !isplayerslot(t) && b.fieldeffect(a, feturtleshell) <= 0 ? 1 : 0;
-    if (b.actability(d) == ab::attack && ranged(b, b.actslot(a)) && !ranged(b, t)) b.actability(d) = 3;
+    if (b.actability(d) == ab::attack && ranged(b, b.actslot(a)) && !ranged(b, t))
+        b.actability(d) = ab::unreachedcounter;
 
     int init[2];
     for (b.i = 0; b.i <= 1; b.i += 1) init[b.i] = initiative(b, b.i);

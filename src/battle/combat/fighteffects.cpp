@@ -17,7 +17,7 @@ namespace {
 
 using ask::has;
 
-// The steal of ability 500: the thief takes every held card of the victim
+// The steal of ab::rob: the thief takes every held card of the victim
 // whose column it has free and that is held in the plain way; the victim
 // loses all of them.  Loops on i, left at 14.
 void steal(Battle& b, int thief, int victim) {

@@ -108,27 +108,31 @@ void onsummon(Battle& b, int slot) {
         b.hpplus(slot, 0) += (b.j / 2) * 5;
         showmessage(b, "墓地の竜ユニットにあわせてＡＴ・ＨＰアップ");
     }
-    // The four element families: member k tests type k on the other side.
+    // The four families by type: member k tests type k on the other side.
+    static_assert(ab::familymember(ab::fireprepared, typefire, typedark) == ab::darkprepared);
+    static_assert(ab::familymember(ab::firefortify, typefire, typedark) == ab::darkfortify);
+    static_assert(ab::familymember(ab::firezeal, typefire, typedark) == ab::darkzeal);
+    static_assert(ab::familymember(ab::fireready, typefire, typedark) == ab::darkready);
     for (b.k = typefire; b.k <= typedark; ++b.k) {
-        if (has(b, slot, 670 + b.k) && otherhas(b, slot, b.k)) {
+        if (has(b, slot, ab::familymember(ab::fireprepared, typefire, b.k)) && otherhas(b, slot, b.k)) {
             b.atplus(slot, 2) += 20;
             showmessage(b, std::string(typechar[b.k]) + "属性ユニットにあわせてＡＴ＋２０で召喚");
         }
     }
     for (b.k = typefire; b.k <= typedark; ++b.k) {
-        if (has(b, slot, 710 + b.k) && otherhas(b, slot, b.k)) {
+        if (has(b, slot, ab::familymember(ab::firefortify, typefire, b.k)) && otherhas(b, slot, b.k)) {
             b.hpplus(slot, 2) += 20;
             showmessage(b, std::string(typechar[b.k]) + "属性ユニットにあわせてＭＨＰ＋２０で召喚");
         }
     }
     for (b.k = typefire; b.k <= typedark; ++b.k) {
-        if (has(b, slot, 628 + b.k) && otherhas(b, slot, b.k)) {
+        if (has(b, slot, ab::familymember(ab::firezeal, typefire, b.k)) && otherhas(b, slot, b.k)) {
             b.atplus(slot, 0) += 20;
             showmessage(b, std::string("相手の") + typechar[b.k] + "属性ユニットにあわせてＡＴ＋２０");
         }
     }
     for (b.k = typefire; b.k <= typedark; ++b.k) {
-        if (has(b, slot, 634 + b.k) && otherhas(b, slot, b.k)) {
+        if (has(b, slot, ab::familymember(ab::fireready, typefire, b.k)) && otherhas(b, slot, b.k)) {
             b.unit(slot, uwait) = 0;
             showmessage(b, std::string(typechar[b.k]) + "属性ユニットにあわせてアクティブ状態で召喚");
         }

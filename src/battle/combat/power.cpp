@@ -105,14 +105,11 @@ Base basepower(Battle& b, int ability, int u, int t) {
     return {0, 0};
 }
 
-// The ability that makes a unit's blows of an element (elfire..eldark) attack
-// with it: 炎の攻撃 .. 闇の攻撃, in the order of the elements.
-constexpr int elementattack(int element) { return ab::fireattack - elfire + element; }
+// The ability that makes a unit's blows of an element attack with it, and the
+// one that makes a unit unharmed by the blows of the units of a type.
+constexpr int elementattack(int element) { return ab::familymember(ab::fireattack, elfire, element); }
 static_assert(elementattack(eldark) == ab::darkattack);
-
-// The ability that makes a unit's blows miss the units of a type
-// (typefire..typedark): 火除け .. 闇除け, in the order of the types.
-constexpr int typerepel(int type) { return ab::firerepel - typefire + type; }
+constexpr int typerepel(int type) { return ab::familymember(ab::firerepel, typefire, type); }
 static_assert(typerepel(typedark) == ab::darkrepel);
 
 // The ability of the acting unit that raises magic of each element by half.

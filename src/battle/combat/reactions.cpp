@@ -171,7 +171,7 @@ void blowadditions(Battle& b, int side, int d) {
             queueline(b, soundline(4));
             queueline(b, "カードを１枚引いた！");
         }
-        if (A() == ab::rob) b.actability(side) = 421;
+        if (A() == ab::rob) b.actability(side) = ab::steal;
         return;
     }
 

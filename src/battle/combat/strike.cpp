@@ -205,7 +205,7 @@ void resolvestrike(Battle& b, int side) {
     // Counters prepared for the other participant.
     if (ask::magic(b, A()) && b.actability(other) == 0) {
         if (has(b, T(), ab::magiccounter)) {
-            b.actability(other) = 1;
+            b.actability(other) = ab::attack;
             b.gameflag(gfcounterline) = 1;
         }
     }

@@ -93,8 +93,8 @@ void execability(Battle& b) {
     b.actslot(1 - T) = b.selslot;
     b.useability = A;
     if (b.abilitydata(A, abtiming) == timingcrystal) b.slotstate(U, 2) = 1;
-    if (A == 25) b.slotstate(playerslot(T), 0) -= 3;
-    if (A == 72) b.slotstate(U, 0) -= 3;
+    if (A == ab::stardust) b.slotstate(playerslot(T), 0) -= 3;
+    if (A == ab::crystalcannon) b.slotstate(U, 0) -= 3;
 
     bool nopay = false;
     if (ask::targetcode(b, A) == 90) {
@@ -136,7 +136,7 @@ void execability(Battle& b) {
             const int s = slotof(1 - b.actplayer, p);
             if (b.slotstate(s, 1) != 1) continue;
             b.ng = 0;
-            respond(b, s, 64);
+            respond(b, s, ab::spellsealsword);
             if (b.ng == 1) {
                 // The answer voids the spell: its own action starts instead.
                 b.useability = 0;
@@ -152,28 +152,36 @@ void execability(Battle& b) {
     if (ask::targetcode(b, A) == 31 && b.actslot(1 - T) == playerslot(1 - T)) {
         b.declared(place) = b.useability;
         showmessage(b, "魔法を充填！！");
-        b.useability = 8;
-        b.actability(T) = 8;
+        b.useability = ab::declare;
+        b.actability(T) = ab::declare;
     }
     if (b.abilitydata(b.actability(T), abtiming) == timingattack) {
         b.declared(place) = b.useability;
         showmessage(b, "アタックアビリティを使用した！！");
-        b.useability = 8;
-        b.actability(T) = 8;
+        b.useability = ab::declare;
+        b.actability(T) = ab::declare;
     }
 
     const int use = b.useability;
     const int actor = b.actslot(b.actplayer);
-    if (oneof(use, {22, 29, 30})) {
+    if (oneof(use, {ab::deathwhisper, ab::undeadbanish, ab::ascensionbell})) {
         if (b.selslot == playerslot(0) || b.selslot == playerslot(1)) {
             b.unit(actor, uwait) = 1;
             openpicker(b, nopay);
         }
         if (ask::has(b, actor, ab::doublecast) && ask::magic(b, use)) b.unit(actor, uwait) = 0;
-    } else if (oneof(use, {7, 125, 148, 173, 196, 198, 426, 428, 499, 527, 536})) {
+    } else if (oneof(use, {ab::viewgraveyard, ab::earthreturn, ab::peek, ab::magicslot, ab::costume, ab::itemslot,
+                           ab::unite, ab::unitslot, ab::peel, ab::graverob, ab::waterreturn})) {
         openpicker(b, nopay);
-    } else if (oneof(use, {61,  62,  99,  107, 115, 123, 131, 168, 175, 176, 181, 191, 197, 234, 404, 413, 430,
-                           431, 442, 451, 473, 493, 501, 502, 515, 516, 521, 546, 548, 549, 566, 588, 591, 902})) {
+    } else if (oneof(use, {ab::birdwhistle,     ab::dragonwhistle,  ab::elixirguide, ab::soulcall,
+                           ab::foresight,       ab::equipseize,     ab::grimoirebet, ab::weaponsearch,
+                           ab::soulfeast,       ab::swapsummon,     ab::callfriend,  ab::soulswap,
+                           ab::souldevour,      ab::choiceoftwo,    ab::stealequip,  ab::undeadcall,
+                           ab::soulinheritance, ab::magicsword,     ab::onioncall,   ab::voidsummon,
+                           ab::summoncircle,    ab::toolsearch,     ab::fatecontrol, ab::fatediscard,
+                           ab::grantmagicsword, ab::companionscall, ab::maidencall,  ab::underworldreturn,
+                           ab::monstersearch,   ab::treasurehunt,   ab::rebirth,     ab::holyswordsearch,
+                           ab::greatsummon,     ab::soulcollect})) {
         b.unit(actor, uwait) = 1;
         openpicker(b, nopay);
     }

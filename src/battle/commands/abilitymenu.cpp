@@ -66,7 +66,7 @@ void abilitymenu(Battle& b, int slot) {
     if (slot == playerslot(b.turn)) {
         int r = 0;
         canuse(b, slot, ab::viewgraveyard, r);
-        if (r == 1) append(7);
+        if (r == 1) append(ab::viewgraveyard);
     }
 
     for (int k = 0; k <= 2; ++k) {

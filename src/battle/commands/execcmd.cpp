@@ -81,7 +81,7 @@ void blockphase(Battle& b) {
         if (b.attacker(p) == 1) {
             attacks = true;
             b.slotstate(slotof(1 - b.turn, p), 1) = 0;
-            if (b.declared(p) == 0) b.declared(p) = 1;
+            if (b.declared(p) == 0) b.declared(p) = ab::attack;
         }
     }
     b.blockstate = 0;
@@ -143,7 +143,7 @@ void equip(Battle& b) {
         if (ask::has(b, U, ab::quickdraw) && k == 1) b.unit(U, uwait) = 0;
         int c = uweapon - 1 + k;
         if (k == 1 && b.unit(U, uweapon) != 0 && ask::has(b, U, ab::dualwield) && b.unit(U, uarmour) == 0) c = uarmour;
-        if (b.carddata(E, cgrant1) == 653 || b.carddata(E, cgrant2) == 653) b.unit(U, uwait) = 0;
+        if (b.carddata(E, cgrant1) == ab::fastdraw || b.carddata(E, cgrant2) == ab::fastdraw) b.unit(U, uwait) = 0;
         const int M = ask::maxhp(b, U);
         b.unit(U, c) = E;
         b.unit(U, c + 5) = 0;

@@ -239,15 +239,15 @@ const char* blockrestriction(Battle& b, int a, int p, int v) {
         const int at = ask::at(b, v);
         if (at <= rt::halve(ask::at(b, a))) return "相手のＡＴの半分以下のユニットではブロックできません";
     }
-    if ((ask::has(b, a, ab::ignorelesser) || plan == 427) && ask::lv(b, v) <= 20)
+    if ((ask::has(b, a, ab::ignorelesser) || plan == ab::intimidatingcharge) && ask::lv(b, v) <= 20)
         return "ＬＶ２０以下のユニットではブロックできません";
     if (ask::has(b, a, ab::skyhunter) && ask::typekeepng(b, a, typeflying) && !ask::typekeepng(b, v, typeflying))
         return "飛行属性を持たないユニットではブロックできません";
-    if (plan == 417 && !ask::typekeepng(b, v, typefire) && !ask::typekeepng(b, v, typelight))
+    if (plan == ab::holycharge && !ask::typekeepng(b, v, typefire) && !ask::typekeepng(b, v, typelight))
         return "火属性か光属性を持たないユニットはブロックできない";
     if (ask::has(b, a, ab::earthchild) && (ask::typekeepng(b, v, typewind) || ask::typekeepng(b, v, typeearth)))
         return "風属性か土属性を持つユニットはブロックできない";
-    if (plan == 436) return "このアタックはブロックできません";
+    if (plan == ab::desperatecharge) return "このアタックはブロックできません";
     if (ask::has(b, a, ab::firerepel) && ask::typekeepng(b, v, typefire)) return "火属性ユニットではブロックできません";
     if (ask::has(b, a, ab::waterrepel) && ask::typekeepng(b, v, typewater))
         return "水属性ユニットではブロックできません";

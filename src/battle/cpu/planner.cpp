@@ -187,7 +187,7 @@ struct BlockSearch {
 
     // The look-ahead board's value, the same before every trial but for the
     // actslot and actability of the attacking side that a trial leaves (a
-    // unit's AT may depend on them) and the dice of ability 326; kept for
+    // unit's AT may depend on them) and the dice of ab::whim; kept for
     // each pair of them while it drew no random number.  Asking it sets ng to
     // 0 when a unit stands in places 0..4 (its AT and MAX HP are asked), and
     // otherwise leaves ng alone.

@@ -61,7 +61,7 @@ void unitturneffects(Battle& b, int slot) {
             case 6:
             case 7:
             case 8:
-                if (!exempt(b, side) && has(b, slot, 317 + check - 5)) {
+                if (!exempt(b, side) && has(b, slot, ab::familymember(ab::firechaos, 5, check))) {
                     b.effectstep = check + 1;
                     if (scan(b, 4, slot, typefire + check - 5) < 2) unitturneffect(b, slot, turnnofire + check - 5);
                     return;

@@ -166,7 +166,7 @@ void passive(Battle& b, int s) {
     }
     for (int t = typefire; t <= typedark; ++t) {
         const bool c = scan(b, 1, s, t) == 1;
-        if (has(b, s, 628 + t) && c) b.atplus(s, 0) += 20;
+        if (has(b, s, ab::familymember(ab::firezeal, typefire, t)) && c) b.atplus(s, 0) += 20;
     }
     {
         const bool c = scan(b, 6, s, 3) >= 1;
@@ -232,7 +232,7 @@ void turnstart(Battle& b) {
     for (int fs = 0; fs <= 1; ++fs)
         for (int n = 0; n <= 100; ++n) countdown(b.fieldeffect(fs, n));
 
-    // The player card becomes active unless an ability 391 of its side holds it.
+    // The player card becomes active unless an ab::kingsleep of its side holds it.
     if (b.aura(side, auroyalsleep) == 0) b.unit(playerslot(side), uwait) = 0;
 
     for (int p = 0; p <= 4; ++p) {
@@ -312,7 +312,7 @@ void turnpassive(Battle& b) {
     }
 
     // Natural recovery: the units of places 0..4 are healed to full, unless
-    // ability 340 or 猛毒 stops it.  Player cards are not healed this way.
+    // ab::noregen or 猛毒 stops it.  Player cards are not healed this way.
     for (int p = 0; p <= 4; ++p) {
         for (int fs = 0; fs <= 1; ++fs) {
             const int s = slotof(fs, p);

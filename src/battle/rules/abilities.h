@@ -700,6 +700,12 @@ inline constexpr int soulcollect = 902;         // 魂の回収
 inline constexpr int resolve = 903;             // 決死の覚悟
 inline constexpr int allinstrike = 904;         // 渾身の一撃
 
+// A family of abilities in the order of the codes it goes with (火 水 風 土 光
+// 闇 for the types typefire..typedark, or the elements elfire..eldark): the
+// member for code of the family whose first member is first, the member for
+// firstcode.  familymember(ab::firerepel, typefire, typedark) is ab::darkrepel.
+constexpr int familymember(int first, int firstcode, int code) { return first + (code - firstcode); }
+
 // Every number above, in order: the tables keyed by ability check their rows
 // against it.
 inline constexpr int all[] = {attack,

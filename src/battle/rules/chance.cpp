@@ -20,8 +20,8 @@ void rollchance(Battle& b, IntRef percent, IntRef result) {
 void randomtarget(Battle& b, int side, int ability, IntRef result) {
     int key = ability;
     const int code = b.abilitydata(b.actability(side), abtarget);
-    if (code == 110) key = 731;
-    if (code == 109) key = 555;
+    if (code == 110) key = ab::deltaattack;
+    if (code == 109) key = ab::starrain;
 
     int candidates[12];
     int count = 0;

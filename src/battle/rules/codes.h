@@ -57,7 +57,7 @@ enum Gameflag : int {
     gfmaxhpasksat = 6,     // 1 while the MAX HP query computes AT for the same exchange
     gfsacrificedcard = 7,  // the card last sacrificed to pay an ability; card-choosing bookkeeping
     gffreesummon = 8,      // 1 = a free summon: the summon check does not test WT
-    gfchosen1 = 9,         // cards chosen for the current ability (ability 443: its three cards);
+    gfchosen1 = 9,         // cards chosen for the current ability (ab::triplemagic: its three cards);
     gfchosen2 = 10,        // cleared when an action and its chain end
     gfchosen3 = 11,
     gfmiss = 12,            // miss code of the strike in progress: 0 none, 1 darkness, 2 evasion,
@@ -181,20 +181,20 @@ enum FieldEffect : int {
 
 // --- Auras: aura(side, n), rebuilt by updateaura from the units in play ------------
 enum Aura : int {
-    auwaterkindness = 1,   // 水のいたわり (ability 236, both sides)
-    aufirechaos = 2,       // 火のカオス (ability 317, own side)
+    auwaterkindness = 1,   // 水のいたわり (ab::waterkindness, both sides)
+    aufirechaos = 2,       // 火のカオス (ab::firechaos, own side)
     auwaterchaos = 3,      // 水のカオス (318)
     auwindchaos = 4,       // 風のカオス (319)
     auearthchaos = 5,      // 土のカオス (320)
-    auroyal = 6,           // ability 325, own side; nothing reads it
-    autreeoflife = 7,      // ability 353, both: MAX HP + 10
-    auroyalsleep = 8,      // ability 391, own: the player card does not become active by itself
-    auward = 9,            // ability 393, both: magic damage halved
+    auroyal = 6,           // ab::royalmajesty, own side; nothing reads it
+    autreeoflife = 7,      // ab::lifetree, both: MAX HP + 10
+    auroyalsleep = 8,      // ab::kingsleep, own: the player card does not become active by itself
+    auward = 9,            // ab::warding, both: magic damage halved
     aureflectall = 10,     // オールリフレク (730, both)
     audeltaattack = 11,    // デルタアタック (731, both)
-    auwindblessing = 12,   // ability 698, both: units count as flying; no magic through the player card
+    auwindblessing = 12,   // ab::windblessing, both: units count as flying; no magic through the player card
     auwyvernwort = 51,     // 飛竜草 (card name, own side)
-    aucommand = 52,        // ability 696, both: no confused attacks
+    aucommand = 52,        // ab::leadership, both: no confused attacks
     aucontrolsystem = 53,  // card names 制御システム and アイスコマンドー, own side
 };
 

@@ -23,7 +23,7 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
         }
     }
     const bool elemental = element >= elfire && element <= eldark;
-    if (elemental && abilities.has(300 + element)) --level;
+    if (elemental && abilities.has(ab::familymember(ab::weakfire, elfire, element))) --level;
 
     const bool onfield = slot >= 0 && slot <= 11;
     if (onfield) {

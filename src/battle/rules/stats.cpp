@@ -25,7 +25,7 @@ int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
     return bonus;
 }
 
-// The bonus of ability 338 from the share of the player card's HP in its MAX
+// The bonus of ab::loyalty from the share of the player card's HP in its MAX
 // HP.  Worked in 32 bits; a player card whose MAX HP is 0 gives no share and
 // so no bonus.
 int leadershare(Battle& b, int side) {

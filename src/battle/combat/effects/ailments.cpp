@@ -45,7 +45,7 @@ void frost(Battle& b, int side, int, int&) {
 void curetarget(Battle& b, int side, int key, int&) {
     fx::clearailments(b, target(b, side));
     fx::line(b, "ステータス異常を全て回復！！");
-    if (key == 32 && ask::has(b, target(b, side), ab::purifygrace)) {
+    if (key == ab::purify && ask::has(b, target(b, side), ab::purifygrace)) {
         const int t = target(b, side);
         b.atplus(t, 2) += 10;
         b.hpplus(t, 2) += 10;

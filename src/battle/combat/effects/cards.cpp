@@ -32,7 +32,7 @@ using fx::target;
 using fx::user;
 
 // The ability that keeps a unit's equipment from breaking or being stolen.
-constexpr int keepsequipment = 275;
+constexpr int keepsequipment = ab::maintenance;
 
 // A drawn card and its sound line.
 void drawwithsound(Battle& b, int side) {
@@ -117,7 +117,7 @@ void rewind(Battle& b, int, int key, int&) {
         }
         handtodeck(b, p, 100);
         shuffledeck(b, p);
-        const int draws = key == 54 ? n : 7;
+        const int draws = key == ab::rewind ? n : 7;
         for (int c = 0; c < draws; ++c) drawcard(b, p);
     }
     fx::line(b, "時はさかのぼった！！");
@@ -265,8 +265,8 @@ void redrawfromgrave(Battle& b, int side, int, int&) {
 // copy leaves the game with the user.
 void copycard(Battle& b, int side, int key, int&) {
     const int card = b.unit(target(b, side), ucard);
-    fx::line(b, cardname(b, card) + (key == 179 ? "をスケッチした！！" : "を魔石に変えて装備！！"));
-    tospecial(b, user(b, side), card, key == 179 ? 3 : 10, pileremoved);
+    fx::line(b, cardname(b, card) + (key == ab::copyskill ? "をスケッチした！！" : "を魔石に変えて装備！！"));
+    tospecial(b, user(b, side), card, key == ab::copyskill ? 3 : 10, pileremoved);
 }
 
 // 188: both players discard their hands and draw as many again.
@@ -287,7 +287,7 @@ void subtypefilter(Battle& b, int subtype) {
 }
 
 // 421: a random card of the opponent's hand is revealed (the damage value
-// keeps it); a unit strikes back, magic is held under ability 396, and
+// keeps it); a unit strikes back, magic is held under ab::spellsteal, and
 // equipment is worn when its column is free.
 void stealfromhand(Battle& b, int side, int, int& dmg) {
     const int o = 1 - side;

@@ -138,12 +138,12 @@ void petrify(Battle& b, int side, int key, int&) {
     } else {
         b.ng = 0;
     }
-    if (key == 192) {
+    if (key == ab::blowaway) {
         fx::line(b, ok ? "ＳＴ異常「石化」！　相手ユニットを手札に戻した！" : "石化しなかった！");
     } else {
         fx::line(b, ok ? "相手ユニットを手札に戻した！" : "手札に戻らなかった！");
     }
-    if (key == 585) b.gameflag(gfsummoned) = 2;
+    if (key == ab::hitandrun) b.gameflag(gfsummoned) = 2;
 }
 
 // 433, 452, 598: back to the hand without a word unless stresist refuses.

@@ -56,7 +56,7 @@ void berserk(Battle& b, int side, int, int&) {
 void reraise(Battle& b, int side, int key, int&) {
     if (fx::steffectresisted(b)) return;
     if (ask::type(b, target(b, side), typeundead)) return;
-    b.effect(target(b, side), efreraise) = key == 31 ? 100 : 1;
+    b.effect(target(b, side), efreraise) = key == ab::reraise ? 100 : 1;
     fx::line(b, "ステータス効果「リレイズ」！！");
 }
 
