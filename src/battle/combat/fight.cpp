@@ -45,10 +45,10 @@ void knockouts(Battle& b) {
         queueline(b, name + "は戦闘不能！");
         switch (static_cast<int>(b.unit(s, uowner))) {
             case pileremoved: queueline(b, name + "は消滅してしまった！"); break;
-            case 4:
-            case 5: queueline(b, name + "は装備アイテムごと手札に戻った！"); break;
-            case 0:
-            case 1:
+            case pilehandheld:
+            case pilehandheld + 1: queueline(b, name + "は装備アイテムごと手札に戻った！"); break;
+            case pilegrave:
+            case pilegrave + 1:
                 if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
                 break;
             default: break;

@@ -25,15 +25,15 @@ void steal(Battle& b, int thief, int victim) {
     const int m2 = ask::maxhp(b, thief);
     for (b.i = uweapon; b.i <= uspecial; b.i += 1) {
         const int c = b.i;
-        if (b.unit(thief, c) == 0 && b.unit(victim, c) > 0 && b.unit(victim, c + 5) == 0) {
+        if (b.unit(thief, c) == 0 && b.unit(victim, c) > 0 && b.unit(victim, umodeof(c)) == 0) {
             queueline(b, b.g->cardtext(b.unit(victim, c), 0) + "を奪って装備した！");
             b.unit(thief, c) = b.unit(victim, c);
-            b.unit(thief, c + 5) = b.unit(victim, c + 5);
-            b.unit(thief, c + 10) = b.unit(victim, c + 10);
+            b.unit(thief, umodeof(c)) = b.unit(victim, umodeof(c));
+            b.unit(thief, upileof(c)) = b.unit(victim, upileof(c));
         }
         b.unit(victim, c) = 0;
-        b.unit(victim, c + 5) = 0;
-        b.unit(victim, c + 10) = 0;
+        b.unit(victim, umodeof(c)) = 0;
+        b.unit(victim, upileof(c)) = 0;
     }
     damageunit(b, victim, m1 - ask::maxhp(b, victim));
     damageunit(b, thief, m2 - ask::maxhp(b, thief));
@@ -65,7 +65,7 @@ void blockedattacker(Battle& b, int side) {
         }
     }
     if (has(b, U(), ab::lifefang) && ask::resist(b, T(), eleffect) == resistnormal) {
-        b.hpplus(T(), 2) -= rt::halve(ask::maxhp(b, T()));
+        b.hpplus(T(), pluslasting) -= rt::halve(ask::maxhp(b, T()));
         queueline(b, "更にＭＡＸＨＰ半減！");
     }
     if (A() == ab::rob) {
@@ -125,20 +125,21 @@ void strikeendeffects(Battle& b, int side) {
 
     if (b.savedmode == modefight || b.savedmode == modedirect) {
         if (side == b.actplayer && sideof(U()) == b.actplayer) {
-            if (has(b, U(), ab::assaultsquad) && b.atplus(U(), 2) < 50) {
-                b.atplus(U(), 2) += 5;
+            if (has(b, U(), ab::assaultsquad) && b.atplus(U(), pluslasting) < 50) {
+                b.atplus(U(), pluslasting) += 5;
                 queueline(b, "アタックに参加して攻撃力がアップ！");
             }
             if (has(b, U(), ab::returnhome) && b.unit(U(), uhp) > 0) {
                 b.unit(U(), uhp) = 0;
                 const int code = b.unit(T(), uowner);
-                if (code == 0 || code == 2 || code == 4) b.unit(U(), uowner) = 4;
-                if (code == 1 || code == 3 || code == 5) b.unit(U(), uowner) = 5;
+                if (code == pilegrave || code == pilehand || code == pilehandheld) b.unit(U(), uowner) = pilehandheld;
+                if (code == pilegrave + 1 || code == pilehand + 1 || code == pilehandheld + 1)
+                    b.unit(U(), uowner) = pilehandheld + 1;
             }
         }
         if (has(b, U(), ab::witherfang)) {
-            b.hpplus(U(), 2) -= 10;
-            b.atplus(U(), 2) -= 10;
+            b.hpplus(U(), pluslasting) -= 10;
+            b.atplus(U(), pluslasting) -= 10;
         }
     }
 
@@ -148,11 +149,11 @@ void strikeendeffects(Battle& b, int side) {
         queueline(b, "持っている武器が壊れた！");
     }
     if (has(b, U(), ab::victoryfeast) && b.unit(T(), uhp) <= 0) {
-        b.lvplus(U(), 2) += 10;
+        b.lvplus(U(), pluslasting) += 10;
         queueline(b, "相手のＨＰを０にしてＬＶアップ！");
     }
     if (ask::magic(b, A()) && has(b, U(), ab::magictraining)) {
-        b.lvplus(U(), 2) += 10;
+        b.lvplus(U(), pluslasting) += 10;
         queueline(b, "魔法使用でＬＶアップ！");
     }
     if (b.actstatus(T(), asseal3) == 100) {

@@ -22,7 +22,7 @@ constexpr const char* typechar[] = {"", "火", "水", "風", "土", "光", "闇"
 using ask::has;
 
 // Some unit on places 0..4 of the other side has the type.
-bool otherhas(Battle& b, int slot, int type) { return ask::scan(b, 1, slot, type) == 1; }
+bool otherhas(Battle& b, int slot, int type) { return ask::scan(b, scanfoetype, slot, type) == 1; }
 
 void summondraw(Battle& b, int side) {
     drawcard(b, side);
@@ -67,7 +67,7 @@ void onsummon(Battle& b, int slot) {
         showmessage(b, "ブリンク状態で召喚された！");
     }
     if (has(b, slot, ab::crystalpower)) {
-        b.hpplus(slot, 2) += 5 * b.slotstate(slot, sscrystals);
+        b.hpplus(slot, pluslasting) += 5 * b.slotstate(slot, sscrystals);
         b.slotstate(slot, sscrystals) = 0;
         showmessage(b, "クリスタルの分だけＨＰアップして召喚された！");
     }
@@ -104,8 +104,8 @@ void onsummon(Battle& b, int slot) {
                 if (ask::cardtype(b, b.grave(b.i, b.k), typedragon)) b.j += 1;
             }
         }
-        b.atplus(slot, 0) += (b.j / 2) * 5;
-        b.hpplus(slot, 0) += (b.j / 2) * 5;
+        b.atplus(slot, plusturn) += (b.j / 2) * 5;
+        b.hpplus(slot, plusturn) += (b.j / 2) * 5;
         showmessage(b, "墓地の竜ユニットにあわせてＡＴ・ＨＰアップ");
     }
     // The four families by type: member k tests type k on the other side.
@@ -115,19 +115,19 @@ void onsummon(Battle& b, int slot) {
     static_assert(ab::familymember(ab::fireready, typefire, typedark) == ab::darkready);
     for (b.k = typefire; b.k <= typedark; ++b.k) {
         if (has(b, slot, ab::familymember(ab::fireprepared, typefire, b.k)) && otherhas(b, slot, b.k)) {
-            b.atplus(slot, 2) += 20;
+            b.atplus(slot, pluslasting) += 20;
             showmessage(b, std::string(typechar[b.k]) + "属性ユニットにあわせてＡＴ＋２０で召喚");
         }
     }
     for (b.k = typefire; b.k <= typedark; ++b.k) {
         if (has(b, slot, ab::familymember(ab::firefortify, typefire, b.k)) && otherhas(b, slot, b.k)) {
-            b.hpplus(slot, 2) += 20;
+            b.hpplus(slot, pluslasting) += 20;
             showmessage(b, std::string(typechar[b.k]) + "属性ユニットにあわせてＭＨＰ＋２０で召喚");
         }
     }
     for (b.k = typefire; b.k <= typedark; ++b.k) {
         if (has(b, slot, ab::familymember(ab::firezeal, typefire, b.k)) && otherhas(b, slot, b.k)) {
-            b.atplus(slot, 0) += 20;
+            b.atplus(slot, plusturn) += 20;
             showmessage(b, std::string("相手の") + typechar[b.k] + "属性ユニットにあわせてＡＴ＋２０");
         }
     }
@@ -138,10 +138,10 @@ void onsummon(Battle& b, int slot) {
         }
     }
     if (has(b, slot, ab::sorcererbond)) {
-        const int sorcerers = ask::scan(b, 6, slot, 3);
+        const int sorcerers = ask::scan(b, scancountothername, slot, scansorcerer);
         if (sorcerers > 0) {
-            b.atplus(slot, 0) += 10;
-            b.hpplus(slot, 0) += 10;
+            b.atplus(slot, plusturn) += 10;
+            b.hpplus(slot, plusturn) += 10;
             showmessage(b, "召喚時にＡＴ・ＨＰアップ！");
         }
     }
@@ -153,7 +153,7 @@ void onsummon(Battle& b, int slot) {
     }
     if (has(b, slot, ab::antidark) && otherhas(b, slot, typedark)) {
         const int at = ask::at(b, slot);
-        b.atplus(slot, 2) = b.atplus(slot, 2) - at + 20;
+        b.atplus(slot, pluslasting) = b.atplus(slot, pluslasting) - at + 20;
         showmessage(b, "相手の闇属性ユニットにあわせてＡＴ２０で召喚");
     }
 }

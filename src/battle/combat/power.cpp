@@ -58,7 +58,7 @@ Base basepower(Battle& b, int ability, int u, int t) {
     switch (ability) {
         case ab::galeformation: {
             const long long a = at();
-            return {a + 5LL * ask::scan(b, 5, u, typewind), elwind};
+            return {a + 5LL * ask::scan(b, scancounttype, u, typewind), elwind};
         }
         case ab::allout: return {at() + 5LL * b.gameflag(gfattackcards), 0};
         case ab::darkmirror: return {ask::at(b, t) - 5LL, eldark};
@@ -88,7 +88,7 @@ Base basepower(Battle& b, int ability, int u, int t) {
             return {code == resistnormal || code == resistweak ? 100 : 0, elfire};
         }
         case ab::bondstrike:
-            if (ask::scan(b, 7, u, 2) > 0) return {30, 0};
+            if (ask::scan(b, scancountname, u, scanreira) > 0) return {30, 0};
             return {20, elthunder};
         case ab::herb: return {has(b, u, ab::medicinemaster) ? -15 : -10, elrecovery};
         case ab::salve: return {has(b, u, ab::medicinemaster) ? -30 : -20, elrecovery};
@@ -226,7 +226,7 @@ void abilitypower(Battle& b, int ability, int side) {
     }
 
     if (single) {
-        if (ua.has(ab::darkswarm)) p = 10LL * ask::scan(b, 4, u, typedark);
+        if (ua.has(ab::darkswarm)) p = 10LL * ask::scan(b, scancountothertype, u, typedark);
         if (b.actstatus(u, ascharge) > 0) {
             p *= 2;
             b.actstatus(u, ascharge) = 0;

@@ -18,11 +18,11 @@ using ask::has;
 using ask::type;
 
 // The equip mode of a use card held as a magic sword in the special column.
-constexpr int swordmode = 7;
+constexpr int swordmode = emmagicsword;
 
 // The magic sword the unit holds (its card), or 0.
 int swordof(const Battle& b, int slot) {
-    if (b.unit(slot, uspecial + 5) != swordmode) return 0;
+    if (b.unit(slot, umodeof(uspecial)) != swordmode) return 0;
     return b.unit(slot, uspecial);
 }
 
@@ -50,7 +50,7 @@ void blowreactions(Battle& b, int side, int d) {
     const bool acting = side == b.actplayer;
 
     b.ailment(T(), alsleep) = 0;
-    if (has(b, T(), ab::provoked) && d > 0 && b.hpplus(T(), 2) < 50) b.hpplus(T(), 2) += 5;
+    if (has(b, T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50) b.hpplus(T(), pluslasting) += 5;
     if (d > 0 && has(b, T(), ab::beastgodwrath)) {
         b.unit(U(), uhp) -= 10;
         queueline(b, "幻獣神の怒り＞" + ask::cardname(b, U()));
@@ -58,22 +58,22 @@ void blowreactions(Battle& b, int side, int d) {
     }
     if (b.ailment(T(), alpyramid) > 0) b.ailment(T(), alpyramid) = 101;
     if (A() == ab::drainmist && d > 0) {
-        b.hpplus(T(), 2) -= d;
+        b.hpplus(T(), pluslasting) -= d;
         queueline(b, "更に与えたダメージの分だけＭＡＸＨＰダウン");
     }
     if (A() == ab::vampirefang && d > 0) {
-        b.hpplus(T(), 2) -= rt::halve(d);
+        b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
-    if (has(b, T(), ab::angerblade) && acting && d > 0) b.atplus(T(), 1) += 20;
-    if (has(b, T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), 1) += 20;
+    if (has(b, T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
+    if (has(b, T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
     if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
     if (A() == ab::thunderblade && !isplayerslot(T()) && d > 0) {
-        b.hpplus(T(), 2) -= rt::halve(d);
+        b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
-    if (has(b, U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), 2) < 30) {
-        b.hpplus(U(), 2) += 10;
+    if (has(b, U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
+        b.hpplus(U(), pluslasting) += 10;
         queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
     }
     if (has(b, U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
@@ -101,11 +101,11 @@ void magicsideeffects(Battle& b, int side) {
         queueline(b, "魔法使用でプレイヤーのＨＰ回復！アクティブに！");
     }
     if (has(b, U(), ab::magicelation)) {
-        if (b.hpplus(U(), 2) < 50) {
-            b.hpplus(U(), 2) += 5;
+        if (b.hpplus(U(), pluslasting) < 50) {
+            b.hpplus(U(), pluslasting) += 5;
             damageunit(b, U(), -5);
         }
-        if (b.atplus(U(), 2) < 50) b.atplus(U(), 2) += 5;
+        if (b.atplus(U(), pluslasting) < 50) b.atplus(U(), pluslasting) += 5;
         queueline(b, "魔法使用者のＨＰ・ＡＴ＋５！");
     }
     if (has(b, U(), ab::magicinspiration)) {
@@ -118,7 +118,7 @@ void magicsideeffects(Battle& b, int side) {
         queueline(b, "魔法使用と同時にＨＰが回復！");
     }
     if (has(b, U(), ab::magiccurse) && !isplayerslot(T())) {
-        b.hpplus(T(), 2) -= 10;
+        b.hpplus(T(), pluslasting) -= 10;
         queueline(b, "魔法対象者のＭＨＰ－１０！！");
     }
 }
@@ -130,7 +130,7 @@ void blowadditions(Battle& b, int side, int d) {
     const bool acting = side == b.actplayer;
 
     if (b.effect(U(), efgrowl) > 0 && ask::physical(b, A()) && ask::resist(b, T(), eleffect) == resistnormal) {
-        b.atplus(T(), 2) = -10;
+        b.atplus(T(), pluslasting) = -10;
         queueline(b, "追加効果でＡＴダウン！！");
     }
 
@@ -183,7 +183,7 @@ void blowadditions(Battle& b, int side, int d) {
             queueline(b, "しかし" + rt::Str(h) + "ポイントＨＰを吸収された！");
         } else {
             for (b.i = 0; b.i <= 2; b.i += 1) b.hpplus(U(), b.i) = 0;
-            b.hpplus(U(), 2) = h;
+            b.hpplus(U(), pluslasting) = h;
             queueline(b, "更にＭＡＸＨＰが" + rt::Str(h) + "アップ！");
         }
     }
@@ -193,7 +193,7 @@ void blowadditions(Battle& b, int side, int d) {
         queueline(b, "追加効果で即死！");
     }
     if (has(b, U(), ab::weakeningfang)) {
-        b.atplus(T(), 1) -= 10;
+        b.atplus(T(), plusnext) -= 10;
         queueline(b, "更に追加効果でＡＴ－１０！！");
     }
     {

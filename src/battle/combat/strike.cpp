@@ -313,7 +313,7 @@ void resolvestrike(Battle& b, int side) {
         }
         if (has(b, T(), ab::shockabsorb) && v > 0) {
             v = 0;
-            b.hpplus(T(), 2) -= 10;
+            b.hpplus(T(), pluslasting) -= 10;
         }
         d = cappower(v);
 

@@ -36,21 +36,23 @@ void discardfromhand(Battle& b) {
 void usedupspecial(Battle& b, int U, int A) {
     auto clear = [&] {
         b.unit(U, uspecial) = 0;
-        b.unit(U, uspecial + 5) = 0;
-        b.unit(U, uspecial + 10) = 0;
+        b.unit(U, umodeof(uspecial)) = 0;
+        b.unit(U, upileof(uspecial)) = 0;
     };
     int X = b.unit(U, uspecial);
-    if (X > 0 && A == b.carddata(X, cspecial) && b.unit(U, uspecial + 5) == 1) {
-        putcard(b, X, b.unit(U, uspecial + 10));
+    if (X > 0 && A == b.carddata(X, cspecial) && b.unit(U, umodeof(uspecial)) == emstock) {
+        putcard(b, X, b.unit(U, upileof(uspecial)));
         clear();
     }
     X = b.unit(U, uspecial);
-    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) && b.unit(U, uspecial + 5) == 2) {
+    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) &&
+        b.unit(U, umodeof(uspecial)) == emlearning) {
         putcard(b, X, 1 - b.turn);
         clear();
     }
     X = b.unit(U, uspecial);
-    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) && b.unit(U, uspecial + 5) == 3) {
+    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) &&
+        b.unit(U, umodeof(uspecial)) == emunitcopy) {
         putcard(b, X, 6);
         clear();
     }
@@ -92,9 +94,9 @@ void execability(Battle& b) {
     b.gameflag(gfacted) = 1;
     b.actslot(1 - T) = b.selslot;
     b.useability = A;
-    if (b.abilitydata(A, abtiming) == timingcrystal) b.slotstate(U, 2) = 1;
-    if (A == ab::stardust) b.slotstate(playerslot(T), 0) -= 3;
-    if (A == ab::crystalcannon) b.slotstate(U, 0) -= 3;
+    if (b.abilitydata(A, abtiming) == timingcrystal) b.slotstate(U, sscrystalgiven) = 1;
+    if (A == ab::stardust) b.slotstate(playerslot(T), sscrystals) -= 3;
+    if (A == ab::crystalcannon) b.slotstate(U, sscrystals) -= 3;
 
     bool nopay = false;
     if (ask::targetcode(b, A) == 90) {
@@ -134,7 +136,7 @@ void execability(Battle& b) {
     if (ask::magic(b, A)) {
         for (int p = 0; p <= 4; ++p) {
             const int s = slotof(1 - b.actplayer, p);
-            if (b.slotstate(s, 1) != 1) continue;
+            if (b.slotstate(s, ssaway) != 1) continue;
             b.ng = 0;
             respond(b, s, ab::spellsealsword);
             if (b.ng == 1) {

@@ -159,7 +159,7 @@ void abilityconditions(Battle& b, int slot) {
             break;
         case ab::powerfocus: {
             if (ask::atkeepng(b, S) < 10) refuse(b, "ＡＴが１０に足りません");
-            if (b.hpplus(S, 0) > 0 || b.hpplus(S, 1) > 0 || b.hpplus(S, 2) > 0)
+            if (b.hpplus(S, plusturn) > 0 || b.hpplus(S, plusnext) > 0 || b.hpplus(S, pluslasting) > 0)
                 refuse(b, "ＭＡＸＨＰアップのアビリティが使われているときこのアビリティは使用できません");
             break;
         }

@@ -24,7 +24,7 @@ struct Marker {
     int O;     // the other side
 
     bool holds(int s) const { return b.unit(s, ucard) > 0; }
-    bool visible(int s) const { return holds(s) && b.slotstate(s, 1) == 0; }
+    bool visible(int s) const { return holds(s) && b.slotstate(s, ssaway) == 0; }
     bool ready(int s) const { return b.unit(s, uwait) == 0; }
     bool waiting(int s) const { return b.unit(s, uwait) == 1; }
     bool notself(int s) const { return s != self; }

@@ -137,7 +137,7 @@ void command_Click(Battle& b, int index) {
         marksetslot(b, card());
         yellow();
     } else if (caption == capunreverse) {
-        b.setzone(b.selhand, 1) = 0;
+        b.setzone(b.selhand, szfacedown) = 0;
         drawsetcards(b);
         setcommands(b);
     } else if (caption == capcrystalset || caption == capok) {
@@ -149,7 +149,7 @@ void command_Click(Battle& b, int index) {
         drawhand(b);
         showphase(b, "メインフェイズ");
         showmessage(b, "メインフェイズです");
-        for (int place = 0; place <= 5; ++place) b.slotstate(slotof(b.turn, place), 2) = 0;
+        for (int place = 0; place <= 5; ++place) b.slotstate(slotof(b.turn, place), sscrystalgiven) = 0;
     } else if (caption == capattackphase) {
         if (handlimit(b)) confirmcmd(b);
     } else if (caption == capattackersdone || caption == capblockersdone) {

@@ -71,7 +71,7 @@ void attackphase(Battle& b) {
 void blockphase(Battle& b) {
     for (int p = 0; p <= 5; ++p) {
         const int s = slotof(b.turn, p);
-        if (ask::has(b, s, ab::battlemaniac) && b.attacker(p) == 0) b.atplus(s, 2) -= 10;
+        if (ask::has(b, s, ab::battlemaniac) && b.attacker(p) == 0) b.atplus(s, pluslasting) -= 10;
     }
     b.turn = 1 - b.turn;
     showphase(b, "防御フェイズ");
@@ -80,7 +80,7 @@ void blockphase(Battle& b) {
         b.blocker(p) = 0;
         if (b.attacker(p) == 1) {
             attacks = true;
-            b.slotstate(slotof(1 - b.turn, p), 1) = 0;
+            b.slotstate(slotof(1 - b.turn, p), ssaway) = 0;
             if (b.declared(p) == 0) b.declared(p) = ab::attack;
         }
     }
@@ -120,9 +120,9 @@ void crystal(Battle& b) {
     const int s = b.selslot;
     b.wt(b.turn) -= 10;
     if (b.target(s) == 1) {
-        b.slotstate(s, 0) += 1;
-        b.slotstate(s, 2) = 1;
-        b.slotstate(s, 1) = 0;
+        b.slotstate(s, sscrystals) += 1;
+        b.slotstate(s, sscrystalgiven) = 1;
+        b.slotstate(s, ssaway) = 0;
         showinfo(b, s, b.unit(s, ucard));
     }
     setcommands(b);
@@ -146,8 +146,8 @@ void equip(Battle& b) {
         if (b.carddata(E, cgrant1) == ab::fastdraw || b.carddata(E, cgrant2) == ab::fastdraw) b.unit(U, uwait) = 0;
         const int M = ask::maxhp(b, U);
         b.unit(U, c) = E;
-        b.unit(U, c + 5) = 0;
-        b.unit(U, c + 10) = T;
+        b.unit(U, umodeof(c)) = 0;
+        b.unit(U, upileof(c)) = T;
         b.wt(T) -= b.carddata(E, ccost);
         b.msglines(0) = nameof(b, b.unit(U, ucard)) + "は" + nameof(b, E) + "装備！";
         b.hand(T, b.selhand) = 0;
@@ -169,7 +169,7 @@ void equip(Battle& b) {
         const std::string& name = nameof(b, b.unit(s, ucard));
         b.msglines(1) = name + "は装備アイテムで戦闘不能！";
         b.msgpos += 1;
-        if (b.unit(s, uowner) == 6) {
+        if (b.unit(s, uowner) == pileremoved) {
             b.msglines(2) = name + "は消滅してしまった！";
             b.msgpos += 1;
         } else if (b.effect(s, efreraise) > 0) {

@@ -87,7 +87,7 @@ void showslot(Battle& b, int slot) {
 void faceup(Battle& b, int slot) {
     b.unit(slot, uhidden) = 0;
     b.unit(slot, uunpaid) = 0;
-    b.slotstate(slot, 1) = 0;
+    b.slotstate(slot, ssaway) = 0;
 }
 
 void plainsummon(Battle& b, int slot) {
@@ -129,8 +129,8 @@ void aftereffect(Battle& b, int s) {
     switch (static_cast<int>(b.gameflag(gfspecialability))) {
         case ab::shadowsummon:
             b.unit(s, uhp) -= 10;
-            b.hpplus(s, 2) -= 10;
-            b.atplus(s, 2) -= 10;
+            b.hpplus(s, pluslasting) -= 10;
+            b.atplus(s, pluslasting) -= 10;
             break;
         case ab::sacrificesummon: b.wt(T) += 60; break;
         case ab::ambushsummon: b.unit(s, uwait) = 0; break;
@@ -142,8 +142,8 @@ void aftereffect(Battle& b, int s) {
             for (int p = 0; p <= 4; ++p) {
                 const int x = slotof(T, p);
                 if (b.unit(x, ucard) == 0 || b.unit(x, uwait) != 0) continue;
-                b.atplus(x, 0) += 10;
-                b.hpplus(x, 0) += 10;
+                b.atplus(x, plusturn) += 10;
+                b.hpplus(x, plusturn) += 10;
                 damageunit(b, x, -10);
             }
             break;
@@ -151,26 +151,26 @@ void aftereffect(Battle& b, int s) {
         case ab::callsummon: decksearch(b, 200); break;
         case ab::twinsummon: decksearch(b, b.itemcard); break;
         case ab::intimidatesummon:
-            for (int x = 0; x <= 11; ++x) b.atplus(x, 0) -= 10;
-            b.atplus(s, 0) += 10;
+            for (int x = 0; x <= 11; ++x) b.atplus(x, plusturn) -= 10;
+            b.atplus(s, plusturn) += 10;
             break;
         case ab::bondsummon: decksearch(b, 431); break;
         case ab::allsacrificesummon: {
             const int v = rt::narrow16(5 * b.gameflag(gfextrasacrifice));
-            b.atplus(s, 2) += v;
-            b.hpplus(s, 2) += v;
+            b.atplus(s, pluslasting) += v;
+            b.hpplus(s, pluslasting) += v;
             damageunit(b, s, -v);
             break;
         }
         case ab::spellsummon:
             b.unit(s, uspecial) = 132;
-            b.unit(s, uspecial + 5) = 1;
-            b.unit(s, uspecial + 10) = 6;
+            b.unit(s, umodeof(uspecial)) = emstock;
+            b.unit(s, upileof(uspecial)) = pileremoved;
             break;
         case ab::spellhastysummon:
             b.unit(s, uspecial) = 70;
-            b.unit(s, uspecial + 5) = 1;
-            b.unit(s, uspecial + 10) = 6;
+            b.unit(s, umodeof(uspecial)) = emstock;
+            b.unit(s, upileof(uspecial)) = pileremoved;
             break;
         default: break;
     }

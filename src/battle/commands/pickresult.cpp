@@ -75,8 +75,8 @@ struct Picked {
     }
     void hold(int slot, int card, int mode, int owner) const {
         b.unit(slot, uspecial) = card;
-        b.unit(slot, uspecial + 5) = mode;
-        b.unit(slot, uspecial + 10) = owner;
+        b.unit(slot, umodeof(uspecial)) = mode;
+        b.unit(slot, upileof(uspecial)) = owner;
     }
 };
 
@@ -85,7 +85,7 @@ void fromowndeck(Picked& k, int U, int use) {
         Battle& b = k.b;
         if (oneof(use, {ab::birdwhistle, ab::dragonwhistle, ab::weaponsearch, ab::undeadcall, ab::maidencall}))
             b.lvplus(U, ab::decoyblow) -= k.lv(U);
-        if (use == ab::holyswordsearch) b.lvplus(U, 2) -= 10;
+        if (use == ab::holyswordsearch) b.lvplus(U, pluslasting) -= 10;
         bool failed = false;
         if (use == ab::grimoirebet && !k.has(U, ab::certain)) {
             int percent = 50;
@@ -128,8 +128,8 @@ void steal(Picked& k, int A, int Tg) {
     const int mt = k.maxhp(Tg);
     const int ma = k.maxhp(A);
     b.unit(A, to) = k.C;
-    b.unit(A, to + 5) = b.unit(Tg, col + 5);
-    b.unit(A, to + 10) = b.unit(Tg, col + 10);
+    b.unit(A, umodeof(to)) = b.unit(Tg, umodeof(col));
+    b.unit(A, upileof(to)) = b.unit(Tg, upileof(col));
     b.unit(Tg, col) = 0;
     k.L[0] = k.name(k.C) + "を奪って装備した！";
     k.followhp(Tg, mt);
@@ -146,10 +146,10 @@ void breakequipment(Picked& k, int Tg) {
     if (!k.chosen || b.selhand > 4) return;
     const int col = uweapon + b.selhand;
     const int m = k.maxhp(Tg);
-    putcard(b, k.C, b.unit(Tg, col + 10));
+    putcard(b, k.C, b.unit(Tg, upileof(col)));
     b.unit(Tg, col) = 0;
-    b.unit(Tg, col + 5) = 0;
-    b.unit(Tg, col + 10) = 0;
+    b.unit(Tg, umodeof(col)) = 0;
+    b.unit(Tg, upileof(col)) = 0;
     k.L[0] = k.name(k.C) + "を墓地へ送った！！";
     k.followhp(Tg, m);
 }
@@ -163,7 +163,7 @@ void slot(Picked& k, int A, int U, int use) {
         const int kind = b.carddata(k.C, ckind);
         const int sub = b.carddata(k.C, csubtype);
         auto stock = [&] {
-            k.hold(U, k.C, 1, k.T);
+            k.hold(U, k.C, emstock, k.T);
             k.L[0] = k.name(k.C) + "を使い捨てアイテムとして装備した！";
             k.topcardgone();
         };
@@ -180,7 +180,7 @@ void slot(Picked& k, int A, int U, int use) {
                 k.L[0] = "スロット失敗！";
             }
         } else if (kind == data::KindCharacter || kind == data::KindMonster) {
-            k.hold(U, k.C, 6, k.T);
+            k.hold(U, k.C, emjunction, k.T);
             k.L[0] = k.name(k.C) + "をジャンクションした！";
             k.topcardgone();
         } else {
@@ -201,18 +201,18 @@ void fromrealhand(Picked& k, int A, int U, int use) {
     if (use == ab::costume) {
         b.wt(k.T) -= b.carddata(k.C, clv);
         b.unit(U, uarmour) = k.C;
-        b.unit(U, uarmour + 5) = 5;
-        b.unit(U, uarmour + 10) = k.T;
+        b.unit(U, umodeof(uarmour)) = emcostume;
+        b.unit(U, upileof(uarmour)) = k.T;
         k.L[0] = name + "をきぐるみとして装備した！！";
     } else if (use == ab::unite) {
         b.wt(k.T) -= b.carddata(k.C, clv);
-        k.hold(U, k.C, 6, k.T);
+        k.hold(U, k.C, emjunction, k.T);
         k.L[0] = name + "がジャンクションされた！！";
     } else {
         const int effect = b.carddata(k.C, ceffect);
         b.wt(k.T) -= b.abilitydata(effect, abwt);
         b.sacrifice(k.T) -= b.abilitydata(effect, absacrifice);
-        k.hold(U, k.C, 7, k.T);
+        k.hold(U, k.C, emmagicsword, k.T);
         k.L[0] = "魔法剣・" + name + "を装備！！";
     }
     k.followhp(A, m);
@@ -319,10 +319,10 @@ void pickresult(Battle& b) {
             k.fromgrave(1 - T, k.C);
             b.wt(T) -= b.carddata(k.C, clv);
             if (use == ab::soulfeast) {
-                k.hold(U, k.C, 2, 6);
+                k.hold(U, k.C, emlearning, pileremoved);
                 k.L[0] = k.name(k.C) + "のアビリティをラーニング！！";
             } else {
-                k.hold(U, k.C, 4, 8 - T);
+                k.hold(U, k.C, emlearnedunit, pilegravequiet + 1 - T);
                 k.L[0] = k.name(k.C) + "のアビリティを身につけた！！";
             }
         }
@@ -339,11 +339,11 @@ void pickresult(Battle& b) {
         fromrealhand(k, A, U, use);
     } else if (use == ab::toolsearch) {
         if (k.chosen) {
-            b.lvplus(U, 2) -= k.lv(U);
+            b.lvplus(U, pluslasting) -= k.lv(U);
             if (k.C == 0) {
                 k.L[0] = "カードを手札に加えようとしたが　失敗した！";
             } else {
-                k.hold(U, k.C, 8, T);
+                k.hold(U, k.C, emstored, T);
                 k.L[0] = k.name(k.C) + "を保管した！";
                 k.fromdeck(T, k.C);
             }
@@ -357,7 +357,7 @@ void pickresult(Battle& b) {
             k.fromgrave(g, k.C);
             if (use == ab::waterreturn) {
                 b.effect(A, efattackelement(elearth)) = 1;
-                b.atplus(A, 0) += 10;
+                b.atplus(A, plusturn) += 10;
                 k.L[0] = k.name(k.C) + "の魂を継承した！";
             } else if (use == ab::graverob) {
                 k.L[0] = k.name(k.C) + "を次元の彼方に葬り去った！";

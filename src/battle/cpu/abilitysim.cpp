@@ -53,7 +53,7 @@ int usableabilities(Battle& b, int slot) {
         if (ok == 1) add(b.abilityswap);
     }
     if (!isplayerslot(slot)) {
-        int hidden = b.slotstate(slot, 1);
+        int hidden = b.slotstate(slot, ssaway);
         if (hidden == 0) {
             canuse(b, slot, ab::standby, ok);
             if (ok == 1) add(5);

@@ -31,7 +31,7 @@ void plancrystals(Battle& b) {
             if (b.target(slotof(side, p)) != 1) continue;
             if (chosen < 0) {
                 chosen = p;
-            } else if (b.slotstate(slotof(side, p), 0) > b.slotstate(slotof(side, chosen), 0)) {
+            } else if (b.slotstate(slotof(side, p), sscrystals) > b.slotstate(slotof(side, chosen), sscrystals)) {
                 chosen = p;
                 break;
             }
@@ -104,7 +104,7 @@ void plansummons(Battle& b) {
         for (int p = 0; p <= 4; ++p) {
             int s = slotof(own, p);
             if (b.unit(s, ucard) != 0) continue;
-            if (b.slotstate(s, 0) > 0) {
+            if (b.slotstate(s, sscrystals) > 0) {
                 place = p;
                 break;
             }
@@ -304,7 +304,7 @@ void planuses(Battle& b) {
         opposing += 1;
         if (b.unit(s, uwait) == 0) b.cpuvar3 += 1;
     }
-    bool leaderonly = b.cpuvar2 == 0 || (b.cpuvar2 == 1 && b.cpuvar3 > 0 && b.slotstate(first, 0) <= 1) ||
+    bool leaderonly = b.cpuvar2 == 0 || (b.cpuvar2 == 1 && b.cpuvar3 > 0 && b.slotstate(first, sscrystals) <= 1) ||
                       (b.cpuvar2 == 1 && opposing > 1) || (b.cpuvar2 == 2 && opposing > 4);
     listmoves(b);
     int bestscore = 0;

@@ -70,7 +70,7 @@ Figures figures(Battle& b, int slot) {
     getmaxhp(b, slot, v, has);
     f.maxhp = v;
     f.hp = b.unit(slot, uhp);
-    f.crystals = b.slotstate(slot, 0);
+    f.crystals = b.slotstate(slot, sscrystals);
     f.ready = 1 - b.unit(slot, uwait);
     // The worth asks AT and MAX HP again.  Only the dice of ab::whim make
     // a second answer differ (and draw again); otherwise the first answers

@@ -63,7 +63,8 @@ void unitturneffects(Battle& b, int slot) {
             case 8:
                 if (!exempt(b, side) && has(b, slot, ab::familymember(ab::firechaos, 5, check))) {
                     b.effectstep = check + 1;
-                    if (scan(b, 4, slot, typefire + check - 5) < 2) unitturneffect(b, slot, turnnofire + check - 5);
+                    if (scan(b, scancountothertype, slot, typefire + check - 5) < 2)
+                        unitturneffect(b, slot, turnnofire + check - 5);
                     return;
                 }
                 break;
@@ -80,7 +81,7 @@ void unitturneffects(Battle& b, int slot) {
             case 11:
                 if (!exempt(b, side) && has(b, slot, ab::earthchild)) {
                     b.effectstep = check + 1;
-                    if (scan(b, 0, slot, typeearth) == 0) unitturneffect(b, slot, turnalone);
+                    if (scan(b, scanothertype, slot, typeearth) == 0) unitturneffect(b, slot, turnalone);
                     return;
                 }
                 break;
@@ -232,7 +233,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
             break;
         case turnvanish:
             knockout(b, slot);
-            b.unit(slot, uowner) = 6;
+            b.unit(slot, uowner) = pileremoved;
             queueline(b, "ＬＶが０以下になって消滅！！");
             break;
         case turnautoko:
@@ -287,7 +288,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
             b.unit(s, uhp) = 0;
             const std::string who = cardname(b, s);
             queueline(b, who + "は戦闘不能！");
-            if (b.unit(s, uowner) == 6) {
+            if (b.unit(s, uowner) == pileremoved) {
                 queueline(b, who + "は消滅してしまった！");
             } else if (b.effect(s, efreraise) > 0) {
                 queueline(b, "しかしリレイズで復活！");

@@ -13,9 +13,9 @@ namespace {
 // The card names that scanfield's modes 6 and 7 look for.
 std::string_view scanname(int value) {
     switch (value) {
-        case 1: return "風の旅人";
-        case 2: return "レイラ";
-        case 3: return "ソーサラー";
+        case scanwanderer: return "風の旅人";
+        case scanreira: return "レイラ";
+        case scansorcerer: return "ソーサラー";
         default: return {};
     }
 }
@@ -47,12 +47,12 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
     }
     const int special = b.unit(slot, uspecial);
     if (special > 0) {
-        switch (static_cast<int>(b.unit(slot, uspecial + 5))) {
-            case 1: add(b.carddata(special, cspecial)); break;
-            case 2:
-            case 3:
-            case 4:
-            case 10:
+        switch (static_cast<int>(b.unit(slot, umodeof(uspecial)))) {
+            case emstock: add(b.carddata(special, cspecial)); break;
+            case emlearning:
+            case emunitcopy:
+            case emlearnedunit:
+            case emmagicite:
                 // Only ACTION abilities; a number that is no ability row can
                 // never be asked for.
                 for (int col = cability1; col <= cability2; ++col) {
@@ -60,7 +60,7 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
                     if (a >= 0 && a <= 999 && b.abilitydata(a, abtiming) == timingaction) add(a);
                 }
                 break;
-            case 7: add(b.carddata(special, cswordability)); break;
+            case emmagicsword: add(b.carddata(special, cswordability)); break;
             default: break;
         }
     }
@@ -72,42 +72,42 @@ void scanfield(Battle& b, int mode, int slot, int value, IntRef result) {
     const int other = slotof(1 - side, 0);
     int r = 0;
     switch (mode) {
-        case 0:
+        case scanothertype:
             for (int p = own; p <= own + 4; ++p)
                 if (ask::type(b, p, value) && p != slot) r = 1;
             break;
-        case 1:
+        case scanfoetype:
             for (int p = other; p <= other + 4; ++p)
                 if (ask::type(b, p, value)) r = 1;
             break;
-        case 2:
+        case scanfieldtype:
             for (int p = 0; p <= 11; ++p)
                 if (ask::type(b, p, value) && p != slot) r = 1;
             break;
-        case 4:
+        case scancountothertype:
             for (int p = own; p <= own + 4; ++p)
                 if (ask::type(b, p, value) && p != slot) ++r;
             break;
-        case 5:
+        case scancounttype:
             for (int p = own; p <= own + 4; ++p)
                 if (ask::type(b, p, value)) ++r;
             break;
-        case 6:
+        case scancountothername:
             for (int p = own; p <= own + 4; ++p)
                 if (p != slot && hasname(b, p, value)) ++r;
             break;
-        case 7:
+        case scancountname:
             for (int p = own; p <= own + 4; ++p)
                 if (hasname(b, p, value)) ++r;
             break;
-        case 8:
+        case scanotherdarkfemale:
             for (int p = own; p <= own + 4; ++p) {
                 bool dark = ask::type(b, p, typedark);
                 bool female = ask::type(b, p, typefemale);
                 if (dark && female && p != slot) r = 1;
             }
             break;
-        default:  // mode 3 and anything else: no such neighbour
+        default:  // scannothing and anything else: no such neighbour
             break;
     }
     result = r;

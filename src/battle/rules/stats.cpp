@@ -71,17 +71,17 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     for (int c = uweapon; c <= uspecial; ++c) {
         const int held = b.unit(slot, c);
         if (held <= 0) continue;
-        switch (static_cast<int>(b.unit(slot, c + 5))) {
-            case 0: {
+        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+            case emnormal: {
                 int bonus = b.carddata(held, catbonus);
                 const int ap = b.actplayer;
                 if (b.actslot(ap) == slot && b.actability(ap) == ab::weapondance) bonus *= 2;
                 v += bonus;
                 break;
             }
-            case 5:
-            case 6: v += b.carddata(held, cat); break;
-            case 7: v += b.carddata(held, cswordat); break;
+            case emcostume:
+            case emjunction: v += b.carddata(held, cat); break;
+            case emmagicsword: v += b.carddata(held, cswordat); break;
             default: break;
         }
     }
@@ -91,15 +91,15 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
 
     if (slot >= 0 && slot <= 11) {
         const int side = sideof(slot);
-        v += b.atplus(slot, 0);
-        v += b.atplus(slot, 1);
-        v += b.atplus(slot, 2);
+        v += b.atplus(slot, plusturn);
+        v += b.atplus(slot, plusnext);
+        v += b.atplus(slot, pluslasting);
         if (abilities.has(ab::weaponmaster) && b.carddata(b.unit(slot, uweapon), cslot) > 0) v += 20;
         if (abilities.has(ab::ambush) && b.ailment(slot, alblind) > 0) v += 20;
         if (abilities.has(ab::poisonrage) && b.ailment(slot, alpoison) > 0) v += 20;
         if (abilities.has(ab::travelerbond)) {
             int n = 0;
-            scanfield(b, 6, slot, 1, n);
+            scanfield(b, scancountothername, slot, scanwanderer, n);
             v += 10 * n;
         }
         if (abilities.has(ab::loyalty)) v += leadershare(b, side);
@@ -132,22 +132,22 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
     for (int c = uweapon; c <= uspecial; ++c) {
         const int held = b.unit(slot, c);
         if (held <= 0) continue;
-        switch (static_cast<int>(b.unit(slot, c + 5))) {
-            case 0: v += b.carddata(held, chpbonus); break;
-            case 5:
-            case 6: v += b.carddata(held, chp); break;
+        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+            case emnormal: v += b.carddata(held, chpbonus); break;
+            case emcostume:
+            case emjunction: v += b.carddata(held, chp); break;
             default: break;
         }
     }
 
     if (slot >= 0 && slot <= 11) {
         const int side = sideof(slot);
-        v += b.hpplus(slot, 0);
-        v += b.hpplus(slot, 1);
-        v += b.hpplus(slot, 2);
+        v += b.hpplus(slot, plusturn);
+        v += b.hpplus(slot, plusnext);
+        v += b.hpplus(slot, pluslasting);
         if (abilities.has(ab::travelerbond)) {
             int n = 0;
-            scanfield(b, 6, slot, 1, n);
+            scanfield(b, scancountothername, slot, scanwanderer, n);
             v += 10 * n;
         }
         v += chaosbonus(b, slot, abilities);
@@ -170,9 +170,9 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
 void getlv(Battle& b, int slot, IntRef value) {
     I16 v = b.carddata(b.unit(slot, ucard), clv);
     if (slot >= 0 && slot <= 11) {
-        v += b.lvplus(slot, 0);
-        v += b.lvplus(slot, 1);
-        v += b.lvplus(slot, 2);
+        v += b.lvplus(slot, plusturn);
+        v += b.lvplus(slot, plusnext);
+        v += b.lvplus(slot, pluslasting);
         if (b.actstatus(slot, asarmouroff) > 0) {
             value = 0;
             return;

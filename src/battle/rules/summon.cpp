@@ -88,7 +88,7 @@ void summoncheck(Battle& b, int card, int side) {
         const bool free = ask::has(b, playerslot(side), ab::elementtranscend);
         if (count < b.carddata(card, c) && !free) {
             failed = true;
-            b.refusecode = 3;
+            b.refusecode = srelements;
         }
     }
     b.ng = failed ? 1 : 0;
@@ -96,19 +96,19 @@ void summoncheck(Battle& b, int card, int side) {
     if (b.g->enemydata(b.g->enemy, 2) == 1 && b.cputurn == 1) b.ng = 0;
     if (b.gameflag(gfsummoned) == 2) {
         b.ng = 1;
-        b.refusecode = 4;
+        b.refusecode = srnomore;
     }
     if (b.gameflag(gfconditionfails) == 1) {
         b.ng = 1;
-        b.refusecode = 5;
+        b.refusecode = srspecialcondition;
     }
     if (rt::narrow16(b.carddata(card, csacrifice) + b.gameflag(gfextrasacrifice)) > b.sacrifice(side)) {
         b.ng = 1;
-        b.refusecode = 2;
+        b.refusecode = srsacrifice;
     }
     if (b.gameflag(gffreesummon) == 0 && rt::narrow16(b.carddata(card, clv) + b.gameflag(gfextrawt)) > b.wt(side)) {
         b.ng = 1;
-        b.refusecode = b.gameflag(gfspecialability) > 0 ? 6 : 1;
+        b.refusecode = b.gameflag(gfspecialability) > 0 ? srspecialwt : srwt;
     }
 }
 

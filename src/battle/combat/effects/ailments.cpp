@@ -47,8 +47,8 @@ void curetarget(Battle& b, int side, int key, int&) {
     fx::line(b, "ステータス異常を全て回復！！");
     if (key == ab::purify && ask::has(b, target(b, side), ab::purifygrace)) {
         const int t = target(b, side);
-        b.atplus(t, 2) += 10;
-        b.hpplus(t, 2) += 10;
+        b.atplus(t, pluslasting) += 10;
+        b.hpplus(t, pluslasting) += 10;
         fx::heal(b, t, 10);
         fx::line(b, "更にエスナの効果で能力値アップ！");
     }

@@ -134,7 +134,7 @@ void breakequipment(Battle& b, int side, int, int&) {
         for (int c = uweapon; c <= uspecial; ++c) {
             const int t = target(b, side);
             if (b.unit(t, c) == 0) continue;
-            putcard(b, b.unit(t, c), b.unit(t, c + 10));
+            putcard(b, b.unit(t, c), b.unit(t, upileof(c)));
             b.unit(t, c) = 0;
             ++broken;
         }
@@ -197,8 +197,8 @@ void mill(Battle& b, int side, int, int& dmg) {
 // The card c into the user's special column in mode m, from pile code p.
 void tospecial(Battle& b, int slot, int card, int mode, int pile) {
     b.unit(slot, uspecial) = card;
-    b.unit(slot, uspecial + 5) = mode;
-    b.unit(slot, uspecial + 10) = pile;
+    b.unit(slot, umodeof(uspecial)) = mode;
+    b.unit(slot, upileof(uspecial)) = pile;
 }
 
 // 147: reveals the opponent's top card and takes it into the user's special
@@ -214,8 +214,8 @@ void stealmagic(Battle& b, int side, int, int&) {
     const int subtype = b.carddata(c, csubtype);
     if (b.carddata(c, ckind) != data::KindUse || subtype < 1 || subtype > 13 || subtype == 9) return;
     const int u = user(b, side);
-    putcard(b, b.unit(u, uspecial), b.unit(u, uspecial + 10));
-    tospecial(b, u, c, 1, o);
+    putcard(b, b.unit(u, uspecial), b.unit(u, upileof(uspecial)));
+    tospecial(b, u, c, emstock, o);
     b.battledeck(o, 0) = 0;
     packdeck(b, o);
     fx::line(b, "ドロー成功！　相手の魔法を奪いとった！");
@@ -266,7 +266,7 @@ void redrawfromgrave(Battle& b, int side, int, int&) {
 void copycard(Battle& b, int side, int key, int&) {
     const int card = b.unit(target(b, side), ucard);
     fx::line(b, cardname(b, card) + (key == ab::copyskill ? "をスケッチした！！" : "を魔石に変えて装備！！"));
-    tospecial(b, user(b, side), card, key == ab::copyskill ? 3 : 10, pileremoved);
+    tospecial(b, user(b, side), card, key == ab::copyskill ? emunitcopy : emmagicite, pileremoved);
 }
 
 // 188: both players discard their hands and draw as many again.
@@ -314,8 +314,8 @@ void stealfromhand(Battle& b, int side, int, int& dmg) {
     subtypefilter(b, b.carddata(c, csubtype));
     const int u = user(b, side);
     if (kind == data::KindUse && ask::has(b, u, ab::spellsteal) && b.ng == 1) {
-        putcard(b, b.unit(u, uspecial), b.unit(u, uspecial + 10));
-        tospecial(b, u, c, 1, o);
+        putcard(b, b.unit(u, uspecial), b.unit(u, upileof(uspecial)));
+        tospecial(b, u, c, emstock, o);
         b.hand(o, k) = 0;
         packhand(b, o);
         fx::line(b, "盗んだアイテムを装備！！");
@@ -330,8 +330,8 @@ void stealfromhand(Battle& b, int side, int, int& dmg) {
         return;
     }
     b.unit(u, col) = c;
-    b.unit(u, col + 5) = 0;
-    b.unit(u, col + 10) = o;
+    b.unit(u, umodeof(col)) = 0;
+    b.unit(u, upileof(col)) = o;
     b.hand(o, k) = 0;
     packhand(b, o);
     fx::line(b, "盗んだアイテムを装備！！");
@@ -350,11 +350,11 @@ void stealaccessory(Battle& b, int side, int, int&) {
     if (!guarded) {
         const int a = b.unit(t, uaccessory);
         b.unit(u, uaccessory) = a;
-        b.unit(u, uaccessory + 5) = b.unit(t, uaccessory + 5);
-        b.unit(u, uaccessory + 10) = b.unit(t, uaccessory + 10);
+        b.unit(u, umodeof(uaccessory)) = b.unit(t, umodeof(uaccessory));
+        b.unit(u, upileof(uaccessory)) = b.unit(t, upileof(uaccessory));
         b.unit(t, uaccessory) = 0;
-        b.unit(t, uaccessory + 5) = 0;
-        b.unit(t, uaccessory + 10) = 0;
+        b.unit(t, umodeof(uaccessory)) = 0;
+        b.unit(t, upileof(uaccessory)) = 0;
         fx::line(b, "装備装飾・" + cardname(b, a) + "を奪った！！");
     } else {
         fx::line(b, "効かなかった");
@@ -371,7 +371,7 @@ void destroyequipment(Battle& b, int, int, int&) {
         if (!ask::has(b, s, keepsequipment)) {
             for (int c = uweapon; c <= uspecial; ++c) {
                 if (b.unit(s, c) == 0) continue;
-                putcard(b, b.unit(s, c), b.unit(s, c + 10));
+                putcard(b, b.unit(s, c), b.unit(s, upileof(c)));
                 b.unit(s, c) = 0;
             }
         }
@@ -383,8 +383,8 @@ void destroyequipment(Battle& b, int, int, int&) {
 // 437: AT + 10 for the top card of the own pile, up to + 30.
 void milltop(Battle& b, int side, int, int&) {
     const int u = user(b, side);
-    if (b.atplus(u, 0) >= 30) return;
-    b.atplus(u, 0) += 10;
+    if (b.atplus(u, plusturn) >= 30) return;
+    b.atplus(u, plusturn) += 10;
     const int c = b.battledeck(side, 0);
     fx::line(b, "自分のデッキから" + cardname(b, c) + "を墓地へ！");
     fx::line(b, "ＡＴが１０アップ！！");
@@ -417,7 +417,7 @@ void eatfallen(Battle& b, int side, int, int&) {
     const int u = user(b, side);
     const int t = target(b, side);
     if (b.unit(u, uspecial) != 0 || b.unit(t, uhp) > 0) return;
-    tospecial(b, u, b.unit(t, ucard), 2, pileremoved);
+    tospecial(b, u, b.unit(t, ucard), emlearning, pileremoved);
     b.unit(t, uowner) = pilenowhere;
     fx::line(b, "相手ユニットを食べてラーニング！！");
 }
@@ -435,11 +435,11 @@ void magitekarmour(Battle& b, int side, int, int&) {
     }
     if (cardname(b, b.unit(u, ucard)) == "魔導アーマー") k = 0;
     if (k == 0) {
-        tospecial(b, t, b.unit(u, ucard), 4, b.unit(u, uowner));
+        tospecial(b, t, b.unit(u, ucard), emlearnedunit, b.unit(u, uowner));
         b.unit(u, uowner) = pileremoved;
     } else if (k >= uweapon && k <= uspecial) {
-        tospecial(b, t, b.unit(u, k), 4, b.unit(u, k + 10));
-        b.unit(u, k + 10) = pileremoved;
+        tospecial(b, t, b.unit(u, k), emlearnedunit, b.unit(u, upileof(k)));
+        b.unit(u, upileof(k)) = pileremoved;
     }
     fx::knockout(b, u);
     fx::line(b, "魔導アーマーを装備した！！");
@@ -473,8 +473,8 @@ void milltopbytype(Battle& b, int side, int, int&) {
     placeunit(b, previewslot, c);
     const int a = ask::type(b, previewslot, typefemale) ? 20 : 10;
     const int u = user(b, side);
-    b.atplus(u, 0) += a;
-    b.hpplus(u, 0) += a - 10;
+    b.atplus(u, plusturn) += a;
+    b.hpplus(u, plusturn) += a - 10;
     damageunit(b, u, 10 - a);
     fx::line(b, "自分のデッキから" + cardname(b, c) + "を墓地へ！");
     topcardtograve(b, side, c);

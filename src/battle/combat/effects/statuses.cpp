@@ -212,7 +212,7 @@ const EffectEntry entries[] = {
      }},
     {ab::lightmark,
      [](Battle& b, int side, int, int&) {
-         b.lvplus(user(b, side), 2) -= 10;
+         b.lvplus(user(b, side), pluslasting) -= 10;
          fx::effects(b, side, {{eftypeadded(typelight), 4}}, "光属性を与えた！！");
      }},
     {ab::icecoffin,
@@ -221,7 +221,7 @@ const EffectEntry entries[] = {
      }},
     {ab::hasteprice,
      [](Battle& b, int side, int, int&) {
-         b.atplus(user(b, side), 0) -= 10;
+         b.atplus(user(b, side), plusturn) -= 10;
          fx::effects(b, side, {{efhaste, 1}}, "ステータス効果「ヘイスト」！！　動きが素早くなった！");
      }},
     {ab::timearmour, [](Battle& b, int side, int, int&) { fx::effects(b, side, {{efresist, 6}}, "周りの流れる時間が止まった！！"); }},
