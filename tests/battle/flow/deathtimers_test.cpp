@@ -22,8 +22,8 @@ struct TimerScene : Scene {
     TimerScene() {
         data::readcard0(g, FLOW_GAME_DIR);
         players();
-        unitcard(101, 30);
-        unitcard(201, 30);
+        unitcard(101).lv(3).hp(30).at(10);
+        unitcard(201).lv(3).hp(30).at(10);
         put(0, 101);
         put(6, 201);
         b.turn = 0;
