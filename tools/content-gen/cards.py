@@ -570,6 +570,8 @@ def is_passive(a):
 
 
 def element_of(a):
+    if "element" in AB[a]:
+        return AB[a]["element"]
     text = AB[a]["name"] + AB[a]["description"]
     for e, words in ELEMENT_WORDS.items():
         if any(w in text for w in words):
