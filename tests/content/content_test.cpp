@@ -393,11 +393,12 @@ TEST_F(Content, SpecialCardsCanBeEarned) {
     EXPECT_NONE(bad, "special cards and lottery");
 }
 
-// A card whose abilities decide whether it attacks, blocks or uses abilities
-// says in its text what the game then makes it do, and never the opposite:
-// a player learns the unit from its card.  A unit that is made to wait at the
-// start of its attack phase (328) does not attack, whatever forces it to.
-TEST_F(Content, CardTextsTellWhetherTheUnitAttacksAndBlocks) {
+// A card whose abilities decide whether it attacks, blocks or uses abilities,
+// or let it fall by itself, says in its text what the game then makes it do,
+// and never the opposite: a player learns the unit from its card.  A unit
+// that is made to wait at the start of its attack phase (328) does not
+// attack, whatever forces it to.
+TEST_F(Content, CardTextsTellTheRulesOfTheirAbilities) {
     struct Family {
         const char* rule;
         std::set<int> abilities;         // the card carries one of these
@@ -423,6 +424,11 @@ TEST_F(Content, CardTextsTellWhetherTheUnitAttacksAndBlocks) {
          {"盾となって", "受け止める"}},
         {"attacks and blocks only alone or beside demons", {374, 380}, {}, {"アタックもブロックもできない"}, {}},
         {"uses no ability", {263}, {}, {"アビリティを使えない"}, {}},
+        {"falls or vanishes by itself at a turn start",
+         {180, 317, 318, 319, 320, 330, 346, 610},
+         {},
+         {"倒れる", "生きられない", "消える"},
+         {}},
     };
     auto holds = [](const std::string& text, const std::vector<std::string>& words) {
         return std::any_of(words.begin(), words.end(),
