@@ -394,10 +394,10 @@ TEST_F(Content, SpecialCardsCanBeEarned) {
 }
 
 // A card whose abilities decide whether it attacks, blocks or uses abilities,
-// or let it fall by itself, says in its text what the game then makes it do,
-// and never the opposite: a player learns the unit from its card.  A unit
-// that is made to wait at the start of its attack phase (328) does not
-// attack, whatever forces it to.
+// let it fall by itself or cost its player when it falls, says in its text
+// what the game then makes it do, and never the opposite: a player learns
+// the unit from its card.  A unit that is made to wait at the start of its
+// attack phase (328) does not attack, whatever forces it to.
 TEST_F(Content, CardTextsTellTheRulesOfTheirAbilities) {
     struct Family {
         const char* rule;
@@ -429,6 +429,7 @@ TEST_F(Content, CardTextsTellTheRulesOfTheirAbilities) {
          {},
          {"倒れる", "生きられない", "消える"},
          {}},
+        {"costs its own player when it falls", {622, 719}, {}, {"倒れると自分のプレイヤーに"}, {}},
     };
     auto holds = [](const std::string& text, const std::vector<std::string>& words) {
         return std::any_of(words.begin(), words.end(),
