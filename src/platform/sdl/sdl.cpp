@@ -602,6 +602,10 @@ private:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     if (Form* f = formof(e.button.windowID)) app_->mouseup(*f, e.button.x, e.button.y);
                 break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.state & SDL_BUTTON_LMASK)
+                    if (Form* f = formof(e.motion.windowID)) app_->mousemove(*f, e.motion.x, e.motion.y);
+                break;
             case SDL_KEYDOWN:
                 if (Form* f = formof(e.key.windowID)) {
                     int code = keycode(e.key.keysym.sym);
