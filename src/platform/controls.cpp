@@ -468,7 +468,8 @@ void TextBox::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
     int lh = textheight(font_);
     int ty = at.y + std::max(2, (at.h - lh) / 2);
     if (detail::watchingtexts())
-        reportline(*this, text_, font_, at.x + 3, ty, {at.x + 2, at.y + 2, std::max(0, at.w - 4), std::max(0, at.h - 4)});
+        reportline(*this, text_, font_, at.x + 3, ty,
+                   {at.x + 2, at.y + 2, std::max(0, at.w - 4), std::max(0, at.h - 4)});
     drawtext(dst, at.x + 3, ty, text_, font_, enabled_ ? fore_ : 0x808080, inner.x, inner.y, inner.x + inner.w - 1,
              inner.y + inner.h - 1);
     if (hasfocus()) {

@@ -55,8 +55,8 @@ struct DrawnText {
     std::string where;  // "form.control(i)"
     std::string text;
     Font font;
-    Ink ink;                     // in the canvas
-    int left = 0, top = 0;       // the room: columns left..right,
+    Ink ink;                      // in the canvas
+    int left = 0, top = 0;        // the room: columns left..right,
     int right = -1, bottom = -1;  // rows top..bottom
 };
 // Sets the one watcher of drawn texts (empty: none, the default).

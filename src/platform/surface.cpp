@@ -112,7 +112,8 @@ void Surface::Print(std::string_view text, bool newline) {
         std::size_t nl = text.find('\n', start);
         std::string_view seg = text.substr(start, nl == std::string_view::npos ? text.size() - start : nl - start);
         if (!seg.empty() && seg.back() == '\r') seg.remove_suffix(1);
-        if (detail::watchingtexts()) reportprint(seg, f, px(curx_), py(cury_), 0, 0, canvas_.width() - 1, canvas_.height() - 1);
+        if (detail::watchingtexts())
+            reportprint(seg, f, px(curx_), py(cury_), 0, 0, canvas_.width() - 1, canvas_.height() - 1);
         drawtext(canvas_, px(curx_), py(cury_), seg, f, looks().ForeColor(), 0, 0, canvas_.width() - 1,
                  canvas_.height() - 1);
         if (nl == std::string_view::npos) {

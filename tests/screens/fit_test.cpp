@@ -7,6 +7,8 @@
 // and the deck summary are run over every card.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -30,6 +32,7 @@ namespace {
 class Overflows {
 public:
     void operator()(const platform::DrawnText& t) {
+        seen_ += 1;
         const bool inside = t.ink.x0 >= t.left && t.ink.x1 <= t.right && t.ink.y0 >= t.top && t.ink.y1 <= t.bottom;
         if (inside) return;
         std::ostringstream why;
@@ -49,8 +52,10 @@ public:
         std::lock_guard l(m_);
         return found_.size();
     }
+    std::size_t seen() const { return seen_; }
 
 private:
+    std::atomic<std::size_t> seen_ = 0;
     std::mutex m_;
     std::map<std::string, std::string> found_;
 };
@@ -81,7 +86,8 @@ protected:
         menu::deckmain& m = menuscreen();
         for (int k = 0; k <= 5; ++k) {
             auto* l = m.findas<platform::Label>("command", k);
-            if (l && l->Visible() && l->Caption() == caption) return "click deckmain.command(" + std::to_string(k) + ")\n";
+            if (l && l->Visible() && l->Caption() == caption)
+                return "click deckmain.command(" + std::to_string(k) + ")\n";
         }
         ADD_FAILURE() << "no button " << caption;
         return "";
@@ -160,6 +166,17 @@ TEST_F(Screens, EveryTextShowsWhole) {
             look();
         }
     }
+    // The equipment tab after the last description page (its short strip),
+    // then with a card equipped.
+    play("click vexmain.maincard6(0)\nclick vexmain.maincard3(2)\n");
+    look();
+    for (int c = 1; c <= 584; ++c)
+        if (g().carddata(c, 0) == data::KindEquip) {
+            b.unit(5, 9) = c;
+            break;
+        }
+    play("click vexmain.maincard3(2)\n");
+    look();
     // Every card in the hand and its panel; every unit on the field, by its
     // name (pictures off) and by its picture.
     const int turn = b.turn, cputurn = b.cputurn;
@@ -183,9 +200,22 @@ TEST_F(Screens, EveryTextShowsWhole) {
             }
         }
     }
+    // Every refusal mark, and every ability's name as a declared action.
+    for (int code : {0, 2, 3, 4, 5, 6, 7, 8}) {
+        int word = code;
+        battle::markrefuse(b, 0, word);
+    }
+    b.actplayer = 0;
+    for (int a = 1; a <= 999; ++a)
+        if (!g().abilitytext(a, 0).empty()) {
+            b.declared(0) = a;
+            battle::drawfield(b);
+        }
+    b.declared(0) = 0;
     b.turn = turn;
     b.cputurn = cputurn;
 
+    std::printf("%zu texts measured\n", overflows.seen());
     EXPECT_EQ(overflows.count(), 0u) << overflows.report();
 }
 
