@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -122,11 +121,17 @@ TEST_F(Screens, EveryTextShowsWhole) {
     look();
     play("click titlemain\nclick titlemain.titlepic\n");
     look();
-    // Own every card, with some won in the last battle.
+    // Own every card.
     for (int c = 1; c <= 584; ++c) g().usecard(c) = 3;
     play(button("コンフィグ"));
     look();
     play("click configmain.Command1(1)\n");
+    // The cards won in the last battle, twice each.
+    for (int c = 1; c <= 584; ++c) g().newcard(c) = 2;
+    play(button("新規入手カード一覧"));
+    listpages(false);
+    play(button("メインコマンドへ"));
+    for (int c = 1; c <= 584; ++c) g().newcard(c) = 0;
     play(button("デッキ調整"));
     look();
     play("click deckmain.card(0)\n");
@@ -215,7 +220,8 @@ TEST_F(Screens, EveryTextShowsWhole) {
     b.turn = turn;
     b.cputurn = cputurn;
 
-    std::printf("%zu texts measured\n", overflows.seen());
+    // The walk reached the screens and the cards (each card's texts are many).
+    EXPECT_GT(overflows.seen(), 584u * 10) << "hardly any text was measured";
     EXPECT_EQ(overflows.count(), 0u) << overflows.report();
 }
 
