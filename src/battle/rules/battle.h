@@ -9,6 +9,7 @@
 #pragma once
 
 #include "battle/rules/state.h"
+#include "battle/rules/unitfacts.h"
 #include "data/tables.h"
 
 namespace battle {
@@ -20,6 +21,9 @@ struct BattleControls;
 struct Battle : BattleState {
     data::Module1* g = nullptr;        // the shared tables: cards, abilities, settings, ...
     BattleControls* screen = nullptr;  // the battle screen's controls; none without a screen
+    // The unit rows' facts kept while the computer plans (rules/queries.h,
+    // plannedfacts); not part of the battle state, and a copy starts without.
+    mutable UnitFactsCache unitfacts;
 
     // Shorthands for the card and ability tables.
     I16& carddata(long long card, long long col) { return g->carddata(card, col); }

@@ -1,5 +1,6 @@
 #include "battle/rules/queries.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "battle/rules/abilities.h"
@@ -33,7 +34,13 @@ void unithasability(const Battle& b, int slot, int ability, IntRef result) {
     result = holdsability(b, slot, ability) ? 1 : 0;
 }
 
-UnitAbilities::UnitAbilities(const Battle& b, int slot) {
+namespace {
+
+// The abilities of the unit in a slot as found: on its card, on the held
+// cards (if a card stands there), through its special column by the equip
+// mode.  add(a) takes each.
+template <class Add>
+void eachability(const Battle& b, int slot, Add add) {
     const int card = b.unit(slot, ucard);
     add(b.carddata(card, cability1));
     add(b.carddata(card, cability2));
@@ -65,6 +72,29 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
             default: break;
         }
     }
+}
+
+}  // namespace
+
+const UnitFacts& gatherfacts(const Battle& b, int slot, const UnitRowKey& key) {
+    UnitFacts f;
+    eachability(b, slot, [&](int a) {
+        f.list[f.count++] = a;
+        if (a >= 0 && a <= 999) f.abilities[a >> 6] |= std::uint64_t{1} << (a & 63);
+    });
+    const int card = b.unit(slot, ucard);
+    for (int col = ctype1; col <= ctype4; ++col) {
+        const int t = b.carddata(card, col);
+        if (t >= 0 && t <= 31) f.types |= std::uint32_t{1} << t;
+    }
+    UnitFacts& kept = b.unitfacts.store(slot, key);
+    kept = f;
+    return kept;
+}
+
+UnitAbilities::UnitAbilities(const Battle& b, int slot) : facts_(plannedfacts(b, slot)) {
+    if (facts_) return;
+    eachability(b, slot, [&](int a) { list_[count_++] = a; });
 }
 
 void scanfield(Battle& b, int mode, int slot, int value, IntRef result) {
@@ -182,13 +212,22 @@ void getequiplv(const Battle& b, int slot, IntRef result) {
 
 namespace {
 
-template <class Has>
-int typeanswer(Battle& b, int slot, int type, Has has) {
-    b.ng = 0;
-    const int card = b.unit(slot, ucard);
-    int r = 0;
+// The card's type columns hold the type.
+bool printedtype(const Battle& b, int card, int type) {
     for (int col = ctype1; col <= ctype4; ++col)
-        if (b.carddata(card, col) == type) r = 1;
+        if (b.carddata(card, col) == type) return true;
+    return false;
+}
+
+template <class Has>
+int typeanswer(Battle& b, int slot, int type, const UnitFacts* facts, Has has) {
+    b.ng = 0;
+    int r = 0;
+    if (facts && type >= 0 && type <= 31) {
+        r = facts->printedtype(type) ? 1 : 0;
+    } else {
+        r = printedtype(b, b.unit(slot, ucard), type) ? 1 : 0;
+    }
     if (slot < 0 || slot > 11) return r;
     const int side = sideof(slot);
     if (type == typeundead && b.ailment(slot, alzombie) > 0) r = 1;
@@ -211,11 +250,14 @@ int typeanswer(Battle& b, int slot, int type, Has has) {
 }  // namespace
 
 void unithastype(Battle& b, int slot, int type, IntRef result) {
-    result = typeanswer(b, slot, type, [&](int ability) { return ask::has(b, slot, ability); });
+    b.ng = 0;
+    const UnitFacts* facts = plannedfacts(b, slot);
+    result = typeanswer(b, slot, type, facts,
+                        [&](int ability) { return facts ? facts->has(ability) : ask::has(b, slot, ability); });
 }
 
 void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbilities& abilities) {
-    result = typeanswer(b, slot, type, [&](int ability) { return abilities.has(ability); });
+    result = typeanswer(b, slot, type, abilities.facts(), [&](int ability) { return abilities.has(ability); });
 }
 
 void cardhastype(Battle& b, int card, int type, IntRef result) {

@@ -19,8 +19,26 @@ namespace battle {
 // cswordability).
 void unithasability(const Battle& b, int slot, int ability, IntRef result);
 
+// The facts of the unit row in a slot 0..13 (abilities, printed types) while
+// the computer plans (nodraw 1), gathered at the first question about the row
+// and kept while it stays as it is; null while nodraw is 0 (the cache is then
+// let go, so that it never outlives the tables it was gathered from).  The
+// slot is bounds-checked as every question about a unit is.
+const UnitFacts& gatherfacts(const Battle& b, int slot, const UnitRowKey& key);
+inline const UnitFacts* plannedfacts(const Battle& b, int slot) {
+    if (b.nodraw != 1) {
+        if (b.unitfacts.used()) b.unitfacts.clear();
+        return nullptr;
+    }
+    const UnitRowKey key = UnitRowKey::of(&b.unit(slot, 0));
+    if (const UnitFacts* f = b.unitfacts.find(slot, key)) return f;
+    return &gatherfacts(b, slot, key);
+}
+
 // The same answer as a value, for the routines that ask it by the dozen.
 inline bool holdsability(const Battle& b, int slot, int ability) {
+    if (ability >= 0 && ability <= 999)
+        if (const UnitFacts* f = plannedfacts(b, slot)) return f->has(ability);
     // Each row is looked up (and its bounds checked) once; the columns asked
     // lie inside it.  Every check is made, as each may stop on a bad card.
     const I16* row = &b.unit(slot, 0);
@@ -63,21 +81,25 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
 
 // The abilities of the unit in a slot, gathered once for a run of questions
 // about one unit (the formulas ask a dozen): has(a) answers as
-// unithasability(slot, a) while the unit's columns stay as they were.
+// unithasability(slot, a) while the unit's columns stay as they were.  While
+// the computer plans they are the slot's kept facts.
 class UnitAbilities {
 public:
     UnitAbilities(const Battle& b, int slot);
     bool has(int ability) const {
-        for (int n = 0; n < count_; ++n)
-            if (list_[n] == ability) return true;
+        if (facts_ && ability >= 0 && ability <= 999) return facts_->has(ability);
+        for (const int a : *this)
+            if (a == ability) return true;
         return false;
     }
     // The abilities gathered, as found (a number may come twice).
-    const int* begin() const { return list_; }
-    const int* end() const { return list_ + count_; }
+    const int* begin() const { return facts_ ? facts_->list : list_; }
+    const int* end() const { return facts_ ? facts_->list + facts_->count : list_ + count_; }
+    // The kept facts of the row while the computer plans, else null.
+    const UnitFacts* facts() const { return facts_; }
 
 private:
-    void add(int ability) { list_[count_++] = ability; }
+    const UnitFacts* facts_ = nullptr;
     int count_ = 0;
     int list_[12];
 };

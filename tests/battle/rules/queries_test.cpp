@@ -1,5 +1,7 @@
 #include "battle/rules/queries.h"
 
+#include <vector>
+
 #include "board.h"
 
 namespace battle::test {
@@ -83,6 +85,63 @@ TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
         for (int a = 0; a <= 9; ++a)
             EXPECT_EQ(gathered.has(a), has(0, a) == 1) << "round " << round << " ability " << a;
     }
+}
+
+TEST_F(Queries, WhileTheComputerPlansTheKeptFactsFollowEveryChangeOfTheRow) {
+    // Cards whose ability and type columns hold small numbers; the rows
+    // change one column at a time (each of the columns that decide the
+    // answers), now and then several, while nodraw stays 1.  Every answer
+    // is the one a fresh board (nodraw 0) gives for the same row.
+    rt::fixseed(23);
+    for (int card = 1; card <= 6; ++card) {
+        for (int col : {3, 6, 7, 9, 11, 12}) cd(card, col) = rt::RndInt(10);
+        for (int col = data::ctype1; col <= data::ctype4; ++col) cd(card, col) = rt::RndInt(10);
+    }
+    for (int a = 0; a <= 9; ++a) tables->abilitydata(a, 0) = a % 3;
+    b.nodraw = 1;
+    for (int round = 0; round < 600; ++round) {
+        const int slot = rt::RndInt(3) * 6;  // 0, 6 and the spare 12
+        const int cols[] = {ucard, uweapon, uarmour, uaccessory, ujob, uspecial, umodeof(uspecial)};
+        const int col = cols[rt::RndInt(7)];
+        b.unit(slot, col) = rt::RndInt(col == umodeof(uspecial) ? 12 : 7);
+        if (round % 7 == 0)
+            for (int c = uweapon; c <= uspecial; ++c) hold(slot, c, rt::RndInt(7), rt::RndInt(12));
+        Battle fresh = b;
+        fresh.nodraw = 0;
+        const UnitAbilities kept(b, slot);
+        const UnitAbilities gathered(fresh, slot);
+        ASSERT_NE(kept.facts(), nullptr);
+        ASSERT_EQ(gathered.facts(), nullptr);
+        EXPECT_EQ(std::vector<int>(kept.begin(), kept.end()), std::vector<int>(gathered.begin(), gathered.end()))
+            << "round " << round;
+        for (int a = 0; a <= 9; ++a) {
+            EXPECT_EQ(holdsability(b, slot, a), holdsability(fresh, slot, a)) << "round " << round << " ability " << a;
+            EXPECT_EQ(kept.has(a), gathered.has(a)) << "round " << round << " ability " << a;
+        }
+        for (int t = 0; t <= 9; ++t) {
+            int want = -1, got = -1;
+            unithastype(fresh, slot, t, want);
+            unithastype(b, slot, t, got);
+            EXPECT_EQ(got, want) << "round " << round << " type " << t;
+        }
+    }
+    // A question asked with nodraw 0 lets the kept facts go, so that a
+    // change of the tables between two plans is seen.
+    b.nodraw = 0;
+    for (int c = uweapon; c <= uspecial; ++c) hold(0, c, 0, 0);
+    b.unit(0, ucard) = 1;
+    cd(1, 6) = 8;
+    cd(1, 7) = 8;
+    EXPECT_TRUE(holdsability(b, 0, 8));
+    b.nodraw = 1;
+    EXPECT_TRUE(holdsability(b, 0, 8));
+    b.nodraw = 0;
+    EXPECT_TRUE(holdsability(b, 0, 8));
+    cd(1, 6) = 9;
+    cd(1, 7) = 9;
+    b.nodraw = 1;
+    EXPECT_FALSE(holdsability(b, 0, 8));
+    EXPECT_TRUE(holdsability(b, 0, 9));
 }
 
 TEST_F(Queries, AnEmptySlotGrantsNoEquipmentAbilities) {
