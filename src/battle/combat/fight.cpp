@@ -37,7 +37,7 @@ void knockouts(Battle& b) {
         const int s = b.j;
         if (b.unit(s, ucard) <= 0) continue;
         const bool nohp = b.unit(s, uhp) <= 0;
-        const bool nomax = ask::maxhp(b, s) <= 0;
+        const bool nomax = nomaxhp(b, s);
         if (!nohp && !nomax) continue;
         b.unit(s, uhp) = 0;
         const std::string& name = ask::cardname(b, s);

@@ -42,6 +42,69 @@ int leadershare(Battle& b, int side) {
     return -20;
 }
 
+// The card and held-card terms of AT and MAX HP from the row's kept facts
+// (while the computer plans), worked out at the first ask with the same
+// cells the formulas read; null when none are kept or a partial sum of the
+// formula could leave 16 bits (the formula then adds term by term).
+const UnitFacts::AtTerms* atterms(const Battle& b, int slot, const UnitAbilities& abilities) {
+    const UnitFacts* f = abilities.facts();
+    if (!f) return nullptr;
+    UnitFacts::AtTerms& t = f->at;
+    if (!t.asked) {
+        t.card = b.carddata(b.unit(slot, ucard), cat);
+        // The card's AT or the 10 that stands for 0, and the dice of ab::whim.
+        long long bound = (t.card < 0 ? -t.card : t.card) + 10 + 30;
+        for (int c = uweapon; c <= uspecial; ++c) {
+            const int held = b.unit(slot, c);
+            if (held <= 0) continue;
+            int x = 0;
+            switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+                case emnormal:
+                    x = b.carddata(held, catbonus);
+                    t.normal += x;
+                    t.anynormal = true;
+                    bound += 2LL * (x < 0 ? -x : x);  // doubled by ab::weapondance
+                    continue;
+                case emcostume:
+                case emjunction: x = b.carddata(held, cat); break;
+                case emmagicsword: x = b.carddata(held, cswordat); break;
+                default: continue;
+            }
+            t.other += x;
+            bound += x < 0 ? -x : x;
+        }
+        t.safe = bound <= 32767;
+        t.asked = true;
+    }
+    return t.safe ? &t : nullptr;
+}
+
+const UnitFacts::HpTerms* hpterms(const Battle& b, int slot, const UnitAbilities& abilities) {
+    const UnitFacts* f = abilities.facts();
+    if (!f) return nullptr;
+    UnitFacts::HpTerms& t = f->hp;
+    if (!t.asked) {
+        t.card = b.carddata(b.unit(slot, ucard), chp);
+        long long bound = t.card < 0 ? -t.card : t.card;
+        for (int c = uweapon; c <= uspecial; ++c) {
+            const int held = b.unit(slot, c);
+            if (held <= 0) continue;
+            int x = 0;
+            switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+                case emnormal: x = b.carddata(held, chpbonus); break;
+                case emcostume:
+                case emjunction: x = b.carddata(held, chp); break;
+                default: continue;
+            }
+            t.held += x;
+            bound += x < 0 ? -x : x;
+        }
+        t.safe = bound <= 32767;
+        t.asked = true;
+    }
+    return t.safe ? &t : nullptr;
+}
+
 }  // namespace
 
 void getat(Battle& b, int slot, IntRef value) {
@@ -58,7 +121,8 @@ void getmaxhp(Battle& b, int slot, IntRef value) {
 
 void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
-    const int cardat = b.carddata(card, cat);
+    const UnitFacts::AtTerms* terms = atterms(b, slot, abilities);
+    const int cardat = terms ? terms->card : static_cast<int>(b.carddata(card, cat));
     I16 v = cardat;
     if (b.gameflag(gfmaxhpasksat) == 1 && cardat == 0) v = 10;
 
@@ -68,21 +132,30 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         v += dice[d];
     }
 
-    for (int c = uweapon; c <= uspecial; ++c) {
-        const int held = b.unit(slot, c);
-        if (held <= 0) continue;
-        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
-            case emnormal: {
-                int bonus = b.carddata(held, catbonus);
-                const int ap = b.actplayer;
-                if (b.actslot(ap) == slot && b.actability(ap) == ab::weapondance) bonus *= 2;
-                v += bonus;
-                break;
+    // ab::weapondance doubles the bonus of every card held normally.
+    auto doubled = [&] {
+        const int ap = b.actplayer;
+        return b.actslot(ap) == slot && b.actability(ap) == ab::weapondance;
+    };
+    if (terms) {
+        const int normal = terms->anynormal && doubled() ? 2 * terms->normal : terms->normal;
+        v += normal + terms->other;
+    } else {
+        for (int c = uweapon; c <= uspecial; ++c) {
+            const int held = b.unit(slot, c);
+            if (held <= 0) continue;
+            switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+                case emnormal: {
+                    int bonus = b.carddata(held, catbonus);
+                    if (doubled()) bonus *= 2;
+                    v += bonus;
+                    break;
+                }
+                case emcostume:
+                case emjunction: v += b.carddata(held, cat); break;
+                case emmagicsword: v += b.carddata(held, cswordat); break;
+                default: break;
             }
-            case emcostume:
-            case emjunction: v += b.carddata(held, cat); break;
-            case emmagicsword: v += b.carddata(held, cswordat); break;
-            default: break;
         }
     }
 
@@ -126,17 +199,22 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
 
 void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
-    const int cardhp = b.carddata(card, chp);
+    const UnitFacts::HpTerms* terms = hpterms(b, slot, abilities);
+    const int cardhp = terms ? terms->card : static_cast<int>(b.carddata(card, chp));
     I16 v = cardhp;
 
-    for (int c = uweapon; c <= uspecial; ++c) {
-        const int held = b.unit(slot, c);
-        if (held <= 0) continue;
-        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
-            case emnormal: v += b.carddata(held, chpbonus); break;
-            case emcostume:
-            case emjunction: v += b.carddata(held, chp); break;
-            default: break;
+    if (terms) {
+        v += terms->held;
+    } else {
+        for (int c = uweapon; c <= uspecial; ++c) {
+            const int held = b.unit(slot, c);
+            if (held <= 0) continue;
+            switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+                case emnormal: v += b.carddata(held, chpbonus); break;
+                case emcostume:
+                case emjunction: v += b.carddata(held, chp); break;
+                default: break;
+            }
         }
     }
 
@@ -165,6 +243,31 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
         }
     }
     value = v < 0 ? 0 : static_cast<int>(v);
+}
+
+bool nomaxhp(Battle& b, int slot) {
+    const UnitAbilities abilities(b, slot);
+    const UnitFacts::HpTerms* terms = hpterms(b, slot, abilities);
+    // After the modifiers the formula only adds, at most 110 (chaos auras 40,
+    // the tree of life, wyvernwort, four action statuses), unless ab::contrary
+    // or ab::contrarypower turn it over or ab::travelerbond counts the
+    // neighbours.  Each partial sum is kept inside 16 bits, as the formula's.
+    if (terms && slot >= 0 && slot <= 11 && !abilities.has(ab::contrary) && !abilities.has(ab::contrarypower) &&
+        !abilities.has(ab::travelerbond)) {
+        long long v = terms->card + terms->held;
+        bool inside = true;
+        for (int row = plusturn; row <= pluslasting; ++row) {
+            v += b.hpplus(slot, row);
+            if (v < -32768 || v > 32767) inside = false;
+        }
+        if (inside && v > 0 && v + 110 <= 32767) {
+            b.ng = 0;  // as the chaos auras' type questions leave it
+            return false;
+        }
+    }
+    int v = 0;
+    getmaxhp(b, slot, v, abilities);
+    return v <= 0;
 }
 
 void getlv(Battle& b, int slot, IntRef value) {

@@ -49,6 +49,25 @@ struct UnitFacts {
     int list[12] = {};
     int count = 0;
 
+    // The terms of AT and MAX HP that come from the card and the held cards
+    // (rules/stats.cpp), each worked out at the first formula that asks it.
+    // safe: no partial sum of the formula can leave 16 bits, so the terms may
+    // be added at once.
+    struct AtTerms {
+        bool asked = false, safe = false;
+        int card = 0;            // the card's AT
+        int normal = 0;          // AT bonuses of the cards held normally
+        int other = 0;           // the AT of costumes and junctions, a magic sword's AT
+        bool anynormal = false;  // a card is held normally
+    };
+    struct HpTerms {
+        bool asked = false, safe = false;
+        int card = 0;  // the card's HP
+        int held = 0;  // HP bonuses and the HP of costumes and junctions
+    };
+    mutable AtTerms at;
+    mutable HpTerms hp;
+
     bool has(int ability) const { return (abilities[ability >> 6] >> (ability & 63)) & 1; }
     bool printedtype(int t) const { return (types >> t) & 1; }
 };
