@@ -30,6 +30,47 @@ bool hasname(const Battle& b, int place, int value) {
 
 }  // namespace
 
+bool gatheredability(const Battle& b, int slot, int ability) {
+    // Each row is looked up (and its bounds checked) once; the columns asked
+    // lie inside it.  Every check is made, as each may stop on a bad card.
+    const I16* row = &b.unit(slot, 0);
+    const int card = row[ucard];
+    const I16* printed = &b.carddata(card, 0);
+    bool r = false;
+    if (printed[cability1] == ability || printed[cability2] == ability) r = true;
+    if (card > 0) {
+        for (int c = uweapon; c <= ujob; ++c) {
+            const int held = row[c];
+            if (held > 0) {
+                const I16* h = &b.carddata(held, 0);
+                if (h[cgrant1] == ability || h[cgrant2] == ability) r = true;
+            }
+        }
+    }
+    const int special = row[uspecial];
+    if (special > 0) {
+        const I16* sp = &b.carddata(special, 0);
+        switch (static_cast<int>(row[umodeof(uspecial)])) {
+            case emstock:
+                if (sp[cspecial] == ability) r = true;
+                break;
+            case emlearning:
+            case emunitcopy:
+            case emlearnedunit:
+            case emmagicite:
+                if ((sp[cability1] == ability || sp[cability2] == ability) &&
+                    b.abilitydata(ability, abtiming) == timingaction)
+                    r = true;
+                break;
+            case emmagicsword:
+                if (sp[cswordability] == ability) r = true;
+                break;
+            default: break;
+        }
+    }
+    return r;
+}
+
 void unithasability(const Battle& b, int slot, int ability, IntRef result) {
     result = holdsability(b, slot, ability) ? 1 : 0;
 }

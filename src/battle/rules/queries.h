@@ -25,58 +25,29 @@ void unithasability(const Battle& b, int slot, int ability, IntRef result);
 // let go, so that it never outlives the tables it was gathered from).  The
 // slot is bounds-checked as every question about a unit is.
 const UnitFacts& gatherfacts(const Battle& b, int slot, const UnitRowKey& key);
-inline const UnitFacts* plannedfacts(const Battle& b, int slot) {
-    if (b.nodraw != 1) {
-        if (b.unitfacts.used()) b.unitfacts.clear();
-        return nullptr;
-    }
-    const UnitRowKey key = UnitRowKey::of(&b.unit(slot, 0));
-    if (const UnitFacts* f = b.unitfacts.find(slot, key)) return f;
-    return &gatherfacts(b, slot, key);
+// The kept facts of the slot's row while nodraw is 1.
+inline const UnitFacts& keptfacts(const Battle& b, int slot) {
+    const I16* row = &b.unit(slot, 0);
+    if (const UnitFacts* f = b.unitfacts.find(slot, row)) return *f;
+    return gatherfacts(b, slot, UnitRowKey::of(row));
 }
+inline const UnitFacts* plannedfacts(const Battle& b, int slot) {
+    if (b.nodraw == 1) return &keptfacts(b, slot);
+    if (b.unitfacts.used()) b.unitfacts.clear();
+    return nullptr;
+}
+
+// holdsability from the unit's columns and the card table, without kept facts.
+bool gatheredability(const Battle& b, int slot, int ability);
 
 // The same answer as a value, for the routines that ask it by the dozen.
 inline bool holdsability(const Battle& b, int slot, int ability) {
-    if (ability >= 0 && ability <= 999)
-        if (const UnitFacts* f = plannedfacts(b, slot)) return f->has(ability);
-    // Each row is looked up (and its bounds checked) once; the columns asked
-    // lie inside it.  Every check is made, as each may stop on a bad card.
-    const I16* row = &b.unit(slot, 0);
-    const int card = row[ucard];
-    const I16* printed = &b.carddata(card, 0);
-    bool r = false;
-    if (printed[cability1] == ability || printed[cability2] == ability) r = true;
-    if (card > 0) {
-        for (int c = uweapon; c <= ujob; ++c) {
-            const int held = row[c];
-            if (held > 0) {
-                const I16* h = &b.carddata(held, 0);
-                if (h[cgrant1] == ability || h[cgrant2] == ability) r = true;
-            }
-        }
+    if (b.nodraw == 1) {
+        if (ability >= 0 && ability <= 999) return keptfacts(b, slot).has(ability);
+    } else if (b.unitfacts.used()) {
+        b.unitfacts.clear();
     }
-    const int special = row[uspecial];
-    if (special > 0) {
-        const I16* sp = &b.carddata(special, 0);
-        switch (static_cast<int>(row[umodeof(uspecial)])) {
-            case emstock:
-                if (sp[cspecial] == ability) r = true;
-                break;
-            case emlearning:
-            case emunitcopy:
-            case emlearnedunit:
-            case emmagicite:
-                if ((sp[cability1] == ability || sp[cability2] == ability) &&
-                    b.abilitydata(ability, abtiming) == timingaction)
-                    r = true;
-                break;
-            case emmagicsword:
-                if (sp[cswordability] == ability) r = true;
-                break;
-            default: break;
-        }
-    }
-    return r;
+    return gatheredability(b, slot, ability);
 }
 
 // The abilities of the unit in a slot, gathered once for a run of questions

@@ -83,9 +83,16 @@ public:
     }
 
     // The facts kept for slot 0..13 if they were gathered from this row.
-    const UnitFacts* find(int slot, const UnitRowKey& key) const {
+    const UnitFacts* find(int slot, const rt::I16* row) const {
         const Entry& e = slots_[slot];
-        return e.valid && e.key == key ? &e.facts : nullptr;
+        std::uint64_t h0, h1;
+        std::uint32_t h2;
+        std::memcpy(&h0, row + 9, 8);
+        std::memcpy(&h1, row + 13, 8);
+        std::memcpy(&h2, row + 17, 4);
+        const std::uint64_t differs = (h0 ^ e.key.held0) | (h1 ^ e.key.held1) | (h2 ^ e.key.held2) |
+                                      static_cast<std::uint16_t>(row[0].get() ^ e.key.card);
+        return differs == 0 && e.valid ? &e.facts : nullptr;
     }
     // Room for the facts of a row, to be filled by the caller.
     UnitFacts& store(int slot, const UnitRowKey& key) {
