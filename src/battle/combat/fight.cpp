@@ -65,11 +65,14 @@ void resolvebattle(Battle& b) {
     lockinput(b);
     if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
-    for (b.i = 0; b.i <= 4; b.i += 1)
-        if (ctl(b).maincard3[b.i]) ctl(b).maincard3[b.i]->Visible(false);
-    for (b.i = 0; b.i <= 1; b.i += 1)
-        if (ctl(b).maincard6[b.i]) ctl(b).maincard6[b.i]->Visible(false);
-    for (int n = 0; n <= 99; ++n) b.msglines(n).clear();
+    // The walks leave the shared counter i at 100.
+    const BattleControls& c = ctl(b);
+    for (int n = 0; n <= 4; ++n)
+        if (c.maincard3[n]) c.maincard3[n]->Visible(false);
+    for (int n = 0; n <= 1; ++n)
+        if (c.maincard6[n]) c.maincard6[n]->Visible(false);
+    std::string* line = b.msglines.data();
+    for (int n = 0; n <= 99; ++n) line[n].clear();
     b.i = 100;
     b.msgpos = 0;
     if (ctl(b).message) ctl(b).message->Visible(true);

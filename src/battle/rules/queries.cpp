@@ -211,10 +211,11 @@ void updateaura(Battle& b) {
                 case ab::leadership: both(aucommand); break;
                 default: break;
             }
-            const std::string& name = b.g->cardtext(card, 0);
-            if (name == "飛竜草") b.aura(own, auwyvernwort) = 1;
-            if (name == "制御システム" || name == "アイスコマンドー") b.aura(own, aucontrolsystem) = 1;
         }
+        // By name (every entry only sets its flag, so once a card is enough).
+        const std::string_view name = b.g->cardtext(card, 0);
+        if (name == "飛竜草") b.aura(own, auwyvernwort) = 1;
+        if (name == "制御システム" || name == "アイスコマンドー") b.aura(own, aucontrolsystem) = 1;
     }
 }
 
