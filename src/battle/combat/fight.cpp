@@ -42,11 +42,11 @@ void knockouts(Battle& b) {
         b.unit(s, uhp) = 0;
         const std::string& name = ask::cardname(b, s);
         queueline(b, soundline(2));
-        queueline(b, name + "は戦闘不能！");
+        queueline(b, name, "は戦闘不能！");
         switch (static_cast<int>(b.unit(s, uowner))) {
-            case pileremoved: queueline(b, name + "は消滅してしまった！"); break;
+            case pileremoved: queueline(b, name, "は消滅してしまった！"); break;
             case pilehandheld:
-            case pilehandheld + 1: queueline(b, name + "は装備アイテムごと手札に戻った！"); break;
+            case pilehandheld + 1: queueline(b, name, "は装備アイテムごと手札に戻った！"); break;
             case pilegrave:
             case pilegrave + 1:
                 if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
@@ -97,7 +97,7 @@ void resolvebattle(Battle& b) {
         if (b.actability(d) != 0) resolvestrike(b, d);
     } else {
         const int second = 1 - first;
-        queueline(b, ask::cardname(b, b.actslot(first)) + "の先攻！");
+        queueline(b, ask::cardname(b, b.actslot(first)), "の先攻！");
         if (b.actability(first) != 0) resolvestrike(b, first);
         if (b.actability(second) != 0) {
             int ok = 0;
@@ -118,7 +118,7 @@ void resolvebattle(Battle& b) {
     if (!pending && ask::magic(b, b.actability(a))) {
         if (has(b, actor, ab::doublecast) || has(b, actor, ab::magicmastery)) {
             b.unit(actor, uwait) = 0;
-            queueline(b, ask::cardname(b, actor) + "はアクティブ状態に戻った！");
+            queueline(b, ask::cardname(b, actor), "はアクティブ状態に戻った！");
         }
         if (has(b, actor, ab::magicmastery)) {
             b.wt(a) += 20;
