@@ -133,8 +133,7 @@ const UnitFacts& gatherfacts(const Battle& b, int slot, const UnitRowKey& key) {
     return kept;
 }
 
-UnitAbilities::UnitAbilities(const Battle& b, int slot) : facts_(plannedfacts(b, slot)) {
-    if (facts_) return;
+void UnitAbilities::gather(const Battle& b, int slot) {
     eachability(b, slot, [&](int a) { list_[count_++] = a; });
 }
 

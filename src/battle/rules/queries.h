@@ -56,7 +56,9 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
 // the computer plans they are the slot's kept facts.
 class UnitAbilities {
 public:
-    UnitAbilities(const Battle& b, int slot);
+    UnitAbilities(const Battle& b, int slot) : facts_(plannedfacts(b, slot)) {
+        if (!facts_) gather(b, slot);
+    }
     bool has(int ability) const {
         if (facts_ && ability >= 0 && ability <= 999) return facts_->has(ability);
         for (const int a : *this)
@@ -70,6 +72,7 @@ public:
     const UnitFacts* facts() const { return facts_; }
 
 private:
+    void gather(const Battle& b, int slot);
     const UnitFacts* facts_ = nullptr;
     int count_ = 0;
     int list_[12];

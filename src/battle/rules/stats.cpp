@@ -79,8 +79,7 @@ const UnitFacts::AtTerms* atterms(const Battle& b, int slot, const UnitAbilities
     return t.safe ? &t : nullptr;
 }
 
-const UnitFacts::HpTerms* hpterms(const Battle& b, int slot, const UnitAbilities& abilities) {
-    const UnitFacts* f = abilities.facts();
+const UnitFacts::HpTerms* hpterms(const Battle& b, int slot, const UnitFacts* f) {
     if (!f) return nullptr;
     UnitFacts::HpTerms& t = f->hp;
     if (!t.asked) {
@@ -100,6 +99,7 @@ const UnitFacts::HpTerms* hpterms(const Battle& b, int slot, const UnitAbilities
             bound += x < 0 ? -x : x;
         }
         t.safe = bound <= 32767;
+        t.plain = !f->has(ab::contrary) && !f->has(ab::contrarypower) && !f->has(ab::travelerbond);
         t.asked = true;
     }
     return t.safe ? &t : nullptr;
@@ -199,7 +199,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
 
 void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
-    const UnitFacts::HpTerms* terms = hpterms(b, slot, abilities);
+    const UnitFacts::HpTerms* terms = hpterms(b, slot, abilities.facts());
     const int cardhp = terms ? terms->card : static_cast<int>(b.carddata(card, chp));
     I16 v = cardhp;
 
@@ -246,27 +246,29 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
 }
 
 bool nomaxhp(Battle& b, int slot) {
-    const UnitAbilities abilities(b, slot);
-    const UnitFacts::HpTerms* terms = hpterms(b, slot, abilities);
     // After the modifiers the formula only adds, at most 110 (chaos auras 40,
     // the tree of life, wyvernwort, four action statuses), unless ab::contrary
     // or ab::contrarypower turn it over or ab::travelerbond counts the
-    // neighbours.  Each partial sum is kept inside 16 bits, as the formula's.
-    if (terms && slot >= 0 && slot <= 11 && !abilities.has(ab::contrary) && !abilities.has(ab::contrarypower) &&
-        !abilities.has(ab::travelerbond)) {
-        long long v = terms->card + terms->held;
-        bool inside = true;
-        for (int row = plusturn; row <= pluslasting; ++row) {
-            v += b.hpplus(slot, row);
-            if (v < -32768 || v > 32767) inside = false;
-        }
-        if (inside && v > 0 && v + 110 <= 32767) {
-            b.ng = 0;  // as the chaos auras' type questions leave it
-            return false;
+    // neighbours (terms->plain).  Each partial sum is kept inside 16 bits, as
+    // the formula's.
+    if (b.nodraw == 1 && slot >= 0 && slot <= 11) {
+        const UnitFacts::HpTerms* terms = hpterms(b, slot, &keptfacts(b, slot));
+        if (terms && terms->plain) {
+            const I16* plus = &b.hpplus(slot, plusturn);  // the slot's three rows
+            long long v = terms->card + terms->held;
+            bool inside = true;
+            for (int row = plusturn; row <= pluslasting; ++row) {
+                v += plus[row];
+                if (v < -32768 || v > 32767) inside = false;
+            }
+            if (inside && v > 0 && v + 110 <= 32767) {
+                b.ng = 0;  // as the chaos auras' type questions leave it
+                return false;
+            }
         }
     }
     int v = 0;
-    getmaxhp(b, slot, v, abilities);
+    getmaxhp(b, slot, v);
     return v <= 0;
 }
 

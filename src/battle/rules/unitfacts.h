@@ -62,8 +62,9 @@ struct UnitFacts {
     };
     struct HpTerms {
         bool asked = false, safe = false;
-        int card = 0;  // the card's HP
-        int held = 0;  // HP bonuses and the HP of costumes and junctions
+        int card = 0;        // the card's HP
+        int held = 0;        // HP bonuses and the HP of costumes and junctions
+        bool plain = false;  // no ab::contrary, ab::contrarypower or ab::travelerbond
     };
     mutable AtTerms at;
     mutable HpTerms hp;

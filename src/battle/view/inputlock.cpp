@@ -15,6 +15,10 @@ void enable(platform::Control* c, bool on) {
 
 void lockinput(Battle& b) {
     const BattleControls& c = ctl(b);
+    if (!b.screen) {  // a board without a screen has no control to lock
+        b.i = 6;
+        return;
+    }
     for (int n = 0; n <= 7; ++n) enable(c.mycard[n], false);
     for (int n = 0; n <= 6; ++n) enable(c.SetCard[n], false);
     for (int n = 0; n <= 11; ++n) enable(c.card[n], false);
