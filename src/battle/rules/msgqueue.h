@@ -39,7 +39,14 @@ inline void clearmsglines(BattleState& b, int last = 99) {
 // a line past them is not written, so the script keeps its end line.
 inline void queueline(BattleState& b, std::string_view text) {
     if (b.msgpos > msglast) return;
-    b.msglines(b.msgpos).assign(text);  // into the line's own buffer
+    std::string& line = b.msglines(b.msgpos);  // into the line's own buffer
+    const char* at = text.data();
+    if (at >= line.data() && at <= line.data() + line.size()) {
+        line.assign(text);  // a text out of the line itself
+    } else {
+        line.clear();
+        line.append(text);
+    }
     b.msgpos += 1;
 }
 

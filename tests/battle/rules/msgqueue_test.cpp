@@ -53,6 +53,10 @@ TEST(MsgQueue, LinesOfPiecesReadAsTheJoinedText) {
     EXPECT_EQ(b->msglines(1), rt::Str(-5) + "ポイントＨＰ回復");
     EXPECT_EQ(b->msglines(2), rt::Str(0));
     EXPECT_EQ(b->msglines(3), "ケアル＞傭兵");
+    // A text out of the line being written.
+    b->msglines(4) = "傭兵の先攻！";
+    queueline(*b, std::string_view(b->msglines(4)).substr(0, 6));
+    EXPECT_EQ(b->msglines(4), "傭兵");
     // Past the last line nothing is written.
     b->msgpos = msglast + 1;
     queueline(*b, "x", "y");
