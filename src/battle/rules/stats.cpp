@@ -79,30 +79,33 @@ const UnitFacts::AtTerms* atterms(const Battle& b, int slot, const UnitAbilities
     return t.safe ? &t : nullptr;
 }
 
-const UnitFacts::HpTerms* hpterms(const Battle& b, int slot, const UnitFacts* f) {
-    if (!f) return nullptr;
+// Works out the MAX HP terms of the kept facts, at the first ask.
+[[gnu::noinline]] void askhpterms(const Battle& b, int slot, const UnitFacts* f) {
     UnitFacts::HpTerms& t = f->hp;
-    if (!t.asked) {
-        t.card = b.carddata(b.unit(slot, ucard), chp);
-        long long bound = t.card < 0 ? -t.card : t.card;
-        for (int c = uweapon; c <= uspecial; ++c) {
-            const int held = b.unit(slot, c);
-            if (held <= 0) continue;
-            int x = 0;
-            switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
-                case emnormal: x = b.carddata(held, chpbonus); break;
-                case emcostume:
-                case emjunction: x = b.carddata(held, chp); break;
-                default: continue;
-            }
-            t.held += x;
-            bound += x < 0 ? -x : x;
+    t.card = b.carddata(b.unit(slot, ucard), chp);
+    long long bound = t.card < 0 ? -t.card : t.card;
+    for (int c = uweapon; c <= uspecial; ++c) {
+        const int held = b.unit(slot, c);
+        if (held <= 0) continue;
+        int x = 0;
+        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+            case emnormal: x = b.carddata(held, chpbonus); break;
+            case emcostume:
+            case emjunction: x = b.carddata(held, chp); break;
+            default: continue;
         }
-        t.safe = bound <= 32767;
-        t.plain = !f->has(ab::contrary) && !f->has(ab::contrarypower) && !f->has(ab::travelerbond);
-        t.asked = true;
+        t.held += x;
+        bound += x < 0 ? -x : x;
     }
-    return t.safe ? &t : nullptr;
+    t.safe = bound <= 32767;
+    t.plain = !f->has(ab::contrary) && !f->has(ab::contrarypower) && !f->has(ab::travelerbond);
+    t.asked = true;
+}
+
+inline const UnitFacts::HpTerms* hpterms(const Battle& b, int slot, const UnitFacts* f) {
+    if (!f) return nullptr;
+    if (!f->hp.asked) askhpterms(b, slot, f);
+    return f->hp.safe ? &f->hp : nullptr;
 }
 
 }  // namespace
@@ -255,13 +258,12 @@ bool nomaxhp(Battle& b, int slot) {
         const UnitFacts::HpTerms* terms = hpterms(b, slot, &keptfacts(b, slot));
         if (terms && terms->plain) {
             const I16* plus = &b.hpplus(slot, plusturn);  // the slot's three rows
-            long long v = terms->card + terms->held;
-            bool inside = true;
-            for (int row = plusturn; row <= pluslasting; ++row) {
-                v += plus[row];
-                if (v < -32768 || v > 32767) inside = false;
-            }
-            if (inside && v > 0 && v + 110 <= 32767) {
+            const int v0 = terms->card + terms->held;
+            const int v1 = v0 + plus[plusturn];
+            const int v2 = v1 + plus[plusnext];
+            const int v3 = v2 + plus[pluslasting];
+            auto inside = [](int v) { return v >= -32768 && v <= 32767; };
+            if (inside(v1) && inside(v2) && v3 > 0 && v3 + 110 <= 32767) {
                 b.ng = 0;  // as the chaos auras' type questions leave it
                 return false;
             }
