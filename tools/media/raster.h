@@ -108,6 +108,9 @@ private:
 };
 
 // Writers through SDL: PNG (IMG_SavePNG) and BMP (SDL_SaveBMP), 24-bit.
+// An RGB picture (three bytes a pixel, rows top down) as PNG bytes that decode
+// quickly: unfiltered rows, stored without compression.
+std::vector<uint8_t> encodePng(int w, int h, const std::vector<uint8_t>& rgb);
 bool savePng(const Canvas& c, const std::string& path);
 bool saveBmp(const Canvas& c, const std::string& path);
 
