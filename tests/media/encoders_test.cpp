@@ -1,4 +1,4 @@
-// The picture tool's own parts: the GIF and PNG writers read back by SDL_image, and the
+// The picture tool's own parts: the GIF writer read back by SDL_image, and the
 // card table rules that decide which pictures exist.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -82,37 +82,6 @@ TEST(GifWriter, ReadsBackPixelForPixel) {
         ASSERT_EQ(h, c.h) << c.what;
         size_t wrong = 0;
         for (size_t k = 0; k < in.size(); k++) wrong += out[k] != in[k];
-        EXPECT_EQ(wrong, 0u) << c.what;
-    }
-}
-
-// The PNG writer's stored blocks: one short block, a picture just over one
-// block's 65,535 bytes, and one of several blocks.
-TEST(PngWriter, ReadsBackPixelForPixel) {
-    media::Prng r(11);
-    struct Case {
-        const char* what;
-        int w, h;
-    };
-    const Case cases[] = {{"one pixel", 1, 1}, {"two blocks", 150, 146}, {"card", 200, 200}, {"odd", 95, 78}};
-    for (const Case& c : cases) {
-        std::vector<uint8_t> in(size_t(c.w) * c.h * 3);
-        for (uint8_t& v : in) v = uint8_t(r.pick(256));
-        std::vector<uint8_t> bytes = media::encodePng(c.w, c.h, in);
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        SDL_Surface* s = IMG_LoadPNG_RW(rw);
-        SDL_RWclose(rw);
-        ASSERT_NE(s, nullptr) << c.what << ": " << IMG_GetError();
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(s);
-        ASSERT_NE(rgb, nullptr) << c.what;
-        EXPECT_EQ(rgb->w, c.w) << c.what;
-        EXPECT_EQ(rgb->h, c.h) << c.what;
-        size_t wrong = 0;
-        for (int y = 0; y < c.h; y++)
-            for (int x = 0; x < c.w * 3; x++)
-                wrong += static_cast<const uint8_t*>(rgb->pixels)[y * rgb->pitch + x] != in[size_t(y) * c.w * 3 + x];
-        SDL_FreeSurface(rgb);
         EXPECT_EQ(wrong, 0u) << c.what;
     }
 }

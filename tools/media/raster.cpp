@@ -4,9 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace media {
 
@@ -422,91 +420,24 @@ SDL_Surface* toSurface(const Canvas& c, std::vector<uint8_t>& data) {
 }
 }  // namespace
 
-namespace {
-uint32_t crc32(const uint8_t* p, size_t n, uint32_t crc = 0) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t k = 0; k < 256; k++) {
-            uint32_t c = k;
-            for (int b = 0; b < 8; b++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[k] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (size_t i = 0; i < n; i++) crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
-}
-
-void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& body) {
-    put32(out, uint32_t(body.size()));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), body.begin(), body.end());
-    put32(out, crc32(out.data() + start, out.size() - start));
-}
-}  // namespace
-
-std::vector<uint8_t> encodePng(int w, int h, const std::vector<uint8_t>& rgb) {
-    // The rows unfiltered (filter byte 0) in stored deflate blocks: the game
-    // loads a picture with a copy a row instead of an inflate and a filter.
-    std::vector<uint8_t> raw;
-    raw.reserve(size_t(h) * (size_t(w) * 3 + 1));
-    for (int y = 0; y < h; y++) {
-        raw.push_back(0);
-        raw.insert(raw.end(), rgb.begin() + ptrdiff_t(size_t(y) * w * 3),
-                   rgb.begin() + ptrdiff_t(size_t(y + 1) * w * 3));
-    }
-    std::vector<uint8_t> z = {0x78, 0x01};
-    size_t at = 0;
-    do {
-        size_t n = std::min<size_t>(raw.size() - at, 65535);
-        z.push_back(at + n == raw.size() ? 1 : 0);
-        z.push_back(uint8_t(n));
-        z.push_back(uint8_t(n >> 8));
-        z.push_back(uint8_t(~n));
-        z.push_back(uint8_t(~n >> 8));
-        z.insert(z.end(), raw.begin() + ptrdiff_t(at), raw.begin() + ptrdiff_t(at + n));
-        at += n;
-    } while (at < raw.size());
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    put32(z, (b << 16) | a);
-
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> head;
-    put32(head, uint32_t(w));
-    put32(head, uint32_t(h));
-    head.insert(head.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filters, not interlaced
-    chunk(out, "IHDR", head);
-    chunk(out, "IDAT", z);
-    chunk(out, "IEND", {});
-    return out;
-}
-
 bool savePng(const Canvas& c, const std::string& path) {
-    std::vector<uint8_t> bytes = encodePng(c.w(), c.h(), c.rgb8());
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
-
-bool saveBmp(const Canvas& c, const std::string& path) {
     std::vector<uint8_t> data;
     SDL_Surface* s = toSurface(c, data);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool saveBmp(int w, int h, std::vector<uint8_t> rgb, const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
     if (!s) return false;
     bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
 }
+
+bool saveBmp(const Canvas& c, const std::string& path) { return saveBmp(c.w(), c.h(), c.rgb8(), path); }
 
 // ---- Prng and noise ----
 

@@ -108,11 +108,11 @@ private:
 };
 
 // Writers through SDL: PNG (IMG_SavePNG) and BMP (SDL_SaveBMP), 24-bit.
-// An RGB picture (three bytes a pixel, rows top down) as PNG bytes that decode
-// quickly: unfiltered rows, stored without compression.
-std::vector<uint8_t> encodePng(int w, int h, const std::vector<uint8_t>& rgb);
 bool savePng(const Canvas& c, const std::string& path);
+// An uncompressed 24-bit BMP: the game loads it with a copy a row.
 bool saveBmp(const Canvas& c, const std::string& path);
+// The same from RGB bytes (three a pixel, rows top down).
+bool saveBmp(int w, int h, std::vector<uint8_t> rgb, const std::string& path);
 
 // A deterministic generator (xorshift) for the shapes and noise.
 class Prng {

@@ -408,11 +408,19 @@ bool writeScreens(const std::string& dir, std::string& error) {
                 }
         }
     }
-    if (!writeGif(dir + "/backpicture.gif", S, S, sheet, pal)) return fail("backpicture.gif");
+    // The two sheets keep their names but are uncompressed BMPs, which the
+    // battle screen loads with a copy a row instead of decoding a GIF.
     Palette bw;
     bw.add(0, 0, 0);
     bw.add(255, 255, 255);
-    if (!writeGif(dir + "/backpicturemask.gif", S, S, mask, bw)) return fail("backpicturemask.gif");
+    auto rgbof = [](const std::vector<uint8_t>& indices, const Palette& p) {
+        std::vector<uint8_t> rgb(indices.size() * 3);
+        for (size_t i = 0; i < indices.size(); i++)
+            for (int k = 0; k < 3; k++) rgb[i * 3 + size_t(k)] = p.rgb[size_t(indices[i]) * 3 + size_t(k)];
+        return rgb;
+    };
+    if (!saveBmp(S, S, rgbof(sheet, pal), dir + "/backpicture.gif")) return fail("backpicture.gif");
+    if (!saveBmp(S, S, rgbof(mask, bw), dir + "/backpicturemask.gif")) return fail("backpicturemask.gif");
     if (!saveBmp(pageMarker(), dir + "/click.bmp")) return fail("click.bmp");
     return true;
 }
