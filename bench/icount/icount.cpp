@@ -46,6 +46,7 @@
 #include "battle/cpu/snapshot.h"
 #include "battle/cpu/valuation.h"
 #include "battle/flow/vexmain.h"
+#include "battle/rules/queries.h"
 #include "boards.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -145,6 +146,9 @@ int fightcase() {
     FullBoard f;
     if (!f.ready) return 1;
     readyblock(f, worstequipped);
+    // As in the decision, whose trials share what it has gathered of the
+    // units' abilities.
+    battle::AbilityScope abilities(*f.battle);
     CALLGRIND_ZERO_STATS;
     Tally t = walkblock(*f.battle, onefight);
     CALLGRIND_DUMP_STATS_AT("fight");
