@@ -1,5 +1,6 @@
 #include "battle/view/board.h"
 
+#include <cstring>
 #include <string>
 
 #include "battle/rules/codes.h"
@@ -151,6 +152,116 @@ void drawplayerdata(Battle& b) {
     }
 }
 
+namespace {
+
+void disableslots(Battle& b) {
+    for (platform::Control* c : ctl(b).card)
+        if (c) c->Enabled(false);
+    for (platform::Control* c : ctl(b).SetCard)
+        if (c) c->Enabled(false);
+}
+
+// The card's slot picture, or null when its file is missing or damaged (the
+// card's name is drawn instead).
+platform::StdPicture slotpictureof(Battle& b, int card) {
+    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, cpicture));
+    try {
+        return platform::LoadPicture(file);
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
+        return nullptr;
+    }
+}
+
+// What the board draws in one field slot.  Every way of drawing it starts by
+// painting the whole box (its grey, the card's picture, its name box, or the
+// orange of a unit away with both outlines round it), so the box ends the
+// same whatever it held before.
+struct SlotLook {
+    int card = 0;
+    int away = 0;  // slotstate column 1
+    platform::StdPicture picture;
+    Color frame = kBlack;
+    int at = 0;
+    int hp = 0;
+    bool declared = false;
+    std::string declaredtext;
+    int crystals = 0;
+    // The box's own looks that the drawing follows.
+    Color back = 0;
+    double fontsize = 0;
+    bool bold = false;
+    int width = 0, height = 0;
+    bool operator==(const SlotLook&) const = default;
+};
+
+// What a slot's box held after it was last drawn, and where the drawing left
+// its text position: drawn again with the same look onto a box that still
+// holds it, the box would end as it is, so it is left as it is.
+struct SlotDrawn {
+    const PictureBox* box = nullptr;
+    SlotLook look;
+    platform::Bitmap canvas;
+    int curx = 0, cury = 0;
+};
+SlotDrawn slotsdrawn[12];
+
+bool holds(const PictureBox& p, const platform::Bitmap& canvas) {
+    const platform::Bitmap& now = p.image();
+    if (now.width() != canvas.width() || now.height() != canvas.height()) return false;
+    const auto& a = now.pixels();
+    const auto& c = canvas.pixels();
+    return std::memcmp(a.data(), c.data(), a.size() * sizeof(a[0])) == 0;
+}
+
+void drawslot(Battle& b, PictureBox& p, int s, SlotLook look) {
+    look.back = p.BackColor();
+    look.fontsize = p.FontSize();
+    look.bold = p.FontBold();
+    look.width = p.image().width();
+    look.height = p.image().height();
+    const bool labels = (look.card != 0 && look.away == 0) || look.declared || look.crystals > 0;
+    const bool pictured = look.card != 0 && look.away != 1 && look.picture;
+    SlotDrawn& last = slotsdrawn[s];
+    if (last.box == &p && last.look == look && (!pictured || p.Picture() == look.picture) && holds(p, last.canvas)) {
+        if (labels) p.ForeColor(kBlack);
+        p.CurrentX(last.curx);
+        p.CurrentY(last.cury);
+        return;
+    }
+    if (look.card == 0) {
+        filled(p, 0, 0, 94, 77, kDarkGrey);
+    } else {
+        if (look.away == 1) {
+            filled(p, 2, 2, 92, 75, kOrange);
+        } else if (look.picture) {
+            p.Picture(look.picture);
+        } else {
+            namebox(b, p, look.card, 77);
+        }
+        frame(p, look.frame);
+        if (look.away == 0) {
+            filled(p, 2, 63, 55, 75, kWhite);
+            label(p, 2, 63, rt::Str(look.at) + "/" + rt::Str(look.hp));
+        }
+    }
+    if (look.declared) {
+        filled(p, 20, 2, 92, 15, kWhite);
+        label(p, 20, 3, look.declaredtext);
+    }
+    if (look.crystals > 0) {
+        filled(p, 2, 2, 15, 15, kWhite);
+        label(p, 2, 3, rt::Str(look.crystals));
+    }
+    last.box = &p;
+    last.look = std::move(look);
+    last.canvas = p.image();
+    last.curx = p.CurrentX();
+    last.cury = p.CurrentY();
+}
+
+}  // namespace
+
 void drawfield(Battle& b) {
     if (b.nodraw != 0) return;
     drawplayerdata(b);
@@ -162,50 +273,35 @@ void drawfield(Battle& b) {
         if (b.unit(s, uwait) == 0) framecolour = kWhite;
         else if (b.unit(s, uwait) == 1) framecolour = kBlack;
 
-        if (card == 0) {
-            if (p) {
-                p->Enabled(false);
-                filled(*p, 0, 0, 94, 77, kDarkGrey);
-            }
-        } else if (p) {
-            p->Enabled(true);
-            if (b.slotstate(s, 1) == 1) {
-                filled(*p, 2, 2, 92, 75, kOrange);
-            } else if (b.g->config(cfgfieldnames) != 0 || !slotpictureof(b, *p, card)) {
-                namebox(b, *p, card, 77);
-            }
-        }
-
-        if (b.cputurn == 1) {
-            for (platform::Control* c : ctl(b).card)
-                if (c) c->Enabled(false);
-            for (platform::Control* c : ctl(b).SetCard)
-                if (c) c->Enabled(false);
-        }
-
-        if (card != 0) {
-            if (p) frame(*p, framecolour);
-            if (b.slotstate(s, 1) == 0) {
-                // The AT is asked even without a box to draw on: it may draw a random number.
+        if (!p) {
+            // Nothing to draw on: the AT is still asked, as it may draw a random number.
+            if (b.cputurn == 1) disableslots(b);
+            if (card != 0 && b.slotstate(s, 1) == 0) {
                 int at = 0;
                 getat(b, s, at);
-                if (p) {
-                    filled(*p, 2, 63, 55, 75, kWhite);
-                    label(*p, 2, 63, rt::Str(at) + "/" + rt::Str(b.unit(s, uhp)));
-                }
             }
+            continue;
         }
 
+        SlotLook look;
+        look.card = card;
+        p->Enabled(card != 0);
+        if (card != 0) {
+            look.away = b.slotstate(s, 1);
+            if (look.away != 1 && b.g->config(cfgfieldnames) == 0) look.picture = slotpictureof(b, card);
+        }
+        if (b.cputurn == 1) disableslots(b);
+        if (card != 0) {
+            look.frame = framecolour;
+            // The AT is asked even when nothing is drawn again: it may draw a random number.
+            if (look.away == 0) getat(b, s, look.at);
+            look.hp = b.unit(s, uhp);
+        }
         const int place = s - slotof(b.actplayer, 0);
-        if (card != 0 && place >= 0 && place <= 5 && b.declared(place) > 0 && p) {
-            filled(*p, 20, 2, 92, 15, kWhite);
-            label(*p, 20, 3, b.g->abilitytext(b.declared(place), 0));
-        }
-
-        if (b.slotstate(s, 0) > 0 && p) {
-            filled(*p, 2, 2, 15, 15, kWhite);
-            label(*p, 2, 3, rt::Str(b.slotstate(s, 0)));
-        }
+        look.declared = card != 0 && place >= 0 && place <= 5 && b.declared(place) > 0;
+        if (look.declared) look.declaredtext = b.g->abilitytext(b.declared(place), 0);
+        look.crystals = b.slotstate(s, 0);
+        drawslot(b, *p, s, std::move(look));
     }
 
     if (b.mode == modecrystal) {
