@@ -111,6 +111,38 @@ TEST_F(Board, AnUnpicturedCardShowsItsNameAndItsAtAndHp) {
     EXPECT_EQ(at(0, 50, 25), kWhite);
 }
 
+// The board drawn again: a slot drawn over since (a mark, another picture)
+// shows the unit again, and a slot whose unit changed shows the change; a
+// slot left alone ends as drawn, its text position where the drawing left it.
+TEST_F(Board, ASlotIsDrawnAgainWhenItsBoxOrItsUnitChanged) {
+    run([&] {
+        place(0, 101, 0);
+        place(1, 102, 1);
+        b().slotstate(1, 0) = 2;
+    });
+    draw();
+    const platform::Bitmap first0 = slot(0), first1 = slot(1);
+    const int x1 = screen().card[1]->CurrentX(), y1 = screen().card[1]->CurrentY();
+    run([&] {
+        screen().card[0]->Line(10, 10, 60, 40, kGreen, platform::BF);
+        screen().card[1]->Picture(nullptr);
+        screen().card[1]->CurrentX(3);
+    });
+    draw();
+    EXPECT_TRUE(slot(0) == first0);
+    EXPECT_TRUE(slot(1) == first1);
+    EXPECT_EQ(screen().card[1]->CurrentX(), x1);
+    EXPECT_EQ(screen().card[1]->CurrentY(), y1);
+    draw();
+    EXPECT_TRUE(slot(0) == first0);
+    run([&] { b().unit(0, 3) = 8; });
+    draw();
+    EXPECT_FALSE(slot(0) == first0);
+    run([&] { b().unit(0, 3) = 7; });
+    draw();
+    EXPECT_TRUE(slot(0) == first0);
+}
+
 TEST_F(Board, AHiddenUnitIsOrangeWithFrameAndCrystalsButNoAtHp) {
     run([&] {
         place(0, 101, 0);
