@@ -96,15 +96,27 @@ public:
     void LoadPicture(const std::filesystem::path& file);
 
     HDC hDC() { return this; }
-    // The canvas itself (pixels).
+    // The canvas itself (pixels).  Handing it out to be changed counts as a
+    // change (changes()).
     const Bitmap& image() const { return canvas_; }
-    Bitmap& image() { return canvas_; }
+    Bitmap& image() {
+        ++changes_;
+        return canvas_;
+    }
     // Marks the canvas as changed (after drawing into image() directly).
-    void drawn() { surfacechanged(); }
+    void drawn() { changed(); }
+    // A count that moves whenever the canvas may have changed: drawing, a new
+    // picture or size, a repaint of the background, the canvas handed out to
+    // be changed.  While it stays, the canvas holds what it held.
+    std::uint64_t changes() const { return changes_; }
 
 protected:
     virtual const Appearance& looks() const = 0;
     virtual void surfacechanged() = 0;
+    void changed() {
+        ++changes_;
+        surfacechanged();
+    }
     // Repaints the background (back colour + picture) without moving the text
     // position: what a BackColor change does to a canvas.
     void erase();
@@ -118,6 +130,7 @@ protected:
     StdPicture picture_;
     int curx_ = 0;
     int cury_ = 0;
+    std::uint64_t changes_ = 0;
     double scalex_ = 1;  // canvas pixels per unit
     double scaley_ = 1;
 };

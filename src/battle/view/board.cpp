@@ -1,7 +1,8 @@
 #include "battle/view/board.h"
 
-#include <cstring>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "battle/rules/codes.h"
 #include "battle/rules/stats.h"
@@ -195,35 +196,28 @@ struct SlotLook {
     bool operator==(const SlotLook&) const = default;
 };
 
-// What a slot's box held after it was last drawn, and where the drawing left
-// its text position: drawn again with the same look onto a box that still
-// holds it, the box would end as it is, so it is left as it is.
+// What a slot's box was last drawn with, and where the drawing left its text
+// position and the box's count of changes: drawn again with the same look
+// onto a box unchanged since, the box would end as it is, so it is left so.
 struct SlotDrawn {
     const PictureBox* box = nullptr;
     SlotLook look;
-    platform::Bitmap canvas;
+    std::uint64_t changes = 0;
     int curx = 0, cury = 0;
 };
 SlotDrawn slotsdrawn[12];
-
-bool holds(const PictureBox& p, const platform::Bitmap& canvas) {
-    const platform::Bitmap& now = p.image();
-    if (now.width() != canvas.width() || now.height() != canvas.height()) return false;
-    const auto& a = now.pixels();
-    const auto& c = canvas.pixels();
-    return std::memcmp(a.data(), c.data(), a.size() * sizeof(a[0])) == 0;
-}
 
 void drawslot(Battle& b, PictureBox& p, int s, SlotLook look) {
     look.back = p.BackColor();
     look.fontsize = p.FontSize();
     look.bold = p.FontBold();
-    look.width = p.image().width();
-    look.height = p.image().height();
+    look.width = std::as_const(p).image().width();
+    look.height = std::as_const(p).image().height();
     const bool labels = (look.card != 0 && look.away == 0) || look.declared || look.crystals > 0;
     const bool pictured = look.card != 0 && look.away != 1 && look.picture;
     SlotDrawn& last = slotsdrawn[s];
-    if (last.box == &p && last.look == look && (!pictured || p.Picture() == look.picture) && holds(p, last.canvas)) {
+    if (last.box == &p && last.look == look && (!pictured || p.Picture() == look.picture) &&
+        p.changes() == last.changes) {
         if (labels) p.ForeColor(kBlack);
         p.CurrentX(last.curx);
         p.CurrentY(last.cury);
@@ -255,7 +249,7 @@ void drawslot(Battle& b, PictureBox& p, int s, SlotLook look) {
     }
     last.box = &p;
     last.look = std::move(look);
-    last.canvas = p.image();
+    last.changes = p.changes();
     last.curx = p.CurrentX();
     last.cury = p.CurrentY();
 }
