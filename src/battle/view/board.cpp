@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/rules/codes.h"
 #include "battle/rules/stats.h"
@@ -133,23 +134,56 @@ void markrefuse(Battle& b, int slot, IntRef code) {
     label(*p, 2, 50, word);
 }
 
+namespace {
+
+// What a side's panel was last drawn with (its lines and the panel's looks
+// they follow), the panel's count of changes after it and where its text
+// position was left: a panel unchanged since is not drawn again with the
+// same lines, as Cls paints it whole first.
+struct PanelDrawn {
+    const PictureBox* box = nullptr;
+    std::vector<std::string> lines;
+    Color back = 0, fore = 0;
+    platform::StdPicture picture;
+    platform::Font font;
+    std::uint64_t changes = 0;
+    int curx = 0, cury = 0;
+};
+PanelDrawn panelsdrawn[2];
+
+}  // namespace
+
 void drawplayerdata(Battle& b) {
     const char* const names[2] = {"プレイヤー", "コンピューター"};
     for (int p = 0; p <= 1; ++p) {
         PictureBox* panel = ctl(b).playerdata[p];
         if (!panel) continue;
-        panel->Cls();
-        panel->Print(names[p]);
-    }
-    for (int p = 0; p <= 1; ++p) {
-        PictureBox* panel = ctl(b).playerdata[p];
-        if (!panel) continue;
-        panel->Print("所持ＷＴ" + rt::Str(b.wt(p)));
-        panel->Print("サクリファイス" + rt::Str(b.sacrifice(p)));
+        std::vector<std::string> lines = {names[p], "所持ＷＴ" + rt::Str(b.wt(p)),
+                                          "サクリファイス" + rt::Str(b.sacrifice(p))};
         const int n = count([&](int c) { return b.hand(p, c); });
-        if (n >= 0) panel->Print("手札" + rt::Str(n) + "枚");
+        if (n >= 0) lines.push_back("手札" + rt::Str(n) + "枚");
         const int m = count([&](int c) { return b.battledeck(p, c); });
-        if (m >= 0) panel->Print("デッキ" + rt::Str(m) + "枚");
+        if (m >= 0) lines.push_back("デッキ" + rt::Str(m) + "枚");
+        PanelDrawn& last = panelsdrawn[p];
+        const platform::Font& font = panel->font();
+        if (last.box == panel && last.changes == panel->changes() && last.lines == lines &&
+            last.back == panel->BackColor() && last.fore == panel->ForeColor() && last.picture == panel->Picture() &&
+            last.font == font) {
+            panel->CurrentX(last.curx);
+            panel->CurrentY(last.cury);
+            continue;
+        }
+        panel->Cls();
+        for (const std::string& line : lines) panel->Print(line);
+        last.box = panel;
+        last.lines = std::move(lines);
+        last.back = panel->BackColor();
+        last.fore = panel->ForeColor();
+        last.picture = panel->Picture();
+        last.font = font;
+        last.changes = panel->changes();
+        last.curx = panel->CurrentX();
+        last.cury = panel->CurrentY();
     }
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "battle/view/board.h"
 #include "tests/battle/screen.h"
@@ -24,7 +25,8 @@ protected:
             b().actplayer = 0;
         });
     }
-    const platform::Bitmap& slot(int s) { return screen().card[s]->image(); }
+    // Read without handing the canvas out to be changed.
+    const platform::Bitmap& slot(int s) { return std::as_const(*screen().card[s]).image(); }
     Color at(int s, int x, int y) { return slot(s).color(x, y); }
     void place(int s, int card, int wait = 1) {
         b().unit(s, 0) = card;
@@ -124,17 +126,20 @@ TEST_F(Board, ASlotIsDrawnAgainWhenItsBoxOrItsUnitChanged) {
     const platform::Bitmap first0 = slot(0), first1 = slot(1);
     const int x1 = screen().card[1]->CurrentX(), y1 = screen().card[1]->CurrentY();
     run([&] {
+        screen().card[1]->CurrentX(3);
+        screen().card[1]->CurrentY(4);
+    });
+    draw();
+    EXPECT_TRUE(slot(1) == first1);
+    EXPECT_EQ(screen().card[1]->CurrentX(), x1);
+    EXPECT_EQ(screen().card[1]->CurrentY(), y1);
+    run([&] {
         screen().card[0]->Line(10, 10, 60, 40, kGreen, platform::BF);
         screen().card[1]->Picture(nullptr);
-        screen().card[1]->CurrentX(3);
     });
     draw();
     EXPECT_TRUE(slot(0) == first0);
     EXPECT_TRUE(slot(1) == first1);
-    EXPECT_EQ(screen().card[1]->CurrentX(), x1);
-    EXPECT_EQ(screen().card[1]->CurrentY(), y1);
-    draw();
-    EXPECT_TRUE(slot(0) == first0);
     run([&] { b().unit(0, 3) = 8; });
     draw();
     EXPECT_FALSE(slot(0) == first0);
@@ -331,17 +336,23 @@ TEST_F(Board, SetCardsFaceUpAndFaceDown) {
 }
 
 TEST_F(Board, ThePlayerPanelsAreRedrawnWithTheField) {
-    const platform::Bitmap before = screen().playerdata[0]->image();
+    const platform::Bitmap before = std::as_const(*screen().playerdata[0]).image();
     run([&] {
         b().wt(0) = 17;
         battle::drawfield(b());
     });
-    EXPECT_FALSE(screen().playerdata[0]->image() == before);
+    EXPECT_FALSE(std::as_const(*screen().playerdata[0]).image() == before);
     run([&] {
         b().wt(0) = 30;
         battle::drawfield(b());
     });
-    EXPECT_TRUE(screen().playerdata[0]->image() == before);
+    EXPECT_TRUE(std::as_const(*screen().playerdata[0]).image() == before);
+    // Drawn over since: drawn again.
+    run([&] {
+        screen().playerdata[0]->Line(0, 0, 20, 10, kGreen, platform::BF);
+        battle::drawfield(b());
+    });
+    EXPECT_TRUE(std::as_const(*screen().playerdata[0]).image() == before);
 }
 
 }  // namespace
