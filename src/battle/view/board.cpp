@@ -208,6 +208,34 @@ platform::StdPicture slotpictureof(Battle& b, int card) {
     }
 }
 
+// The looks of a box that its drawing follows besides what is drawn.
+struct BoxLooks {
+    BoxLooks() = default;
+    explicit BoxLooks(const PictureBox& p)
+        : back(p.BackColor()), font(p.font()), width(p.image().width()), height(p.image().height()) {}
+    Color back = 0;
+    platform::Font font;
+    int width = 0, height = 0;
+    bool operator==(const BoxLooks&) const = default;
+};
+
+// What the hand draws in one of its boxes, and what the box was last drawn
+// with (as SlotDrawn for the field).
+struct HandLook {
+    int card = 0;
+    platform::StdPicture picture;
+    std::string text;
+    BoxLooks box;
+    bool operator==(const HandLook&) const = default;
+};
+struct HandDrawn {
+    const PictureBox* box = nullptr;
+    HandLook look;
+    std::uint64_t changes = 0;
+    int curx = 0, cury = 0;
+};
+HandDrawn handsdrawn[8];
+
 // What the board draws in one field slot.  Every way of drawing it starts by
 // painting the whole box (its grey, the card's picture, its name box, or the
 // orange of a unit away with both outlines round it), so the box ends the
@@ -380,11 +408,34 @@ void drawhand(Battle& b) {
             continue;
         }
         if (!p) continue;
-        if (b.g->config(cfghandnames) != 0 || !slotpictureof(b, *p, c)) filled(*p, 0, 0, 94, 77, kDarkGrey);
-        frame(*p, kWhite);
+        HandLook look;
+        look.card = c;
+        if (b.g->config(cfghandnames) == 0) look.picture = slotpictureof(b, c);
+        look.text = tag + b.g->cardtext(c, 0);
+        look.box = BoxLooks(*p);
         p->Visible(true);
+        HandDrawn& last = handsdrawn[k];
+        if (last.box == p && last.look == look && (!look.picture || p->Picture() == look.picture) &&
+            last.changes == p->changes()) {
+            p->ForeColor(kBlack);
+            p->CurrentX(last.curx);
+            p->CurrentY(last.cury);
+            continue;
+        }
+        // Every way of drawing it paints the whole box first: the picture or the grey.
+        if (look.picture) {
+            p->Picture(look.picture);
+        } else {
+            filled(*p, 0, 0, 94, 77, kDarkGrey);
+        }
+        frame(*p, kWhite);
         filled(*p, 2, 2, 92, 15, kWhite);
-        label(*p, 2, 2, tag + b.g->cardtext(c, 0));
+        label(*p, 2, 2, look.text);
+        last.box = p;
+        last.look = std::move(look);
+        last.changes = p->changes();
+        last.curx = p->CurrentX();
+        last.cury = p->CurrentY();
     }
 
     int n = count([&](int c) { return b.hand(side, c); });

@@ -284,6 +284,32 @@ TEST_F(Board, NothingIsDrawnWhileTheComputerPlans) {
     EXPECT_FALSE(screen().SetCard[0]->Visible());
 }
 
+// The hand drawn again: a box drawn over since shows its card again, one
+// whose card changed shows the new card, one left alone ends as drawn.
+TEST_F(Board, AHandCardIsDrawnAgainWhenItsBoxOrItsCardChanged) {
+    auto hand = [&](int k) { return std::as_const(*screen().mycard[k]).image(); };
+    run([&] {
+        b().hand(0, 0) = 101;
+        b().hand(0, 1) = 102;
+        battle::drawhand(b());
+    });
+    const platform::Bitmap first0 = hand(0), first1 = hand(1);
+    const int x1 = screen().mycard[1]->CurrentX();
+    run([&] {
+        screen().mycard[0]->Line(10, 20, 60, 40, kGreen, platform::BF);
+        screen().mycard[1]->CurrentX(5);
+        battle::drawhand(b());
+    });
+    EXPECT_TRUE(hand(0) == first0);
+    EXPECT_TRUE(hand(1) == first1);
+    EXPECT_EQ(screen().mycard[1]->CurrentX(), x1);
+    run([&] {
+        b().hand(0, 0) = 103;
+        battle::drawhand(b());
+    });
+    EXPECT_FALSE(hand(0) == first0);
+}
+
 TEST_F(Board, TheHandShowsSevenCardsAndThePageMarkerFromNine) {
     auto fill = [&](int n) {
         run([&] {
