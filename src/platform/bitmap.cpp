@@ -229,6 +229,14 @@ std::filesystem::path findfile(const std::filesystem::path& given) {
 // False, and b untouched, for any other kind of surface.
 static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
     if (s->format->palette || SDL_HasColorKey(s) || SDL_MUSTLOCK(s)) return false;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // The canvas's own format: each row copied as it stands.
+        b = Bitmap::unfilled(s->w, s->h);
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(b.row(y), static_cast<const Uint8*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch),
+                        std::size_t(s->w) * sizeof(Pixel));
+        return true;
+    }
     int r, g, bl, a, step;  // byte offsets within a pixel, a < 0 for none
     switch (s->format->format) {
         case SDL_PIXELFORMAT_RGB24: r = 0, g = 1, bl = 2, a = -1, step = 3; break;

@@ -218,7 +218,8 @@ TEST_F(Drawing, PictureWithSeeThroughRowsRepaintsAsFillThenDraw) {
 }
 
 // Pictures stored with three bytes a pixel (PNG and BMP, in both byte orders)
-// and with four (alpha kept as it is), of an odd width: every pixel as stored.
+// and with four (PNG and BMP, alpha kept as it is), of an odd width: every
+// pixel as stored.
 TEST_F(Drawing, PicturesOfEveryByteLayoutLoadAsStored) {
     auto dir = std::filesystem::path(::testing::TempDir()) / "layouts";
     std::filesystem::create_directories(dir);
@@ -230,7 +231,9 @@ TEST_F(Drawing, PicturesOfEveryByteLayoutLoadAsStored) {
         bool bgr, alpha;
     } cases[] = {{SDL_PIXELFORMAT_RGB24, 3, false, false},
                  {SDL_PIXELFORMAT_BGR24, 3, true, false},
-                 {SDL_PIXELFORMAT_RGBA32, 4, false, true}};
+                 {SDL_PIXELFORMAT_RGBA32, 4, false, true},
+                 // Blue, green, red, alpha in memory: a 32-bit BMP, the canvas's own format.
+                 {SDL_PIXELFORMAT_BGRA32, 4, true, true}};
     int n = 0;
     for (const Case& c : cases) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, c.bytes * 8, c.format);
