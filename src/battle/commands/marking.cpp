@@ -138,7 +138,7 @@ void markequip(Battle& b, int card) {
             b.target(s) = 0;
             refuseword(b, s, code);
         };
-        if (b.unit(s, uweapon - 1 + kind) != 0 &&
+        if (b.unit(s, heldcolumn(kind)) != 0 &&
             !(kind == 1 && ask::has(b, s, ab::dualwield) && b.unit(s, uarmour) == 0))
             refuse(refuseequipheld);
         if (b.effect(s, efinvisible) > 0) refuse(refuseinvisible);
