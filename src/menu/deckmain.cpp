@@ -56,6 +56,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
         b.Alignment(platform::Center);
         setfont(b, 12);
         b.ForeColor(kBlack);
+        b.PressLook(true);
         b.Visible(false);
         b.Click = [this](int i) { command_Click(i); };
         command[k] = &b;
@@ -66,6 +67,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
         l.Caption(arrowtext[k]);
         l.Alignment(platform::Center);
         setfont(l, 18);
+        l.PressLook(true);
         l.Visible(false);
         l.Click = [this](int i) { Label1_Click(i); };
         Label1[k] = &l;
@@ -84,6 +86,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
         setfont(l, 16);
         l.ForeColor(kWhite);
         l.BackColor(kNavy);
+        l.PressLook(true);
         l.Visible(false);
         l.Click = [this](int i) { maincard6_Click(i); };
         maincard6[k] = &l;

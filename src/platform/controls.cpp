@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/internal.h"
+#include "platform/palette.h"
 
 namespace platform {
 
@@ -76,6 +77,28 @@ void fillbox(Bitmap& dst, const Rect& box, const Rect& clip, Color c) {
 }
 
 Application* application() { return Application::currentptr(); }
+
+// Whether the mouse is held down on the control now.
+bool held(const Control& c) {
+    const Application* app = application();
+    return app && app->held(c);
+}
+
+// The pressed look's edges: sunken, two pixels, in the game's greys.
+void pressededges(Bitmap& dst, const Rect& at, const Rect& clip) {
+    Rect c = intersect(at, clip);
+    if (c.w <= 0 || c.h <= 0) return;
+    const int cx1 = c.x, cy1 = c.y, cx2 = c.x + c.w - 1, cy2 = c.y + c.h - 1;
+    const Pixel outer = topixel(kDarkGrey), inner = topixel(kBlack);
+    const Pixel outerlit = topixel(kWhite), innerlit = topixel(kLightGrey);
+    for (int k = 0; k <= 1 && 2 * k < std::min(at.w, at.h); ++k) {
+        const int x1 = at.x + k, y1 = at.y + k, x2 = at.x + at.w - 1 - k, y2 = at.y + at.h - 1 - k;
+        detail::hline(dst, x1, x2, y1, k ? inner : outer, cx1, cy1, cx2, cy2);
+        detail::vline(dst, x1, y1, y2, k ? inner : outer, cx1, cy1, cx2, cy2);
+        detail::hline(dst, x1, x2, y2, k ? innerlit : outerlit, cx1, cy1, cx2, cy2);
+        detail::vline(dst, x2, y1, y2, k ? innerlit : outerlit, cx1, cy1, cx2, cy2);
+    }
+}
 
 }  // namespace
 
@@ -203,8 +226,15 @@ void Label::BackStyle(int s) {
     touch();
 }
 
+void Label::PressLook(bool on) {
+    presslook_ = on;
+    touch();
+}
+
 void Label::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
     if (backstyle_ != Transparent) fillbox(dst, at, clip, back_);
+    const bool down = presslook_ && held(*this);
+    if (down) pressededges(dst, at, clip);
     if (caption_.empty()) return;
     if (wrapwidth_ != at.w || !(wrapfont_ == font_) || wrapcaption_ != caption_) {
         wrapped_ = wraptext(font_, caption_, at.w);
@@ -212,7 +242,10 @@ void Label::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
         wrapfont_ = font_;
         wrapcaption_ = caption_;
     }
-    drawlines(dst, wrapped_, font_, fore_, align_, false, enabled_, at, clip);
+    if (down)
+        drawlines(dst, wrapped_, font_, fore_, align_, false, enabled_, {at.x + 1, at.y + 1, at.w, at.h},
+                  intersect(at, clip));
+    else drawlines(dst, wrapped_, font_, fore_, align_, false, enabled_, at, clip);
 }
 
 // ---------------------------------------------------------------- Image
@@ -287,9 +320,14 @@ void CommandButton::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
     Rect c = intersect(at, clip);
     if (c.w <= 0 || c.h <= 0) return;
     fillbox(dst, at, clip, back_);
-    detail::raised(dst, at.x, at.y, at.w, at.h, c.x, c.y, c.x + c.w - 1, c.y + c.h - 1);
+    const bool down = held(*this);
+    if (down) pressededges(dst, at, clip);
+    else detail::raised(dst, at.x, at.y, at.w, at.h, c.x, c.y, c.x + c.w - 1, c.y + c.h - 1);
     Rect inner{at.x + 2, at.y + 2, std::max(0, at.w - 4), std::max(0, at.h - 4)};
-    drawlines(dst, wraptext(font_, caption_, inner.w), font_, fore_, Center, true, enabled_, inner, clip);
+    Rect text = inner;
+    if (down) text.x += 1, text.y += 1;
+    drawlines(dst, wraptext(font_, caption_, inner.w), font_, fore_, Center, true, enabled_, text,
+              down ? intersect(at, clip) : clip);
     if (hasfocus()) {
         Pixel p = topixel(0);
         for (int x = inner.x + 1; x < inner.x + inner.w - 1; x += 2) {

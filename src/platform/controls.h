@@ -133,6 +133,11 @@ public:
     void Alignment(int a);  // LeftJustify, RightJustify, Center
     int BackStyle() const { return backstyle_; }
     void BackStyle(int s);  // Transparent, Opaque
+    // A label that serves as a button: while the mouse is held down on it, it
+    // looks pressed (sunken edges, the caption a pixel down and right), as a
+    // CommandButton does.  Off by default.
+    bool PressLook() const { return presslook_; }
+    void PressLook(bool on);
     void paint(Bitmap& dst, const Rect& at, const Rect& clip) const override;
 
     Label(Form& f, std::string name, int index, Frame* c);
@@ -141,6 +146,7 @@ private:
     std::string caption_;
     int align_ = LeftJustify;
     int backstyle_ = Opaque;
+    bool presslook_ = false;
     mutable Font wrapfont_;
     mutable int wrapwidth_ = -1;
     mutable std::string wrapcaption_;
@@ -187,6 +193,9 @@ private:
     int border_ = 0;
 };
 
+// A push button: raised edges, the caption centred; while the mouse is held
+// down on it, it looks pressed (sunken edges, the caption a pixel down and
+// right).
 class CommandButton : public Control {
 public:
     const std::string& Caption() const { return caption_; }

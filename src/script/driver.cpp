@@ -227,6 +227,24 @@ bool Driver::execute(const Command& c) {
             }
             return true;
         }
+        case Op::Press: {
+            platform::Control* k = findcontrol(c);
+            if (!k) return false;
+            std::string why = refusal(*k);
+            if (application.acceptsinput(*k)) why = "takes nothing (another control lies over its centre)";
+            if (!h.press(*k)) {
+                fail(c, why);
+                return false;
+            }
+            return true;
+        }
+        case Op::Release:
+            if (!needprogram(c)) return false;
+            if (!h.release()) {
+                fail(c, "no mouse button is held (press first)");
+                return false;
+            }
+            return true;
         case Op::Key: {
             if (c.target.control.empty()) {
                 platform::Form* f = findform(c);

@@ -214,6 +214,28 @@ TEST_F(Driving, InputReachesHandlersOrIsRefusedWithALine) {
     EXPECT_EQ(seen.folder, (root / "game").string());
 }
 
+// press holds the mouse down on a control; the click comes with release.
+TEST_F(Driving, PressHoldsTheMouseUntilRelease) {
+    std::string out =
+        run("folder @/game\n"
+            "show testmain\n"
+            "release\n"
+            "press testmain.Command1(0)\n"
+            "set test.clicks 0\n"
+            "release\n"
+            "release\n"
+            "press testmain.Command1(1)\n"
+            "press testmain.pic\n"
+            "dump @/out.json\n");
+    EXPECT_EQ(out,
+              "line 3: release: no mouse button is held (press first)\n"
+              "line 7: release: no mouse button is held (press first)\n"
+              "line 8: press testmain.Command1(1): takes nothing (disabled)\n"
+              "line 9: press testmain.pic: takes nothing (hidden)\n");
+    EXPECT_EQ(seen.clicks, 1);  // with the release, after the count was reset
+    EXPECT_EQ(load("out.json")["test"]["clicks"].number(), 1);
+}
+
 TEST_F(Driving, SetWritesAScreensPartWhileItsWindowIsOpen) {
     std::string out =
         run("folder @/game\n"

@@ -175,8 +175,17 @@ void command_Click(Battle& b, int index) {
         const int c = card();
         markitemtargets(b, c);
         // A card the side cannot pay is refused: its cost message stays and
-        // the card's menu stays open, with no user to choose.
-        if (b.ng != 1) {
+        // the card's menu stays open, with no user to choose.  So is a card
+        // that no unit may use now (every one that could is waiting or has
+        // declared an action): there would be nothing to choose.
+        bool anyuser = false;
+        for (int s = 0; s <= 11; ++s)
+            if (b.target(s) == 1) anyuser = true;
+        if (b.ng == 1) {
+            // The cost message stays.
+        } else if (!anyuser) {
+            showmessage(b, "使用できるユニットがいません");
+        } else {
             b.mode = modeitem;
             showmessage(b, "アイテムを使用するユニットを選んでください");
             if (b.carddata(c, csubtype) == 0) {

@@ -11,6 +11,7 @@
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/families.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
@@ -50,9 +51,8 @@ void attackphase(Battle& b) {
     showphase(b, "攻撃フェイズ");
     for (int p = 0; p <= 5; ++p) {
         const int s = slotof(b.actplayer, p);
-        if (ask::has(b, s, ab::sluggish)) b.unit(s, uwait) = 1;
-        bool must = b.effect(s, efrunaway) > 0 || b.effect(s, efberserk) > 0 || ask::has(b, s, ab::incompetent) ||
-                    ask::has(b, s, ab::heavyarmour);
+        if (ask::has(b, s, families::waitsatattack)) b.unit(s, uwait) = 1;
+        bool must = b.effect(s, efrunaway) > 0 || b.effect(s, efberserk) > 0 || ask::hasany(b, s, families::mustattack);
         if (b.declared(p) > 0) {
             must = true;
             b.unit(s, uwait) = 0;

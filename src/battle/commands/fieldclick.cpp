@@ -1,5 +1,7 @@
 #include "battle/commands/fieldclick.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "battle/combat/placeunit.h"
@@ -11,6 +13,7 @@
 #include "battle/rules/ask.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/families.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
@@ -199,6 +202,13 @@ void specialsummon(Battle& b, int slot) {
     for (int w = gfsummonfirst; w <= gfsummonlast; ++w) b.gameflag(w) = 0;
 }
 
+// The refusals of the families that never attack or block, member by member.
+constexpr std::array<const char*, families::noattack.size()> noattackwhy{
+    "アタックは封印されています！", "ものまね士はアタックができません", "このユニットはアタックに参加できません"};
+constexpr std::array<const char*, families::noblockready.size()> noblockreadywhy{
+    "ブロックは封印されています！", "このユニットはブロックが使えません！", "このユニットはブロックが使えません！"};
+constexpr std::array<const char*, families::noblock.size()> noblockwhy{"ものまね士はブロックができません"};
+
 void attackclick(Battle& b, int slot) {
     const int T = b.turn;
     const int k = slot - slotof(T, 0);
@@ -207,18 +217,18 @@ void attackclick(Battle& b, int slot) {
     if (ownplace(b, slot) && b.unit(slot, uwait) == 0) b.ng = 0;
 
     if (b.ailment(slot, alsleep) > 0) refusal(b, "睡眠状態ではアタックに参加できません");
-    if (ask::has(b, slot, ab::coward)) refusal(b, "アタックは封印されています！");
-    if (ask::has(b, slot, ab::sloth)) refusal(b, "ものまね士はアタックができません");
-    if (ask::has(b, slot, ab::guardonly)) refusal(b, "このユニットはアタックに参加できません");
+    for (std::size_t i = 0; i < families::noattack.size(); ++i)
+        if (ask::has(b, slot, families::noattack[i])) refusal(b, noattackwhy[i]);
     if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではアタックができません");
-    if (ask::has(b, slot, ab::solitary) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
-    if (ask::has(b, slot, ab::packleader) && typedof(b, T, typedemon) <= 1)
+    if (ask::has(b, slot, families::alone) && unitsof(b, T) != 1)
+        refusal(b, "他のユニットがいるためアタックできません");
+    if (ask::has(b, slot, families::withdemons) && typedof(b, T, typedemon) <= 1)
         refusal(b, "悪魔属性ユニットがいないためアタックできません");
 
     if (b.ng == 0) {
         b.attacker(k) = b.attacker(k) == 1 ? 0 : 1;
         if (b.declared(k) > 0 || b.effect(slot, efrunaway) > 0 || b.effect(slot, efberserk) > 0 ||
-            ask::has(b, slot, ab::incompetent) || ask::has(b, slot, ab::heavyarmour))
+            ask::hasany(b, slot, families::mustattack))
             b.attacker(k) = 1;
     }
     drawfield(b);
@@ -275,13 +285,14 @@ void blockclick(Battle& b, int slot) {
     if (ready) b.ng = 0;
 
     if (b.ng == 0 && b.ailment(slot, alsleep) > 0) refusal(b, "睡眠状態ではブロックに参加できません");
-    if (b.ng == 0 && ask::has(b, slot, ab::coward)) refusal(b, "ブロックは封印されています！");
-    if (b.ng == 0 && ask::has(b, slot, ab::attackonly)) refusal(b, "このユニットはブロックが使えません！");
-    if (b.ng == 0 && ask::has(b, slot, ab::singlecharge)) refusal(b, "このユニットはブロックが使えません！");
-    if (ask::has(b, slot, ab::sloth)) refusal(b, "ものまね士はブロックができません");
+    for (std::size_t i = 0; i < families::noblockready.size(); ++i)
+        if (b.ng == 0 && ask::has(b, slot, families::noblockready[i])) refusal(b, noblockreadywhy[i]);
+    for (std::size_t i = 0; i < families::noblock.size(); ++i)
+        if (ask::has(b, slot, families::noblock[i])) refusal(b, noblockwhy[i]);
     if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではブロックができません");
-    if (ask::has(b, slot, ab::solitary) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
-    if (ask::has(b, slot, ab::packleader) && typedof(b, T, typedemon) <= 1)
+    if (ask::has(b, slot, families::alone) && unitsof(b, T) != 1)
+        refusal(b, "他のユニットがいるためブロックできません");
+    if (ask::has(b, slot, families::withdemons) && typedof(b, T, typedemon) <= 1)
         refusal(b, "悪魔属性ユニットがいないためブロックできません");
 
     if (b.blockstate > 0 && b.ng == 0) {

@@ -5,6 +5,7 @@
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/families.h"
 
 namespace battle {
 
@@ -158,7 +159,7 @@ void canuse(const Battle& b, int slot, int ability, IntRef result) {
     if (b.ailment(slot, aldonaku) > 0 && ability != ab::attack) r = 0;
     if (b.effect(slot, eflostability) > 0 && ability != ab::attack) r = 0;
     if (b.effect(slot, efrunaway) > 0 && timing == timingaction) r = 0;
-    if (b.effect(slot, efberserk) > 0 || ask::has(b, slot, ab::incompetent)) r = 0;
+    if (b.effect(slot, efberserk) > 0 || ask::hasany(b, slot, families::noability)) r = 0;
     if (b.ailment(slot, alsleep) > 0 || b.ailment(slot, alfrog) > 0 || b.ailment(slot, alpyramid) > 0 ||
         b.effect(slot, efinvisible) > 0)
         r = 0;

@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,7 +65,16 @@ public:
     bool click(Control& c);               // focus (if it takes focus), then Click
     bool click(Form& f);                  // the form's background: Form_Click
     bool clickat(Form& f, int x, int y);  // at a client pixel, hit-tested in z-order
-    bool dblclick(Control& c);            // Click, then DblClick (buttons: two Clicks)
+    // The mouse goes down on the control's centre and stays down (a button
+    // shows its pressed look) until release(), which lets it up where the
+    // pointer is: the click comes then, when that is still over the control.
+    // moveto moves the held pointer to a client pixel of the same window.
+    // press is false when the control takes nothing or another lies over its
+    // centre; moveto and release when no press is held.
+    bool press(Control& c);
+    bool moveto(int x, int y);
+    bool release();
+    bool dblclick(Control& c);  // Click, then DblClick (buttons: two Clicks)
     bool dblclick(Form& f);
     bool keydown(Control& c, int keycode, int shift = 0);  // focus, then KeyDown
     // A key on the window: to its focused control, or the form's KeyDown.
@@ -149,6 +159,11 @@ private:
     std::uint32_t defaultlength_ = 1000;
     std::string errortext_;
     std::vector<MediaEntry> medialog_;
+    struct Held {
+        std::uint64_t form = 0;  // serial of the window the mouse went down on
+        int x = 0, y = 0;
+    };
+    std::optional<Held> held_;
 };
 
 }  // namespace platform
