@@ -40,19 +40,19 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
     const int special = row[uspecial];
     if (special > 0) {
         const I16* sp = &b.carddata(special, 0);
-        switch (static_cast<int>(row[uspecial + 5])) {
-            case 1:
+        switch (static_cast<int>(row[umodeof(uspecial)])) {
+            case emstock:
                 if (sp[cspecial] == ability) r = true;
                 break;
-            case 2:
-            case 3:
-            case 4:
-            case 10:
+            case emlearning:
+            case emunitcopy:
+            case emlearnedunit:
+            case emmagicite:
                 if ((sp[cability1] == ability || sp[cability2] == ability) &&
                     b.abilitydata(ability, abtiming) == timingaction)
                     r = true;
                 break;
-            case 7:
+            case emmagicsword:
                 if (sp[cswordability] == ability) r = true;
                 break;
             default: break;

@@ -77,6 +77,11 @@ enum UnitColumn : int {
     uowner = 24,  // side that placed it; its pile code once it leaves the field
 };
 
+// The columns of held card column c (uweapon..uspecial): its equip mode
+// (EquipMode) and its pile code.
+constexpr int umodeof(int held) { return held + (umode - uweapon); }
+constexpr int upileof(int held) { return held + (upile - uweapon); }
+
 struct BattleState {
     // --- The board -----------------------------------------------------------
     Table<I16, 13, 25> unit;         // slot 0..13, columns above

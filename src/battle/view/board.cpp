@@ -36,12 +36,14 @@ void setframe(PictureBox& p, Color c) {
     p.Line(1, 1, 93, 44, c, platform::B);
 }
 
-// Text in black with its top left at (x, y).
-void label(PictureBox& p, int x, int y, const std::string& text) {
+// Text in black with its top left at (x, y), kept within the box drawn for
+// it, whose bottom right corner is (right, bottom): smaller when it would not
+// fit.
+void label(PictureBox& p, int x, int y, const std::string& text, int right, int bottom) {
     p.ForeColor(kBlack);
     p.CurrentX(x);
     p.CurrentY(y);
-    p.Print(text);
+    p.PrintIn(text, right, bottom);
 }
 
 // Loads the card's small slot picture as the box's picture.  A picture file
@@ -62,7 +64,8 @@ bool slotpictureof(Battle& b, PictureBox& p, int card) {
 void namebox(Battle& b, PictureBox& p, int card, int bottom) {
     filled(p, 0, 0, 94, bottom, kDarkGrey);
     filled(p, 2, 20, 92, 35, kWhite);
-    label(p, 1, 21, b.g->cardtext(card, 0));
+    // From the bar's first column: the frame drawn later covers column 1.
+    label(p, 2, 21, b.g->cardtext(card, 0), 92, 35);
 }
 
 // The kind tag before a hand card's name (the hand's own words for use cards
@@ -106,29 +109,29 @@ void markrefuse(Battle& b, int slot, IntRef code) {
     const char* word = nullptr;
     int right = 77;
     switch (static_cast<int>(code)) {
-        case 0: word = "×装備ＬＶ"; break;
-        case 2: word = "×装備重複"; break;
-        case 3:
+        case refuseequiplv: word = "×装備ＬＶ"; break;
+        case refuseequipheld: word = "×装備重複"; break;
+        case refusecrystalsfull:
             word = "×土地LVMAX";
             right = 90;
             break;
-        case 4: word = "×LVUP完了"; break;
-        case 5:
+        case refusecrystalgiven: word = "×LVUP完了"; break;
+        case refusewt:
             word = "×ＷＴ";
             right = 55;
             break;
-        case 6:
+        case refusejump:
             word = "×ジャンプ中";
             right = 90;
             break;
-        case 7: word = "×インビジ"; break;
-        case 8: word = "×装備制限"; break;
+        case refuseinvisible: word = "×インビジ"; break;
+        case refuserestricted: word = "×装備制限"; break;
         default: return;
     }
     PictureBox* p = box(ctl(b).card[slot]);
     if (!p) return;
     filled(*p, 2, 50, right, 62, kGreen);
-    label(*p, 2, 50, word);
+    label(*p, 2, 50, word, right, 62);
 }
 
 void drawplayerdata(Battle& b) {
@@ -169,7 +172,7 @@ void drawfield(Battle& b) {
             }
         } else if (p) {
             p->Enabled(true);
-            if (b.slotstate(s, 1) == 1) {
+            if (b.slotstate(s, ssaway) == 1) {
                 filled(*p, 2, 2, 92, 75, kOrange);
             } else if (b.g->config(cfgfieldnames) != 0 || !slotpictureof(b, *p, card)) {
                 namebox(b, *p, card, 77);
@@ -185,13 +188,13 @@ void drawfield(Battle& b) {
 
         if (card != 0) {
             if (p) frame(*p, framecolour);
-            if (b.slotstate(s, 1) == 0) {
+            if (b.slotstate(s, ssaway) == 0) {
                 // The AT is asked even without a box to draw on: it may draw a random number.
                 int at = 0;
                 getat(b, s, at);
                 if (p) {
                     filled(*p, 2, 63, 55, 75, kWhite);
-                    label(*p, 2, 63, rt::Str(at) + "/" + rt::Str(b.unit(s, uhp)));
+                    label(*p, 2, 63, rt::Str(at) + "/" + rt::Str(b.unit(s, uhp)), 55, 75);
                 }
             }
         }
@@ -199,12 +202,12 @@ void drawfield(Battle& b) {
         const int place = s - slotof(b.actplayer, 0);
         if (card != 0 && place >= 0 && place <= 5 && b.declared(place) > 0 && p) {
             filled(*p, 20, 2, 92, 15, kWhite);
-            label(*p, 20, 3, b.g->abilitytext(b.declared(place), 0));
+            label(*p, 20, 3, b.g->abilitytext(b.declared(place), 0), 92, 15);
         }
 
-        if (b.slotstate(s, 0) > 0 && p) {
+        if (b.slotstate(s, sscrystals) > 0 && p) {
             filled(*p, 2, 2, 15, 15, kWhite);
-            label(*p, 2, 3, rt::Str(b.slotstate(s, 0)));
+            label(*p, 2, 3, rt::Str(b.slotstate(s, sscrystals)), 15, 15);
         }
     }
 
@@ -212,8 +215,8 @@ void drawfield(Battle& b) {
         for (int i = 0; i <= 5; ++i) {
             const int s = slotof(b.turn, i);
             PictureBox* p = box(ctl(b).card[s]);
-            if (b.unit(s, ucard) != 0 && b.slotstate(s, 0) < 5 && b.slotstate(s, 2) == 0 && b.wt(b.turn) >= 10 &&
-                b.slotstate(s, 1) == 0) {
+            if (b.unit(s, ucard) != 0 && b.slotstate(s, sscrystals) < 5 && b.slotstate(s, sscrystalgiven) == 0 &&
+                b.wt(b.turn) >= 10 && b.slotstate(s, ssaway) == 0) {
                 if (p) {
                     p->Visible(true);
                     frame(*p, kYellow);
@@ -221,10 +224,10 @@ void drawfield(Battle& b) {
                 b.target(s) = 1;
             }
             int code = -1;
-            if (b.slotstate(s, 0) >= 5) code = 3;
-            else if (b.slotstate(s, 2) == 1) code = 4;
-            else if (b.wt(b.turn) < 10) code = 5;
-            else if (b.actstatus(s, asjump) > 0) code = 6;
+            if (b.slotstate(s, sscrystals) >= 5) code = refusecrystalsfull;
+            else if (b.slotstate(s, sscrystalgiven) == 1) code = refusecrystalgiven;
+            else if (b.wt(b.turn) < 10) code = refusewt;
+            else if (b.actstatus(s, asjump) > 0) code = refusejump;
             if (code >= 0) markrefuse(b, s, code);
         }
     } else if (b.mode == modeattack) {
@@ -260,7 +263,7 @@ void drawhand(Battle& b) {
         frame(*p, kWhite);
         p->Visible(true);
         filled(*p, 2, 2, 92, 15, kWhite);
-        label(*p, 2, 2, tag + b.g->cardtext(c, 0));
+        label(*p, 2, 2, tag + b.g->cardtext(c, 0), 92, 15);
     }
 
     int n = count([&](int c) { return b.hand(side, c); });
@@ -277,7 +280,7 @@ void drawhand(Battle& b) {
             frame(*p, kWhite);
             p->Visible(true);
             filled(*p, 2, 2, 92, 15, kWhite);
-            label(*p, 2, 2, "手札の数" + rt::Str(n));
+            label(*p, 2, 2, "手札の数" + rt::Str(n), 92, 15);
         }
     }
 
@@ -290,7 +293,7 @@ void drawsetcards(Battle& b) {
     if (b.nodraw == 1) return;
     for (int k = 0; k <= 6; ++k) {
         PictureBox* p = box(ctl(b).SetCard[k]);
-        const int c = b.setzone(k, 0);
+        const int c = b.setzone(k, szcard);
         if (!p) continue;
         if (c == 0) {
             p->Visible(false);
@@ -298,7 +301,7 @@ void drawsetcards(Battle& b) {
         }
         p->Enabled(true);
         p->Visible(true);
-        if (b.setzone(k, 1) == 0) {
+        if (b.setzone(k, szfacedown) == 0) {
             if (!slotpictureof(b, *p, c)) namebox(b, *p, c, 45);
         } else {
             filled(*p, 2, 2, 92, 43, kOrange);
