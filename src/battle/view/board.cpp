@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/rules/codes.h"
+#include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/controls.h"
 #include "battle/view/picnum.h"
@@ -134,6 +135,10 @@ void markrefuse(Battle& b, int slot, IntRef code) {
     label(*p, 2, 50, word, right, 62);
 }
 
+void clearslotpicture(Battle& b, int slot) {
+    if (PictureBox* p = box(ctl(b).card[static_cast<std::size_t>(slot)])) p->Picture(nullptr);
+}
+
 void drawplayerdata(Battle& b) {
     const char* const names[2] = {"プレイヤー", "コンピューター"};
     for (int p = 0; p <= 1; ++p) {
@@ -215,19 +220,13 @@ void drawfield(Battle& b) {
         for (int i = 0; i <= 5; ++i) {
             const int s = slotof(b.turn, i);
             PictureBox* p = box(ctl(b).card[s]);
-            if (b.unit(s, ucard) != 0 && b.slotstate(s, sscrystals) < 5 && b.slotstate(s, sscrystalgiven) == 0 &&
-                b.wt(b.turn) >= 10 && b.slotstate(s, ssaway) == 0) {
-                if (p) {
-                    p->Visible(true);
-                    frame(*p, kYellow);
-                }
-                b.target(s) = 1;
+            // The marks are the marking's (markcrystal); the board paints
+            // what the rule says of each place.
+            if (maytakecrystal(b, s) && p) {
+                p->Visible(true);
+                frame(*p, kYellow);
             }
-            int code = -1;
-            if (b.slotstate(s, sscrystals) >= 5) code = refusecrystalsfull;
-            else if (b.slotstate(s, sscrystalgiven) == 1) code = refusecrystalgiven;
-            else if (b.wt(b.turn) < 10) code = refusewt;
-            else if (b.actstatus(s, asjump) > 0) code = refusejump;
+            int code = crystalrefusal(b, s);
             if (code >= 0) markrefuse(b, s, code);
         }
     } else if (b.mode == modeattack) {
