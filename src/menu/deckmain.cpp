@@ -56,6 +56,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
         b.Alignment(platform::Center);
         setfont(b, 12);
         b.ForeColor(kBlack);
+        b.PressLook(true);
         b.Visible(false);
         b.Click = [this](int i) { command_Click(i); };
         command[k] = &b;
@@ -66,6 +67,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
         l.Caption(arrowtext[k]);
         l.Alignment(platform::Center);
         setfont(l, 18);
+        l.PressLook(true);
         l.Visible(false);
         l.Click = [this](int i) { Label1_Click(i); };
         Label1[k] = &l;
@@ -84,6 +86,7 @@ deckmain::deckmain(data::Module1& m, std::shared_ptr<Menu> state)
         setfont(l, 16);
         l.ForeColor(kWhite);
         l.BackColor(kNavy);
+        l.PressLook(true);
         l.Visible(false);
         l.Click = [this](int i) { maincard6_Click(i); };
         maincard6[k] = &l;
@@ -167,7 +170,8 @@ void deckmain::Form_Load() {
     for (int k = 0; k <= 1; ++k) {
         maincard6[k]->Move(530 + 220 * k, 345, 20, 22);
         maincard6[k]->ForeColor(kWhite);
-        maincard6[k]->FontSize(16);
+        // 14.25 points: at 16 the bold arrows are wider than their box.
+        maincard6[k]->FontSize(14.25);
     }
     message->Move(24, 408, 401, 72);
     message->Visible(true);

@@ -170,7 +170,7 @@ void Application::closeform(Form& f) {
         if (c->kind() == Kind::MediaControl) static_cast<MediaControl&>(*c).shutdown();
     backend_->closewindow(f);
     modal_.erase(std::remove(modal_.begin(), modal_.end(), &f), modal_.end());
-    if (pressedform_ == &f) pressedform_ = nullptr, pressed_ = nullptr;
+    if (pressedform_ == &f) pressedform_ = nullptr, pressed_ = nullptr, pressedover_ = false;
     auto it = std::find_if(forms_.begin(), forms_.end(), [&](const auto& p) { return p.get() == &f; });
     if (it != forms_.end()) {
         dying_.push_back(std::move(*it));
@@ -394,7 +394,9 @@ void Application::mousedown(Form& f, int x, int y, int clicks) {
     Control* c = f.hittest(x, y);
     pressed_ = c;
     pressedform_ = &f;
+    pressedover_ = true;
     presseddbl_ = clicks >= 2;
+    if (c) f.touch();  // its pressed look
     dispatch(&f, [&] {
         if (c && c->focusable()) f.focus(c);
         if (c) {
@@ -414,6 +416,8 @@ void Application::mouseup(Form& f, int x, int y) {
     bool dbl = presseddbl_;
     pressed_ = nullptr;
     pressedform_ = nullptr;
+    pressedover_ = false;
+    if (was) f.touch();  // it looks released again
     if (!acceptsinput(f) || dbl) return;
     Control* c = f.hittest(x, y);
     if (c != was) return;
@@ -421,6 +425,14 @@ void Application::mouseup(Form& f, int x, int y) {
         if (c) c->userclick();
         else f.Form_Click();
     });
+}
+
+void Application::mousemove(Form& f, int x, int y) {
+    if (pressedform_ != &f || !pressed_) return;
+    bool over = f.hittest(x, y) == pressed_;
+    if (over == pressedover_) return;
+    pressedover_ = over;
+    f.touch();
 }
 
 bool Application::clickon(Control& c) {

@@ -88,6 +88,12 @@ public:
     // Client pixel coordinates; clicks: 1 single, 2 the second of a double.
     void mousedown(Form& f, int x, int y, int clicks);
     void mouseup(Form& f, int x, int y);
+    // The pointer moves with the button held: a pressed control looks pressed
+    // only while the pointer is over it (its click comes only there too).
+    void mousemove(Form& f, int x, int y);
+    // Whether the mouse is held down on the control with the pointer over it
+    // (a button then shows its pressed look).
+    bool held(const Control& c) const { return pressed_ == &c && pressedover_; }
     void keydown(Form& f, int keycode, int shift);  // to the focused control or the form
     void keypress(Form& f, int keyascii);
     void textinput(Form& f, std::string_view utf8);  // one keypress per character
@@ -154,6 +160,7 @@ private:
     int depth_ = 0;
     Control* pressed_ = nullptr;
     Form* pressedform_ = nullptr;
+    bool pressedover_ = false;
     bool presseddbl_ = false;
     std::uint64_t lastpresent_ = 0;
 };

@@ -93,6 +93,8 @@ public:
         bool contains(int px, int py) const;
     };
     Rect pixelrect() const;
+    // "form.control" or "form.control(i)": where a check of the texts drawn says it is.
+    std::string place() const;
     // Draws the control into the form's canvas, clipped to (cx1..cx2, cy1..cy2).
     virtual void paint(Bitmap& dst, const Rect& at, const Rect& clip) const {}
     // Input delivered by the application (already checked for active()).
@@ -133,6 +135,11 @@ public:
     void Alignment(int a);  // LeftJustify, RightJustify, Center
     int BackStyle() const { return backstyle_; }
     void BackStyle(int s);  // Transparent, Opaque
+    // A label that serves as a button: while the mouse is held down on it, it
+    // looks pressed (sunken edges, the caption a pixel down and right), as a
+    // CommandButton does.  Off by default.
+    bool PressLook() const { return presslook_; }
+    void PressLook(bool on);
     void paint(Bitmap& dst, const Rect& at, const Rect& clip) const override;
 
     Label(Form& f, std::string name, int index, Frame* c);
@@ -141,6 +148,7 @@ private:
     std::string caption_;
     int align_ = LeftJustify;
     int backstyle_ = Opaque;
+    bool presslook_ = false;
     mutable Font wrapfont_;
     mutable int wrapwidth_ = -1;
     mutable std::string wrapcaption_;
@@ -179,6 +187,7 @@ public:
 protected:
     const Appearance& looks() const override { return *this; }
     void surfacechanged() override { touch(); }
+    std::string textplace() const override;
     void geometrychanged() override;
     void appearancechanged(bool back) override;
 
@@ -187,6 +196,9 @@ private:
     int border_ = 0;
 };
 
+// A push button: raised edges, the caption centred; while the mouse is held
+// down on it, it looks pressed (sunken edges, the caption a pixel down and
+// right).
 class CommandButton : public Control {
 public:
     const std::string& Caption() const { return caption_; }

@@ -2,6 +2,7 @@
 // of picture boxes and forms (Cls, Line, PSet, Print, Picture, BitBlt).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -81,6 +82,13 @@ public:
     // newline false it stays on the line, after the text (Print text;).
     // Line breaks inside the text start new lines at x 0.
     void Print(std::string_view text = {}, bool newline = true);
+    // Prints one line at (CurrentX, CurrentY) that must keep within the
+    // columns up to `right` and the rows up to `bottom` (a box drawn for it,
+    // the room before the next text, the canvas): in the font when it fits,
+    // else smaller, down to minpixels (then with narrower glyphs), the font
+    // itself left as it is.  Then the position moves to x 0, one line of the
+    // font lower, as after Print.
+    void PrintIn(std::string_view text, int right, int bottom, int minpixels = 9);
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text = "Ag") const;
     int CurrentX() const { return curx_; }
@@ -100,23 +108,31 @@ public:
     // change (changes()).
     const Bitmap& image() const { return canvas_; }
     Bitmap& image() {
-        ++changes_;
+        changes_ = nextchange();
         return canvas_;
     }
     // Marks the canvas as changed (after drawing into image() directly).
     void drawn() { changed(); }
-    // A count that moves whenever the canvas may have changed: drawing, a new
+    // A stamp that moves whenever the canvas may have changed: drawing, a new
     // picture or size, a repaint of the background, the canvas handed out to
-    // be changed.  While it stays, the canvas holds what it held.
+    // be changed.  While it stays, the canvas holds what it held.  Stamps are
+    // never given twice, to this surface or any other, so a surface made
+    // anew never shows one that another had.
     std::uint64_t changes() const { return changes_; }
 
 protected:
     virtual const Appearance& looks() const = 0;
     virtual void surfacechanged() = 0;
     void changed() {
-        ++changes_;
+        changes_ = nextchange();
         surfacechanged();
     }
+    static std::uint64_t nextchange() {
+        static std::atomic<std::uint64_t> stamps{0};
+        return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    // The name of the canvas for a check of the texts drawn ("form.control(i)").
+    virtual std::string textplace() const { return {}; }
     // Repaints the background (back colour + picture) without moving the text
     // position: what a BackColor change does to a canvas.
     void erase();
@@ -130,9 +146,15 @@ protected:
     StdPicture picture_;
     int curx_ = 0;
     int cury_ = 0;
-    std::uint64_t changes_ = 0;
+    std::uint64_t changes_ = nextchange();
     double scalex_ = 1;  // canvas pixels per unit
     double scaley_ = 1;
+
+private:
+    // Tells the watcher of drawn texts (font.h) of a print at (x, y) with the
+    // room left..right, top..bottom (pixels; the canvas at most).
+    void reportprint(std::string_view text, const Font& f, int x, int y, int left, int top, int right,
+                     int bottom) const;
 };
 
 // Copies a w x h block from src (sx, sy) to dst (x, y) combined by the raster

@@ -13,13 +13,10 @@ struct Name {
 };
 
 constexpr Name names[] = {
-    {"folder", Op::Folder},     {"seed", Op::Seed},
-    {"start", Op::Start},       {"show", Op::Show},
-    {"set", Op::Set},           {"click", Op::Click},
-    {"dblclick", Op::DblClick}, {"key", Op::Key},
-    {"type", Op::Type},         {"closebox", Op::CloseBox},
-    {"wait", Op::Wait},         {"shot", Op::Shot},
-    {"dump", Op::Dump},         {"randomclicks", Op::RandomClicks},
+    {"folder", Op::Folder},   {"seed", Op::Seed},   {"start", Op::Start},       {"show", Op::Show},
+    {"set", Op::Set},         {"click", Op::Click}, {"dblclick", Op::DblClick}, {"press", Op::Press},
+    {"release", Op::Release}, {"key", Op::Key},     {"type", Op::Type},         {"closebox", Op::CloseBox},
+    {"wait", Op::Wait},       {"shot", Op::Shot},   {"dump", Op::Dump},         {"randomclicks", Op::RandomClicks},
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -225,10 +222,12 @@ std::optional<Command> parseline(std::string_view line, int lineno) {
             r.end();
             break;
         case Op::DblClick:
+        case Op::Press:
             r.separator("the target");
             c.target = r.target(true);
             r.end();
             break;
+        case Op::Release: r.end(); break;
         case Op::Key:
             r.separator("the target");
             c.target = r.target(false);

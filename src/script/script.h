@@ -11,6 +11,10 @@
 //                                   open; the screen shows it at its next redraw)
 //   click FORM[.CONTROL[(I)]]       a click on a control, or on the window
 //   dblclick FORM.CONTROL[(I)]      a double-click (after its click)
+//   press FORM.CONTROL[(I)]         the mouse goes down on the control's centre
+//                                   and stays down (a button looks pressed)
+//   release                         the held mouse comes up where it went down:
+//                                   the click of the pressed control
 //   key FORM.CONTROL[(I)] CODE [SHIFT]   KeyDown to that control
 //   key FORM CODE [SHIFT]           a key on the window, as the keyboard gives
 //                                   it: to the control that has the focus, or
@@ -38,7 +42,24 @@
 
 namespace script {
 
-enum class Op { Folder, Seed, Start, Show, Set, Click, DblClick, Key, Type, CloseBox, Wait, Shot, Dump, RandomClicks };
+enum class Op {
+    Folder,
+    Seed,
+    Start,
+    Show,
+    Set,
+    Click,
+    DblClick,
+    Press,
+    Release,
+    Key,
+    Type,
+    CloseBox,
+    Wait,
+    Shot,
+    Dump,
+    RandomClicks
+};
 
 // FORM, FORM.CONTROL or FORM.CONTROL(I).
 struct Target {
@@ -53,7 +74,7 @@ struct Command {
     Op op = Op::Start;
     int line = 0;
     std::string source;              // the line as written, without surrounding blanks
-    Target target;                   // show, click, dblclick, key, type, closebox, shot
+    Target target;                   // show, click, dblclick, press, key, type, closebox, shot
     std::string text;                // folder: DIR; type: the characters; shot, dump, randomclicks: FILE;
                                      // set: VALUE
     std::string name;                // set: NAME or PART.NAME

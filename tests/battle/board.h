@@ -13,6 +13,7 @@
 #include "battle/rules/battle.h"
 #include "battle/rules/stats.h"
 #include "battle/view/controls.h"
+#include "data/codes.h"
 #include "runtime/random.h"
 
 namespace battle::test {
@@ -29,21 +30,64 @@ struct BattleBoard {
     I16& cd(int card, int col) { return tables->carddata(card, col); }
     I16& ad(int ability, int col) { return tables->abilitydata(ability, col); }
 
-    // A card of a kind with LV, HP and AT (columns 1, 2 and 4).
+    // A unit card made up by a test, cell by named cell, the one way every
+    // battle test makes one:
+    //   unitcard(201).lv(3).hp(30).at(10).abilities(60, 61).types({8}).name("剣士")
+    // It starts as a monster of LV, HP and AT 0 with no ability; a card with
+    // no name yet is named "カード" and its number; the types are those it
+    // had.  It stands for the card number wherever one is wanted.
+    class Card {
+    public:
+        Card(BattleBoard& board, int card) : board_(board), card_(card) {}
+        Card& kind(int v) { return set(data::ckind, v); }
+        Card& lv(int v) { return set(data::clv, v); }
+        Card& hp(int v) { return set(data::chp, v); }
+        Card& at(int v) { return set(data::cat, v); }
+        Card& equiplv(int v) { return set(data::cequiplv, v); }
+        Card& abilities(int ab1, int ab2 = 0) {
+            set(data::cability1, ab1);
+            return set(data::cability2, ab2);
+        }
+        Card& types(const std::vector<int>& t) {
+            board_.settypes(card_, t);
+            return *this;
+        }
+        Card& name(std::string n) {
+            board_.setname(card_, std::move(n));
+            return *this;
+        }
+        operator int() const { return card_; }
+
+    private:
+        Card& set(int col, int v) {
+            board_.cd(card_, col) = v;
+            return *this;
+        }
+        BattleBoard& board_;
+        int card_;
+    };
+    Card unitcard(int card) {
+        makecard(card, data::KindMonster, 0, 0, 0);
+        abilities(card, 0, 0);
+        if (tables->cardtext(card, 0).empty()) setname(card, {});
+        return Card(*this, card);
+    }
+
+    // A card of a kind with LV, HP and AT.
     int makecard(int card, int kind, int lv, int hp, int at) {
-        cd(card, 0) = kind;
-        cd(card, 1) = lv;
-        cd(card, 2) = hp;
-        cd(card, 4) = at;
+        cd(card, data::ckind) = kind;
+        cd(card, data::clv) = lv;
+        cd(card, data::chp) = hp;
+        cd(card, data::cat) = at;
         return card;
     }
-    // The card's two abilities (columns 6 and 7) and up to four types (8..11).
+    // The card's two abilities and up to four types.
     void abilities(int card, int ab1, int ab2 = 0) {
-        cd(card, 6) = ab1;
-        cd(card, 7) = ab2;
+        cd(card, data::cability1) = ab1;
+        cd(card, data::cability2) = ab2;
     }
     void settypes(int card, const std::vector<int>& types) {
-        for (std::size_t t = 0; t < types.size(); ++t) cd(card, 8 + static_cast<int>(t)) = types[t];
+        for (std::size_t t = 0; t < types.size(); ++t) cd(card, data::ctype1 + static_cast<int>(t)) = types[t];
     }
     // The card's name; "" gives prefix and the card number.
     void setname(int card, std::string name, const std::string& prefix = "カード") {
@@ -51,8 +95,8 @@ struct BattleBoard {
     }
     // A player card of the given HP.
     int playercard(int card, int hp, std::string name) {
-        cd(card, 0) = data::KindPlayer;
-        cd(card, 2) = hp;
+        cd(card, data::ckind) = data::KindPlayer;
+        cd(card, data::chp) = hp;
         tables->cardtext(card, 0) = std::move(name);
         return card;
     }

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/commands/commandbar.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/state.h"
@@ -242,3 +246,56 @@ TEST(Palette, NamesTheColoursThePlayerSees) {
 
 }  // namespace
 }  // namespace palettetest
+
+namespace abilitynamestest {
+namespace {
+
+// The lines "name = number;  // 名前" of rules/abilities.h.
+std::map<int, std::pair<std::string, std::string>> namedabilities() {
+    std::ifstream header(BRIMLOCK_SOURCE_DIR "/src/battle/rules/abilities.h");
+    EXPECT_TRUE(header.good());
+    const std::regex line(R"(^inline constexpr int (\w+) = (\d+);\s*// (.*)$)");
+    std::map<int, std::pair<std::string, std::string>> named;
+    std::string text;
+    while (std::getline(header, text)) {
+        std::smatch m;
+        if (!std::regex_match(text, m, line)) continue;
+        const int n = std::stoi(m[2]);
+        EXPECT_EQ(named.count(n), 0u) << "two names for ability " << n;
+        named[n] = {m[1], m[3]};
+    }
+    return named;
+}
+
+// Every row of the ability table has one name, and the name stands beside the
+// row's own name; ab::all lists them all in order.
+TEST(AbilityNames, OneNameForEveryRowOfTheAbilityTable) {
+    std::ifstream tsv(BRIMLOCK_SOURCE_DIR "/content/abilities.tsv");
+    ASSERT_TRUE(tsv.good());
+    std::map<int, std::string> rows;
+    std::string text;
+    std::getline(tsv, text);  // the header row
+    while (std::getline(tsv, text)) {
+        const auto tab1 = text.find('\t');
+        const auto tab2 = text.find('\t', tab1 + 1);
+        rows[std::stoi(text.substr(0, tab1))] = text.substr(tab1 + 1, tab2 - tab1 - 1);
+    }
+    const auto named = namedabilities();
+    EXPECT_EQ(named.size(), rows.size());
+    for (const auto& [n, name] : rows) {
+        auto it = named.find(n);
+        if (it == named.end()) {
+            ADD_FAILURE() << "ability " << n << " (" << name << ") has no name";
+            continue;
+        }
+        EXPECT_EQ(it->second.second, name) << it->second.first << " = " << n;
+    }
+    std::vector<int> all(std::begin(battle::ab::all), std::end(battle::ab::all));
+    std::vector<int> numbers;
+    for (const auto& [n, name] : rows) numbers.push_back(n);
+    EXPECT_EQ(all, numbers);
+    EXPECT_EQ(battle::ab::critical, 294);
+}
+
+}  // namespace
+}  // namespace abilitynamestest

@@ -393,4 +393,62 @@ TEST_F(Content, SpecialCardsCanBeEarned) {
     EXPECT_NONE(bad, "special cards and lottery");
 }
 
+// A card whose abilities decide whether it attacks, blocks or uses abilities,
+// let it fall by itself or cost its player when it falls, says in its text
+// what the game then makes it do, and never the opposite: a player learns
+// the unit from its card.  A unit that is made to wait at the start of its
+// attack phase (328) does not attack, whatever forces it to.
+TEST_F(Content, CardTextsTellTheRulesOfTheirAbilities) {
+    struct Family {
+        const char* rule;
+        std::set<int> abilities;         // the card carries one of these
+        std::set<int> unless;            // and none of these
+        std::vector<std::string> says;   // its text holds one of these
+        std::vector<std::string> never;  // and none of these
+    };
+    const Family families[] = {
+        {"attacks whenever it can, cannot be withdrawn",
+         {263, 334},
+         {328},
+         {"必ずアタック"},
+         {"アタックできない", "アタックもブロックもできない", "参加できない", "前に出られない"}},
+        {"never attacks",
+         {269, 610, 693, 328},
+         {},
+         {"アタックできない", "アタックもブロックもできない"},
+         {"必ずアタック", "最前線で戦う", "襲いかかる"}},
+        {"never blocks",
+         {269, 610, 345, 684, 328},
+         {},
+         {"ブロックできない", "アタックもブロックもできない"},
+         {"盾となって", "受け止める"}},
+        {"attacks and blocks only alone or beside demons", {374, 380}, {}, {"アタックもブロックもできない"}, {}},
+        {"uses no ability", {263}, {}, {"アビリティを使えない"}, {}},
+        {"falls or vanishes by itself at a turn start",
+         {180, 317, 318, 319, 320, 330, 346, 610},
+         {},
+         {"倒れる", "生きられない", "消える"},
+         {}},
+        {"costs its own player when it falls", {622, 719}, {}, {"倒れると自分のプレイヤーに"}, {}},
+    };
+    auto holds = [](const std::string& text, const std::vector<std::string>& words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const std::string& w) { return text.find(w) != std::string::npos; });
+    };
+    std::vector<std::string> bad;
+    for (int c = 1; c <= kCards; ++c) {
+        const auto abilities = carried(c);
+        auto carries = [&](const std::set<int>& set) {
+            return std::any_of(abilities.begin(), abilities.end(), [&](int a) { return set.count(a) > 0; });
+        };
+        const std::string& text = m_->cardtext(c, 1);
+        for (const auto& f : families) {
+            if (!carries(f.abilities) || carries(f.unless)) continue;
+            if (!holds(text, f.says) || holds(text, f.never))
+                bad.push_back("card " + std::to_string(c) + " " + cardname(c) + " (" + f.rule + "): " + text);
+        }
+    }
+    EXPECT_NONE(bad, "card texts");
+}
+
 }  // namespace

@@ -279,6 +279,79 @@ TEST(Mkdata, RefusesABadTableNamingWhere) {
     }
 }
 
+// The opponents' table with one cell changed: `column` of the row of
+// opponent `row` (0..8) set to `value`; "" as column drops that row's line.
+std::string opponents(int row, const std::string& column, const std::string& value) {
+    std::ifstream in(OPPONENTS_TSV, std::ios::binary);
+    std::vector<std::vector<std::string>> lines;
+    for (std::string l; std::getline(in, l);) {
+        std::vector<std::string> cells;
+        std::stringstream ls(l);
+        for (std::string c; std::getline(ls, c, '\t');) cells.push_back(c);
+        if (!l.empty() && l.back() == '\t') cells.push_back("");
+        lines.push_back(cells);
+    }
+    std::string out;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (column.empty() && n == static_cast<std::size_t>(row) + 1) continue;
+        for (std::size_t c = 0; c < lines[n].size(); ++c) {
+            bool hit = n == static_cast<std::size_t>(row) + 1 && lines[0][c] == column;
+            out += (c ? "\t" : "") + (hit ? value : lines[n][c]);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+TEST(Mkdata, RefusesABadOpponentTableNamingWhere) {
+    struct Case {
+        const char* what;
+        std::string table;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"the table as it is", opponents(0, "name", "風の旅人"), nullptr},
+        {"row twice", opponents(1, "row", "0"), "opponents.tsv:3: column 'row' (1): row 0 given twice"},
+        {"row missing", opponents(8, "", ""), "column 'row' (1): row 8 is missing"},
+        {"row out of range", opponents(2, "row", "9"),
+         "opponents.tsv:4: column 'row' (1): must be a whole number 0..8"},
+        {"class not a number", opponents(0, "class", "x"), "opponents.tsv:2: column 'class' (2): not a whole number"},
+        {"empty line", opponents(3, "greeting", ""),
+         "opponents.tsv:5: column 'greeting' (6): the text must not be empty"},
+        {"quote in a name", opponents(4, "name", "a\"b"), "opponents.tsv:6: column 'name' (3): a text may not hold"},
+        {"player card 0", opponents(5, "player_card", "0"), "opponents.tsv:7: column 'player_card' (24)"},
+        {"deck of 49",
+         opponents(6, "deck",
+                   "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 "
+                   "29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49"),
+         "opponents.tsv:8: column 'deck' (25): the deck must hold 50 card numbers separated by blanks, not 49"},
+        {"card outside the cards", opponents(7, "deck", "1 2 3 4 5 6 585"),
+         "opponents.tsv:9: column 'deck' (25): card 7 of the deck must be a card number 1..584: '585'"},
+        {"negative reward", opponents(8, "win_reward", "-1"), "opponents.tsv:10: column 'win_reward' (13)"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writefile(dir.path() / "opponents.tsv", c.table);
+        fs::path out = dir.path() / "roster.cpp";
+        std::string cmd = std::string("'") + MKDATA + "' roster '" + (dir.path() / "opponents.tsv").string() + "' '" +
+                          out.string() + "' 2>&1";
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+        std::string output;
+        std::array<char, 512> buf;
+        while (fgets(buf.data(), buf.size(), p.get())) output += buf.data();
+        int st = pclose(p.release());
+        int status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        if (!c.expect) {
+            EXPECT_EQ(status, 0) << c.what << ": " << output;
+            EXPECT_TRUE(fs::exists(out)) << c.what;
+            continue;
+        }
+        EXPECT_EQ(status, 1) << c.what << ": " << output;
+        EXPECT_NE(output.find(c.expect), std::string::npos) << c.what << ": " << output;
+        EXPECT_FALSE(fs::exists(out)) << c.what;
+    }
+}
+
 #endif  // MKDATA
 
 }  // namespace

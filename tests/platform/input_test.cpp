@@ -131,5 +131,59 @@ TEST_F(Input, KeysGoToTheFocusedControl) {
                                                 "card(0).KeyDown 40 0"}));
 }
 
+// A button shows its pressed look while the mouse is held on it with the
+// pointer over it, and only then: moving off raises it again (and a release
+// there clicks nothing), moving back presses it again.  A command button and a
+// label that serves as a button do; a plain label never changes.
+TEST_F(Input, ButtonsLookPressedWhileTheMouseIsHeldOnThem) {
+    CommandButton& button = form->addbutton("Command1");
+    button.Caption("ＯＫ");
+    Label& bar = form->addlabel("command", 0);
+    bar.Caption("デッキ複製");
+    bar.BackColor(0xC0C0C0);
+    bar.PressLook(true);
+    Label& plain = form->addlabel("Label1");
+    plain.Caption("ターン 1");
+    plain.BackColor(0xC0C0C0);
+    struct Case {
+        Control& c;
+        bool looks;  // has a pressed look
+    };
+    const Case cases[] = {{button, true}, {bar, true}, {plain, false}};
+    int y = 10;
+    for (const Case& k : cases) {
+        k.c.Move(10, y, 120, 24);
+        y += 40;
+        log(k.c);
+    }
+    auto move = [&](int x, int py) { EXPECT_TRUE(h->moveto(x, py)); };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.c.Name());
+        events.clear();
+        k.c.SetFocus();  // a press gives the focus: its mark is in both looks
+        const Bitmap up = form->snapshot();
+        const Control::Rect r = k.c.pixelrect();
+        ASSERT_TRUE(h->press(k.c));
+        const Bitmap down = form->snapshot();
+        EXPECT_EQ(down != up, k.looks);
+        EXPECT_TRUE(events.empty());  // the click comes with the release
+        move(r.x + r.w + 30, r.y);    // off the button
+        EXPECT_TRUE(form->snapshot() == up);
+        move(r.x + 2, r.y + 2);  // back on it
+        EXPECT_TRUE(form->snapshot() == down);
+        ASSERT_TRUE(h->release());
+        EXPECT_TRUE(form->snapshot() == up);
+        EXPECT_EQ(events, std::vector<std::string>{k.c.Name() + (k.c.Index() >= 0 ? "(0)" : "") + ".Click"});
+        // Released off the button: no click, and it looks raised again.
+        events.clear();
+        ASSERT_TRUE(h->press(k.c));
+        move(r.x + r.w + 30, r.y);
+        ASSERT_TRUE(h->release());
+        EXPECT_TRUE(form->snapshot() == up);
+        EXPECT_TRUE(events.empty());
+    }
+    EXPECT_FALSE(h->release());  // nothing held
+}
+
 }  // namespace
 }  // namespace testing_platform

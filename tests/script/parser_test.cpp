@@ -27,6 +27,8 @@ TEST(ScriptParser, GoodLines) {
         {"click titlemain.titlepic", Op::Click, "titlemain.titlepic", "", 0, 0},
         {"click\tvexmain.card(11)\r", Op::Click, "vexmain.card(11)", "", 0, 0},
         {"dblclick vexmain.mycard(0)", Op::DblClick, "vexmain.mycard(0)", "", 0, 0},
+        {"press deckmain.command(1)", Op::Press, "deckmain.command(1)", "", 0, 0},
+        {"release ", Op::Release, "", "", 0, 0},
         {"key deckmain.card(3) 40", Op::Key, "deckmain.card(3)", "", 40, 0},
         {"key deckmain.card(3) 33 1", Op::Key, "deckmain.card(3)", "", 33, 1},
         {"key deckmain 38", Op::Key, "deckmain", "", 38, 0},
@@ -98,6 +100,8 @@ TEST(ScriptParser, BadLinesAreSyntaxErrors) {
         "click vexmain.card(5) extra",   // trailing text
         "click vex-main",                // bad name
         "dblclick vexmain",              // needs a control
+        "press deckmain",                // needs a control
+        "release deckmain",              // takes nothing
         "key deckmain.card(3)",          // no key code
         "key deckmain.card(3) 65536",    // key code out of range
         "key deckmain.card(3) 40 8",     // shift out of range

@@ -1,6 +1,7 @@
 #include "battle/combat/action.h"
 
 #include "battle/combat/power.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/summon.h"
@@ -58,10 +59,10 @@ void beginaction(Battle& b) {
     }
     {
         const int action = b.actability(b.turn);
-        if (action == 530 || action == 531) {
-            const int drawn = rt::RndInt(2) + 555;
+        if (action == ab::roulette || action == ab::fatedice) {
+            const int drawn = rt::RndInt(2) + ab::starrain;  // ab::starrain or ab::starlance
             b.actability(b.turn) = drawn;
-            if (drawn == 555) {
+            if (drawn == ab::starrain) {
                 // Both hits aim at the target chosen with the action, or at
                 // the other side's player card; the strike draws the real
                 // target of each.
@@ -69,19 +70,20 @@ void beginaction(Battle& b) {
                     b.pendingslot(0) > 0 ? static_cast<int>(b.pendingslot(0)) : playerslot(1 - b.actplayer) + 1;
                 for (int e = 0; e <= 1; ++e) {
                     b.pendingslot(e) = aim;
-                    b.pendingability(e) = 555;
+                    b.pendingability(e) = ab::starrain;
                 }
             } else {
                 // The queued target still carries 530 / 531, which would come
                 // back as the action when the first target is taken below and
                 // strike with no power: it carries the drawn 556 instead.
                 for (int e = 0; e <= 11; ++e)
-                    if (b.pendingability(e) == 530 || b.pendingability(e) == 531) b.pendingability(e) = 556;
+                    if (b.pendingability(e) == ab::roulette || b.pendingability(e) == ab::fatedice)
+                        b.pendingability(e) = ab::starlance;
             }
         }
     }
-    if (b.actability(b.turn) == 443) pay443(b, b.turn);
-    if (b.actability(b.turn) == 464) b.wt(b.turn) -= b.unit(b.actslot(b.turn), uhp);
+    if (b.actability(b.turn) == ab::triplemagic) pay443(b, b.turn);
+    if (b.actability(b.turn) == ab::lifeflame) b.wt(b.turn) -= b.unit(b.actslot(b.turn), uhp);
 
     for (int s = 0; s <= 11; ++s) b.cutincard(s) = b.unit(s, ucard);
 
@@ -112,11 +114,11 @@ void beginaction(Battle& b) {
             responded = b.ng == 1;
         };
         const int action = b.actability(b.actplayer);
-        tryresponse(action == 1 && (b.mode == modefight || b.mode == modedirect), 66);
-        tryresponse(ask::magic(b, b.actability(b.actplayer)), 64);
-        tryresponse(b.element == elfire, 74);
-        tryresponse(b.element == elice, 73);
-        tryresponse(b.element == elthunder, 75);
+        tryresponse(action == ab::attack && (b.mode == modefight || b.mode == modedirect), ab::desperateintercept);
+        tryresponse(ask::magic(b, b.actability(b.actplayer)), ab::spellsealsword);
+        tryresponse(b.element == elfire, ab::fireguard);
+        tryresponse(b.element == elice, ab::iceguard);
+        tryresponse(b.element == elthunder, ab::thunderguard);
     }
 
     b.savedmode = b.mode;
@@ -155,11 +157,11 @@ void respond(Battle& b, int slot, int ability) {
     b.sacrificed(r) = 0;
     b.unit(slot, uwait) = 1;
 
-    if (ability == 64) b.actability(ap) = 0;
-    if (ability == 66) {
+    if (ability == ab::spellsealsword) b.actability(ap) = 0;
+    if (ability == ab::desperateintercept) {
         b.actability(ap) = 0;
         for (b.k = 0; b.k <= 5; b.k += 1)
-            if (b.declared(b.k) == 1 && b.attacker(b.k) == 1) b.attacker(b.k) = 0;
+            if (b.declared(b.k) == ab::attack && b.attacker(b.k) == 1) b.attacker(b.k) = 0;
         b.unit(slot, uhp) = 0;
         b.unit(slot, uowner) = pileremoved;
     }

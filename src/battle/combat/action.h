@@ -19,10 +19,9 @@ namespace battle {
 void beginaction(Battle& b);
 
 // The response of the face-down unit in slot (of the side opposite actplayer)
-// with response ability 64, 66, 73, 74 or 75.  A unit whose summon cost is
-// unpaid answers only when its card could be summoned by its side now
-// (summoncheck); without that cost, only when the caller's ng is 1.  The
-// response is refused when the side lacks the WT or sacrifice points for it.
+// with response ab::spellsealsword, ab::desperateintercept, ab::iceguard, ab::fireguard or ab::thunderguard.  A unit
+// whose summon cost is unpaid answers only when its card could be summoned by its side now (summoncheck); without that
+// cost, only when the caller's ng is 1.  The response is refused when the side lacks the WT or sacrifice points for it.
 // ng := 1 when the unit responded: it is revealed and waits, pays, saves the
 // interrupted pair in respslot / respability 1 and 2, becomes the actor with
 // the response ability and takes the former actor as its target; i := 5.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/combat/placeunit.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -10,9 +11,7 @@
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
-#include "battle/view/controls.h"
 #include "battle/view/message.h"
-#include "platform/controls.h"
 #include "runtime/errors.h"
 
 namespace battle {
@@ -38,23 +37,23 @@ void putcard(Battle& b, int card, int code) {
     // An empty card leaves every pile as it is (a hand is not turned over).
     if (card == 0) return;
     switch (code) {
-        case 0:
-        case 1:
-        case 7:
-        case 8: {
-            const int row = code <= 1 ? code : code - 7;
+        case pilegrave:
+        case pilegrave + 1:
+        case pilegravequiet:
+        case pilegravequiet + 1: {
+            const int row = code <= pilegrave + 1 ? code - pilegrave : code - pilegravequiet;
             if (intofirstempty(b.grave, row, card)) packgrave(b, row);
             break;
         }
-        case 2:
-        case 3:
-        case 4:
-        case 5: {
-            const int row = code <= 3 ? code - 2 : code - 4;
+        case pilehand:
+        case pilehand + 1:
+        case pilehandheld:
+        case pilehandheld + 1: {
+            const int row = code <= pilehand + 1 ? code - pilehand : code - pilehandheld;
             if (intofirstempty(b.hand, row, card)) rotatehand(b, row);
             break;
         }
-        default:  // 6 removed from the game, 9 and others: nowhere
+        default:  // pileremoved, pilenowhere and others: nowhere
             break;
     }
 }
@@ -65,67 +64,66 @@ void unitdeath(Battle& b, int slot) {
 
     b.msgpos = 0;
     for (int n = 0; n <= 3; ++n) b.msglines(n).clear();
-    if (auto* pic = dynamic_cast<platform::PictureBox*>(ctl(b).card[static_cast<std::size_t>(slot)]))
-        pic->Picture(nullptr);
+    clearslotpicture(b, slot);
 
     // リレイズ: the card is set aside to come back into this slot.  It keeps
     // the owner code it had, whoever's turn it is when it comes back.
     int revivedowner = -1;
-    if (b.effect(slot, efreraise) > 0 && (code() == 0 || code() == 1)) {
+    if (b.effect(slot, efreraise) > 0 && ispile(code(), pilegrave)) {
         b.gameflag(gfrevive) = b.unit(slot, ucard);
         b.unit(slot, ucard) = 0;
         revivedowner = code();
     }
     // Equipment back to the hand.
-    if (has(b, slot, 387) || code() == 4 || code() == 5) {
+    if (has(b, slot, ab::fealty) || ispile(code(), pilehandheld)) {
         for (int c = uweapon; c <= uspecial; ++c)
-            if (b.unit(slot, c + 10) == 0 || b.unit(slot, c + 10) == 1) b.unit(slot, c + 10) += 2;
+            if (ispile(b.unit(slot, upileof(c)), pilegrave)) b.unit(slot, upileof(c)) += pilehand - pilegrave;
     }
     // 飛竜草 in play sends the unit back to the hand.
-    if ((code() == 0 || code() == 1) && b.aura(sideof(slot), auwyvernwort) == 1 && has(b, slot, 690)) {
-        b.unit(slot, uowner) += 2;
+    if (ispile(code(), pilegrave) && b.aura(sideof(slot), auwyvernwort) == 1 && has(b, slot, ab::dragonweedbond)) {
+        b.unit(slot, uowner) += pilehand - pilegrave;
         queueline(b, "飛竜草の力で再び手札に戻ってくる！！");
     }
     // Crystals stay with the place for the next unit, unless this unit takes them.
     switch (code()) {
-        case 0:
-        case 1:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-            if (has(b, slot, 395)) b.slotstate(slot, sscrystals) = 0;
+        case pilegrave:
+        case pilegrave + 1:
+        case pileremoved:
+        case pilegravequiet:
+        case pilegravequiet + 1:
+        case pilenowhere:
+            if (has(b, slot, ab::crystalblessing)) b.slotstate(slot, sscrystals) = 0;
             break;
         default: break;
     }
     // On-death abilities.
-    if (code() == 0 || code() == 1) {
+    if (ispile(code(), pilegrave)) {
         const int c = code();
         const int leader = playerslot(c);
         auto leadername = [&]() -> std::string { return b.g->cardtext(b.unit(leader, ucard), 0); };
-        if (has(b, slot, 233)) {
+        if (has(b, slot, ab::keepsake)) {
             drawcard(b, c);
             drawhand(b);
             queueline(b, leadername() + "はカードを１枚引いた！");
         }
-        if (has(b, slot, 622)) {
+        if (has(b, slot, ab::cursedwill)) {
             damageunit(b, leader, 30);
             drawhand(b);
             queueline(b, leadername() + "にダメージ３０！");
         }
-        if (has(b, slot, 670)) {
+        if (has(b, slot, ab::partingmill)) {
             const int other = 1 - c;
             putcard(b, b.battledeck(other, 0), other);
             b.battledeck(other, 0) = 0;
             packdeck(b, other);
             queueline(b, "相手のデッキからカードを１枚墓地へ！");
         }
-        if (has(b, slot, 679)) {
+        if (has(b, slot, ab::healingwill)) {
             damageunit(b, leader, -20);
             drawhand(b);
             queueline(b, leadername() + "のＨＰ２０回復！");
         }
-        if (has(b, slot, 719)) {
+        if (has(b, slot, ab::deathpromise)) {
             b.actstatus(leader, asautodeath) = 6;
             drawhand(b);
             queueline(b, leadername() + "の５ターン後の死が約束された！");
@@ -134,7 +132,7 @@ void unitdeath(Battle& b, int slot) {
     // The card and its equipment to their piles.
     if (code() != pilenowhere) putcard(b, b.unit(slot, ucard), code());
     for (int c = uweapon; c <= uspecial; ++c)
-        if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, c + 10));
+        if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, upileof(c)));
 
     for (int c = 0; c <= 25; ++c) b.unit(slot, c) = 0;
     clearstatuses(b, slot);
@@ -147,7 +145,7 @@ void unitdeath(Battle& b, int slot) {
         b.gameflag(gfrevive) = 0;
         if (revivedowner >= 0) b.unit(slot, uowner) = revivedowner;
         const int m = ask::maxhp(b, slot);
-        b.hpplus(slot, 2) = 10 - m;
+        b.hpplus(slot, pluslasting) = 10 - m;
         damageunit(b, slot, m - 10);
     }
     updateaura(b);

@@ -46,10 +46,10 @@ void knockout(Battle& b, int slot) { b.unit(slot, uhp) = 0; }
 
 void tohand(Battle& b, int slot) {
     I16& code = b.unit(slot, uowner);
-    if (code == 0 || code == 2 || code == 4) {
-        code = 4;
-    } else if (code == 1 || code == 3 || code == 5) {
-        code = 5;
+    if (code == pilegrave || code == pilehand || code == pilehandheld) {
+        code = pilehandheld;
+    } else if (code == pilegrave + 1 || code == pilehand + 1 || code == pilehandheld + 1) {
+        code = pilehandheld + 1;
     }
 }
 
@@ -77,9 +77,9 @@ void effects(Battle& b, int side, std::initializer_list<Count> set, const char* 
 }
 
 void resetlv(Battle& b, int slot) {
-    b.lvplus(slot, 0) = 0;
-    b.lvplus(slot, 1) = 0;
-    b.lvplus(slot, 2) = -ask::lv(b, slot);
+    b.lvplus(slot, plusturn) = 0;
+    b.lvplus(slot, plusnext) = 0;
+    b.lvplus(slot, pluslasting) = -ask::lv(b, slot);
 }
 
 void clearailments(Battle& b, int slot) {

@@ -2,17 +2,16 @@
 
 #include <optional>
 
-#include "battle/combat/cutin.h"
 #include "battle/combat/strike.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
-#include "battle/view/controls.h"
+#include "battle/view/cutin.h"
 #include "battle/view/inputlock.h"
 #include "battle/view/message.h"
-#include "platform/controls.h"
 
 namespace battle {
 
@@ -20,15 +19,15 @@ namespace {
 
 using ask::has;
 
-bool ranged(const Battle& b, int slot) { return has(b, slot, 274) || b.effect(slot, eflongrange) > 0; }
+bool ranged(const Battle& b, int slot) { return has(b, slot, ab::ranged) || b.effect(slot, eflongrange) > 0; }
 
 // The initiative of side s: 1, 2 for the quick, lower for the slow.
 int initiative(Battle& b, int s) {
     const int slot = b.actslot(s);
     int v = 1;
-    if (b.actability(s) == 479 || has(b, slot, 238)) v = 2;
-    if (has(b, slot, 376) && ask::roll(b, 50)) v = 2;
-    if (has(b, slot, 382)) v -= 1;
+    if (b.actability(s) == ab::firstwin || has(b, slot, ab::firststrike)) v = 2;
+    if (has(b, slot, ab::swiftness) && ask::roll(b, 50)) v = 2;
+    if (has(b, slot, ab::slowpoke)) v -= 1;
     if (b.effect(slot, efslow) > 0) v -= 1;
     if (b.effect(slot, efhaste) > 0) v += 1;
     return v;
@@ -47,10 +46,10 @@ void knockouts(Battle& b) {
         queueline(b, name + "は戦闘不能！");
         switch (static_cast<int>(b.unit(s, uowner))) {
             case pileremoved: queueline(b, name + "は消滅してしまった！"); break;
-            case 4:
-            case 5: queueline(b, name + "は装備アイテムごと手札に戻った！"); break;
-            case 0:
-            case 1:
+            case pilehandheld:
+            case pilehandheld + 1: queueline(b, name + "は装備アイテムごと手札に戻った！"); break;
+            case pilegrave:
+            case pilegrave + 1:
                 if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
                 break;
             default: break;
@@ -71,14 +70,11 @@ void resolvebattle(Battle& b) {
     lockinput(b);
     if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
-    for (b.i = 0; b.i <= 4; b.i += 1)
-        if (ctl(b).maincard3[b.i]) ctl(b).maincard3[b.i]->Visible(false);
-    for (b.i = 0; b.i <= 1; b.i += 1)
-        if (ctl(b).maincard6[b.i]) ctl(b).maincard6[b.i]->Visible(false);
+    hidepaneltabs(b);
     for (int n = 0; n <= 99; ++n) b.msglines(n).clear();
     b.i = 100;
     b.msgpos = 0;
-    if (ctl(b).message) ctl(b).message->Visible(true);
+    showfightmessages(b);
     showmessage4(b, "", "", "", "");
 
     b.slotstate(b.actslot(a), ssaway) = 0;
@@ -86,7 +82,8 @@ void resolvebattle(Battle& b) {
     const int t = b.actslot(d);
     const bool counters = b.abilitydata(b.actability(a), abcounter) == 1;
     b.actability(d) = counters && !isplayerslot(t) && b.fieldeffect(a, feturtleshell) <= 0 ? 1 : 0;
-    if (b.actability(d) == 1 && ranged(b, b.actslot(a)) && !ranged(b, t)) b.actability(d) = 3;
+    if (b.actability(d) == ab::attack && ranged(b, b.actslot(a)) && !ranged(b, t))
+        b.actability(d) = ab::unreachedcounter;
 
     int init[2];
     for (b.i = 0; b.i <= 1; b.i += 1) init[b.i] = initiative(b, b.i);
@@ -118,11 +115,11 @@ void resolvebattle(Battle& b) {
     for (int e = 0; e <= 18; ++e)
         if (b.pendingslot(e) != 0) pending = true;
     if (!pending && ask::magic(b, b.actability(a))) {
-        if (has(b, actor, 310) || has(b, actor, 613)) {
+        if (has(b, actor, ab::doublecast) || has(b, actor, ab::magicmastery)) {
             b.unit(actor, uwait) = 0;
             queueline(b, ask::cardname(b, actor) + "はアクティブ状態に戻った！");
         }
-        if (has(b, actor, 613)) {
+        if (has(b, actor, ab::magicmastery)) {
             b.wt(a) += 20;
             drawcard(b, a);
             queueline(b, "更にＷＴが２０回復！　カードを１枚ドロー！！");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/combat/death.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -16,7 +17,7 @@ namespace {
 
 using ask::has;
 
-// The steal of ability 500: the thief takes every held card of the victim
+// The steal of ab::rob: the thief takes every held card of the victim
 // whose column it has free and that is held in the plain way; the victim
 // loses all of them.  Loops on i, left at 14.
 void steal(Battle& b, int thief, int victim) {
@@ -24,15 +25,15 @@ void steal(Battle& b, int thief, int victim) {
     const int m2 = ask::maxhp(b, thief);
     for (b.i = uweapon; b.i <= uspecial; b.i += 1) {
         const int c = b.i;
-        if (b.unit(thief, c) == 0 && b.unit(victim, c) > 0 && b.unit(victim, c + 5) == 0) {
+        if (b.unit(thief, c) == 0 && b.unit(victim, c) > 0 && b.unit(victim, umodeof(c)) == emnormal) {
             queueline(b, b.g->cardtext(b.unit(victim, c), 0) + "を奪って装備した！");
             b.unit(thief, c) = b.unit(victim, c);
-            b.unit(thief, c + 5) = b.unit(victim, c + 5);
-            b.unit(thief, c + 10) = b.unit(victim, c + 10);
+            b.unit(thief, umodeof(c)) = b.unit(victim, umodeof(c));
+            b.unit(thief, upileof(c)) = b.unit(victim, upileof(c));
         }
         b.unit(victim, c) = 0;
-        b.unit(victim, c + 5) = 0;
-        b.unit(victim, c + 10) = 0;
+        b.unit(victim, umodeof(c)) = 0;
+        b.unit(victim, upileof(c)) = 0;
     }
     damageunit(b, victim, m1 - ask::maxhp(b, victim));
     damageunit(b, thief, m2 - ask::maxhp(b, thief));
@@ -43,17 +44,17 @@ void blockedattacker(Battle& b, int side) {
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
 
-    if (has(b, U(), 329) && ask::resist(b, T(), eldeath) == resistnull && !isplayerslot(T())) {
+    if (has(b, U(), ab::divinelance) && ask::resist(b, T(), eldeath) == resistnull && !isplayerslot(T())) {
         const int p = playerslot(sideof(T()));
         b.unit(p, uhp) -= 20;
         queueline(b, "グングニル＞" + ask::cardname(b, p));
         queueline(b, "追加効果でプレイヤーに２０ダメージ！");
     }
-    if (has(b, U(), 655) && ask::resist(b, T(), eleffect) == resistnormal) {
+    if (has(b, U(), ab::timefang) && ask::resist(b, T(), eleffect) == resistnormal) {
         b.effect(T(), efstop) = 2;
         queueline(b, "追加効果で次のターンまで「ストップ」！");
     }
-    if (has(b, U(), 707)) {
+    if (has(b, U(), ab::linkattack)) {
         if (b.aura(side, aucontrolsystem) == 1) {
             queueline(b, ask::cardname(b, U()) + "ブレイクプログラム＞" + ask::cardname(b, T()));
             b.unit(T(), uhp) -= 20;
@@ -63,13 +64,13 @@ void blockedattacker(Battle& b, int side) {
             queueline(b, "更に追加ダメージ１０！！");
         }
     }
-    if (has(b, U(), 656) && ask::resist(b, T(), eleffect) == resistnormal) {
-        b.hpplus(T(), 2) -= rt::halve(ask::maxhp(b, T()));
+    if (has(b, U(), ab::lifefang) && ask::resist(b, T(), eleffect) == resistnormal) {
+        b.hpplus(T(), pluslasting) -= rt::halve(ask::maxhp(b, T()));
         queueline(b, "更にＭＡＸＨＰ半減！");
     }
-    if (A() == 500) {
+    if (A() == ab::rob) {
         b.ng = 1;
-        if (has(b, T(), 275)) {
+        if (has(b, T(), ab::maintenance)) {
             queueline(b, "アビリティ・メンテナンスの効果で盗めなかった！");
             b.ng = 0;
         } else {
@@ -78,20 +79,20 @@ void blockedattacker(Battle& b, int side) {
     } else {
         b.ng = 0;
     }
-    if (ask::scope(b, A()) == 5 && has(b, T(), 624) && ask::resist(b, U(), elailment) == resistnormal &&
+    if (ask::scope(b, A()) == 5 && has(b, T(), ab::frogonkill) && ask::resist(b, U(), elailment) == resistnormal &&
         b.unit(T(), uhp) <= 0) {
         queueline(b, "倒した敵の呪いでカエルの姿に！！");
         b.ailment(U(), alfrog) = 6;
     }
-    if (has(b, T(), 680)) {
+    if (has(b, T(), ab::gozmaheart)) {
         drawcard(b, 0);
         drawcard(b, 1);
         queueline(b, soundline(4));
         queueline(b, "ゴズマの心発動！＞両プレイヤーはカードをドロー！");
     }
-    if (has(b, T(), 706) && b.unit(T(), uhp) > 0) {
+    if (has(b, T(), ab::shieldprogram) && b.unit(T(), uhp) > 0) {
         int r = 0;
-        randomtarget(b, 1 - side, 706, r);
+        randomtarget(b, 1 - side, ab::shieldprogram, r);
         b.i = r;
         if (r != notarget) {
             queueline(b, ask::cardname(b, r) + "シールドプログラム＞" + ask::cardname(b, r));
@@ -106,8 +107,8 @@ void blockedattacker(Battle& b, int side) {
 void fighteffects(Battle& b, int side) {
     const int u = b.actslot(side);
     const int t = b.actslot(1 - side);
-    if ((b.effect(u, efshockwave) > 0 || has(b, u, 240)) && b.actability(side) == 1 && b.hitflag == 0 &&
-        b.unit(t, uhp) < 0 && !isplayerslot(t)) {
+    if ((b.effect(u, efshockwave) > 0 || has(b, u, ab::shockfist)) && b.actability(side) == ab::attack &&
+        b.hitflag == 0 && b.unit(t, uhp) < 0 && !isplayerslot(t)) {
         const int p = playerslot(sideof(t));
         b.i = p;
         b.unit(p, uhp) += b.unit(t, uhp);
@@ -124,41 +125,42 @@ void strikeendeffects(Battle& b, int side) {
 
     if (b.savedmode == modefight || b.savedmode == modedirect) {
         if (side == b.actplayer && sideof(U()) == b.actplayer) {
-            if (has(b, U(), 332) && b.atplus(U(), 2) < 50) {
-                b.atplus(U(), 2) += 5;
+            if (has(b, U(), ab::assaultsquad) && b.atplus(U(), pluslasting) < 50) {
+                b.atplus(U(), pluslasting) += 5;
                 queueline(b, "アタックに参加して攻撃力がアップ！");
             }
-            if (has(b, U(), 358) && b.unit(U(), uhp) > 0) {
+            if (has(b, U(), ab::returnhome) && b.unit(U(), uhp) > 0) {
                 b.unit(U(), uhp) = 0;
                 const int code = b.unit(T(), uowner);
-                if (code == 0 || code == 2 || code == 4) b.unit(U(), uowner) = 4;
-                if (code == 1 || code == 3 || code == 5) b.unit(U(), uowner) = 5;
+                if (code == pilegrave || code == pilehand || code == pilehandheld) b.unit(U(), uowner) = pilehandheld;
+                if (code == pilegrave + 1 || code == pilehand + 1 || code == pilehandheld + 1)
+                    b.unit(U(), uowner) = pilehandheld + 1;
             }
         }
-        if (has(b, U(), 723)) {
-            b.hpplus(U(), 2) -= 10;
-            b.atplus(U(), 2) -= 10;
+        if (has(b, U(), ab::witherfang)) {
+            b.hpplus(U(), pluslasting) -= 10;
+            b.atplus(U(), pluslasting) -= 10;
         }
     }
 
-    if (has(b, U(), 657) && b.unit(U(), uweapon) > 0 && ask::roll(b, 25)) {
+    if (has(b, U(), ab::weaponbreaker) && b.unit(U(), uweapon) > 0 && ask::roll(b, 25)) {
         putcard(b, b.unit(U(), uweapon), b.unit(U(), upile));
         b.unit(U(), uweapon) = 0;
         queueline(b, "持っている武器が壊れた！");
     }
-    if (has(b, U(), 364) && b.unit(T(), uhp) <= 0) {
-        b.lvplus(U(), 2) += 10;
+    if (has(b, U(), ab::victoryfeast) && b.unit(T(), uhp) <= 0) {
+        b.lvplus(U(), pluslasting) += 10;
         queueline(b, "相手のＨＰを０にしてＬＶアップ！");
     }
-    if (ask::magic(b, A()) && has(b, U(), 331)) {
-        b.lvplus(U(), 2) += 10;
+    if (ask::magic(b, A()) && has(b, U(), ab::magictraining)) {
+        b.lvplus(U(), pluslasting) += 10;
         queueline(b, "魔法使用でＬＶアップ！");
     }
     if (b.actstatus(T(), asseal3) == 100) {
         b.actstatus(T(), asseal3) = 0;
         b.unit(T(), uarmour) = 242;
     }
-    if (has(b, playerslot(side), 733)) b.sacrifice(side) = 0;
+    if (has(b, playerslot(side), ab::elementtranscend)) b.sacrifice(side) = 0;
 }
 
 }  // namespace battle

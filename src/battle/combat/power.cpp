@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "battle/rules/abilities.h"
+#include "battle/rules/abilityfacts.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -39,7 +41,7 @@ struct Base {
     int element = 0;
 };
 
-// 10, 20 or 30 for the three cards of one of the three picks of ability 443,
+// 10, 20 or 30 for the three cards of one of the three picks of ab::triplemagic,
 // 0 for any other card.
 int pickvalue(int card, int c10, int c20, int c30) {
     if (card == c10) return 10;
@@ -48,162 +50,76 @@ int pickvalue(int card, int c10, int c20, int c30) {
     return 0;
 }
 
+// The base power of an ability: worked out here where it is more than the
+// user's AT plus a bonus or a fixed number (those are its facts,
+// rules/abilityfacts.cpp).
 Base basepower(Battle& b, int ability, int u, int t) {
     auto at = [&] { return static_cast<long long>(ask::at(b, u)); };
     switch (ability) {
-        case 1:
-        case 60:
-        case 126:
-        case 127:
-        case 128:
-        case 171:
-        case 183:
-        case 192:
-        case 194:
-        case 195:
-        case 407:
-        case 417:
-        case 419:
-        case 436:
-        case 440:
-        case 469:
-        case 476:
-        case 478:
-        case 479:
-        case 491:
-        case 492:
-        case 500:
-        case 519:
-        case 526:
-        case 565:
-        case 570:
-        case 571:
-        case 575:
-        case 576:
-        case 904: return {at(), 0};
-        case 120:
-        case 487: return {at() + 10, 0};
-        case 177:
-        case 484:
-        case 573: return {at() + 20, 0};
-        case 564: return {at() + 30, 0};
-        case 424: return {at(), elthunder};
-        case 429: {
+        case ab::galeformation: {
             const long long a = at();
-            return {a + 5LL * ask::scan(b, 5, u, typewind), elwind};
+            return {a + 5LL * ask::scan(b, scancounttype, u, typewind), elwind};
         }
-        case 494: return {at() + 5LL * b.gameflag(gfattackcards), 0};
-        case 545: return {ask::at(b, t) - 5LL, eldark};
-        case 76:
-        case 464: return {b.unit(u, uhp), 0};
-        case 581: return {b.turncount * 2LL, 0};
-        case 190: {
+        case ab::allout: return {at() + 5LL * b.gameflag(gfattackcards), 0};
+        case ab::darkmirror: return {ask::at(b, t) - 5LL, eldark};
+        case ab::selfdestruct:
+        case ab::lifeflame: return {b.unit(u, uhp), 0};
+        case ab::timestrike: return {b.turncount * 2LL, 0};
+        case ab::instantstrike: {
             const int turns = b.unit(u, uturns);
             if (turns <= 1) return {1000, 0};
             if (turns <= 3) return {100, 0};
             if (turns <= 5) return {10, 0};
             return {1, 0};
         }
-        case 470: {
+        case ab::throwweapon: {
             const long long p = b.carddata(b.gameflag(gfsacrificedcard), ccost) - 20LL;
             return {p < 0 ? 0 : p, 0};
         }
-        case 443: {
+        case ab::triplemagic: {
             const int f = pickvalue(b.gameflag(gfchosen1), 51, 52, 212);
             const int k = pickvalue(b.gameflag(gfchosen2), 53, 54, 213);
             const int h = pickvalue(b.gameflag(gfchosen3), 55, 56, 214);
             return {rt::halve(f + k + h), 0};
         }
-        case 316: {
+        case ab::partingblast: {
             if (isplayerslot(t)) return {0, elfire};
             const int code = ask::resist(b, t, elfire);
             return {code == resistnormal || code == resistweak ? 100 : 0, elfire};
         }
-        case 435:
-            if (ask::scan(b, 7, u, 2) > 0) return {30, 0};
+        case ab::bondstrike:
+            if (ask::scan(b, scancountname, u, scanreira) > 0) return {30, 0};
             return {20, elthunder};
-
-        case 10: return {10, elfire};
-        case 11:
-        case 446: return {20, elfire};
-        case 12:
-        case 129:
-        case 578: return {30, elfire};
-        case 483: return {15, elfire};
-        case 13: return {10, elice};
-        case 14:
-        case 485: return {20, elice};
-        case 15:
-        case 186:
-        case 593: return {30, elice};
-        case 16: return {10, elthunder};
-        case 17: return {20, elthunder};
-        case 18:
-        case 411:
-        case 594: return {30, elthunder};
-        case 95: return {20, elwind};
-        case 524: return {15, elwater};
-        case 97:
-        case 143:
-        case 543:
-        case 589: return {20, elwater};
-        case 139:
-        case 401: return {10, elearth};
-        case 522: return {20, elearth};
-        case 412: return {30, elearth};
-        case 178:
-        case 457:
-        case 498: return {20, elholy};
-        case 34:
-        case 458: return {40, elholy};
-        case 20:
-        case 454: return {20, elpoison};
-        case 472: return {10, eldark};
-        case 19: return {0, elailment};
-        case 26:
-        case 182: return {-10, elrecovery};
-        case 27: return {-20, elrecovery};
-        case 28:
-        case 595: return {-30, elrecovery};
-        case 101: return {has(b, u, 361) ? -15 : -10, elrecovery};
-        case 102: return {has(b, u, 361) ? -30 : -20, elrecovery};
-        case 103: return {has(b, u, 361) ? -45 : -30, elrecovery};
-        case 104: return {has(b, u, 361) ? -75 : -50, elrecovery};
-
-        case 55:
-        case 68:
-        case 111:
-        case 124:
-        case 425:
-        case 438:
-        case 587: return {10, 0};
-        case 418: return {15, 0};
-        case 43:
-        case 439:
-        case 513:
-        case 555: return {20, 0};
-        case 90:
-        case 514:
-        case 556: return {30, 0};
-        case 23:
-        case 25:
-        case 72: return {50, 0};
-        case 567: return {99, 0};
-        case 96:
-        case 134:
-        case 162: return {-20, 0};
-        default: return {0, 0};
+        case ab::herb: return {has(b, u, ab::medicinemaster) ? -15 : -10, elrecovery};
+        case ab::salve: return {has(b, u, ab::medicinemaster) ? -30 : -20, elrecovery};
+        case ab::tonic: return {has(b, u, ab::medicinemaster) ? -45 : -30, elrecovery};
+        case ab::remedy: return {has(b, u, ab::medicinemaster) ? -75 : -50, elrecovery};
+        default: break;
     }
+    const PowerFact& f = abilityfacts(ability).power;
+    switch (f.base) {
+        case PowerBase::at: return {at() + f.power, f.element};
+        case PowerBase::fixed: return {f.power, f.element};
+        case PowerBase::none: break;
+    }
+    return {0, 0};
 }
+
+// The ability that makes a unit's blows of an element attack with it, and the
+// one that makes a unit unharmed by the blows of the units of a type.
+constexpr int elementattack(int element) { return ab::familymember(ab::fireattack, elfire, element); }
+static_assert(elementattack(eldark) == ab::darkattack);
+constexpr int typerepel(int type) { return ab::familymember(ab::firerepel, typefire, type); }
+static_assert(typerepel(typedark) == ab::darkrepel);
 
 // The ability of the acting unit that raises magic of each element by half.
 int boostof(int element) {
     switch (element) {
-        case elfire: return 601;
-        case elice: return 602;
-        case elthunder: return 603;
-        case elholy: return 604;
-        case elrecovery: return 605;
+        case elfire: return ab::firemagicboost;
+        case elice: return ab::icemagicboost;
+        case elthunder: return ab::thundermagicboost;
+        case elholy: return ab::holymagicboost;
+        case elrecovery: return ab::healboost;
         default: return 0;
     }
 }
@@ -212,19 +128,19 @@ int boostof(int element) {
 void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
     if (b.savedmode != modefight && b.savedmode != modedirect) return;
     const bool attacking = side == b.actplayer;
-    if (ua.has(390) && attacking) {
+    if (ua.has(ab::packpower) && attacking) {
         p += 5LL * b.gameflag(gfattackers);
         queueline(b, "アタックユニットの数だけ攻撃力アップ！");
     }
-    if (ua.has(235) && attacking) {
+    if (ua.has(ab::chargestance) && attacking) {
         p += 10;
         queueline(b, "アタックフェイズで攻撃力アップ！");
     }
-    if (ua.has(286) && !attacking) {
+    if (ua.has(ab::interceptstance) && !attacking) {
         p += 10;
         queueline(b, "ブロックフェイズで攻撃力アップ！");
     }
-    if (ua.has(392)) {
+    if (ua.has(ab::headlong)) {
         if (attacking) {
             p += 10;
             queueline(b, "アタックして攻撃力アップ！");
@@ -242,7 +158,8 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
     int m = 0, n = 0, weak = 0, half = 0;
     for (b.element = elfire; b.element <= eldark; b.element += 1) {
         const int e = b.element;
-        const bool attacks = b.effect(u, efattackelement(e)) > 0 || ua.has(250 + e) || (e == elfire && ua.has(327));
+        const bool attacks =
+            b.effect(u, efattackelement(e)) > 0 || ua.has(elementattack(e)) || (e == elfire && ua.has(ab::firewing));
         if (!attacks) continue;
         const int c = ask::resist(b, t, e);
         if (c != resistnormal) ++m;
@@ -262,21 +179,23 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
 
 // Target types and the acting unit's abilities that double a blow, in the
 // order they are tested.
-constexpr int slayers[][2] = {{typeinsect, 617}, {typemachine, 618}, {typeaquatic, 237}, {typebeast, 279},
-                              {typeflying, 369}, {typeearth, 288},   {typefire, 664},    {typewater, 665},
-                              {typewind, 666},   {typelight, 667},   {typedark, 664}};
+constexpr int slayers[][2] = {
+    {typeinsect, ab::insectslayer}, {typemachine, ab::machineslayer}, {typeaquatic, ab::aquaticslayer},
+    {typebeast, ab::beastslayer},   {typeflying, ab::wyvernslayer},   {typeearth, ab::earthslayer},
+    {typefire, ab::firedarkbane},   {typewater, ab::waterbane},       {typewind, ab::windbane},
+    {typelight, ab::lightbane},     {typedark, ab::firedarkbane}};
 
 // Acting unit's types and the target's abilities that make a blow harmless.
 bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
     bool zero = false;
-    if (ta.has(276) && typed(b, u, ua, typemagical)) zero = true;
-    if (ta.has(280) && typed(b, u, ua, typefire)) zero = true;
-    if (ta.has(281) && typed(b, u, ua, typewater)) zero = true;
-    if (ta.has(282) && typed(b, u, ua, typewind)) zero = true;
-    if (ta.has(283) && typed(b, u, ua, typeearth)) zero = true;
-    if (ta.has(284) && typed(b, u, ua, typelight)) zero = true;
-    if ((ta.has(285) || ta.has(654)) && typed(b, u, ua, typedark)) zero = true;
-    if (ta.has(278) && typed(b, u, ua, typeundead)) zero = true;
+    if (ta.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
+    if (ta.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
+    if (ta.has(ab::waterprotection) && typed(b, u, ua, typewater)) zero = true;
+    if (ta.has(ab::windprotection) && typed(b, u, ua, typewind)) zero = true;
+    if (ta.has(ab::earthprotection) && typed(b, u, ua, typeearth)) zero = true;
+    if (ta.has(ab::lightprotection) && typed(b, u, ua, typelight)) zero = true;
+    if ((ta.has(ab::darkprotection) || ta.has(ab::darkslayer)) && typed(b, u, ua, typedark)) zero = true;
+    if (ta.has(ab::undeadward) && typed(b, u, ua, typeundead)) zero = true;
     return zero;
 }
 
@@ -307,22 +226,24 @@ void abilitypower(Battle& b, int ability, int side) {
     }
 
     if (single) {
-        if (ua.has(289)) p = 10LL * ask::scan(b, 4, u, typedark);
+        if (ua.has(ab::darkswarm)) p = 10LL * ask::scan(b, scancountothertype, u, typedark);
         if (b.actstatus(u, ascharge) > 0) {
             p *= 2;
             b.actstatus(u, ascharge) = 0;
         }
-        if ((ua.has(287) || ua.has(327)) && typed(b, u, ua, typeflying) && !typed(b, t, ta, typeflying)) p += 10;
+        if ((ua.has(ab::divebomb) || ua.has(ab::firewing)) && typed(b, u, ua, typeflying) &&
+            !typed(b, t, ta, typeflying))
+            p += 10;
         fightbonuses(b, side, ua, p);
         p = cappower(p);
         attackelements(b, u, t, ua, p);
     }
 
     if (magic && b.element == elrecovery && b.aura(side, auwaterkindness) == 1) p -= 10;
-    if (magic && ask::targetcode(b, ability) == 31 && ua.has(299)) p *= 2;
+    if (magic && ask::targetcode(b, ability) == 31 && ua.has(ab::magicfocus)) p *= 2;
 
     if (single) {
-        if (ua.has(294) || ua.has(265)) {
+        if (ua.has(ab::critical) || ua.has(ab::fury)) {
             const bool critical = ask::roll(b, 50);
             if (critical && p > 0) {
                 p += rt::halve(p);
@@ -330,23 +251,23 @@ void abilitypower(Battle& b, int ability, int side) {
             }
         }
         if (!isplayerslot(t)) {
-            if (ua.has(388) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
-            if (ua.has(384) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
-            if (ability == 128 && typed(b, t, ta, typeflying)) p *= 2;
+            if (ua.has(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
+            if (ua.has(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
+            if (ability == ab::antiair && typed(b, t, ta, typeflying)) p *= 2;
             for (const auto& s : slayers) {
                 if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
             }
         }
         if (immune(b, u, t, ua, ta)) p = 0;
-        if (ua.has(389) && !isplayerslot(t)) {
+        if (ua.has(ab::healer) && !isplayerslot(t)) {
             p = -p;
             b.element = elrecovery;
         }
-        if (ua.has(697) && typed(b, t, ta, typefemale)) p = 0;
+        if (ua.has(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
     }
 
     for (b.j = typefire; b.j <= typedark; b.j += 1) {
-        if (ta.has(657 + b.j) && typed(b, u, ua, b.j)) p = 0;
+        if (ta.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
     }
     // The power leaves ng at 0, as the type queries of this last loop always
     // left it; the queries are asked only where the ability that goes with

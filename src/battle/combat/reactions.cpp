@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -17,11 +18,11 @@ using ask::has;
 using ask::type;
 
 // The equip mode of a use card held as a magic sword in the special column.
-constexpr int swordmode = 7;
+constexpr int swordmode = emmagicsword;
 
 // The magic sword the unit holds (its card), or 0.
 int swordof(const Battle& b, int slot) {
-    if (b.unit(slot, uspecial + 5) != swordmode) return 0;
+    if (b.unit(slot, umodeof(uspecial)) != swordmode) return 0;
     return b.unit(slot, uspecial);
 }
 
@@ -49,33 +50,33 @@ void blowreactions(Battle& b, int side, int d) {
     const bool acting = side == b.actplayer;
 
     b.ailment(T(), alsleep) = 0;
-    if (has(b, T(), 231) && d > 0 && b.hpplus(T(), 2) < 50) b.hpplus(T(), 2) += 5;
-    if (d > 0 && has(b, T(), 242)) {
+    if (has(b, T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50) b.hpplus(T(), pluslasting) += 5;
+    if (d > 0 && has(b, T(), ab::beastgodwrath)) {
         b.unit(U(), uhp) -= 10;
         queueline(b, "幻獣神の怒り＞" + ask::cardname(b, U()));
         queueline(b, "10ポイントのダメージ");
     }
     if (b.ailment(T(), alpyramid) > 0) b.ailment(T(), alpyramid) = 101;
-    if (A() == 454 && d > 0) {
-        b.hpplus(T(), 2) -= d;
+    if (A() == ab::drainmist && d > 0) {
+        b.hpplus(T(), pluslasting) -= d;
         queueline(b, "更に与えたダメージの分だけＭＡＸＨＰダウン");
     }
-    if (A() == 526 && d > 0) {
-        b.hpplus(T(), 2) -= rt::halve(d);
+    if (A() == ab::vampirefang && d > 0) {
+        b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
-    if (has(b, T(), 335) && acting && d > 0) b.atplus(T(), 1) += 20;
-    if (has(b, T(), 336) && acting && d > 0) b.hpplus(T(), 1) += 20;
+    if (has(b, T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
+    if (has(b, T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
     if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
-    if (A() == 424 && !isplayerslot(T()) && d > 0) {
-        b.hpplus(T(), 2) -= rt::halve(d);
+    if (A() == ab::thunderblade && !isplayerslot(T()) && d > 0) {
+        b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
-    if (has(b, U(), 352) && isplayerslot(T()) && d > 0 && b.hpplus(U(), 2) < 30) {
-        b.hpplus(U(), 2) += 10;
+    if (has(b, U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
+        b.hpplus(U(), pluslasting) += 10;
         queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
     }
-    if (has(b, U(), 344) && isplayerslot(T()) && d > 0) {
+    if (has(b, U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
         b.unit(U(), uhp) = 0;
         queueline(b, "プレイヤーにダメージを与えて砕け散った！");
     }
@@ -85,7 +86,7 @@ void magicsideeffects(Battle& b, int side) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
 
-    if (has(b, U(), 669)) {
+    if (has(b, U(), ab::magicberserk)) {
         int r = 0;
         stresist(b, r);
         if (r == 0) {
@@ -93,31 +94,31 @@ void magicsideeffects(Battle& b, int side) {
             queueline(b, "魔法使用で「バーサク」暴走状態に！");
         }
     }
-    if (has(b, U(), 677)) {
+    if (has(b, U(), ab::magicgrace)) {
         const int p = playerslot(sideof(U()));
         b.unit(p, uwait) = 0;
         damageunit(b, p, -10);
         queueline(b, "魔法使用でプレイヤーのＨＰ回復！アクティブに！");
     }
-    if (has(b, U(), 683)) {
-        if (b.hpplus(U(), 2) < 50) {
-            b.hpplus(U(), 2) += 5;
+    if (has(b, U(), ab::magicelation)) {
+        if (b.hpplus(U(), pluslasting) < 50) {
+            b.hpplus(U(), pluslasting) += 5;
             damageunit(b, U(), -5);
         }
-        if (b.atplus(U(), 2) < 50) b.atplus(U(), 2) += 5;
+        if (b.atplus(U(), pluslasting) < 50) b.atplus(U(), pluslasting) += 5;
         queueline(b, "魔法使用者のＨＰ・ＡＴ＋５！");
     }
-    if (has(b, U(), 710)) {
+    if (has(b, U(), ab::magicinspiration)) {
         drawcard(b, sideof(U()));
         queueline(b, "魔法使用と同時にカードをドロー！");
         queueline(b, soundline(4));
     }
-    if (has(b, U(), 717)) {
+    if (has(b, U(), ab::magicheal)) {
         b.unit(U(), uhp) += 10;
         queueline(b, "魔法使用と同時にＨＰが回復！");
     }
-    if (has(b, U(), 718) && !isplayerslot(T())) {
-        b.hpplus(T(), 2) -= 10;
+    if (has(b, U(), ab::magiccurse) && !isplayerslot(T())) {
+        b.hpplus(T(), pluslasting) -= 10;
         queueline(b, "魔法対象者のＭＨＰ－１０！！");
     }
 }
@@ -129,7 +130,7 @@ void blowadditions(Battle& b, int side, int d) {
     const bool acting = side == b.actplayer;
 
     if (b.effect(U(), efgrowl) > 0 && ask::physical(b, A()) && ask::resist(b, T(), eleffect) == resistnormal) {
-        b.atplus(T(), 2) = -10;
+        b.atplus(T(), pluslasting) = -10;
         queueline(b, "追加効果でＡＴダウン！！");
     }
 
@@ -138,11 +139,11 @@ void blowadditions(Battle& b, int side, int d) {
             b.ailment(T(), n) = 4;
             queueline(b, text);
         };
-        if (has(b, U(), 241)) ail(alzombie, "追加効果でＳＴ異常「ゾンビ」！");
+        if (has(b, U(), ab::corpseclaw)) ail(alzombie, "追加効果でＳＴ異常「ゾンビ」！");
         if (b.effect(U(), efpoisonblow) > 0) ail(alpoison, "追加効果でＳＴ異常「毒」！");
-        if (has(b, U(), 248)) ail(alsilence, "追加効果でＳＴ異常「沈黙」！");
-        if (has(b, U(), 293)) ail(alblind, "追加効果でＳＴ異常「暗闇」！");
-        if (has(b, U(), 619)) ail(alfreeze, "追加効果でＳＴ異常「フリーズ」！");
+        if (has(b, U(), ab::silenceclaw)) ail(alsilence, "追加効果でＳＴ異常「沈黙」！");
+        if (has(b, U(), ab::blindclaw)) ail(alblind, "追加効果でＳＴ異常「暗闇」！");
+        if (has(b, U(), ab::frostclaw)) ail(alfreeze, "追加効果でＳＴ異常「フリーズ」！");
         const int sword = swordof(b, U());
         if (sword > 0 && swordclass(b, sword) == 2 && acting) {
             const int n = -b.carddata(sword, cswordability);
@@ -165,16 +166,16 @@ void blowadditions(Battle& b, int side, int d) {
     }
 
     if (isplayerslot(T())) {
-        if (has(b, U(), 322)) {
+        if (has(b, U(), ab::plunder)) {
             drawcard(b, side);
             queueline(b, soundline(4));
             queueline(b, "カードを１枚引いた！");
         }
-        if (A() == 500) b.actability(side) = 421;
+        if (A() == ab::rob) b.actability(side) = ab::steal;
         return;
     }
 
-    if (has(b, U(), 295)) {
+    if (has(b, U(), ab::lifesteal)) {
         const int h = static_cast<int>(rt::halve(d));
         if (type(b, T(), typeundead)) {
             damageunit(b, U(), h);
@@ -182,17 +183,17 @@ void blowadditions(Battle& b, int side, int d) {
             queueline(b, "しかし" + rt::Str(h) + "ポイントＨＰを吸収された！");
         } else {
             for (b.i = 0; b.i <= 2; b.i += 1) b.hpplus(U(), b.i) = 0;
-            b.hpplus(U(), 2) = h;
+            b.hpplus(U(), pluslasting) = h;
             queueline(b, "更にＭＡＸＨＰが" + rt::Str(h) + "アップ！");
         }
     }
-    if (has(b, U(), 324) && acting && (type(b, T(), typemale) || type(b, T(), typefemale)) &&
+    if (has(b, U(), ab::maneater) && acting && (type(b, T(), typemale) || type(b, T(), typefemale)) &&
         ask::resist(b, T(), eldeath) == resistnormal) {
         b.unit(T(), uhp) = 0;
         queueline(b, "追加効果で即死！");
     }
-    if (has(b, U(), 348)) {
-        b.atplus(T(), 1) -= 10;
+    if (has(b, U(), ab::weakeningfang)) {
+        b.atplus(T(), plusnext) -= 10;
         queueline(b, "更に追加効果でＡＴ－１０！！");
     }
     {
@@ -202,7 +203,7 @@ void blowadditions(Battle& b, int side, int d) {
             queueline(b, "魔法剣" + b.g->cardtext(sword, 0) + "の追加効果！");
         }
     }
-    if (has(b, U(), 623) && ask::at(b, T()) <= 10) {
+    if (has(b, U(), ab::weakhunter) && ask::at(b, T()) <= 10) {
         b.unit(T(), uhp) = 0;
         queueline(b, "ＡＴ１０以下のユニットに追加効果・戦闘不能！");
     }

@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "battle/combat/cutin.h"
 #include "battle/combat/effects.h"
 #include "battle/combat/fighteffects.h"
 #include "battle/combat/power.h"
 #include "battle/combat/reactions.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/view/anitext.h"
+#include "battle/view/cutin.h"
 #include "runtime/intdiv.h"
 #include "runtime/text.h"
 
@@ -25,23 +26,25 @@ using ask::type;
 // player card, in the order they are tested.
 bool movestoplayer(Battle& b, int rule, int u, int t) {
     switch (rule) {
-        case 311: return b.carddata(b.unit(t, ucard), ckind) == data::KindCharacter;
-        case 312: return b.carddata(b.unit(t, ucard), ckind) == data::KindMonster;
-        case 313:
-        case 626: return ask::at(b, t) <= 10;
-        case 627: {
+        case ab::hateshumans: return b.carddata(b.unit(t, ucard), ckind) == data::KindCharacter;
+        case ab::hatesmonsters: return b.carddata(b.unit(t, ucard), ckind) == data::KindMonster;
+        case ab::ignoreweak:
+        case ab::ignorefodder: return ask::at(b, t) <= 10;
+        case ab::pride: {
             const int half = rt::halve(ask::at(b, u));
             return half >= ask::at(b, t);
         }
-        case 314: return ask::lv(b, t) <= 20;
-        case 342: return type(b, u, typeflying) && !type(b, t, typeflying);
-        case 346: return type(b, t, typewind) || type(b, t, typeearth);
-        case 654: return type(b, t, typedark);
-        default: return type(b, t, typefire + rule - 658);  // 658..663: the types 火 .. 闇
+        case ab::ignorelesser: return ask::lv(b, t) <= 20;
+        case ab::skyhunter: return type(b, u, typeflying) && !type(b, t, typeflying);
+        case ab::earthchild: return type(b, t, typewind) || type(b, t, typeearth);
+        case ab::darkslayer: return type(b, t, typedark);
+        default: return type(b, t, typefire + rule - ab::firerepel);  // 火除け .. 闇除け: the types 火 .. 闇
     }
 }
 
-constexpr int playerrules[] = {311, 312, 313, 626, 627, 314, 342, 346, 654, 658, 659, 660, 661, 662, 663};
+constexpr int playerrules[] = {ab::hateshumans,  ab::hatesmonsters, ab::ignoreweak, ab::ignorefodder, ab::pride,
+                               ab::ignorelesser, ab::skyhunter,     ab::earthchild, ab::darkslayer,   ab::firerepel,
+                               ab::waterrepel,   ab::windrepel,     ab::earthrepel, ab::lightrepel,   ab::darkrepel};
 
 const char* missline(int code) {
     switch (code) {
@@ -94,41 +97,41 @@ void resolvestrike(Battle& b, int side) {
         if (sealed) {
             queueline(b, ask::cardname(b, U()) + "＞" + ask::abilityname(b, A()));
             queueline(b, "魔封剣が魔法を無効化！");
-            setA(4);
+            setA(ab::nullified);
         }
-        if (has(b, T(), 724)) {
+        if (has(b, T(), ab::innocence)) {
             queueline(b, "イノセン状態で魔法を無効化！");
-            setA(4);
+            setA(ab::nullified);
         }
     }
 
     // Swaps of the action.
-    if (A() == 540) setA(1);
-    if (has(b, U(), 297)) {
+    if (A() == ab::iai) setA(ab::attack);
+    if (has(b, U(), ab::quicksand)) {
         const bool rolled = ask::roll(b, 20);
-        if (rolled && side != b.actplayer && b.actability(other) == 1) {
-            setA(297);
+        if (rolled && side != b.actplayer && b.actability(other) == ab::attack) {
+            setA(ab::quicksand);
             queueline(b, "流砂で攻撃！");
         }
     }
-    if (has(b, U(), 316) && side != b.actplayer && b.unit(U(), uhp) >= 1 && b.unit(U(), uhp) <= 10) {
-        setA(316);
+    if (has(b, U(), ab::partingblast) && side != b.actplayer && b.unit(U(), uhp) >= 1 && b.unit(U(), uhp) <= 10) {
+        setA(ab::partingblast);
         queueline(b, "道連れ自爆で反撃！");
     }
-    if (has(b, U(), 323) && !has(b, U(), 735) && ask::roll(b, 20)) {
-        setA(8);
+    if (has(b, U(), ab::clumsy) && !has(b, U(), ab::certain) && ask::roll(b, 20)) {
+        setA(ab::declare);
         queueline(b, "アビリティ発動ミス！！");
     }
-    if (has(b, U(), 337)) {
+    if (has(b, U(), ab::sleepcounter)) {
         const bool rolled = ask::roll(b, 50);
-        if (rolled && b.actability(other) == 1) {
-            setA(21);
+        if (rolled && b.actability(other) == ab::attack) {
+            setA(ab::sleep);
             queueline(b, "通常攻撃の替わりにスリプルが発動！");
         }
     }
 
     // A normal attack of the acting side may go to the defending player card.
-    b.ng = A() == 1 && side == b.actplayer ? 1 : 0;
+    b.ng = A() == ab::attack && side == b.actplayer ? 1 : 0;
     if (b.ng == 1) {
         for (int rule : playerrules)
             if (has(b, U(), rule) && movestoplayer(b, rule, U(), T())) setT(playerslot(1 - b.actplayer));
@@ -145,10 +148,10 @@ void resolvestrike(Battle& b, int side) {
         setT(r);
         return true;
     };
-    if (A() == 182 && !randomise()) return;
+    if (A() == ab::healingrain && !randomise()) return;
     {
         const int code = ask::targetcode(b, A());
-        if ((A() == 555 || A() == 556 || code == 109 || code == 110) && !randomise()) return;
+        if ((A() == ab::starrain || A() == ab::starlance || code == 109 || code == 110) && !randomise()) return;
     }
 
     // デルタアタック: a reflection goes to a random unit place of the other side.
@@ -156,28 +159,29 @@ void resolvestrike(Battle& b, int side) {
     if (b.aura(side, audeltaattack) > 0 && sideof(U()) == side && T() <= 4) {
         const int keepa = A();
         const int keept = T();
-        setA(731);
+        setA(ab::deltaattack);
         int r = 0;
-        randomtarget(b, side, 731, r);
+        randomtarget(b, side, ab::deltaattack, r);
         delta = r == notarget ? 0 : r + 1;
         setA(keepa);
         setT(keept);
     }
 
     // Reflection.
-    if (ask::magic(b, A()) && U() != T() && ask::targetcode(b, A()) != 37 && !has(b, U(), 368) && A() != 33 &&
-        A() != 48 && A() != 49) {
-        const bool reflected = b.effect(T(), efreflect) > 0 || has(b, T(), 262) ||
+    if (ask::magic(b, A()) && U() != T() && ask::targetcode(b, A()) != 37 && !has(b, U(), ab::ignorereflect) &&
+        A() != ab::dispel && A() != ab::disarm && A() != ab::strip) {
+        const bool reflected = b.effect(T(), efreflect) > 0 || has(b, T(), ab::magicreflect) ||
                                (!isplayerslot(T()) && b.aura(sideof(U()), aureflectall) > 0);
         if (reflected) {
             queueline(b, "魔法はリフレクで反射された！");
             setT(delta == 0 ? U() : delta - 1);
             if (isplayerslot(T())) {
-                const bool strikesplayer = A() != 26 && A() != 27 && A() != 28 && ask::scope(b, A()) == 3;
+                const bool strikesplayer =
+                    A() != ab::heal10 && A() != ab::heal20 && A() != ab::heal30 && ask::scope(b, A()) == 3;
                 if (!strikesplayer) {
                     queueline(b, ask::abilityname(b, A()) + "＞" + ask::cardname(b, T()));
                     queueline(b, "しかしプレイヤーには効果が無かった！");
-                    setA(4);
+                    setA(ab::nullified);
                 }
             }
         }
@@ -189,7 +193,7 @@ void resolvestrike(Battle& b, int side) {
         fighterpicture(b, T(), 200);
     }
 
-    if (has(b, U(), 692) && b.aura(side, aucommand) == 0 && ask::roll(b, 25)) {
+    if (has(b, U(), ab::confusion) && b.aura(side, aucommand) == 0 && ask::roll(b, 25)) {
         setT(playerslot(sideof(U())));
         queueline(b, "攻撃目標が変化した！");
     }
@@ -200,19 +204,19 @@ void resolvestrike(Battle& b, int side) {
 
     // Counters prepared for the other participant.
     if (ask::magic(b, A()) && b.actability(other) == 0) {
-        if (has(b, T(), 366)) {
-            b.actability(other) = 1;
+        if (has(b, T(), ab::magiccounter)) {
+            b.actability(other) = ab::attack;
             b.gameflag(gfcounterline) = 1;
         }
     }
     if (ask::magic(b, A()) && b.actability(other) == 0) {
-        if (has(b, T(), 367) && A() != 26 && A() != 27 && A() != 28) {
+        if (has(b, T(), ab::mirrorcounter) && A() != ab::heal10 && A() != ab::heal20 && A() != ab::heal30) {
             b.actability(other) = A();
             b.gameflag(gfcounterline) = 2;
         }
     }
     if (ask::magic(b, A()) && b.actability(other) == 0) {
-        if (has(b, T(), 678) && sideof(U()) != sideof(T())) {
+        if (has(b, T(), ab::learning) && sideof(U()) != sideof(T())) {
             b.actability(other) = A();
             b.gameflag(gfcounterline) = 3;
         }
@@ -222,21 +226,21 @@ void resolvestrike(Battle& b, int side) {
     if (b.respability(0) > 0) queueline(b, "リバースカードオープン！");
 
     // Blocks before the hit.
-    if (ask::physical(b, A()) && (has(b, T(), 243) || has(b, T(), 330))) b.strikepower() = 0;
-    if (ask::scope(b, A()) == 5 && has(b, T(), 341) && ask::roll(b, 50)) {
+    if (ask::physical(b, A()) && (has(b, T(), ab::physicalnull) || has(b, T(), ab::lifespan))) b.strikepower() = 0;
+    if (ask::scope(b, A()) == 5 && has(b, T(), ab::heroshield) && ask::roll(b, 50)) {
         b.strikepower() = 0;
         queueline(b, "英雄の盾が攻撃を無効化！！");
     }
 
     b.gameflag(gfmiss) = 0;
-    if (b.savedmode == modefight && side == b.turn && has(b, T(), 359)) {
+    if (b.savedmode == modefight && side == b.turn && has(b, T(), ab::illusion)) {
         b.gameflag(gfmiss) = 4;
         b.strikepower() = 0;
         b.effect(T(), efstop) = 3;
     }
 
     // Hit checks of a single physical blow.
-    if (ask::scope(b, A()) == 5 && !has(b, U(), 250) && !(b.effect(U(), efsaver) > 0)) {
+    if (ask::scope(b, A()) == 5 && !has(b, U(), ab::surehit) && !(b.effect(U(), efsaver) > 0)) {
         struct Check {
             bool holds;
             int miss;
@@ -245,11 +249,11 @@ void resolvestrike(Battle& b, int side) {
         auto row = [&](int n) -> Check {
             switch (n) {
                 case 0: return {b.ailment(U(), alblind) > 0, 1};
-                case 1: return {has(b, T(), 726), 2};
-                case 2: return {has(b, T(), 292), 2};
-                case 3: return {has(b, T(), 370), 2};
-                case 4: return {has(b, U(), 265), 3};
-                default: return {has(b, U(), 356), 2};
+                case 1: return {has(b, T(), ab::nimble), 2};
+                case 2: return {has(b, T(), ab::evade), 2};
+                case 3: return {has(b, T(), ab::dodge), 2};
+                case 4: return {has(b, U(), ab::fury), 3};
+                default: return {has(b, U(), ab::careless), 2};
             }
         };
         for (int n = 0; n <= 5; ++n) {
@@ -264,14 +268,14 @@ void resolvestrike(Battle& b, int side) {
 
     // A decoy takes the blow.
     if (ask::physical(b, A()) && b.effect(T(), efblink) > 0) {
-        setA(2);
+        setA(ab::decoyblow);
         b.strikepower() = 0;
         b.effect(T(), efblink) = 0;
         queueline(b, "分身が身代わりになった！");
     }
 
     // The shock wave's blow is at most the card's printed AT.
-    if (b.effect(U(), efshockwave) > 0 || has(b, U(), 240)) {
+    if (b.effect(U(), efshockwave) > 0 || has(b, U(), ab::shockfist)) {
         const int printed = b.carddata(b.unit(U(), ucard), cat);
         if (printed < b.strikepower()) b.strikepower() = printed;
     }
@@ -296,20 +300,20 @@ void resolvestrike(Battle& b, int side) {
             default: break;
         }
         if (ask::physical(b, A()) && b.ailment(T(), alfreeze) > 0) v *= 2;
-        if (ask::physical(b, A()) && (b.effect(T(), efprotect) > 0 || has(b, T(), 260))) v = rt::halve(v);
-        if (scope == 3 && (b.effect(T(), efshell) > 0 || has(b, T(), 261) || b.aura(side, auward) == 1))
+        if (ask::physical(b, A()) && (b.effect(T(), efprotect) > 0 || has(b, T(), ab::hardshell))) v = rt::halve(v);
+        if (scope == 3 && (b.effect(T(), efshell) > 0 || has(b, T(), ab::magicrobe) || b.aura(side, auward) == 1))
             v = rt::halve(v);
-        if (scope == 3 && (has(b, T(), 620) || has(b, T(), 728))) {
+        if (scope == 3 && (has(b, T(), ab::darkveil) || has(b, T(), ab::darkrobe))) {
             v = 0;
             queueline(b, "闇の膜が魔法ダメージを無効化！");
         }
-        if (has(b, T(), 341) && v > 0 && (ask::physical(b, A()) || scope == 3)) {
+        if (has(b, T(), ab::heroshield) && v > 0 && (ask::physical(b, A()) || scope == 3)) {
             v = rt::halve(v);
             queueline(b, "英雄の盾が攻撃の威力を半減！");
         }
-        if (has(b, T(), 641) && v > 0) {
+        if (has(b, T(), ab::shockabsorb) && v > 0) {
             v = 0;
-            b.hpplus(T(), 2) -= 10;
+            b.hpplus(T(), pluslasting) -= 10;
         }
         d = cappower(v);
 
@@ -326,7 +330,7 @@ void resolvestrike(Battle& b, int side) {
             queueline(b, soundline(6));
         }
         queueline(b, targetline(b, A(), T()));
-        if (A() == 3) {
+        if (A() == ab::unreachedcounter) {
             d = 0;
             queueline(b, "攻撃は届かない！");
         }

@@ -10,6 +10,7 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/oneof.h"
 #include "battle/commands/picklist.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
@@ -35,21 +36,23 @@ void discardfromhand(Battle& b) {
 void usedupspecial(Battle& b, int U, int A) {
     auto clear = [&] {
         b.unit(U, uspecial) = 0;
-        b.unit(U, uspecial + 5) = 0;
-        b.unit(U, uspecial + 10) = 0;
+        b.unit(U, umodeof(uspecial)) = 0;
+        b.unit(U, upileof(uspecial)) = 0;
     };
     int X = b.unit(U, uspecial);
-    if (X > 0 && A == b.carddata(X, cspecial) && b.unit(U, uspecial + 5) == 1) {
-        putcard(b, X, b.unit(U, uspecial + 10));
+    if (X > 0 && A == b.carddata(X, cspecial) && b.unit(U, umodeof(uspecial)) == emstock) {
+        putcard(b, X, b.unit(U, upileof(uspecial)));
         clear();
     }
     X = b.unit(U, uspecial);
-    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) && b.unit(U, uspecial + 5) == 2) {
+    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) &&
+        b.unit(U, umodeof(uspecial)) == emlearning) {
         putcard(b, X, 1 - b.turn);
         clear();
     }
     X = b.unit(U, uspecial);
-    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) && b.unit(U, uspecial + 5) == 3) {
+    if (X > 0 && (A == b.carddata(X, cability2) || A == b.carddata(X, cability1)) &&
+        b.unit(U, umodeof(uspecial)) == emunitcopy) {
         putcard(b, X, 6);
         clear();
     }
@@ -91,9 +94,9 @@ void execability(Battle& b) {
     b.gameflag(gfacted) = 1;
     b.actslot(1 - T) = b.selslot;
     b.useability = A;
-    if (b.abilitydata(A, abtiming) == timingcrystal) b.slotstate(U, 2) = 1;
-    if (A == 25) b.slotstate(playerslot(T), 0) -= 3;
-    if (A == 72) b.slotstate(U, 0) -= 3;
+    if (b.abilitydata(A, abtiming) == timingcrystal) b.slotstate(U, sscrystalgiven) = 1;
+    if (A == ab::stardust) b.slotstate(playerslot(T), sscrystals) -= 3;
+    if (A == ab::crystalcannon) b.slotstate(U, sscrystals) -= 3;
 
     bool nopay = false;
     if (ask::targetcode(b, A) == 90) {
@@ -106,14 +109,16 @@ void execability(Battle& b) {
     }
 
     int W = b.abilitydata(b.useability, abwt);
-    if (ask::magic(b, A) && ask::has(b, U, 300) && !ask::has(b, U, 299) && !ask::has(b, U, 310)) {
+    if (ask::magic(b, A) && ask::has(b, U, ab::thriftycast) && !ask::has(b, U, ab::magicfocus) &&
+        !ask::has(b, U, ab::doublecast)) {
         if (b.abilitydata(A, absacrifice) == 0) {
             W = 10;
         } else {
             nopay = true;
         }
     }
-    const bool doubled = ask::magic(b, b.useability) && ask::targetcode(b, b.useability) == 31 && ask::has(b, U, 299);
+    const bool doubled =
+        ask::magic(b, b.useability) && ask::targetcode(b, b.useability) == 31 && ask::has(b, U, ab::magicfocus);
     if (doubled) W = rt::narrow16(W * 2);
     if (!nopay) b.wt(T) -= W;
 
@@ -125,15 +130,15 @@ void execability(Battle& b) {
         b.sacrificed(T) = 0;
     }
     if (!nopay && b.fromhand > 0) discardfromhand(b);
-    if (ask::magic(b, b.useability) && ask::has(b, U, 606)) b.wt(T) += 10;
+    if (ask::magic(b, b.useability) && ask::has(b, U, ab::magiccycle)) b.wt(T) += 10;
     b.abilityswap = b.useability;
 
     if (ask::magic(b, A)) {
         for (int p = 0; p <= 4; ++p) {
             const int s = slotof(1 - b.actplayer, p);
-            if (b.slotstate(s, 1) != 1) continue;
+            if (b.slotstate(s, ssaway) != 1) continue;
             b.ng = 0;
-            respond(b, s, 64);
+            respond(b, s, ab::spellsealsword);
             if (b.ng == 1) {
                 // The answer voids the spell: its own action starts instead.
                 b.useability = 0;
@@ -149,28 +154,36 @@ void execability(Battle& b) {
     if (ask::targetcode(b, A) == 31 && b.actslot(1 - T) == playerslot(1 - T)) {
         b.declared(place) = b.useability;
         showmessage(b, "魔法を充填！！");
-        b.useability = 8;
-        b.actability(T) = 8;
+        b.useability = ab::declare;
+        b.actability(T) = ab::declare;
     }
     if (b.abilitydata(b.actability(T), abtiming) == timingattack) {
         b.declared(place) = b.useability;
         showmessage(b, "アタックアビリティを使用した！！");
-        b.useability = 8;
-        b.actability(T) = 8;
+        b.useability = ab::declare;
+        b.actability(T) = ab::declare;
     }
 
     const int use = b.useability;
     const int actor = b.actslot(b.actplayer);
-    if (oneof(use, {22, 29, 30})) {
+    if (oneof(use, {ab::deathwhisper, ab::undeadbanish, ab::ascensionbell})) {
         if (b.selslot == playerslot(0) || b.selslot == playerslot(1)) {
             b.unit(actor, uwait) = 1;
             openpicker(b, nopay);
         }
-        if (ask::has(b, actor, 310) && ask::magic(b, use)) b.unit(actor, uwait) = 0;
-    } else if (oneof(use, {7, 125, 148, 173, 196, 198, 426, 428, 499, 527, 536})) {
+        if (ask::has(b, actor, ab::doublecast) && ask::magic(b, use)) b.unit(actor, uwait) = 0;
+    } else if (oneof(use, {ab::viewgraveyard, ab::earthreturn, ab::peek, ab::magicslot, ab::costume, ab::itemslot,
+                           ab::unite, ab::unitslot, ab::peel, ab::graverob, ab::waterreturn})) {
         openpicker(b, nopay);
-    } else if (oneof(use, {61,  62,  99,  107, 115, 123, 131, 168, 175, 176, 181, 191, 197, 234, 404, 413, 430,
-                           431, 442, 451, 473, 493, 501, 502, 515, 516, 521, 546, 548, 549, 566, 588, 591, 902})) {
+    } else if (oneof(use, {ab::birdwhistle,     ab::dragonwhistle,  ab::elixirguide, ab::soulcall,
+                           ab::foresight,       ab::equipseize,     ab::grimoirebet, ab::weaponsearch,
+                           ab::soulfeast,       ab::swapsummon,     ab::callfriend,  ab::soulswap,
+                           ab::souldevour,      ab::choiceoftwo,    ab::stealequip,  ab::undeadcall,
+                           ab::soulinheritance, ab::magicsword,     ab::onioncall,   ab::voidsummon,
+                           ab::summoncircle,    ab::toolsearch,     ab::fatecontrol, ab::fatediscard,
+                           ab::grantmagicsword, ab::companionscall, ab::maidencall,  ab::underworldreturn,
+                           ab::monstersearch,   ab::treasurehunt,   ab::rebirth,     ab::holyswordsearch,
+                           ab::greatsummon,     ab::soulcollect})) {
         b.unit(actor, uwait) = 1;
         openpicker(b, nopay);
     }

@@ -5,6 +5,7 @@
 #include "battle/commands/checkability.h"
 #include "battle/commands/fieldclick.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -57,15 +58,15 @@ void abilitymenu(Battle& b, int slot) {
         canuse(b, slot, a, r);
         if (r == 1) append(a);
     }
-    if (abilities.has(397)) {
+    if (abilities.has(ab::mimic)) {
         int r = 0;
         canuse(b, slot, b.abilityswap, r);
         if (r == 1 && b.abilityswap > 1) append(b.abilityswap);
     }
     if (slot == playerslot(b.turn)) {
         int r = 0;
-        canuse(b, slot, 7, r);
-        if (r == 1) append(7);
+        canuse(b, slot, ab::viewgraveyard, r);
+        if (r == 1) append(ab::viewgraveyard);
     }
 
     for (int k = 0; k <= 2; ++k) {

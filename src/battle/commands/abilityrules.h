@@ -1,6 +1,6 @@
 // May the acting unit use the ability in use now?  The rules common to all
 // abilities (muted magic, the WT and sacrifice costs with the magic cost
-// changes of abilities 299, 300 and 310) and the special condition of each
+// changes of ab::magicfocus, ab::thriftycast and ab::doublecast) and the special condition of each
 // ability that has one.
 #pragma once
 
@@ -13,7 +13,7 @@ namespace battle {
 // reason writes it into the caption of the label `ability`; a WT or sacrifice
 // shortfall of the common rules writes nothing, so the caption keeps what it
 // showed.  Abilities 129, 186, 411, 412 and 498 put the last sacrificed card
-// into the preview slot (previewslot); ability 567 counts on the shared counter j.
+// into the preview slot (previewslot); ab::lonestrike counts on the shared counter j.
 void abilityconditions(Battle& b, int slot);
 
 }  // namespace battle

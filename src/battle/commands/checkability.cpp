@@ -4,6 +4,7 @@
 
 #include "battle/commands/abilityrules.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -23,7 +24,7 @@ struct Marker {
     int O;     // the other side
 
     bool holds(int s) const { return b.unit(s, ucard) > 0; }
-    bool visible(int s) const { return holds(s) && b.slotstate(s, 1) == 0; }
+    bool visible(int s) const { return holds(s) && b.slotstate(s, ssaway) == 0; }
     bool ready(int s) const { return b.unit(s, uwait) == 0; }
     bool waiting(int s) const { return b.unit(s, uwait) == 1; }
     bool notself(int s) const { return s != self; }
@@ -256,7 +257,7 @@ void checkability(Battle& b, int slot, int code) {
     if (b.ng == 1) clearmarks(b);
     for (int s = 0; s <= 11; ++s) {
         if (b.target(s) == 0) continue;
-        const bool shielded = ask::has(b, s, 277);
+        const bool shielded = ask::has(b, s, ab::stealth);
         if (b.unit(s, ucard) == 0 || b.actstatus(s, asjump) > 0 || b.effect(s, efinvisible) > 0 ||
             b.effect(s, efamnesia) > 0 || shielded) {
             b.target(s) = 0;

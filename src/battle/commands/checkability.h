@@ -12,7 +12,7 @@ namespace battle {
 // useability, counted on the shared counter j).  The caller sets useability
 // and actability(turn) first.  Then the costs and conditions (abilityrules.h)
 // answer in ng; a refusal clears every mark and queued hit.  Empty slots and
-// units under ジャンプ, インビジ or 記憶喪失 or with ability 277 are never marked.
+// units under ジャンプ, インビジ or 記憶喪失 or with ab::stealth are never marked.
 // The acting unit is framed green, every marked slot yellow.  Codes 32 and 109
 // draw three random numbers.
 void checkability(Battle& b, int slot, int code);

@@ -12,6 +12,7 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
 #include "battle/commands/summoncheck.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
@@ -40,7 +41,7 @@ void resetselect(Battle& b) {
 
 bool handlimit(Battle& b) {
     const int side = b.turn;
-    if (!ask::has(b, playerslot(side), 350)) {
+    if (!ask::has(b, playerslot(side), ab::bighand)) {
         if (b.hand(side, 7) != 0) {
             showmessage4(b, "カードが８枚以上あります", "７枚以下になるように処理してください", "", "");
             return false;
@@ -136,7 +137,7 @@ void command_Click(Battle& b, int index) {
         marksetslot(b, card());
         yellow();
     } else if (caption == capunreverse) {
-        b.setzone(b.selhand, 1) = 0;
+        b.setzone(b.selhand, szfacedown) = 0;
         drawsetcards(b);
         setcommands(b);
     } else if (caption == capcrystalset || caption == capok) {
@@ -148,7 +149,7 @@ void command_Click(Battle& b, int index) {
         drawhand(b);
         showphase(b, "メインフェイズ");
         showmessage(b, "メインフェイズです");
-        for (int place = 0; place <= 5; ++place) b.slotstate(slotof(b.turn, place), 2) = 0;
+        for (int place = 0; place <= 5; ++place) b.slotstate(slotof(b.turn, place), sscrystalgiven) = 0;
     } else if (caption == capattackphase) {
         if (handlimit(b)) confirmcmd(b);
     } else if (caption == capattackersdone || caption == capblockersdone) {
@@ -174,8 +175,17 @@ void command_Click(Battle& b, int index) {
         const int c = card();
         markitemtargets(b, c);
         // A card the side cannot pay is refused: its cost message stays and
-        // the card's menu stays open, with no user to choose.
-        if (b.ng != 1) {
+        // the card's menu stays open, with no user to choose.  So is a card
+        // that no unit may use now (every one that could is waiting or has
+        // declared an action): there would be nothing to choose.
+        bool anyuser = false;
+        for (int s = 0; s <= 11; ++s)
+            if (b.target(s) == 1) anyuser = true;
+        if (b.ng == 1) {
+            // The cost message stays.
+        } else if (!anyuser) {
+            showmessage(b, "使用できるユニットがいません");
+        } else {
             b.mode = modeitem;
             showmessage(b, "アイテムを使用するユニットを選んでください");
             if (b.carddata(c, csubtype) == 0) {

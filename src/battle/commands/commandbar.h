@@ -23,7 +23,7 @@ void cancelmode(Battle& b);
 void resetselect(Battle& b);
 
 // The hand limit at the move to the attack phase: seven cards, ten while the
-// player card of turn has ability 350.  Over it, shows the four-line refusal
+// player card of turn has ab::bighand.  Over it, shows the four-line refusal
 // and answers false.
 bool handlimit(Battle& b);
 

@@ -8,8 +8,10 @@
 #include "battle/commands/looks.h"
 #include "battle/commands/marking.h"
 #include "battle/commands/pickresult.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/families.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
@@ -49,9 +51,8 @@ void attackphase(Battle& b) {
     showphase(b, "攻撃フェイズ");
     for (int p = 0; p <= 5; ++p) {
         const int s = slotof(b.actplayer, p);
-        if (ask::has(b, s, 328)) b.unit(s, uwait) = 1;
-        bool must =
-            b.effect(s, efrunaway) > 0 || b.effect(s, efberserk) > 0 || ask::has(b, s, 263) || ask::has(b, s, 334);
+        if (ask::has(b, s, families::waitsatattack)) b.unit(s, uwait) = 1;
+        bool must = b.effect(s, efrunaway) > 0 || b.effect(s, efberserk) > 0 || ask::hasany(b, s, families::mustattack);
         if (b.declared(p) > 0) {
             must = true;
             b.unit(s, uwait) = 0;
@@ -70,7 +71,7 @@ void attackphase(Battle& b) {
 void blockphase(Battle& b) {
     for (int p = 0; p <= 5; ++p) {
         const int s = slotof(b.turn, p);
-        if (ask::has(b, s, 357) && b.attacker(p) == 0) b.atplus(s, 2) -= 10;
+        if (ask::has(b, s, ab::battlemaniac) && b.attacker(p) == 0) b.atplus(s, pluslasting) -= 10;
     }
     b.turn = 1 - b.turn;
     showphase(b, "防御フェイズ");
@@ -79,8 +80,8 @@ void blockphase(Battle& b) {
         b.blocker(p) = 0;
         if (b.attacker(p) == 1) {
             attacks = true;
-            b.slotstate(slotof(1 - b.turn, p), 1) = 0;
-            if (b.declared(p) == 0) b.declared(p) = 1;
+            b.slotstate(slotof(1 - b.turn, p), ssaway) = 0;
+            if (b.declared(p) == 0) b.declared(p) = ab::attack;
         }
     }
     b.blockstate = 0;
@@ -119,9 +120,9 @@ void crystal(Battle& b) {
     const int s = b.selslot;
     b.wt(b.turn) -= 10;
     if (b.target(s) == 1) {
-        b.slotstate(s, 0) += 1;
-        b.slotstate(s, 2) = 1;
-        b.slotstate(s, 1) = 0;
+        b.slotstate(s, sscrystals) += 1;
+        b.slotstate(s, sscrystalgiven) = 1;
+        b.slotstate(s, ssaway) = 0;
         showinfo(b, s, b.unit(s, ucard));
     }
     setcommands(b);
@@ -139,14 +140,14 @@ void equip(Battle& b) {
     b.gameflag(gfequipped) = 1;
     for (int n = 0; n <= 2; ++n) b.msglines(n).clear();
     if (b.target(U) == 1) {
-        if (ask::has(b, U, 321) && k == 1) b.unit(U, uwait) = 0;
-        int c = uweapon - 1 + k;
-        if (k == 1 && b.unit(U, uweapon) != 0 && ask::has(b, U, 347) && b.unit(U, uarmour) == 0) c = uarmour;
-        if (b.carddata(E, cgrant1) == 653 || b.carddata(E, cgrant2) == 653) b.unit(U, uwait) = 0;
+        if (ask::has(b, U, ab::quickdraw) && k == 1) b.unit(U, uwait) = 0;
+        int c = heldcolumn(k);
+        if (k == 1 && b.unit(U, uweapon) != 0 && ask::has(b, U, ab::dualwield) && b.unit(U, uarmour) == 0) c = uarmour;
+        if (b.carddata(E, cgrant1) == ab::fastdraw || b.carddata(E, cgrant2) == ab::fastdraw) b.unit(U, uwait) = 0;
         const int M = ask::maxhp(b, U);
         b.unit(U, c) = E;
-        b.unit(U, c + 5) = 0;
-        b.unit(U, c + 10) = T;
+        b.unit(U, umodeof(c)) = 0;
+        b.unit(U, upileof(c)) = T;
         b.wt(T) -= b.carddata(E, ccost);
         b.msglines(0) = nameof(b, b.unit(U, ucard)) + "は" + nameof(b, E) + "装備！";
         b.hand(T, b.selhand) = 0;
@@ -168,7 +169,7 @@ void equip(Battle& b) {
         const std::string& name = nameof(b, b.unit(s, ucard));
         b.msglines(1) = name + "は装備アイテムで戦闘不能！";
         b.msgpos += 1;
-        if (b.unit(s, uowner) == 6) {
+        if (b.unit(s, uowner) == pileremoved) {
             b.msglines(2) = name + "は消滅してしまった！";
             b.msgpos += 1;
         } else if (b.effect(s, efreraise) > 0) {
@@ -196,7 +197,7 @@ void sacrificecard(Battle& b) {
     b.hand(T, b.selhand) = 0;
     packhand(b, T);
     b.sacrifice(T) += 1;
-    if (ask::has(b, playerslot(T), 733)) b.sacrifice(T) = 0;
+    if (ask::has(b, playerslot(T), ab::elementtranscend)) b.sacrifice(T) = 0;
     resetselect(b);
     resetcommands(b);
     const std::string& name = nameof(b, S);

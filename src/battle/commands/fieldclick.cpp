@@ -1,5 +1,7 @@
 #include "battle/commands/fieldclick.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "battle/combat/placeunit.h"
@@ -7,9 +9,11 @@
 #include "battle/commands/commandbar.h"
 #include "battle/commands/confirm.h"
 #include "battle/commands/looks.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/families.h"
 #include "battle/rules/piles.h"
 #include "battle/rules/queries.h"
 #include "battle/rules/resist.h"
@@ -86,7 +90,7 @@ void showslot(Battle& b, int slot) {
 void faceup(Battle& b, int slot) {
     b.unit(slot, uhidden) = 0;
     b.unit(slot, uunpaid) = 0;
-    b.slotstate(slot, 1) = 0;
+    b.slotstate(slot, ssaway) = 0;
 }
 
 void plainsummon(Battle& b, int slot) {
@@ -126,50 +130,50 @@ void decksearch(Battle& b, int card) {
 void aftereffect(Battle& b, int s) {
     const int T = b.turn;
     switch (static_cast<int>(b.gameflag(gfspecialability))) {
-        case 373:
+        case ab::shadowsummon:
             b.unit(s, uhp) -= 10;
-            b.hpplus(s, 2) -= 10;
-            b.atplus(s, 2) -= 10;
+            b.hpplus(s, pluslasting) -= 10;
+            b.atplus(s, pluslasting) -= 10;
             break;
-        case 381: b.wt(T) += 60; break;
-        case 383: b.unit(s, uwait) = 0; break;
-        case 643:
+        case ab::sacrificesummon: b.wt(T) += 60; break;
+        case ab::ambushsummon: b.unit(s, uwait) = 0; break;
+        case ab::berserksummon:
             b.effect(s, efberserk) = 100;
             b.unit(s, uwait) = 0;
             break;
-        case 648:
+        case ab::allforcesummon:
             for (int p = 0; p <= 4; ++p) {
                 const int x = slotof(T, p);
                 if (b.unit(x, ucard) == 0 || b.unit(x, uwait) != 0) continue;
-                b.atplus(x, 0) += 10;
-                b.hpplus(x, 0) += 10;
+                b.atplus(x, plusturn) += 10;
+                b.hpplus(x, plusturn) += 10;
                 damageunit(b, x, -10);
             }
             break;
-        case 652: b.effect(s, efblink) = 100; break;
-        case 689: decksearch(b, 200); break;
-        case 699: decksearch(b, b.itemcard); break;
-        case 700:
-            for (int x = 0; x <= 11; ++x) b.atplus(x, 0) -= 10;
-            b.atplus(s, 0) += 10;
+        case ab::doublesummon: b.effect(s, efblink) = 100; break;
+        case ab::callsummon: decksearch(b, 200); break;
+        case ab::twinsummon: decksearch(b, b.itemcard); break;
+        case ab::intimidatesummon:
+            for (int x = 0; x <= 11; ++x) b.atplus(x, plusturn) -= 10;
+            b.atplus(s, plusturn) += 10;
             break;
-        case 701: decksearch(b, 431); break;
-        case 704: {
+        case ab::bondsummon: decksearch(b, 431); break;
+        case ab::allsacrificesummon: {
             const int v = rt::narrow16(5 * b.gameflag(gfextrasacrifice));
-            b.atplus(s, 2) += v;
-            b.hpplus(s, 2) += v;
+            b.atplus(s, pluslasting) += v;
+            b.hpplus(s, pluslasting) += v;
             damageunit(b, s, -v);
             break;
         }
-        case 727:
+        case ab::spellsummon:
             b.unit(s, uspecial) = 132;
-            b.unit(s, uspecial + 5) = 1;
-            b.unit(s, uspecial + 10) = 6;
+            b.unit(s, umodeof(uspecial)) = emstock;
+            b.unit(s, upileof(uspecial)) = pileremoved;
             break;
-        case 732:
+        case ab::spellhastysummon:
             b.unit(s, uspecial) = 70;
-            b.unit(s, uspecial + 5) = 1;
-            b.unit(s, uspecial + 10) = 6;
+            b.unit(s, umodeof(uspecial)) = emstock;
+            b.unit(s, upileof(uspecial)) = pileremoved;
             break;
         default: break;
     }
@@ -198,6 +202,13 @@ void specialsummon(Battle& b, int slot) {
     for (int w = gfsummonfirst; w <= gfsummonlast; ++w) b.gameflag(w) = 0;
 }
 
+// The refusals of the families that never attack or block, member by member.
+constexpr std::array<const char*, families::noattack.size()> noattackwhy{
+    "アタックは封印されています！", "ものまね士はアタックができません", "このユニットはアタックに参加できません"};
+constexpr std::array<const char*, families::noblockready.size()> noblockreadywhy{
+    "ブロックは封印されています！", "このユニットはブロックが使えません！", "このユニットはブロックが使えません！"};
+constexpr std::array<const char*, families::noblock.size()> noblockwhy{"ものまね士はブロックができません"};
+
 void attackclick(Battle& b, int slot) {
     const int T = b.turn;
     const int k = slot - slotof(T, 0);
@@ -206,18 +217,18 @@ void attackclick(Battle& b, int slot) {
     if (ownplace(b, slot) && b.unit(slot, uwait) == 0) b.ng = 0;
 
     if (b.ailment(slot, alsleep) > 0) refusal(b, "睡眠状態ではアタックに参加できません");
-    if (ask::has(b, slot, 269)) refusal(b, "アタックは封印されています！");
-    if (ask::has(b, slot, 610)) refusal(b, "ものまね士はアタックができません");
-    if (ask::has(b, slot, 693)) refusal(b, "このユニットはアタックに参加できません");
+    for (std::size_t i = 0; i < families::noattack.size(); ++i)
+        if (ask::has(b, slot, families::noattack[i])) refusal(b, noattackwhy[i]);
     if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではアタックができません");
-    if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためアタックできません");
-    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1)
+    if (ask::has(b, slot, families::alone) && unitsof(b, T) != 1)
+        refusal(b, "他のユニットがいるためアタックできません");
+    if (ask::has(b, slot, families::withdemons) && typedof(b, T, typedemon) <= 1)
         refusal(b, "悪魔属性ユニットがいないためアタックできません");
 
     if (b.ng == 0) {
         b.attacker(k) = b.attacker(k) == 1 ? 0 : 1;
         if (b.declared(k) > 0 || b.effect(slot, efrunaway) > 0 || b.effect(slot, efberserk) > 0 ||
-            ask::has(b, slot, 263) || ask::has(b, slot, 334))
+            ask::hasany(b, slot, families::mustattack))
             b.attacker(k) = 1;
     }
     drawfield(b);
@@ -229,31 +240,35 @@ void attackclick(Battle& b, int slot) {
 const char* blockrestriction(Battle& b, int a, int p, int v) {
     const int kind = b.carddata(b.unit(v, ucard), ckind);
     const int plan = b.declared(p);
-    if (ask::has(b, a, 311) && kind == data::KindCharacter) return "キャラユニットではブロックできません";
-    if (ask::has(b, a, 312) && kind == data::KindMonster) return "モンスターユニットではブロックできません";
-    if (ask::has(b, a, 313) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
-    if (ask::has(b, a, 626) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
-    if (ask::has(b, a, 627)) {
+    if (ask::has(b, a, ab::hateshumans) && kind == data::KindCharacter) return "キャラユニットではブロックできません";
+    if (ask::has(b, a, ab::hatesmonsters) && kind == data::KindMonster)
+        return "モンスターユニットではブロックできません";
+    if (ask::has(b, a, ab::ignoreweak) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (ask::has(b, a, ab::ignorefodder) && ask::at(b, v) <= 10) return "ＡＴ１０以下のユニットではブロックできません";
+    if (ask::has(b, a, ab::pride)) {
         const int at = ask::at(b, v);
         if (at <= rt::halve(ask::at(b, a))) return "相手のＡＴの半分以下のユニットではブロックできません";
     }
-    if ((ask::has(b, a, 314) || plan == 427) && ask::lv(b, v) <= 20)
+    if ((ask::has(b, a, ab::ignorelesser) || plan == ab::intimidatingcharge) && ask::lv(b, v) <= 20)
         return "ＬＶ２０以下のユニットではブロックできません";
-    if (ask::has(b, a, 342) && ask::typekeepng(b, a, typeflying) && !ask::typekeepng(b, v, typeflying))
+    if (ask::has(b, a, ab::skyhunter) && ask::typekeepng(b, a, typeflying) && !ask::typekeepng(b, v, typeflying))
         return "飛行属性を持たないユニットではブロックできません";
-    if (plan == 417 && !ask::typekeepng(b, v, typefire) && !ask::typekeepng(b, v, typelight))
+    if (plan == ab::holycharge && !ask::typekeepng(b, v, typefire) && !ask::typekeepng(b, v, typelight))
         return "火属性か光属性を持たないユニットはブロックできない";
-    if (ask::has(b, a, 346) && (ask::typekeepng(b, v, typewind) || ask::typekeepng(b, v, typeearth)))
+    if (ask::has(b, a, ab::earthchild) && (ask::typekeepng(b, v, typewind) || ask::typekeepng(b, v, typeearth)))
         return "風属性か土属性を持つユニットはブロックできない";
-    if (plan == 436) return "このアタックはブロックできません";
-    if (ask::has(b, a, 658) && ask::typekeepng(b, v, typefire)) return "火属性ユニットではブロックできません";
-    if (ask::has(b, a, 659) && ask::typekeepng(b, v, typewater)) return "水属性ユニットではブロックできません";
-    if (ask::has(b, a, 660) && ask::typekeepng(b, v, typewind)) return "風属性ユニットではブロックできません";
-    if (ask::has(b, a, 661) && ask::typekeepng(b, v, typeearth)) return "土属性ユニットではブロックできません";
-    if (ask::has(b, a, 662) && ask::typekeepng(b, v, typelight)) return "光属性ユニットではブロックできません";
-    if ((ask::has(b, a, 663) || ask::has(b, a, 654)) && ask::typekeepng(b, v, typedark))
+    if (plan == ab::desperatecharge) return "このアタックはブロックできません";
+    if (ask::has(b, a, ab::firerepel) && ask::typekeepng(b, v, typefire)) return "火属性ユニットではブロックできません";
+    if (ask::has(b, a, ab::waterrepel) && ask::typekeepng(b, v, typewater))
+        return "水属性ユニットではブロックできません";
+    if (ask::has(b, a, ab::windrepel) && ask::typekeepng(b, v, typewind)) return "風属性ユニットではブロックできません";
+    if (ask::has(b, a, ab::earthrepel) && ask::typekeepng(b, v, typeearth))
+        return "土属性ユニットではブロックできません";
+    if (ask::has(b, a, ab::lightrepel) && ask::typekeepng(b, v, typelight))
+        return "光属性ユニットではブロックできません";
+    if ((ask::has(b, a, ab::darkrepel) || ask::has(b, a, ab::darkslayer)) && ask::typekeepng(b, v, typedark))
         return "闇属性ユニットではブロックできません";
-    if (ask::has(b, a, 682)) {
+    if (ask::has(b, a, ab::deathcharge)) {
         if (ask::resist(b, v, eldeath) == resistnull) return "即死を無効化するユニットではブロックできません";
     }
     return nullptr;
@@ -270,13 +285,14 @@ void blockclick(Battle& b, int slot) {
     if (ready) b.ng = 0;
 
     if (b.ng == 0 && b.ailment(slot, alsleep) > 0) refusal(b, "睡眠状態ではブロックに参加できません");
-    if (b.ng == 0 && ask::has(b, slot, 269)) refusal(b, "ブロックは封印されています！");
-    if (b.ng == 0 && ask::has(b, slot, 345)) refusal(b, "このユニットはブロックが使えません！");
-    if (b.ng == 0 && ask::has(b, slot, 684)) refusal(b, "このユニットはブロックが使えません！");
-    if (ask::has(b, slot, 610)) refusal(b, "ものまね士はブロックができません");
+    for (std::size_t i = 0; i < families::noblockready.size(); ++i)
+        if (b.ng == 0 && ask::has(b, slot, families::noblockready[i])) refusal(b, noblockreadywhy[i]);
+    for (std::size_t i = 0; i < families::noblock.size(); ++i)
+        if (ask::has(b, slot, families::noblock[i])) refusal(b, noblockwhy[i]);
     if (b.effect(slot, efinvisible) > 0) refusal(b, "インビジ状態ではブロックができません");
-    if (ask::has(b, slot, 374) && unitsof(b, T) != 1) refusal(b, "他のユニットがいるためブロックできません");
-    if (ask::has(b, slot, 380) && typedof(b, T, typedemon) <= 1)
+    if (ask::has(b, slot, families::alone) && unitsof(b, T) != 1)
+        refusal(b, "他のユニットがいるためブロックできません");
+    if (ask::has(b, slot, families::withdemons) && typedof(b, T, typedemon) <= 1)
         refusal(b, "悪魔属性ユニットがいないためブロックできません");
 
     if (b.blockstate > 0 && b.ng == 0) {

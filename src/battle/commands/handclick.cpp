@@ -69,25 +69,25 @@ void commandmenu(Battle& b, int p, int card) {
     }
 }
 
-bool hiddenset(const Battle& b, int k) { return b.setzone(k, 1) == 1 && b.setzone(k, 2) != b.turn; }
+bool hiddenset(const Battle& b, int k) { return b.setzone(k, szfacedown) == 1 && b.setzone(k, szowner) != b.turn; }
 
 void showset(Battle& b, int k) {
     if (hiddenset(b, k)) {
         resetcommands(b);
     } else {
-        showinfo(b, previewslot, b.setzone(k, 0));
+        showinfo(b, previewslot, b.setzone(k, szcard));
     }
 }
 
 void placeset(Battle& b, int k) {
     const int T = b.turn;
     const int card = b.hand(T, b.selhand);
-    if (b.target(k) == 1 && b.setzone(k, 1) == 1) putcard(b, b.setzone(k, 0), b.setzone(k, 2));
+    if (b.target(k) == 1 && b.setzone(k, szfacedown) == 1) putcard(b, b.setzone(k, szcard), b.setzone(k, szowner));
     if (b.target(k) == 1) {
         b.wt(T) -= b.carddata(card, ccost);
-        b.setzone(k, 0) = card;
-        b.setzone(k, 1) = b.mode == modereverse ? 1 : 0;
-        b.setzone(k, 2) = T;
+        b.setzone(k, szcard) = card;
+        b.setzone(k, szfacedown) = b.mode == modereverse ? 1 : 0;
+        b.setzone(k, szowner) = T;
         b.hand(T, b.selhand) = 0;
         packhand(b, T);
         resetselect(b);
@@ -191,7 +191,7 @@ void SetCard_Click(Battle& b, int index) {
         case modereverse: placeset(b, k); break;
         default: break;
     }
-    if (b.mode == modemain && b.carddata(b.setzone(k, 0), csetkind) == 2 && b.setzone(k, 1) == 1) {
+    if (b.mode == modemain && b.carddata(b.setzone(k, szcard), csetkind) == 2 && b.setzone(k, szfacedown) == 1) {
         showbutton(b, 4, capunreverse);
         b.selhand = k;
     }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "battle/commands/looks.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -22,21 +23,47 @@ bool hasany(const Battle& b, int slot, std::initializer_list<int> abilities) {
 // Whether the unit in the slot may play magic of the subtype by its skills.
 bool skilled(const Battle& b, int slot, int subtype) {
     switch (subtype) {
-        case 1: return hasany(b, slot, {201, 202, 203, 204, 217, 218, 219, 220, 221, 222, 223, 224});
-        case 2: return hasany(b, slot, {202, 203, 204, 218, 219, 220, 222, 223, 224});
-        case 3: return hasany(b, slot, {203, 204, 219, 220, 223, 224});
-        case 4: return hasany(b, slot, {204, 229, 224});
-        case 5: return hasany(b, slot, {205, 206, 207, 208, 217, 218, 219, 220, 221, 222, 223, 224});
-        case 6: return hasany(b, slot, {206, 207, 208, 218, 219, 220, 222, 223, 224});
-        case 7: return hasany(b, slot, {207, 208, 219, 220, 223, 224});
-        case 8: return hasany(b, slot, {208, 229, 224});
+        case 1:
+            return hasany(b, slot,
+                          {ab::blackmagic1, ab::blackmagic2, ab::blackmagic3, ab::blackmagic4, ab::whiteblack1,
+                           ab::whiteblack2, ab::whiteblack3, ab::sageswisdom, ab::threeschools1, ab::threeschools2,
+                           ab::threeschools3, ab::allmagic});
+        case 2:
+            return hasany(b, slot,
+                          {ab::blackmagic2, ab::blackmagic3, ab::blackmagic4, ab::whiteblack2, ab::whiteblack3,
+                           ab::sageswisdom, ab::threeschools2, ab::threeschools3, ab::allmagic});
+        case 3:
+            return hasany(
+                b, slot,
+                {ab::blackmagic3, ab::blackmagic4, ab::whiteblack3, ab::sageswisdom, ab::threeschools3, ab::allmagic});
+        case 4: return hasany(b, slot, {ab::blackmagic4, ab::archmagic, ab::allmagic});
+        case 5:
+            return hasany(b, slot,
+                          {ab::whitemagic1, ab::whitemagic2, ab::whitemagic3, ab::whitemagic4, ab::whiteblack1,
+                           ab::whiteblack2, ab::whiteblack3, ab::sageswisdom, ab::threeschools1, ab::threeschools2,
+                           ab::threeschools3, ab::allmagic});
+        case 6:
+            return hasany(b, slot,
+                          {ab::whitemagic2, ab::whitemagic3, ab::whitemagic4, ab::whiteblack2, ab::whiteblack3,
+                           ab::sageswisdom, ab::threeschools2, ab::threeschools3, ab::allmagic});
+        case 7:
+            return hasany(
+                b, slot,
+                {ab::whitemagic3, ab::whitemagic4, ab::whiteblack3, ab::sageswisdom, ab::threeschools3, ab::allmagic});
+        case 8: return hasany(b, slot, {ab::whitemagic4, ab::archmagic, ab::allmagic});
         case 9:
-            return (ask::has(b, slot, 208) && ask::has(b, slot, 204)) || ask::has(b, slot, 229) ||
-                   ask::has(b, slot, 224);
-        case 10: return hasany(b, slot, {209, 210, 211, 212, 221, 222, 223, 224});
-        case 11: return hasany(b, slot, {210, 211, 212, 222, 223, 224});
-        case 12: return hasany(b, slot, {211, 212, 223, 224});
-        case 13: return hasany(b, slot, {212, 224});
+            return (ask::has(b, slot, ab::whitemagic4) && ask::has(b, slot, ab::blackmagic4)) ||
+                   ask::has(b, slot, ab::archmagic) || ask::has(b, slot, ab::allmagic);
+        case 10:
+            return hasany(b, slot,
+                          {ab::timemagic1, ab::timemagic2, ab::timemagic3, ab::timemagic4, ab::threeschools1,
+                           ab::threeschools2, ab::threeschools3, ab::allmagic});
+        case 11:
+            return hasany(
+                b, slot,
+                {ab::timemagic2, ab::timemagic3, ab::timemagic4, ab::threeschools2, ab::threeschools3, ab::allmagic});
+        case 12: return hasany(b, slot, {ab::timemagic3, ab::timemagic4, ab::threeschools3, ab::allmagic});
+        case 13: return hasany(b, slot, {ab::timemagic4, ab::allmagic});
         default: return false;
     }
 }
@@ -75,7 +102,9 @@ void markitemtargets(Battle& b, int card) {
         b.target(player) = 1;
         for (int p = 0; p <= 4; ++p) {
             const int s = own + p;
-            if (subtype == 21 ? (ask::has(b, s, 361) || ask::has(b, s, 266)) : ask::has(b, s, 228)) b.target(s) = 1;
+            if (subtype == 21 ? (ask::has(b, s, ab::medicinemaster) || ask::has(b, s, ab::medicineknowledge))
+                              : ask::has(b, s, ab::tinkering))
+                b.target(s) = 1;
         }
     }
 

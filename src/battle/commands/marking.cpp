@@ -1,6 +1,7 @@
 #include "battle/commands/marking.h"
 
 #include "battle/commands/looks.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/captions.h"
 #include "battle/rules/codes.h"
@@ -61,21 +62,13 @@ void markcrystal(Battle& b) {
     }
     for (b.i = 0; b.i <= 5; b.i += 1) {
         const int s = slotof(T, b.i);
-        if (b.unit(s, ucard) != 0 && b.slotstate(s, 0) < 5 && b.slotstate(s, 2) == 0 && b.wt(T) >= 10 &&
-            b.actstatus(s, asjump) == 0) {
+        if (maytakecrystal(b, s)) {
             b.target(s) = 1;
             showcontrol(ctl(b).card[s]);
             framecard(b, s, kFrameYellow);
         }
-        if (b.slotstate(s, 0) >= 5) {
-            refuseword(b, s, 3);
-        } else if (b.slotstate(s, 2) == 1) {
-            refuseword(b, s, 4);
-        } else if (b.wt(T) < 10) {
-            refuseword(b, s, 5);
-        } else if (b.actstatus(s, asjump) > 0) {
-            refuseword(b, s, 6);
-        }
+        const int refusal = crystalrefusal(b, s);
+        if (refusal >= 0) refuseword(b, s, refusal);
     }
 }
 
@@ -91,7 +84,7 @@ void marksetslot(Battle& b, int card) {
     } else {
         for (b.i = 0; b.i <= 2; b.i += 1) {
             const int k = T * 4 + b.i;
-            if (b.setzone(k, 0) == 0 || b.setzone(k, 1) == 1) b.target(k) = 1;
+            if (b.setzone(k, szcard) == 0 || b.setzone(k, szfacedown) == 1) b.target(k) = 1;
         }
     }
     for (b.i = 0; b.i <= 6; b.i += 1) {
@@ -100,7 +93,7 @@ void marksetslot(Battle& b, int card) {
         if (!c) continue;
         c->Enabled(true);
         c->Visible(true);
-        if (b.setzone(b.i, 0) == 0) {
+        if (b.setzone(b.i, szcard) == 0) {
             c->BackColor(kFrameYellow);
         } else {
             frameset(b, b.i, kFrameYellow);
@@ -137,15 +130,16 @@ void markequip(Battle& b, int card) {
             b.target(s) = 0;
             refuseword(b, s, code);
         };
-        if (b.unit(s, uweapon - 1 + kind) != 0 && !(kind == 1 && ask::has(b, s, 347) && b.unit(s, uarmour) == 0))
-            refuse(2);
-        if (b.effect(s, efinvisible) > 0) refuse(7);
-        if (b.actstatus(s, asjump) > 0) refuse(6);
+        if (b.unit(s, heldcolumn(kind)) != 0 &&
+            !(kind == 1 && ask::has(b, s, ab::dualwield) && b.unit(s, uarmour) == 0))
+            refuse(refuseequipheld);
+        if (b.effect(s, efinvisible) > 0) refuse(refuseinvisible);
+        if (b.actstatus(s, asjump) > 0) refuse(refusejump);
         for (int col = crestrict1; col <= crestrict4; ++col)
-            if (!meets(b, s, b.carddata(card, col))) refuse(8);
+            if (!meets(b, s, b.carddata(card, col))) refuse(refuserestricted);
         int equiplv = 0;
         getequiplv(b, s, equiplv);
-        if (equiplv < b.carddata(card, cequipreq) || ask::has(b, s, 650)) refuse(0);
+        if (equiplv < b.carddata(card, cequipreq) || ask::has(b, s, ab::noequip)) refuse(refuseequiplv);
         if (b.cputurn == 0 && b.mode == modeequip && b.target(s) == 1) {
             showcontrol(ctl(b).card[s]);
             framecard(b, s, kFrameYellow);

@@ -6,6 +6,7 @@
 #include "battle/commands/itemtargets.h"
 #include "battle/commands/marking.h"
 #include "battle/commands/summoncheck.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
 #include "battle/view/board.h"
@@ -98,41 +99,45 @@ void picklist(Battle& b) {
     const int wt = b.wt(T);
 
     switch (static_cast<int>(b.useability)) {
-        case 7:
-        case 527:
+        case ab::viewgraveyard:
+        case ab::graverob:
             for (int p = 0; p <= 99; ++p) b.hand(T, p) = b.grave(selected, p);
             b.gameflag(gfpickside) = selected;
             break;
-        case 22: list.grave(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typeundead); }); break;
-        case 29: {
+        case ab::deathwhisper:
+            list.grave(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typeundead); });
+            break;
+        case ab::undeadbanish: {
             const int limit = b.unit(A, ulv);
             list.grave(
                 T, [&](int c) { return isunit(b, c) && !printedtype(b, c, typeundead) && 2 * cardlv(b, c) <= limit; });
             break;
         }
-        case 30: list.grave(T, [&](int c) { return isunit(b, c) && !printedtype(b, c, typeundead); }); break;
-        case 61: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typechoco); }); break;
-        case 62:
+        case ab::ascensionbell:
+            list.grave(T, [&](int c) { return isunit(b, c) && !printedtype(b, c, typeundead); });
+            break;
+        case ab::birdwhistle: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typechoco); }); break;
+        case ab::dragonwhistle:
             list.deck(T, [&](int c) {
                 return isunit(b, c) && printedtype(b, c, typedragon) && printedtype(b, c, typeflying);
             });
             break;
-        case 99:
+        case ab::elixirguide:
             for (int p = 0; p <= 99; ++p) list.add(b.battledeck(T, p));
             break;
-        case 107:
-        case 176:
-        case 546:
-        case 566: list.grave(T, [&](int c) { return isunit(b, c); }); break;
-        case 115:
-        case 501:
-        case 502:
-        case 548:
-        case 549:
+        case ab::soulcall:
+        case ab::swapsummon:
+        case ab::underworldreturn:
+        case ab::rebirth: list.grave(T, [&](int c) { return isunit(b, c); }); break;
+        case ab::foresight:
+        case ab::fatecontrol:
+        case ab::fatediscard:
+        case ab::monstersearch:
+        case ab::treasurehunt:
             for (int p = 0; p <= 2; ++p) b.hand(T, p) = b.battledeck(selected, p);
             b.gameflag(gfpickside) = selected;
             break;
-        case 123:
+        case ab::equipseize:
             for (int c = uweapon; c <= uaccessory; ++c) {
                 const int card = b.unit(Tg, c);
                 if (card == 0) continue;
@@ -140,51 +145,51 @@ void picklist(Battle& b) {
                 if (b.target(A) == 1) list.add(card);
             }
             break;
-        case 125: list.grave(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typeearth); }); break;
-        case 131:
+        case ab::earthreturn: list.grave(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typeearth); }); break;
+        case ab::grimoirebet:
             list.deck(T, [&](int c) {
                 const int s = subtypeof(b, c);
                 return b.carddata(c, ckind) == data::KindUse &&
                        ((s >= 1 && s <= 3) || (s >= 5 && s <= 7) || (s >= 10 && s <= 12));
             });
             break;
-        case 148:
-        case 173:
-        case 198:
-        case 428: b.hand(T, 0) = b.battledeck(selected, 0); break;
-        case 168:
+        case ab::peek:
+        case ab::magicslot:
+        case ab::itemslot:
+        case ab::unitslot: b.hand(T, 0) = b.battledeck(selected, 0); break;
+        case ab::weaponsearch:
             list.deck(T, [&](int c) { return b.carddata(c, ckind) == data::KindEquip && b.carddata(c, cslot) == 1; });
             break;
-        case 175:
-        case 197: list.grave(O, [&](int c) { return isunit(b, c) && cardlv(b, c) <= wt; }); break;
-        case 181: list.deck(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= 40; }); break;
-        case 191: list.grave(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= 30; }); break;
-        case 196:
+        case ab::soulfeast:
+        case ab::souldevour: list.grave(O, [&](int c) { return isunit(b, c) && cardlv(b, c) <= wt; }); break;
+        case ab::callfriend: list.deck(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= 40; }); break;
+        case ab::soulswap: list.grave(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= 30; }); break;
+        case ab::costume:
             list.realhand([&](int c) { return b.carddata(c, ckind) == data::KindMonster && cardlv(b, c) <= wt; });
             break;
-        case 234:
+        case ab::choiceoftwo:
             drawcard(b, T);
             drawcard(b, T);
             break;
-        case 404:
-        case 499:
+        case ab::stealequip:
+        case ab::peel:
             for (int c = uweapon; c <= uspecial; ++c)
                 if (b.unit(Tg, c) != 0) b.hand(T, c - uweapon) = b.unit(Tg, c);
             break;
-        case 413: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typeundead); }); break;
-        case 426:
+        case ab::undeadcall: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typeundead); }); break;
+        case ab::unite:
             list.realhand([&](int c) { return b.carddata(c, ckind) == data::KindCharacter && cardlv(b, c) <= wt; });
             break;
-        case 430: {
+        case ab::soulinheritance: {
             const int limit = cardlv(b, b.gameflag(gfsacrificedcard));
             list.grave(T, [&](int c) { return isunit(b, c) && cardlv(b, c) <= limit; });
             b.gameflag(gfsacrificedcard) = 0;
             break;
         }
-        case 431: magicswords(b, list, A); break;
-        case 515: magicswords(b, list, Tg); break;
-        case 442: list.deck(T, [&](int c) { return named(b, c, "オニオン"); }); break;
-        case 451:
+        case ab::magicsword: magicswords(b, list, A); break;
+        case ab::grantmagicsword: magicswords(b, list, Tg); break;
+        case ab::onioncall: list.deck(T, [&](int c) { return named(b, c, "オニオン"); }); break;
+        case ab::voidsummon:
             b.gameflag(gffreesummon) = 1;
             list.realhand([&](int c) {
                 if (!isunit(b, c) || b.carddata(c, csacrifice) != 0) return false;
@@ -193,27 +198,29 @@ void picklist(Battle& b) {
             });
             b.gameflag(gffreesummon) = 0;
             break;
-        case 473: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typesummoned); }); break;
-        case 493:
+        case ab::summoncircle:
+            list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typesummoned); });
+            break;
+        case ab::toolsearch:
             list.deck(T, [&](int c) {
                 const int s = subtypeof(b, c);
                 return b.carddata(c, ckind) == data::KindEquip ||
                        (b.carddata(c, ckind) == data::KindUse && (s == 0 || s == 20 || s == 21 || s == 22));
             });
             break;
-        case 516:
+        case ab::companionscall:
             list.deck(
                 T, [&](int c) { return named(b, c, "セリナ") || named(b, c, "ガルバート") || named(b, c, "ボルグ"); });
             break;
-        case 521: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typefemale); }); break;
-        case 536: list.grave(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typewater); }); break;
-        case 588:
+        case ab::maidencall: list.deck(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typefemale); }); break;
+        case ab::waterreturn: list.grave(T, [&](int c) { return isunit(b, c) && printedtype(b, c, typewater); }); break;
+        case ab::holyswordsearch:
             list.deck(T, [&](int c) {
                 const int s = subtypeof(b, c);
                 return b.carddata(c, ckind) == data::KindUse && s >= 5 && s <= 8 && b.carddata(c, cswordclass) == 2;
             });
             break;
-        case 591:
+        case ab::greatsummon:
             b.wt(T) += 30;
             list.realhand([&](int c) {
                 if (!isunit(b, c) || b.carddata(c, csacrifice) != 0 || cardlv(b, c) < 30) return false;
@@ -222,7 +229,7 @@ void picklist(Battle& b) {
             });
             b.gameflag(gffreesummon) = 0;
             break;
-        case 902:
+        case ab::soulcollect:
             list.grave(O, [&](int c) {
                 const int kind = b.carddata(c, ckind);
                 return cardlv(b, c) <= wt && (kind == data::KindCharacter ||

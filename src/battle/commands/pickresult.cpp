@@ -6,6 +6,7 @@
 #include "battle/combat/placeunit.h"
 #include "battle/commands/commandbar.h"
 #include "battle/commands/oneof.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/chance.h"
 #include "battle/rules/codes.h"
@@ -74,18 +75,19 @@ struct Picked {
     }
     void hold(int slot, int card, int mode, int owner) const {
         b.unit(slot, uspecial) = card;
-        b.unit(slot, uspecial + 5) = mode;
-        b.unit(slot, uspecial + 10) = owner;
+        b.unit(slot, umodeof(uspecial)) = mode;
+        b.unit(slot, upileof(uspecial)) = owner;
     }
 };
 
 void fromowndeck(Picked& k, int U, int use) {
     if (k.chosen) {
         Battle& b = k.b;
-        if (oneof(use, {61, 62, 168, 413, 521})) b.lvplus(U, 2) -= k.lv(U);
-        if (use == 588) b.lvplus(U, 2) -= 10;
+        if (oneof(use, {ab::birdwhistle, ab::dragonwhistle, ab::weaponsearch, ab::undeadcall, ab::maidencall}))
+            b.lvplus(U, ab::decoyblow) -= k.lv(U);
+        if (use == ab::holyswordsearch) b.lvplus(U, pluslasting) -= 10;
         bool failed = false;
-        if (use == 131 && !k.has(U, 735)) {
+        if (use == ab::grimoirebet && !k.has(U, ab::certain)) {
             int percent = 50;
             int r = 0;
             rollchance(b, percent, r);
@@ -99,7 +101,7 @@ void fromowndeck(Picked& k, int U, int use) {
         k.fromdeck(k.T, k.C);
         k.L[0] = failed ? "カードを手札に加えようとしたが　失敗した！" : k.name(k.C) + "をデッキから手札に加えた";
     }
-    if (use == 181 || use == 473) {
+    if (use == ab::callfriend || use == ab::summoncircle) {
         k.L[1] = "アビリティを使用したユニットは戦闘不能！";
         k.b.unit(U, uhp) = 0;
     }
@@ -108,7 +110,7 @@ void fromowndeck(Picked& k, int U, int use) {
 
 void steal(Picked& k, int A, int Tg) {
     Battle& b = k.b;
-    if (k.has(Tg, 275)) {
+    if (k.has(Tg, ab::maintenance)) {
         k.L[0] = "アビリティ・メンテナンスの効果で盗めなかった！";
         return;
     }
@@ -119,15 +121,15 @@ void steal(Picked& k, int A, int Tg) {
     if (col == 0) return;
     const int s = b.carddata(k.C, cslot);
     // The card goes where equipping it would put it: the picker only offers
-    // what the thief could equip, and a second weapon under ability 347 is
+    // what the thief could equip, and a second weapon under ab::dualwield is
     // let through because it takes the empty armour column.
-    int to = uweapon - 1 + s;
-    if (s == 1 && b.unit(A, uweapon) != 0 && k.has(A, 347) && b.unit(A, uarmour) == 0) to = uarmour;
+    int to = heldcolumn(s);
+    if (s == 1 && b.unit(A, uweapon) != 0 && k.has(A, ab::dualwield) && b.unit(A, uarmour) == 0) to = uarmour;
     const int mt = k.maxhp(Tg);
     const int ma = k.maxhp(A);
     b.unit(A, to) = k.C;
-    b.unit(A, to + 5) = b.unit(Tg, col + 5);
-    b.unit(A, to + 10) = b.unit(Tg, col + 10);
+    b.unit(A, umodeof(to)) = b.unit(Tg, umodeof(col));
+    b.unit(A, upileof(to)) = b.unit(Tg, upileof(col));
     b.unit(Tg, col) = 0;
     k.L[0] = k.name(k.C) + "を奪って装備した！";
     k.followhp(Tg, mt);
@@ -136,7 +138,7 @@ void steal(Picked& k, int A, int Tg) {
 
 void breakequipment(Picked& k, int Tg) {
     Battle& b = k.b;
-    if (k.has(Tg, 275)) {
+    if (k.has(Tg, ab::maintenance)) {
         k.L[0] = "アビリティ・メンテナンスの効果で盗めなかった！";
         return;
     }
@@ -144,10 +146,10 @@ void breakequipment(Picked& k, int Tg) {
     if (!k.chosen || b.selhand > 4) return;
     const int col = uweapon + b.selhand;
     const int m = k.maxhp(Tg);
-    putcard(b, k.C, b.unit(Tg, col + 10));
+    putcard(b, k.C, b.unit(Tg, upileof(col)));
     b.unit(Tg, col) = 0;
-    b.unit(Tg, col + 5) = 0;
-    b.unit(Tg, col + 10) = 0;
+    b.unit(Tg, umodeof(col)) = 0;
+    b.unit(Tg, upileof(col)) = 0;
     k.L[0] = k.name(k.C) + "を墓地へ送った！！";
     k.followhp(Tg, m);
 }
@@ -161,24 +163,24 @@ void slot(Picked& k, int A, int U, int use) {
         const int kind = b.carddata(k.C, ckind);
         const int sub = b.carddata(k.C, csubtype);
         auto stock = [&] {
-            k.hold(U, k.C, 1, k.T);
+            k.hold(U, k.C, emstock, k.T);
             k.L[0] = k.name(k.C) + "を使い捨てアイテムとして装備した！";
             k.topcardgone();
         };
-        if (use == 173) {
+        if (use == ab::magicslot) {
             if (kind == data::KindUse && sub >= 1 && sub <= 13 && sub != 9) {
                 stock();
             } else if (kind == data::KindUse) {
                 k.L[0] = "スロット失敗！";
             }
-        } else if (use == 198) {
+        } else if (use == ab::itemslot) {
             if (kind == data::KindUse && sub == 0) {
                 stock();
             } else if (kind == data::KindUse) {
                 k.L[0] = "スロット失敗！";
             }
         } else if (kind == data::KindCharacter || kind == data::KindMonster) {
-            k.hold(U, k.C, 6, k.T);
+            k.hold(U, k.C, emjunction, k.T);
             k.L[0] = k.name(k.C) + "をジャンクションした！";
             k.topcardgone();
         } else {
@@ -196,21 +198,21 @@ void fromrealhand(Picked& k, int A, int U, int use) {
     const int m = k.maxhp(A);
     k.fromrealhand(k.C);
     const std::string& name = k.name(k.C);
-    if (use == 196) {
+    if (use == ab::costume) {
         b.wt(k.T) -= b.carddata(k.C, clv);
         b.unit(U, uarmour) = k.C;
-        b.unit(U, uarmour + 5) = 5;
-        b.unit(U, uarmour + 10) = k.T;
+        b.unit(U, umodeof(uarmour)) = emcostume;
+        b.unit(U, upileof(uarmour)) = k.T;
         k.L[0] = name + "をきぐるみとして装備した！！";
-    } else if (use == 426) {
+    } else if (use == ab::unite) {
         b.wt(k.T) -= b.carddata(k.C, clv);
-        k.hold(U, k.C, 6, k.T);
+        k.hold(U, k.C, emjunction, k.T);
         k.L[0] = name + "がジャンクションされた！！";
     } else {
         const int effect = b.carddata(k.C, ceffect);
         b.wt(k.T) -= b.abilitydata(effect, abwt);
         b.sacrifice(k.T) -= b.abilitydata(effect, absacrifice);
-        k.hold(U, k.C, 7, k.T);
+        k.hold(U, k.C, emmagicsword, k.T);
         k.L[0] = "魔法剣・" + name + "を装備！！";
     }
     k.followhp(A, m);
@@ -227,7 +229,7 @@ void reorder(Picked& k, int use) {
             b.battledeck(g, 2) = b.battledeck(g, 1);
             b.battledeck(g, 1) = b.battledeck(g, 0);
         }
-        if (use == 501) {
+        if (use == ab::fatecontrol) {
             b.battledeck(g, 0) = k.C;
             k.L[0] = "選んだカードをデッキの１番上に移動させた！";
         } else {
@@ -251,11 +253,11 @@ void newunit(Picked& k, int use) {
     const int U = b.actslot(k.T);
     const std::string O = k.name(b.unit(U, ucard));
     switch (use) {
-        case 191: k.L[0] = O + "は死者の踊りを踊った！！"; break;
-        case 176: k.L[0] = O + "は転生の炎に包まれた！！"; break;
-        case 451: k.L[0] = O + "は召喚の扉を開いた！！"; break;
-        case 546: k.L[0] = O + "はカエルの姿から生まれ変わった！！"; break;
-        case 566: k.L[0] = "カエルを変化させた！！"; break;
+        case ab::soulswap: k.L[0] = O + "は死者の踊りを踊った！！"; break;
+        case ab::swapsummon: k.L[0] = O + "は転生の炎に包まれた！！"; break;
+        case ab::voidsummon: k.L[0] = O + "は召喚の扉を開いた！！"; break;
+        case ab::underworldreturn: k.L[0] = O + "はカエルの姿から生まれ変わった！！"; break;
+        case ab::rebirth: k.L[0] = "カエルを変化させた！！"; break;
         default:  // 591
             k.L[0] = O + "の殻が割れた！！";
             b.wt(k.T) -= b.carddata(k.C, clv);
@@ -265,8 +267,8 @@ void newunit(Picked& k, int use) {
             }
             break;
     }
-    if (use != 591) b.gameflag(gfspecialsummon) = 1;
-    if (use == 451) b.gameflag(gfpickside) = 1;
+    if (use != ab::greatsummon) b.gameflag(gfspecialsummon) = 1;
+    if (use == ab::voidsummon) b.gameflag(gfpickside) = 1;
     k.L[2] = O + "は装備アイテムと共に消滅した！！";
     for (int c = 0; c <= 25; ++c) b.unit(U, c) = 0;
     clearstatuses(b, U);
@@ -274,7 +276,7 @@ void newunit(Picked& k, int use) {
     placeunit(b, U, k.C);
     b.gameflag(gfspecialsummon) = 0;
     b.gameflag(gfpickside) = 0;
-    if (use == 451 || use == 591) {
+    if (use == ab::voidsummon || use == ab::greatsummon) {
         for (int p = 0; p <= 99; ++p) {
             if (b.hand(2, p) == k.C) {
                 b.hand(2, p) = 0;
@@ -298,82 +300,87 @@ void pickresult(Battle& b) {
     const int A = b.actslot(b.actplayer);
     const int Tg = b.actslot(1 - b.actplayer);
 
-    if (oneof(use, {22, 29, 30, 107, 430})) {
+    if (oneof(use, {ab::deathwhisper, ab::undeadbanish, ab::ascensionbell, ab::soulcall, ab::soulinheritance})) {
         if (k.chosen) {
             k.tohand(k.C);
             k.fromgrave(T, k.C);
             k.L[0] = k.name(k.C) + "を墓地から手札に加えた";
         }
-    } else if (oneof(use, {61, 62, 99, 131, 168, 181, 413, 442, 473, 516, 521, 588})) {
+    } else if (oneof(use, {ab::birdwhistle, ab::dragonwhistle, ab::elixirguide, ab::grimoirebet, ab::weaponsearch,
+                           ab::callfriend, ab::undeadcall, ab::onioncall, ab::summoncircle, ab::companionscall,
+                           ab::maidencall, ab::holyswordsearch})) {
         fromowndeck(k, U, use);
-    } else if (use == 123) {
+    } else if (use == ab::equipseize) {
         steal(k, A, Tg);
-    } else if (use == 404 || use == 499) {
+    } else if (use == ab::stealequip || use == ab::peel) {
         breakequipment(k, Tg);
-    } else if (use == 175 || use == 197) {
+    } else if (use == ab::soulfeast || use == ab::souldevour) {
         if (k.chosen) {
             k.fromgrave(1 - T, k.C);
             b.wt(T) -= b.carddata(k.C, clv);
-            if (use == 175) {
-                k.hold(U, k.C, 2, 6);
+            if (use == ab::soulfeast) {
+                k.hold(U, k.C, emlearning, pileremoved);
                 k.L[0] = k.name(k.C) + "のアビリティをラーニング！！";
             } else {
-                k.hold(U, k.C, 4, 8 - T);
+                k.hold(U, k.C, emlearnedunit, pilegravequiet + 1 - T);
                 k.L[0] = k.name(k.C) + "のアビリティを身につけた！！";
             }
         }
-    } else if (use == 234) {
+    } else if (use == ab::choiceoftwo) {
         if (k.chosen) {
             k.tohand(k.C);
             k.fromdeck(T, k.C, 49);
             k.L[0] = "カード１枚をドロー　もう１枚は消滅した";
         }
         shuffledeck(b, T);
-    } else if (use == 173 || use == 198 || use == 428) {
+    } else if (use == ab::magicslot || use == ab::itemslot || use == ab::unitslot) {
         slot(k, A, U, use);
-    } else if (oneof(use, {196, 426, 431, 515})) {
+    } else if (oneof(use, {ab::costume, ab::unite, ab::magicsword, ab::grantmagicsword})) {
         fromrealhand(k, A, U, use);
-    } else if (use == 493) {
+    } else if (use == ab::toolsearch) {
         if (k.chosen) {
-            b.lvplus(U, 2) -= k.lv(U);
+            b.lvplus(U, pluslasting) -= k.lv(U);
             if (k.C == 0) {
                 k.L[0] = "カードを手札に加えようとしたが　失敗した！";
             } else {
-                k.hold(U, k.C, 8, T);
+                k.hold(U, k.C, emstored, T);
                 k.L[0] = k.name(k.C) + "を保管した！";
                 k.fromdeck(T, k.C);
             }
         }
         shuffledeck(b, T);
-    } else if (use == 501 || use == 502) {
+    } else if (use == ab::fatecontrol || use == ab::fatediscard) {
         reorder(k, use);
-    } else if (oneof(use, {125, 527, 536})) {
-        const int g = use == 527 ? static_cast<int>(b.gameflag(gfpickside)) : T;
+    } else if (oneof(use, {ab::earthreturn, ab::graverob, ab::waterreturn})) {
+        const int g = use == ab::graverob ? static_cast<int>(b.gameflag(gfpickside)) : T;
         if (k.chosen) {
             k.fromgrave(g, k.C);
-            if (use == 536) {
+            if (use == ab::waterreturn) {
                 b.effect(A, efattackelement(elearth)) = 1;
-                b.atplus(A, 0) += 10;
+                b.atplus(A, plusturn) += 10;
                 k.L[0] = k.name(k.C) + "の魂を継承した！";
-            } else if (use == 527) {
+            } else if (use == ab::graverob) {
                 k.L[0] = k.name(k.C) + "を次元の彼方に葬り去った！";
             }
         }
         b.gameflag(gfpickside) = 0;
-    } else if (use == 548 || use == 549) {
+    } else if (use == ab::monstersearch || use == ab::treasurehunt) {
         for (int p = 0; p <= 2; ++p) {
             const int c = b.hand(T, p);
             const int kind = b.carddata(c, ckind);
-            if (use == 548 ? kind == data::KindMonster
-                           : ((kind == data::KindUse || kind == data::KindEquip) && b.carddata(c, ctreasure) == 1))
+            if (use == ab::monstersearch
+                    ? kind == data::KindMonster
+                    : ((kind == data::KindUse || kind == data::KindEquip) && b.carddata(c, ctreasure) == 1))
                 k.tohand(c);
             k.fromdeck(T, c);
         }
-        k.L[0] = use == 548 ? "モンスターカードを全て手札に加えた！" : "アイテム・装備カードを全て手札に加えた！";
+        k.L[0] = use == ab::monstersearch ? "モンスターカードを全て手札に加えた！"
+                                          : "アイテム・装備カードを全て手札に加えた！";
         shuffledeck(b, T);
-    } else if (oneof(use, {176, 191, 451, 546, 566, 591})) {
+    } else if (oneof(use, {ab::swapsummon, ab::soulswap, ab::voidsummon, ab::underworldreturn, ab::rebirth,
+                           ab::greatsummon})) {
         newunit(k, use);
-    } else if (use == 902) {
+    } else if (use == ab::soulcollect) {
         if (k.chosen) {
             k.fromgrave(1 - T, k.C);
             for (int p = 0; p <= 99; ++p) {

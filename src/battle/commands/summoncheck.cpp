@@ -25,12 +25,12 @@ void marksummon(Battle& b) {
     } else {
         const std::string& name = b.g->cardtext(card, 0);
         switch (static_cast<int>(b.refusecode)) {
-            case 1: showmessage(b, "召喚ＷＴが足りません → " + name); break;
-            case 2: showmessage(b, "サクリファイスが足りません"); break;
-            case 3: showmessage(b, "召喚条件属性が足りません"); break;
-            case 4: showmessage(b, "これ以上召喚はできません"); break;
-            case 5: showmessage(b, "特殊召喚の条件が揃っていません"); break;
-            case 6: showmessage(b, "特殊召喚ＷＴが足りません → " + name); break;
+            case srwt: showmessage(b, "召喚ＷＴが足りません → " + name); break;
+            case srsacrifice: showmessage(b, "サクリファイスが足りません"); break;
+            case srelements: showmessage(b, "召喚条件属性が足りません"); break;
+            case srnomore: showmessage(b, "これ以上召喚はできません"); break;
+            case srspecialcondition: showmessage(b, "特殊召喚の条件が揃っていません"); break;
+            case srspecialwt: showmessage(b, "特殊召喚ＷＴが足りません → " + name); break;
             default: break;
         }
     }
@@ -40,13 +40,13 @@ void marksummon(Battle& b) {
         if (!c) continue;
         c->Enabled(true);
         c->BackColor(kFrameYellow);
-        if (b.slotstate(b.i, 0) > 0) {
+        if (b.slotstate(b.i, sscrystals) > 0) {
             if (auto* p = dynamic_cast<platform::PictureBox*>(c)) {
                 p->Line(2, 2, 15, 15, platform::kWhite, platform::BF);
                 p->ForeColor(platform::kBlack);
                 p->CurrentX(2);
                 p->CurrentY(2);
-                p->Print(rt::Str(b.slotstate(b.i, 0)) + " ");
+                p->Print(rt::Str(b.slotstate(b.i, sscrystals)) + " ");
             }
         }
     }

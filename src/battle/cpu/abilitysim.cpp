@@ -8,6 +8,7 @@
 #include "battle/commands/itemtargets.h"
 #include "battle/cpu/snapshot.h"
 #include "battle/cpu/valuation.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -47,18 +48,18 @@ int usableabilities(Battle& b, int slot) {
         canuse(b, slot, a, ok);
         if (ok == 1) add(a);
     }
-    if (has.has(397) && b.abilityswap > 1) {
+    if (has.has(ab::mimic) && b.abilityswap > 1) {
         canuse(b, slot, b.abilityswap, ok);
         if (ok == 1) add(b.abilityswap);
     }
     if (!isplayerslot(slot)) {
-        int hidden = b.slotstate(slot, 1);
+        int hidden = b.slotstate(slot, ssaway);
         if (hidden == 0) {
-            canuse(b, slot, 5, ok);
+            canuse(b, slot, ab::standby, ok);
             if (ok == 1) add(5);
         }
         if (hidden == 1) {
-            canuse(b, slot, 6, ok);
+            canuse(b, slot, ab::hiddenstandby, ok);
             if (ok == 1) add(6);
         }
     }
@@ -70,7 +71,7 @@ int adjustment(Battle& b, int src, int a, int t) {
     int other = 1 - b.turn;
     int adj = 0;
     if (b.abilitydata(a, abtarget) == 31 && t == playerslot(other)) adj -= 60;
-    if (b.abilitydata(a, abtiming) == timingattack && !ask::has(b, src, 389)) adj += 100;
+    if (b.abilitydata(a, abtiming) == timingattack && !ask::has(b, src, ab::healer)) adj += 100;
     if (ask::magic(b, a) && b.g->enemydata(b.g->enemy, enmagicbonus) == 1) {
         adj += 50;
         if (b.unit(playerslot(1), ucard) == 414 && src == playerslot(1)) adj += 150;

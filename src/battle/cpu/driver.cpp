@@ -25,8 +25,8 @@ void crystalphase(Battle& b) {
     int side = b.turn;
     b.cpuvar1 = 0;
     int crystals = 0;
-    for (int p = 0; p <= 4; ++p) crystals += b.slotstate(slotof(side, p), 0);
-    crystals += 2 * b.slotstate(playerslot(side), 0);
+    for (int p = 0; p <= 4; ++p) crystals += b.slotstate(slotof(side, p), sscrystals);
+    crystals += 2 * b.slotstate(playerslot(side), sscrystals);
     int w = b.wt(side);
     if (w >= 60 || (w >= 40 && crystals < 24) || (w >= 20 && crystals < 19) || (w >= 10 && w <= 20)) b.cpuvar1 = 1;
     if (b.cpuvar1 == 1) cpuplan(b, plancrystal);

@@ -7,6 +7,7 @@
 #include "battle/cpu/blocksim.h"
 #include "battle/cpu/equipsim.h"
 #include "battle/cpu/valuation.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -31,7 +32,7 @@ void plancrystals(Battle& b) {
             if (b.target(slotof(side, p)) != 1) continue;
             if (chosen < 0) {
                 chosen = p;
-            } else if (b.slotstate(slotof(side, p), 0) > b.slotstate(slotof(side, chosen), 0)) {
+            } else if (b.slotstate(slotof(side, p), sscrystals) > b.slotstate(slotof(side, chosen), sscrystals)) {
                 chosen = p;
                 break;
             }
@@ -104,7 +105,7 @@ void plansummons(Battle& b) {
         for (int p = 0; p <= 4; ++p) {
             int s = slotof(own, p);
             if (b.unit(s, ucard) != 0) continue;
-            if (b.slotstate(s, 0) > 0) {
+            if (b.slotstate(s, sscrystals) > 0) {
                 place = p;
                 break;
             }
@@ -130,7 +131,7 @@ void planattackers(Battle& b) {
     for (int p = 0; p <= 4; ++p) {
         int s = slotof(own, p);
         if (!ready(b, s)) continue;
-        const int ranged = ask::has(b, s, 389) ? 1 : 0;
+        const int ranged = ask::has(b, s, ab::healer) ? 1 : 0;
         const int at = ask::at(b, s);
         value[p] = (1 - ranged) * at + 10;
     }
@@ -187,7 +188,7 @@ struct BlockSearch {
 
     // The look-ahead board's value, the same before every trial but for the
     // actslot and actability of the attacking side that a trial leaves (a
-    // unit's AT may depend on them) and the dice of ability 326; kept for
+    // unit's AT may depend on them) and the dice of ab::whim; kept for
     // each pair of them while it drew no random number.  Asking it sets ng to
     // 0 when a unit stands in places 0..4 (its AT and MAX HP are asked), and
     // otherwise leaves ng alone.
@@ -304,7 +305,7 @@ void planuses(Battle& b) {
         opposing += 1;
         if (b.unit(s, uwait) == 0) b.cpuvar3 += 1;
     }
-    bool leaderonly = b.cpuvar2 == 0 || (b.cpuvar2 == 1 && b.cpuvar3 > 0 && b.slotstate(first, 0) <= 1) ||
+    bool leaderonly = b.cpuvar2 == 0 || (b.cpuvar2 == 1 && b.cpuvar3 > 0 && b.slotstate(first, sscrystals) <= 1) ||
                       (b.cpuvar2 == 1 && opposing > 1) || (b.cpuvar2 == 2 && opposing > 4);
     listmoves(b);
     int bestscore = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/rules/codes.h"
+
 namespace battle {
 
 namespace {
@@ -57,9 +59,9 @@ void copyboard(S& b, bool save) {
     move(b.aura, b.aurasave);
     move(b.gameflag, b.gameflagsave);
     if (save) {
-        b.gameflag2save(100) = b.gameflag2(100);
+        b.gameflag2save(gf2kept) = b.gameflag2(gf2kept);
     } else {
-        b.gameflag2(100) = b.gameflag2save(100);
+        b.gameflag2(gf2kept) = b.gameflag2save(gf2kept);
     }
     move(b.wt, b.wtsave);
     move(b.sacrifice, b.sacrificesave);

@@ -1,5 +1,7 @@
 #include "battle/cpu/valuation.h"
 
+#include "battle/rules/abilities.h"
+#include "battle/rules/abilityfacts.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -28,7 +30,9 @@ int band(int value) {
 // What the summon choice counts for a card: printed HP and AT and its bonuses.
 int cardscore(Battle& b, int card) {
     int score = b.carddata(card, chp) + b.carddata(card, cat);
-    if (b.carddata(card, cability1) == 239 || b.carddata(card, cability2) == 239) score += 20;
+    for (const AbilityFacts* f : worthrows())
+        if (b.carddata(card, cability1) == f->ability || b.carddata(card, cability2) == f->ability)
+            score += f->summonworth;
     if (card == 209 || card == 210 || card == 167) {
         int side = b.turn;
         for (int p = 0; p <= 4; ++p) {
@@ -47,12 +51,12 @@ struct Figures {
     int at = 0, maxhp = 0, hp = 0, crystals = 0, ready = 0, worth = 0;
 };
 
-// The worth of figures already asked: the bands and the three abilities.
+// The worth of figures already asked: the bands and the worth of the
+// abilities held (rules/abilityfacts.cpp).
 int worthof(int maxhp, int at, const UnitAbilities& has) {
     int w = maxhppoints[band(maxhp)] + atpoints[band(at)];
-    if (has.has(269)) w -= 500;
-    if (has.has(262)) w += 100;
-    if (has.has(393)) w += 200;
+    for (const AbilityFacts* f : worthrows())
+        if (f->worth != 0 && has.has(f->ability)) w += f->worth;
     return w;
 }
 
@@ -66,12 +70,12 @@ Figures figures(Battle& b, int slot) {
     getmaxhp(b, slot, v, has);
     f.maxhp = v;
     f.hp = b.unit(slot, uhp);
-    f.crystals = b.slotstate(slot, 0);
+    f.crystals = b.slotstate(slot, sscrystals);
     f.ready = 1 - b.unit(slot, uwait);
-    // The worth asks AT and MAX HP again.  Only the dice of ability 326 make
+    // The worth asks AT and MAX HP again.  Only the dice of ab::whim make
     // a second answer differ (and draw again); otherwise the first answers
     // stand for it.
-    if (has.has(326)) {
+    if (has.has(ab::whim)) {
         unitscore(b, slot, v);
         f.worth = v;
     } else {

@@ -14,7 +14,7 @@
 namespace battle {
 
 // The worth of the unit in slot 0..11 (or previewslot): bands of MAX HP and
-// AT, -500 with ability 269, +100 with 262, +200 with 393.
+// AT, the worth of the abilities held (rules/abilityfacts.cpp).
 void unitscore(Battle& b, int slot, IntRef worth);
 
 // ng := 1 when the unit card is a better summon for turn than best (0 = none

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/combat/death.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -60,26 +61,27 @@ void unitturneffects(Battle& b, int slot) {
             case 6:
             case 7:
             case 8:
-                if (!exempt(b, side) && has(b, slot, 317 + check - 5)) {
+                if (!exempt(b, side) && has(b, slot, ab::familymember(ab::firechaos, 5, check))) {
                     b.effectstep = check + 1;
-                    if (scan(b, 4, slot, typefire + check - 5) < 2) unitturneffect(b, slot, turnnofire + check - 5);
+                    if (scan(b, scancountothertype, slot, typefire + check - 5) < 2)
+                        unitturneffect(b, slot, turnnofire + check - 5);
                     return;
                 }
                 break;
             case 9:
-                if (has(b, slot, 180) && side == b.turn) {
+                if (has(b, slot, ab::decayingbody) && side == b.turn) {
                     b.effectstep = check + 1;
                     unitturneffect(b, slot, b.battledeck(side, 0) == 0 ? turnemptydeck : turnmill);
                     return;
                 }
                 break;
             case 10:
-                if (has(b, slot, 330) && b.unit(slot, uturns) >= 8) return fire(check, turncontract);
+                if (has(b, slot, ab::lifespan) && b.unit(slot, uturns) >= 8) return fire(check, turncontract);
                 break;
             case 11:
-                if (!exempt(b, side) && has(b, slot, 346)) {
+                if (!exempt(b, side) && has(b, slot, ab::earthchild)) {
                     b.effectstep = check + 1;
-                    if (scan(b, 0, slot, typeearth) == 0) unitturneffect(b, slot, turnalone);
+                    if (scan(b, scanothertype, slot, typeearth) == 0) unitturneffect(b, slot, turnalone);
                     return;
                 }
                 break;
@@ -87,7 +89,7 @@ void unitturneffects(Battle& b, int slot) {
                 if (b.fieldeffect(side, fepolluted) > 0) return fire(check, turnpollution);
                 break;
             case 13: {
-                const bool a610 = has(b, slot, 610);
+                const bool a610 = has(b, slot, ab::sloth);
                 const int lv = ask::lv(b, slot);
                 if (a610 && lv <= 0) return fire(check, turnvanish);
                 break;
@@ -161,16 +163,16 @@ void unitturneffect(Battle& b, int slot, int kind) {
                 queueline(b, name + "＞ジャンプ攻撃！");
                 amount = ask::at(b, slot);
                 {
-                    const bool a736 = has(b, slot, 736);
+                    const bool a736 = has(b, slot, ab::firedragonlance);
                     const bool weakfire = resist(b, land, elfire) == resistweak;
                     if (a736 && weakfire) amount *= 2;
                 }
                 {
-                    const bool a737 = has(b, slot, 737);
+                    const bool a737 = has(b, slot, ab::icedragonlance);
                     const bool weakice = resist(b, land, elice) == resistweak;
                     if (a737 && weakice) amount *= 2;
                 }
-                if (has(b, slot, 739)) amount += 20;
+                if (has(b, slot, ab::highjump)) amount += 20;
                 b.actslot(b.actplayer) = slot;
                 b.actslot(1 - b.actplayer) = land;
                 b.actability(b.actplayer) = 0;
@@ -231,7 +233,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
             break;
         case turnvanish:
             knockout(b, slot);
-            b.unit(slot, uowner) = 6;
+            b.unit(slot, uowner) = pileremoved;
             queueline(b, "ＬＶが０以下になって消滅！！");
             break;
         case turnautoko:
@@ -272,7 +274,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
             queueline(b, rt::Str(-amount) + "ポイントＨＰ回復");
         }
         if (jump) {
-            const bool a738 = has(b, slot, 738);
+            const bool a738 = has(b, slot, ab::dragonblood);
             const bool undead = ask::type(b, land, typeundead);
             if (amount > 0 && a738 && !undead) damageunit(b, b.actslot(b.actplayer), -rt::halve(amount));
         }
@@ -286,7 +288,7 @@ void unitturneffect(Battle& b, int slot, int kind) {
             b.unit(s, uhp) = 0;
             const std::string who = cardname(b, s);
             queueline(b, who + "は戦闘不能！");
-            if (b.unit(s, uowner) == 6) {
+            if (b.unit(s, uowner) == pileremoved) {
                 queueline(b, who + "は消滅してしまった！");
             } else if (b.effect(s, efreraise) > 0) {
                 queueline(b, "しかしリレイズで復活！");

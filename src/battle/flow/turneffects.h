@@ -16,16 +16,16 @@ enum TurnEffect : int {
     turndoom = 3,
     turnjump = 4,
     turntrance = 5,
-    turnnofire = 6,      // ability 317: fewer than two other fire units
+    turnnofire = 6,      // ab::firechaos: fewer than two other fire units
     turnnowater = 7,     // 318
     turnnowind = 8,      // 319
     turnnoearth = 9,     // 320
-    turnemptydeck = 10,  // ability 180 with nothing left to mill
-    turnmill = 11,       // ability 180
-    turncontract = 12,   // ability 330: eight turns on the field
-    turnalone = 13,      // ability 346: no other earth unit
+    turnemptydeck = 10,  // ab::decayingbody with nothing left to mill
+    turnmill = 11,       // ab::decayingbody
+    turncontract = 12,   // ab::lifespan: eight turns on the field
+    turnalone = 13,      // ab::earthchild: no other earth unit
     turnpollution = 14,
-    turnvanish = 15,  // ability 610 at LV 0 or below
+    turnvanish = 15,  // ab::sloth at LV 0 or below
     turnautoko = 16,
     turnnohp = 17,  // a player card left without HP by the turn start
 };

@@ -4,6 +4,7 @@
 
 #include "battle/combat/death.h"
 #include "battle/commands/commandbar.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/piles.h"
@@ -36,52 +37,52 @@ void slotturnstart(Battle& b, int s) {
     // Ability 394 stores the HP it is missing as next turn's AT.  Both
     // questions are asked whatever the first answers.
     {
-        const bool a394 = has(b, s, 394);
+        const bool a394 = has(b, s, ab::lastditch);
         const int m = maxhp(b, s);
-        if (a394 && b.unit(s, uhp) < m) b.atplus(s, 1) += m - b.unit(s, uhp);
+        if (a394 && b.unit(s, uhp) < m) b.atplus(s, plusnext) += m - b.unit(s, uhp);
     }
 
     const int before = maxhp(b, s);
 
     // Ability 611 (unless 275 keeps them) drops every held card but the accessory.
-    if (has(b, s, 611) && !has(b, s, 275)) {
+    if (has(b, s, ab::cursedbody) && !has(b, s, ab::maintenance)) {
         for (int col = uweapon; col <= uspecial; ++col) {
             if (col == uaccessory) continue;
             if (b.unit(s, col) > 0) {
-                putcard(b, b.unit(s, col), b.unit(s, col + 10));
+                putcard(b, b.unit(s, col), b.unit(s, upileof(col)));
                 b.unit(s, col) = 0;
             }
         }
     }
     // A costume (armour worn as きぐるみ装備) comes off.
-    if (b.unit(s, uarmour + 5) == 5) {
-        putcard(b, b.unit(s, uarmour), b.unit(s, uarmour + 10));
+    if (b.unit(s, umodeof(uarmour)) == emcostume) {
+        putcard(b, b.unit(s, uarmour), b.unit(s, upileof(uarmour)));
         b.unit(s, uarmour) = 0;
-        b.unit(s, uarmour + 5) = 0;
-        b.unit(s, uarmour + 10) = 0;
+        b.unit(s, umodeof(uarmour)) = 0;
+        b.unit(s, upileof(uarmour)) = 0;
     }
     // A junction card goes back under its pile and the pile is shuffled.  The
     // pile code names the side here; the pile routines ignore any code that
     // is no side, so such a card is simply lost.
-    if (b.unit(s, uspecial + 5) == 6) {
-        decktobottom(b, b.unit(s, uspecial), b.unit(s, uspecial + 10));
-        shuffledeck(b, b.unit(s, uspecial + 10));
+    if (b.unit(s, umodeof(uspecial)) == emjunction) {
+        decktobottom(b, b.unit(s, uspecial), b.unit(s, upileof(uspecial)));
+        shuffledeck(b, b.unit(s, upileof(uspecial)));
         b.unit(s, uspecial) = 0;
-        b.unit(s, uspecial + 5) = 0;
-        b.unit(s, uspecial + 10) = 0;
+        b.unit(s, umodeof(uspecial)) = 0;
+        b.unit(s, upileof(uspecial)) = 0;
     }
 
     // A MAX HP bonus that is gone costs that much HP.
     damageunit(b, s, before - maxhp(b, s));
 
     // The modifier rows move on: row 1 becomes row 0 and row 1 is empty.
-    b.atplus(s, 0) = b.atplus(s, 1);
-    b.atplus(s, 1) = 0;
-    b.lvplus(s, 0) = b.lvplus(s, 1);
-    b.lvplus(s, 1) = 0;
-    if (b.hpplus(s, 0) > 0) damageunit(b, s, b.hpplus(s, 0));
-    b.hpplus(s, 0) = b.hpplus(s, 1);
-    b.hpplus(s, 1) = 0;
+    b.atplus(s, plusturn) = b.atplus(s, plusnext);
+    b.atplus(s, plusnext) = 0;
+    b.lvplus(s, plusturn) = b.lvplus(s, plusnext);
+    b.lvplus(s, plusnext) = 0;
+    if (b.hpplus(s, plusturn) > 0) damageunit(b, s, b.hpplus(s, plusturn));
+    b.hpplus(s, plusturn) = b.hpplus(s, plusnext);
+    b.hpplus(s, plusnext) = 0;
 
     b.slotstate(s, sscrystalgiven) = 0;
 
@@ -129,56 +130,56 @@ void recyclemagic(Battle& b, int side) {
 // type questions clear ng on the way.
 void passive(Battle& b, int s) {
     auto both = [&](int at, int hp) {
-        b.atplus(s, 0) += at;
-        b.hpplus(s, 0) += hp;
+        b.atplus(s, plusturn) += at;
+        b.hpplus(s, plusturn) += hp;
     };
     {
-        const bool c = scan(b, 0, s, typeearth) == 1;
-        if (has(b, s, 290) && c) b.hpplus(s, 0) += 20;
+        const bool c = scan(b, scanothertype, s, typeearth) == 1;
+        if (has(b, s, ab::earthbond) && c) b.hpplus(s, plusturn) += 20;
     }
     {
-        const bool c = scan(b, 0, s, typefemale) == 1;
-        if (has(b, s, 291) && c) b.hpplus(s, 0) += 10;
+        const bool c = scan(b, scanothertype, s, typefemale) == 1;
+        if (has(b, s, ab::maidenbond) && c) b.hpplus(s, plusturn) += 10;
     }
     {
-        const bool c = scan(b, 8, s, 0) == 1;
-        if (has(b, s, 647) && c) {
+        const bool c = scan(b, scanotherdarkfemale, s, 0) == 1;
+        if (has(b, s, ab::darkmaidenblessing) && c) {
             b.effect(s, efhaste) = 1;
-            b.atplus(s, 0) += 10;
+            b.atplus(s, plusturn) += 10;
         }
     }
     {
-        const bool c = scan(b, 0, s, typewater) == 1;
-        if (has(b, s, 375) && c) b.atplus(s, 0) += 10;
+        const bool c = scan(b, scanothertype, s, typewater) == 1;
+        if (has(b, s, ab::waterbond) && c) b.atplus(s, plusturn) += 10;
     }
     {
-        const bool c = scan(b, 2, s, typemog) == 1;
-        if ((has(b, s, 349) || has(b, s, 725)) && c) both(10, 10);
+        const bool c = scan(b, scanfieldtype, s, typemog) == 1;
+        if ((has(b, s, ab::diggerfriends) || has(b, s, ab::mogfriend)) && c) both(10, 10);
     }
     {
-        const bool c = scan(b, 0, s, typesummoned) == 1;
-        if (has(b, s, 371) && c) both(10, 10);
+        const bool c = scan(b, scanothertype, s, typesummoned) == 1;
+        if (has(b, s, ab::summonbond) && c) both(10, 10);
     }
     {
         const bool c = ask::type(b, s, typefemale);
-        if (has(b, s, 608) && c) both(10, 10);
+        if (has(b, s, ab::maidenpower) && c) both(10, 10);
     }
     for (int t = typefire; t <= typedark; ++t) {
-        const bool c = scan(b, 1, s, t) == 1;
-        if (has(b, s, 628 + t) && c) b.atplus(s, 0) += 20;
+        const bool c = scan(b, scanfoetype, s, t) == 1;
+        if (has(b, s, ab::familymember(ab::firezeal, typefire, t)) && c) b.atplus(s, plusturn) += 20;
     }
     {
-        const bool c = scan(b, 6, s, 3) >= 1;
-        if (has(b, s, 642) && c) both(10, 10);
+        const bool c = scan(b, scancountothername, s, scansorcerer) >= 1;
+        if (has(b, s, ab::sorcererbond) && c) both(10, 10);
     }
-    if (has(b, s, 646)) {
+    if (has(b, s, ab::dragonsoul)) {
         int dragons = 0;
         for (int side = 0; side <= 1; ++side)
             for (int n = 0; n <= 99; ++n)
                 if (ask::cardtype(b, b.grave(side, n), typedragon)) dragons += 1;
         both(dragons / 2 * 5, dragons / 2 * 5);
     }
-    if (has(b, s, 398)) {
+    if (has(b, s, ab::shapeshift)) {
         // Three distinct weaknesses; every other element is nullified.
         for (int e = elfire; e <= eldark; ++e) {
             b.effect(s, efweakelement(e)) = 0;
@@ -231,15 +232,15 @@ void turnstart(Battle& b) {
     for (int fs = 0; fs <= 1; ++fs)
         for (int n = 0; n <= 100; ++n) countdown(b.fieldeffect(fs, n));
 
-    // The player card becomes active unless an ability 391 of its side holds it.
+    // The player card becomes active unless an ab::kingsleep of its side holds it.
     if (b.aura(side, auroyalsleep) == 0) b.unit(playerslot(side), uwait) = 0;
 
     for (int p = 0; p <= 4; ++p) {
         const int s = slotof(side, p);
         const int o = slotof(1 - side, p);
-        if (has(b, s, 610) && b.unit(s, uwait) == 0) b.lvplus(s, 2) -= 20;
+        if (has(b, s, ab::sloth) && b.unit(s, uwait) == 0) b.lvplus(s, pluslasting) -= 20;
         b.unit(s, uwait) = 0;
-        if (has(b, o, 729)) b.unit(o, uwait) = 0;
+        if (has(b, o, ab::sleepless)) b.unit(o, uwait) = 0;
         if (b.actstatus(o, asalert) > 0) {
             b.unit(o, uwait) = 0;
             b.actstatus(o, asalert) = 0;
@@ -258,7 +259,7 @@ void turnincome(Battle& b) {
     // WT is kept through each side's first turn and lost at every later turn
     // start, unless the leader caps it instead or the computer keeps its WT.
     if (!(g.enemydata(g.enemy, enkeepwt) != 0 && b.cputurn == 1)) {
-        if (has(b, leader, 651)) {
+        if (has(b, leader, ab::wtsaving)) {
             if (b.wt(side) > 50) b.wt(side) = 50;
         } else if (b.turncount >= 3) {
             b.wt(side) = 0;
@@ -270,14 +271,14 @@ void turnincome(Battle& b) {
 
     for (int p = 0; p <= 4; ++p) {
         const int s = slotof(side, p);
-        if (b.slotstate(s, ssaway) == 0 && !has(b, s, 612))
-            b.wt(side) += b.slotstate(s, sscrystals) * 5 * (1 + (has(b, s, 360) ? 1 : 0));
+        if (b.slotstate(s, ssaway) == 0 && !has(b, s, ab::crystaldiscord))
+            b.wt(side) += b.slotstate(s, sscrystals) * 5 * (1 + (has(b, s, ab::crystalchild) ? 1 : 0));
         if (b.unit(s, ucard) == 0 && b.slotstate(s, sscrystals) > 0) b.slotstate(s, sscrystals) -= 1;
-        if (has(b, s, 734)) b.wt(side) += 5;
+        if (has(b, s, ab::wtgenerate)) b.wt(side) += 5;
     }
     if (b.slotstate(leader, ssaway) == 0) b.wt(side) += b.slotstate(leader, sscrystals) * 10;
 
-    if (has(b, leader, 614)) recyclemagic(b, side);
+    if (has(b, leader, ab::magicloop)) recyclemagic(b, side);
 
     if (b.fieldeffect(side, fenodraw) == 0 && b.turncount > 1) {
         playsound(b, 4);
@@ -298,25 +299,25 @@ void turnpassive(Battle& b) {
     const int own = unitsat(b, side);
 
     for (int s = slotof(side, 0); s <= playerslot(side); ++s) {
-        if (b.unit(s, ucard) > 0 && has(b, s, 351)) b.atplus(s, 2) -= 10;
-        if (has(b, s, 399)) b.atplus(s, 0) += (5 - foes) * 10;
+        if (b.unit(s, ucard) > 0 && has(b, s, ab::decline)) b.atplus(s, pluslasting) -= 10;
+        if (has(b, s, ab::outnumbered)) b.atplus(s, plusturn) += (5 - foes) * 10;
     }
     // Aging takes 5 AT and 5 LV at each turn start of the aged unit's opponent.
     for (int s = slotof(1 - side, 0); s <= playerslot(1 - side); ++s) {
         if (b.ailment(s, alaging) > 0) {
-            b.atplus(s, 2) -= 5;
-            b.lvplus(s, 2) -= 5;
+            b.atplus(s, pluslasting) -= 5;
+            b.lvplus(s, pluslasting) -= 5;
         }
-        if (has(b, s, 399)) b.atplus(s, 0) += (5 - own) * 10;
+        if (has(b, s, ab::outnumbered)) b.atplus(s, plusturn) += (5 - own) * 10;
     }
 
     // Natural recovery: the units of places 0..4 are healed to full, unless
-    // ability 340 or 猛毒 stops it.  Player cards are not healed this way.
+    // ab::noregen or 猛毒 stops it.  Player cards are not healed this way.
     for (int p = 0; p <= 4; ++p) {
         for (int fs = 0; fs <= 1; ++fs) {
             const int s = slotof(fs, p);
             const int m = maxhp(b, s);
-            if (b.unit(s, uhp) < m && !has(b, s, 340) && b.ailment(s, alvenom) == 0) b.unit(s, uhp) = m;
+            if (b.unit(s, uhp) < m && !has(b, s, ab::noregen) && b.ailment(s, alvenom) == 0) b.unit(s, uhp) = m;
         }
     }
 

@@ -15,11 +15,11 @@ namespace battle {
 void turnstart(Battle& b);
 
 // modedraw: WT income from crystals, the sacrifice points of the computer
-// opponents that get them, the recycling of ability 614 and the draw (none
+// opponents that get them, the recycling of ab::magicloop and the draw (none
 // in the battle's first turn).  Leaves mode at modepassive.
 void turnincome(Battle& b);
 
-// modepassive: the passive bonuses of slots 0..11, abilities 351 and 399, aging,
+// modepassive: the passive bonuses of slots 0..11, ab::decline and ab::outnumbered, aging,
 // and the natural recovery of places 0..4.  Leaves mode at modeupkeep with
 // the start-of-turn scan at slot 0.
 void turnpassive(Battle& b);

@@ -56,6 +56,7 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
         l.FontSize(12);
         l.FontBold(true);
         l.Alignment(platform::Center);
+        l.PressLook(true);
         l.Visible(false);
         l.Click = [this](int index) { command_Click(*b_, index); };
         command[k] = &l;
@@ -90,6 +91,7 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
         l.FontSize(16);
         l.ForeColor(kWhite);
         l.BackColor(kNavy);
+        l.PressLook(true);
         maincard6[k] = &l;
     }
     for (int k = 0; k <= 4; ++k) {

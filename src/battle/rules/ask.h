@@ -16,6 +16,13 @@
 namespace battle::ask {
 
 inline bool has(const Battle& b, int slot, int ability) { return holdsability(b, slot, ability); }
+// Whether the unit has any ability of a family (battle/rules/families.h).
+template <class Family>
+bool hasany(const Battle& b, int slot, const Family& family) {
+    for (const int ability : family)
+        if (has(b, slot, ability)) return true;
+    return false;
+}
 inline bool type(Battle& b, int slot, int t) {
     int r = 0;
     unithastype(b, slot, t, r);

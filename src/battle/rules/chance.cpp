@@ -1,5 +1,6 @@
 #include "battle/rules/chance.h"
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/codes.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
@@ -19,8 +20,8 @@ void rollchance(Battle& b, IntRef percent, IntRef result) {
 void randomtarget(Battle& b, int side, int ability, IntRef result) {
     int key = ability;
     const int code = b.abilitydata(b.actability(side), abtarget);
-    if (code == 110) key = 731;
-    if (code == 109) key = 555;
+    if (code == 110) key = ab::deltaattack;
+    if (code == 109) key = ab::starrain;
 
     int candidates[12];
     int count = 0;
@@ -30,14 +31,14 @@ void randomtarget(Battle& b, int side, int ability, IntRef result) {
     const int own = slotof(side, 0);
     const int other = slotof(1 - side, 0);
     switch (key) {
-        case 182:
+        case ab::healingrain:
             add(slotof(0, 0), slotof(0, 4));
             add(slotof(1, 0), slotof(1, 4));
             break;
-        case 555:
-        case 556: add(other, other + playerplace); break;
-        case 706: add(own, own + 4); break;
-        case 731: add(other, other + 4); break;
+        case ab::starrain:
+        case ab::starlance: add(other, other + playerplace); break;
+        case ab::shieldprogram: add(own, own + 4); break;
+        case ab::deltaattack: add(other, other + 4); break;
         default: break;
     }
 

@@ -29,10 +29,19 @@ inline constexpr int previewslot = 13;
 // The spare slot, where a body may park a value while it swaps two slots.
 inline constexpr int spareslot = 12;
 
-// Pile codes of uowner (and of a held card's pile column) once a unit or card
-// leaves the field: 6 removed from the game, 9 nowhere (eaten by a unit).
-inline constexpr int pileremoved = 6;
-inline constexpr int pilenowhere = 9;
+// Pile codes of uowner (and of a held card's pile column, upileof): where a
+// unit or card goes once it leaves the field (putcard).  The first three carry
+// the side: pilegrave + side is that side's graveyard.
+inline constexpr int pilegrave = 0;       // + side: the side's graveyard (0, 1)
+inline constexpr int pilehand = 2;        // + side: back to the side's hand (2, 3)
+inline constexpr int pilehandheld = 4;    // + side: back to the hand with its held cards (4, 5)
+inline constexpr int pileremoved = 6;     // removed from the game
+inline constexpr int pilegravequiet = 7;  // + side: the side's graveyard, without the effects of a death (7, 8)
+inline constexpr int pilenowhere = 9;     // nowhere (eaten by a unit)
+
+// Whether a pile code is one of the two of a kind that carry the side
+// (pilegrave, pilehand, pilehandheld).
+constexpr bool ispile(int code, int kind) { return code == kind || code == kind + 1; }
 
 // The slot of a side's place: side * 6 + place (0..11).
 constexpr int slotof(int side, int place) { return side * 6 + place; }
@@ -42,6 +51,81 @@ enum SlotStateColumn : int {
     sscrystals = 0,      // crystals on the place
     ssaway = 1,          // 1 = off the field for now (a jump, hidden by an effect): no WT income
     sscrystalgiven = 2,  // 1 = given a crystal in this crystal phase
+};
+
+// Rows of the modifiers atplus, hpplus and lvplus(slot, row).  At a turn start
+// row plusnext moves into row plusturn.
+enum PlusRow : int {
+    plusturn = 0,     // until the next turn start
+    plusnext = 1,     // until the turn start after the next (moves into plusturn)
+    pluslasting = 2,  // for the rest of the battle
+};
+
+// Columns of setzone(k, n) for the set slots k (0..2 human, 3 land, 4..6 computer).
+enum SetZoneColumn : int {
+    szcard = 0,      // the set card, 0 none
+    szfacedown = 1,  // 1 = face down
+    szowner = 2,     // the side that set it
+    szhandler = 3,   // the click handler's mark
+};
+
+// Equip modes of a held card (unit column umodeof(c)): how it is held.
+enum EquipMode : int {
+    emnormal = 0,       // 通常装備
+    emstock = 1,        // ストック装備: its special ability (cspecial)
+    emlearning = 2,     // ラーニング装備: the held unit's ACTION abilities
+    emunitcopy = 3,     // ユニットコピー
+    emlearnedunit = 4,  // 習得ユニット
+    emcostume = 5,      // きぐるみ装備: comes off at the next turn start
+    emjunction = 6,     // ジャンクション: goes back under its pile at the next turn start
+    emmagicsword = 7,   // 魔法剣: its sword ability (cswordability)
+    emstored = 8,       // 保管アイテム
+    emmagicite = 10,    // 魔石装備
+};
+
+// Modes of scanfield(b, mode, slot, value, result) and ask::scan: what it
+// looks for on the slot's own side (or the other side, or the field), by type
+// (value a type code) or by card name (value a scanname).
+enum ScanMode : int {
+    scanothertype = 0,        // 1 if another own unit is of the type
+    scanfoetype = 1,          // 1 if a unit of the other side is of the type
+    scanfieldtype = 2,        // 1 if another unit on the field is of the type
+    scannothing = 3,          // always 0
+    scancountothertype = 4,   // how many other own units are of the type
+    scancounttype = 5,        // how many own units are of the type, the slot's own included
+    scancountothername = 6,   // how many other own units bear the name
+    scancountname = 7,        // how many own units bear the name, the slot's own included
+    scanotherdarkfemale = 8,  // 1 if another own unit is 闇 and 女
+};
+
+// The card names scanfield counts (value of the name modes).
+enum ScanName : int {
+    scanwanderer = 1,  // 風の旅人
+    scanreira = 2,     // レイラ
+    scansorcerer = 3,  // ソーサラー
+};
+
+// Refusal words markrefuse writes on a unit place that may not take what is
+// being placed (a crystal, an equipment card).
+enum RefuseWord : int {
+    refuseequiplv = 0,       // ×装備ＬＶ: the equip level is too low
+    refuseequipheld = 2,     // ×装備重複: the slot is taken
+    refusecrystalsfull = 3,  // ×土地LVMAX: five crystals
+    refusecrystalgiven = 4,  // ×LVUP完了: a crystal given in this phase
+    refusewt = 5,            // ×ＷＴ: less than 10 WT
+    refusejump = 6,          // ×ジャンプ中
+    refuseinvisible = 7,     // ×インビジ
+    refuserestricted = 8,    // ×装備制限
+};
+
+// The reasons of the summon check's refusal (refusecode).
+enum SummonRefusal : int {
+    srwt = 1,                // 召喚ＷＴが足りません
+    srsacrifice = 2,         // サクリファイスが足りません
+    srelements = 3,          // 召喚条件属性が足りません: too few own units of the elements it needs
+    srnomore = 4,            // これ以上召喚はできません
+    srspecialcondition = 5,  // 特殊召喚の条件が揃っていません
+    srspecialwt = 6,         // 特殊召喚ＷＴが足りません
 };
 
 // --- gameflag ----------------------------------------------------------------------
@@ -57,7 +141,7 @@ enum Gameflag : int {
     gfmaxhpasksat = 6,     // 1 while the MAX HP query computes AT for the same exchange
     gfsacrificedcard = 7,  // the card last sacrificed to pay an ability; card-choosing bookkeeping
     gffreesummon = 8,      // 1 = a free summon: the summon check does not test WT
-    gfchosen1 = 9,         // cards chosen for the current ability (ability 443: its three cards);
+    gfchosen1 = 9,         // cards chosen for the current ability (ab::triplemagic: its three cards);
     gfchosen2 = 10,        // cleared when an action and its chain end
     gfchosen3 = 11,
     gfmiss = 12,            // miss code of the strike in progress: 0 none, 1 darkness, 2 evasion,
@@ -181,20 +265,20 @@ enum FieldEffect : int {
 
 // --- Auras: aura(side, n), rebuilt by updateaura from the units in play ------------
 enum Aura : int {
-    auwaterkindness = 1,   // 水のいたわり (ability 236, both sides)
-    aufirechaos = 2,       // 火のカオス (ability 317, own side)
-    auwaterchaos = 3,      // 水のカオス (318)
-    auwindchaos = 4,       // 風のカオス (319)
-    auearthchaos = 5,      // 土のカオス (320)
-    auroyal = 6,           // ability 325, own side; nothing reads it
-    autreeoflife = 7,      // ability 353, both: MAX HP + 10
-    auroyalsleep = 8,      // ability 391, own: the player card does not become active by itself
-    auward = 9,            // ability 393, both: magic damage halved
-    aureflectall = 10,     // オールリフレク (730, both)
-    audeltaattack = 11,    // デルタアタック (731, both)
-    auwindblessing = 12,   // ability 698, both: units count as flying; no magic through the player card
+    auwaterkindness = 1,   // 水のいたわり (ab::waterkindness, both sides)
+    aufirechaos = 2,       // 火のカオス (ab::firechaos, own side)
+    auwaterchaos = 3,      // 水のカオス (ab::waterchaos, own side)
+    auwindchaos = 4,       // 風のカオス (ab::windchaos, own side)
+    auearthchaos = 5,      // 土のカオス (ab::earthchaos, own side)
+    auroyal = 6,           // ab::royalmajesty, own side; nothing reads it
+    autreeoflife = 7,      // ab::lifetree, both: MAX HP + 10
+    auroyalsleep = 8,      // ab::kingsleep, own: the player card does not become active by itself
+    auward = 9,            // ab::warding, both: magic damage halved
+    aureflectall = 10,     // オールリフレク (ab::allreflect, both)
+    audeltaattack = 11,    // デルタアタック (ab::deltaattack, both)
+    auwindblessing = 12,   // ab::windblessing, both: units count as flying; no magic through the player card
     auwyvernwort = 51,     // 飛竜草 (card name, own side)
-    aucommand = 52,        // ability 696, both: no confused attacks
+    aucommand = 52,        // ab::leadership, both: no confused attacks
     aucontrolsystem = 53,  // card names 制御システム and アイスコマンドー, own side
 };
 

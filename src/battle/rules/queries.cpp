@@ -5,8 +5,10 @@
 
 #include <string_view>
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/families.h"
 
 namespace battle {
 
@@ -15,9 +17,9 @@ namespace {
 // The card names that scanfield's modes 6 and 7 look for.
 std::string_view scanname(int value) {
     switch (value) {
-        case 1: return "風の旅人";
-        case 2: return "レイラ";
-        case 3: return "ソーサラー";
+        case scanwanderer: return "風の旅人";
+        case scanreira: return "レイラ";
+        case scansorcerer: return "ソーサラー";
         default: return {};
     }
 }
@@ -67,12 +69,12 @@ const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16
     const int special = row[uspecial];
     if (special > 0) {
         const I16* sp = &b.carddata(special, 0);
-        switch (static_cast<int>(row[uspecial + 5])) {
-            case 1: add(sp[cspecial]); break;
-            case 2:
-            case 3:
-            case 4:
-            case 10:
+        switch (static_cast<int>(row[umodeof(uspecial)])) {
+            case emstock: add(sp[cspecial]); break;
+            case emlearning:
+            case emunitcopy:
+            case emlearnedunit:
+            case emmagicite:
                 // Only ACTION abilities; holdsability looks up the row of a
                 // number that is none, so such a number is left to it.
                 for (int col : {cability1, cability2}) {
@@ -81,7 +83,7 @@ const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16
                     else if (b.abilitydata(a, abtiming) == timingaction) add(a);
                 }
                 break;
-            case 7: add(sp[cswordability]); break;
+            case emmagicsword: add(sp[cswordability]); break;
             default: break;
         }
     }
@@ -113,12 +115,12 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
     }
     const int special = b.unit(slot, uspecial);
     if (special > 0) {
-        switch (static_cast<int>(b.unit(slot, uspecial + 5))) {
-            case 1: add(b.carddata(special, cspecial)); break;
-            case 2:
-            case 3:
-            case 4:
-            case 10:
+        switch (static_cast<int>(b.unit(slot, umodeof(uspecial)))) {
+            case emstock: add(b.carddata(special, cspecial)); break;
+            case emlearning:
+            case emunitcopy:
+            case emlearnedunit:
+            case emmagicite:
                 // Only ACTION abilities; a number that is no ability row can
                 // never be asked for.
                 for (int col = cability1; col <= cability2; ++col) {
@@ -126,7 +128,7 @@ UnitAbilities::UnitAbilities(const Battle& b, int slot) {
                     if (a >= 0 && a <= 999 && b.abilitydata(a, abtiming) == timingaction) add(a);
                 }
                 break;
-            case 7: add(b.carddata(special, cswordability)); break;
+            case emmagicsword: add(b.carddata(special, cswordability)); break;
             default: break;
         }
     }
@@ -138,42 +140,42 @@ void scanfield(Battle& b, int mode, int slot, int value, IntRef result) {
     const int other = slotof(1 - side, 0);
     int r = 0;
     switch (mode) {
-        case 0:
+        case scanothertype:
             for (int p = own; p <= own + 4; ++p)
                 if (ask::type(b, p, value) && p != slot) r = 1;
             break;
-        case 1:
+        case scanfoetype:
             for (int p = other; p <= other + 4; ++p)
                 if (ask::type(b, p, value)) r = 1;
             break;
-        case 2:
+        case scanfieldtype:
             for (int p = 0; p <= 11; ++p)
                 if (ask::type(b, p, value) && p != slot) r = 1;
             break;
-        case 4:
+        case scancountothertype:
             for (int p = own; p <= own + 4; ++p)
                 if (ask::type(b, p, value) && p != slot) ++r;
             break;
-        case 5:
+        case scancounttype:
             for (int p = own; p <= own + 4; ++p)
                 if (ask::type(b, p, value)) ++r;
             break;
-        case 6:
+        case scancountothername:
             for (int p = own; p <= own + 4; ++p)
                 if (p != slot && hasname(b, p, value)) ++r;
             break;
-        case 7:
+        case scancountname:
             for (int p = own; p <= own + 4; ++p)
                 if (hasname(b, p, value)) ++r;
             break;
-        case 8:
+        case scanotherdarkfemale:
             for (int p = own; p <= own + 4; ++p) {
                 bool dark = ask::type(b, p, typedark);
                 bool female = ask::type(b, p, typefemale);
                 if (dark && female && p != slot) r = 1;
             }
             break;
-        default:  // mode 3 and anything else: no such neighbour
+        default:  // scannothing and anything else: no such neighbour
             break;
     }
     result = r;
@@ -190,19 +192,19 @@ void updateaura(Battle& b) {
         };
         for (int col = cability1; col <= cability2; ++col) {
             switch (static_cast<int>(b.carddata(card, col))) {
-                case 236: both(auwaterkindness); break;
-                case 317: b.aura(own, aufirechaos) = 1; break;
-                case 318: b.aura(own, auwaterchaos) = 1; break;
-                case 319: b.aura(own, auwindchaos) = 1; break;
-                case 320: b.aura(own, auearthchaos) = 1; break;
-                case 325: b.aura(own, auroyal) = 1; break;
-                case 353: both(autreeoflife); break;
-                case 391: b.aura(own, auroyalsleep) = 1; break;
-                case 393: both(auward); break;
-                case 730: both(aureflectall); break;
-                case 731: both(audeltaattack); break;
-                case 698: both(auwindblessing); break;
-                case 696: both(aucommand); break;
+                case ab::waterkindness: both(auwaterkindness); break;
+                case ab::firechaos: b.aura(own, aufirechaos) = 1; break;
+                case ab::waterchaos: b.aura(own, auwaterchaos) = 1; break;
+                case ab::windchaos: b.aura(own, auwindchaos) = 1; break;
+                case ab::earthchaos: b.aura(own, auearthchaos) = 1; break;
+                case ab::royalmajesty: b.aura(own, auroyal) = 1; break;
+                case ab::lifetree: both(autreeoflife); break;
+                case ab::kingsleep: b.aura(own, auroyalsleep) = 1; break;
+                case ab::warding: both(auward); break;
+                case ab::allreflect: both(aureflectall); break;
+                case ab::deltaattack: both(audeltaattack); break;
+                case ab::windblessing: both(auwindblessing); break;
+                case ab::leadership: both(aucommand); break;
                 default: break;
             }
             const std::string& name = b.g->cardtext(card, 0);
@@ -221,24 +223,24 @@ void canuse(const Battle& b, int slot, int ability, IntRef result) {
     if (b.slotstate(slot, sscrystalgiven) == 1 && timing == timingcrystal) r = 0;
     if (b.abilitydata(ability, abkind) == abmagic && b.ailment(slot, alsilence) > 0) r = 0;
     if (b.unit(slot, uhp) <= 0) r = 0;
-    if (b.ailment(slot, aldonaku) > 0 && ability != 1) r = 0;
-    if (b.effect(slot, eflostability) > 0 && ability != 1) r = 0;
+    if (b.ailment(slot, aldonaku) > 0 && ability != ab::attack) r = 0;
+    if (b.effect(slot, eflostability) > 0 && ability != ab::attack) r = 0;
     if (b.effect(slot, efrunaway) > 0 && timing == timingaction) r = 0;
-    if (b.effect(slot, efberserk) > 0 || ask::has(b, slot, 263)) r = 0;
+    if (b.effect(slot, efberserk) > 0 || ask::hasany(b, slot, families::noability)) r = 0;
     if (b.ailment(slot, alsleep) > 0 || b.ailment(slot, alfrog) > 0 || b.ailment(slot, alpyramid) > 0 ||
         b.effect(slot, efinvisible) > 0)
         r = 0;
     const int first = slotof(b.turn, 0);
     if (slot >= first && slot <= first + playerplace && b.declared(slot - first) > 0) r = 0;
-    if (ability == 7) r = 1;
-    if (ability == 180) r = 1;
+    if (ability == ab::viewgraveyard) r = 1;
+    if (ability == ab::decayingbody) r = 1;
     result = r;
 }
 
 void getequiplv(const Battle& b, int slot, IntRef result) {
-    if (ask::has(b, slot, 611)) {
+    if (ask::has(b, slot, ab::cursedbody)) {
         result = 0;
-    } else if (ask::has(b, slot, 363)) {
+    } else if (ask::has(b, slot, ab::allround)) {
         result = 3;
     } else {
         result = static_cast<int>(b.carddata(b.unit(slot, ucard), cequiplv));
@@ -259,7 +261,7 @@ int typeanswer(Battle& b, int slot, int type, Has has) {
     if (type == typeundead && b.ailment(slot, alzombie) > 0) r = 1;
     if (type == typeflying) {
         if (b.effect(slot, eflevitate) > 0) r = 1;
-        if (has(362)) r = 1;
+        if (has(ab::wings)) r = 1;
         if (b.aura(side, auwindblessing) > 0 && !isplayerslot(slot)) r = 1;
         if (b.effect(slot, efgravity) > 0) r = 0;
     }
@@ -267,7 +269,7 @@ int typeanswer(Battle& b, int slot, int type, Has has) {
     if (type == typestone && b.effect(slot, efstoneadded) > 0) r = 1;
     if (type >= typefire && type <= typeearth && b.actstatus(slot, aschaos) > 0) r = 1;
     if (type == typeundead) {
-        if (has(264)) r = 1;
+        if (has(ab::undeadbody)) r = 1;
         if (b.effect(slot, eferaseundead) > 0) r = 0;
     }
     return r;
@@ -289,6 +291,19 @@ void cardhastype(Battle& b, int card, int type, IntRef result) {
     for (int col = ctype1; col <= ctype4; ++col)
         if (b.carddata(card, col) == type) r = 1;
     result = r;
+}
+
+bool maytakecrystal(const Battle& b, int slot) {
+    return b.unit(slot, ucard) != 0 && b.slotstate(slot, sscrystals) < 5 && b.slotstate(slot, sscrystalgiven) == 0 &&
+           b.wt(b.turn) >= 10 && b.actstatus(slot, asjump) == 0;
+}
+
+int crystalrefusal(const Battle& b, int slot) {
+    if (b.slotstate(slot, sscrystals) >= 5) return refusecrystalsfull;
+    if (b.slotstate(slot, sscrystalgiven) == 1) return refusecrystalgiven;
+    if (b.wt(b.turn) < 10) return refusewt;
+    if (b.actstatus(slot, asjump) > 0) return refusejump;
+    return -1;
 }
 
 }  // namespace battle

@@ -63,12 +63,12 @@ public:
 
 private:
     static Set::Key keyof(const I16* row) {
-        static_assert(sizeof(I16) == 2 && uweapon + 3 == ujob);
+        static_assert(sizeof(I16) == 2 && ujob - uweapon == 3);  // four held cards in one word
         Set::Key k;
         std::memcpy(&k.held, row + uweapon, sizeof k.held);
         k.card = std::uint32_t(std::uint16_t(row[ucard].get())) | std::uint32_t(std::uint16_t(row[uspecial].get()))
                                                                       << 16;
-        k.mode = std::uint16_t(row[uspecial + 5].get());
+        k.mode = std::uint16_t(row[umodeof(uspecial)].get());
         return k;
     }
     const Set& fill(const Battle& b, int slot, const I16* row, Set::Key k);
@@ -115,19 +115,19 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
     const int special = row[uspecial];
     if (special > 0) {
         const I16* sp = &b.carddata(special, 0);
-        switch (static_cast<int>(row[uspecial + 5])) {
-            case 1:
+        switch (static_cast<int>(row[umodeof(uspecial)])) {
+            case emstock:
                 if (sp[cspecial] == ability) r = true;
                 break;
-            case 2:
-            case 3:
-            case 4:
-            case 10:
+            case emlearning:
+            case emunitcopy:
+            case emlearnedunit:
+            case emmagicite:
                 if ((sp[cability1] == ability || sp[cability2] == ability) &&
                     b.abilitydata(ability, abtiming) == timingaction)
                     r = true;
                 break;
-            case 7:
+            case emmagicsword:
                 if (sp[cswordability] == ability) r = true;
                 break;
             default: break;
@@ -182,5 +182,15 @@ void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbiliti
 
 // 1 if one of the card's type columns holds the type; sets ng to 0.
 void cardhastype(Battle& b, int card, int type, IntRef result);
+
+// The crystal phase's rule for a place of the side in turn: it may take a
+// crystal when a unit stands on it with fewer than five crystals, none given
+// in this phase, not under ジャンプ, and the side holds 10 WT or more.  The
+// marking of the places and the board both ask it.
+bool maytakecrystal(const Battle& b, int slot);
+
+// The refusal word of the place (refusecrystalsfull, refusecrystalgiven,
+// refusewt, refusejump, the first that holds), or -1 for none.
+int crystalrefusal(const Battle& b, int slot);
 
 }  // namespace battle

@@ -1,5 +1,6 @@
 #include "battle/rules/resist.h"
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -22,7 +23,7 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
         }
     }
     const bool elemental = element >= elfire && element <= eldark;
-    if (elemental && abilities.has(300 + element)) --level;
+    if (elemental && abilities.has(ab::familymember(ab::weakfire, elfire, element))) --level;
 
     const bool onfield = slot >= 0 && slot <= 11;
     if (onfield) {
@@ -30,7 +31,7 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
         if (element >= elfire && element <= elpoison && b.effect(slot, efnullelement(element)) > 0) ++level;
         if (element == eldark) {
             bool nullified = b.effect(slot, efnullelement(eldark)) > 0;
-            bool ability = abilities.has(654);
+            bool ability = abilities.has(ab::darkslayer);
             if (nullified || ability) ++level;
         }
     }
@@ -56,8 +57,8 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
 
     if (onfield) {
         const bool st = element == elailment || element == eleffect;
-        if (element == eldeath && abilities.has(268)) code = resistnull;
-        if (abilities.has(267) && st) code = resistnull;
+        if (element == eldeath && abilities.has(ab::deathrefusal)) code = resistnull;
+        if (abilities.has(ab::indomitable) && st) code = resistnull;
         const bool armourless = b.actstatus(slot, asarmouroff) > 0;
         if (armourless && element >= 0 && element <= eldark) code = resistweak;
         if (armourless && element >= eldeath && element <= eleffect) code = resistnormal;
@@ -66,7 +67,7 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
 
     if (isplayerslot(slot) && element >= eldeath && element <= eleffect) code = resistnull;
 
-    if (abilities.has(298) && elemental && code == resistnormal) code = resisthalf;
+    if (abilities.has(ab::sturdy) && elemental && code == resistnormal) code = resisthalf;
 
     result = code;
 }

@@ -1,5 +1,6 @@
 #include "battle/rules/stats.h"
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -24,7 +25,7 @@ int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
     return bonus;
 }
 
-// The bonus of ability 338 from the share of the player card's HP in its MAX
+// The bonus of ab::loyalty from the share of the player card's HP in its MAX
 // HP.  Worked in 32 bits; a player card whose MAX HP is 0 gives no share and
 // so no bonus.
 int leadershare(Battle& b, int side) {
@@ -61,7 +62,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     I16 v = cardat;
     if (b.gameflag(gfmaxhpasksat) == 1 && cardat == 0) v = 10;
 
-    if (abilities.has(326)) {
+    if (abilities.has(ab::whim)) {
         static constexpr int dice[6] = {0, 5, 10, 15, 20, 30};
         int d = static_cast<int>(rt::Int(rt::Rnd() * 6));
         v += dice[d];
@@ -70,39 +71,39 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     for (int c = uweapon; c <= uspecial; ++c) {
         const int held = b.unit(slot, c);
         if (held <= 0) continue;
-        switch (static_cast<int>(b.unit(slot, c + 5))) {
-            case 0: {
+        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+            case emnormal: {
                 int bonus = b.carddata(held, catbonus);
                 const int ap = b.actplayer;
-                if (b.actslot(ap) == slot && b.actability(ap) == 127) bonus *= 2;
+                if (b.actslot(ap) == slot && b.actability(ap) == ab::weapondance) bonus *= 2;
                 v += bonus;
                 break;
             }
-            case 5:
-            case 6: v += b.carddata(held, cat); break;
-            case 7: v += b.carddata(held, cswordat); break;
+            case emcostume:
+            case emjunction: v += b.carddata(held, cat); break;
+            case emmagicsword: v += b.carddata(held, cswordat); break;
             default: break;
         }
     }
 
-    if (abilities.has(609) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
+    if (abilities.has(ab::unguardedsword) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
         v += b.carddata(b.unit(slot, uweapon), catbonus);
 
     if (slot >= 0 && slot <= 11) {
         const int side = sideof(slot);
-        v += b.atplus(slot, 0);
-        v += b.atplus(slot, 1);
-        v += b.atplus(slot, 2);
-        if (abilities.has(315) && b.carddata(b.unit(slot, uweapon), cslot) > 0) v += 20;
-        if (abilities.has(354) && b.ailment(slot, alblind) > 0) v += 20;
-        if (abilities.has(377) && b.ailment(slot, alpoison) > 0) v += 20;
-        if (abilities.has(333)) {
+        v += b.atplus(slot, plusturn);
+        v += b.atplus(slot, plusnext);
+        v += b.atplus(slot, pluslasting);
+        if (abilities.has(ab::weaponmaster) && b.carddata(b.unit(slot, uweapon), cslot) > 0) v += 20;
+        if (abilities.has(ab::ambush) && b.ailment(slot, alblind) > 0) v += 20;
+        if (abilities.has(ab::poisonrage) && b.ailment(slot, alpoison) > 0) v += 20;
+        if (abilities.has(ab::travelerbond)) {
             int n = 0;
-            scanfield(b, 6, slot, 1, n);
+            scanfield(b, scancountothername, slot, scanwanderer, n);
             v += 10 * n;
         }
-        if (abilities.has(338)) v += leadershare(b, side);
-        if (b.aura(side, auwyvernwort) > 0 && abilities.has(691)) v += 10;
+        if (abilities.has(ab::loyalty)) v += leadershare(b, side);
+        if (b.aura(side, auwyvernwort) > 0 && abilities.has(ab::dragonweedpower)) v += 10;
         v += chaosbonus(b, slot, abilities);
         if (b.effect(slot, efsaver) > 0) v += 20;
         if (b.effect(slot, efberserk) > 0) v += 15;
@@ -113,8 +114,8 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         if (b.actstatus(slot, ascharge) > 0) v *= 2;
         if (b.ailment(slot, alfrog) > 0) v = rt::halve(v);
         if (b.ailment(slot, alpyramid) > 0) v = 0;
-        if (abilities.has(365) && cardat < v) v = 2 * cardat - v;
-        if (abilities.has(339) && b.gameflag(gfmaxhpasksat) == 0) {
+        if (abilities.has(ab::contrarypower) && cardat < v) v = 2 * cardat - v;
+        if (abilities.has(ab::contrary) && b.gameflag(gfmaxhpasksat) == 0) {
             b.gameflag(gfatasksmaxhp) = 1;
             getmaxhp(b, slot, v);
             b.gameflag(gfatasksmaxhp) = 0;
@@ -131,33 +132,33 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
     for (int c = uweapon; c <= uspecial; ++c) {
         const int held = b.unit(slot, c);
         if (held <= 0) continue;
-        switch (static_cast<int>(b.unit(slot, c + 5))) {
-            case 0: v += b.carddata(held, chpbonus); break;
-            case 5:
-            case 6: v += b.carddata(held, chp); break;
+        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+            case emnormal: v += b.carddata(held, chpbonus); break;
+            case emcostume:
+            case emjunction: v += b.carddata(held, chp); break;
             default: break;
         }
     }
 
     if (slot >= 0 && slot <= 11) {
         const int side = sideof(slot);
-        v += b.hpplus(slot, 0);
-        v += b.hpplus(slot, 1);
-        v += b.hpplus(slot, 2);
-        if (abilities.has(333)) {
+        v += b.hpplus(slot, plusturn);
+        v += b.hpplus(slot, plusnext);
+        v += b.hpplus(slot, pluslasting);
+        if (abilities.has(ab::travelerbond)) {
             int n = 0;
-            scanfield(b, 6, slot, 1, n);
+            scanfield(b, scancountothername, slot, scanwanderer, n);
             v += 10 * n;
         }
         v += chaosbonus(b, slot, abilities);
         if (b.aura(side, autreeoflife) > 0 && !isplayerslot(slot)) v += 10;
-        if (b.aura(side, auwyvernwort) > 0 && abilities.has(691)) v += 10;
+        if (b.aura(side, auwyvernwort) > 0 && abilities.has(ab::dragonweedpower)) v += 10;
         if (b.actstatus(slot, ascarapace) > 0) v += 10;
         if (b.actstatus(slot, asarmouroff) > 0) v += 10;
         if (b.actstatus(slot, asplus10) > 0) v += 10;
         if (b.actstatus(slot, asplus20) > 0) v += 20;
-        if (abilities.has(365) && cardhp < v) v = 2 * cardhp - v;
-        if (abilities.has(339) && b.gameflag(gfatasksmaxhp) == 0) {
+        if (abilities.has(ab::contrarypower) && cardhp < v) v = 2 * cardhp - v;
+        if (abilities.has(ab::contrary) && b.gameflag(gfatasksmaxhp) == 0) {
             b.gameflag(gfmaxhpasksat) = 1;
             getat(b, slot, v);
             b.gameflag(gfmaxhpasksat) = 0;
@@ -169,9 +170,9 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
 void getlv(Battle& b, int slot, IntRef value) {
     I16 v = b.carddata(b.unit(slot, ucard), clv);
     if (slot >= 0 && slot <= 11) {
-        v += b.lvplus(slot, 0);
-        v += b.lvplus(slot, 1);
-        v += b.lvplus(slot, 2);
+        v += b.lvplus(slot, plusturn);
+        v += b.lvplus(slot, plusnext);
+        v += b.lvplus(slot, pluslasting);
         if (b.actstatus(slot, asarmouroff) > 0) {
             value = 0;
             return;

@@ -4,7 +4,7 @@
 //
 // Slots 0..13; slots 12 and 13 get only the card and equipment terms.  The
 // formulas answer through their last argument.  getat may draw a random number
-// (ability 326).  For slots 0..11 getat and getmaxhp clear ng, as the type
+// (ab::whim).  For slots 0..11 getat and getmaxhp clear ng, as the type
 // queries of the chaos auras do.
 #pragma once
 

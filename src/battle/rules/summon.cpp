@@ -1,5 +1,6 @@
 #include "battle/rules/summon.h"
 
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 
@@ -22,43 +23,43 @@ void specialcosts(Battle& b, int card, int side) {
         if (!indeck(b, b.turn, wanted)) b.gameflag(gfconditionfails) = 1;
     };
     switch (static_cast<int>(b.gameflag(gfspecialability))) {
-        case 372:
+        case ab::quicksummon:
             wt = -20;
             sac = 1;
             break;
-        case 373: wt = -20; break;
-        case 379:
+        case ab::shadowsummon: wt = -20; break;
+        case ab::hastysummon:
             wt = -10;
             sac = 1;
             break;
-        case 381: sac = 3; break;
-        case 383: wt = 10; break;
-        case 643: wt = 20; break;
-        case 648:
+        case ab::sacrificesummon: sac = 3; break;
+        case ab::ambushsummon: wt = 10; break;
+        case ab::berserksummon: wt = 20; break;
+        case ab::allforcesummon:
             for (int place = 0; place <= 4; ++place) {
                 const int s = slotof(side, place);
                 if (b.unit(s, ucard) != 0 && b.unit(s, uwait) == 0) wt += 25;
             }
             break;
-        case 652: wt = 10; break;
-        case 689:
+        case ab::doublesummon: wt = 10; break;
+        case ab::callsummon:
             wt = 20;
             sac = 1;
             needs(200);
             break;
-        case 699:
+        case ab::twinsummon:
             wt = b.carddata(card, clv);
             needs(card);
             break;
-        case 700: wt = 20; break;
-        case 701:
+        case ab::intimidatesummon: wt = 20; break;
+        case ab::bondsummon:
             wt = 20;
             sac = 1;
             needs(431);
             break;
-        case 704: sac = b.sacrifice(b.turn); break;
-        case 727: wt = 10; break;
-        case 732:
+        case ab::allsacrificesummon: sac = b.sacrifice(b.turn); break;
+        case ab::spellsummon: wt = 10; break;
+        case ab::spellhastysummon:
             wt = 20;
             sac = 1;
             break;
@@ -84,10 +85,10 @@ void summoncheck(Battle& b, int card, int side) {
             if (b.slotstate(s, ssaway) != 0) continue;
             if (ask::type(b, s, c - cneed + typefire)) ++count;
         }
-        const bool free = ask::has(b, playerslot(side), 733);
+        const bool free = ask::has(b, playerslot(side), ab::elementtranscend);
         if (count < b.carddata(card, c) && !free) {
             failed = true;
-            b.refusecode = 3;
+            b.refusecode = srelements;
         }
     }
     b.ng = failed ? 1 : 0;
@@ -95,19 +96,19 @@ void summoncheck(Battle& b, int card, int side) {
     if (b.g->enemydata(b.g->enemy, 2) == 1 && b.cputurn == 1) b.ng = 0;
     if (b.gameflag(gfsummoned) == 2) {
         b.ng = 1;
-        b.refusecode = 4;
+        b.refusecode = srnomore;
     }
     if (b.gameflag(gfconditionfails) == 1) {
         b.ng = 1;
-        b.refusecode = 5;
+        b.refusecode = srspecialcondition;
     }
     if (rt::narrow16(b.carddata(card, csacrifice) + b.gameflag(gfextrasacrifice)) > b.sacrifice(side)) {
         b.ng = 1;
-        b.refusecode = 2;
+        b.refusecode = srsacrifice;
     }
     if (b.gameflag(gffreesummon) == 0 && rt::narrow16(b.carddata(card, clv) + b.gameflag(gfextrawt)) > b.wt(side)) {
         b.ng = 1;
-        b.refusecode = b.gameflag(gfspecialability) > 0 ? 6 : 1;
+        b.refusecode = b.gameflag(gfspecialability) > 0 ? srspecialwt : srwt;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/rules/codes.h"
+#include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/controls.h"
 #include "battle/view/picnum.h"
@@ -39,12 +40,14 @@ void setframe(PictureBox& p, Color c) {
     p.Line(1, 1, 93, 44, c, platform::B);
 }
 
-// Text in black with its top left at (x, y).
-void label(PictureBox& p, int x, int y, const std::string& text) {
+// Text in black with its top left at (x, y), kept within the box drawn for
+// it, whose bottom right corner is (right, bottom): smaller when it would not
+// fit.
+void label(PictureBox& p, int x, int y, const std::string& text, int right, int bottom) {
     p.ForeColor(kBlack);
     p.CurrentX(x);
     p.CurrentY(y);
-    p.Print(text);
+    p.PrintIn(text, right, bottom);
 }
 
 // Loads the card's small slot picture as the box's picture.  A picture file
@@ -65,7 +68,8 @@ bool slotpictureof(Battle& b, PictureBox& p, int card) {
 void namebox(Battle& b, PictureBox& p, int card, int bottom) {
     filled(p, 0, 0, 94, bottom, kDarkGrey);
     filled(p, 2, 20, 92, 35, kWhite);
-    label(p, 1, 21, b.g->cardtext(card, 0));
+    // From the bar's first column: the frame drawn later covers column 1.
+    label(p, 2, 21, b.g->cardtext(card, 0), 92, 35);
 }
 
 // The kind tag before a hand card's name (the hand's own words for use cards
@@ -109,29 +113,33 @@ void markrefuse(Battle& b, int slot, IntRef code) {
     const char* word = nullptr;
     int right = 77;
     switch (static_cast<int>(code)) {
-        case 0: word = "×装備ＬＶ"; break;
-        case 2: word = "×装備重複"; break;
-        case 3:
+        case refuseequiplv: word = "×装備ＬＶ"; break;
+        case refuseequipheld: word = "×装備重複"; break;
+        case refusecrystalsfull:
             word = "×土地LVMAX";
             right = 90;
             break;
-        case 4: word = "×LVUP完了"; break;
-        case 5:
+        case refusecrystalgiven: word = "×LVUP完了"; break;
+        case refusewt:
             word = "×ＷＴ";
             right = 55;
             break;
-        case 6:
+        case refusejump:
             word = "×ジャンプ中";
             right = 90;
             break;
-        case 7: word = "×インビジ"; break;
-        case 8: word = "×装備制限"; break;
+        case refuseinvisible: word = "×インビジ"; break;
+        case refuserestricted: word = "×装備制限"; break;
         default: return;
     }
     PictureBox* p = box(ctl(b).card[slot]);
     if (!p) return;
     filled(*p, 2, 50, right, 62, kGreen);
-    label(*p, 2, 50, word);
+    label(*p, 2, 50, word, right, 62);
+}
+
+void clearslotpicture(Battle& b, int slot) {
+    if (PictureBox* p = box(ctl(b).card[static_cast<std::size_t>(slot)])) p->Picture(nullptr);
 }
 
 namespace {
@@ -298,16 +306,16 @@ void drawslot(Battle& b, PictureBox& p, int s, SlotLook look) {
         frame(p, look.frame);
         if (look.away == 0) {
             filled(p, 2, 63, 55, 75, kWhite);
-            label(p, 2, 63, rt::Str(look.at) + "/" + rt::Str(look.hp));
+            label(p, 2, 63, rt::Str(look.at) + "/" + rt::Str(look.hp), 55, 75);
         }
     }
     if (look.declared) {
         filled(p, 20, 2, 92, 15, kWhite);
-        label(p, 20, 3, look.declaredtext);
+        label(p, 20, 3, look.declaredtext, 92, 15);
     }
     if (look.crystals > 0) {
         filled(p, 2, 2, 15, 15, kWhite);
-        label(p, 2, 3, rt::Str(look.crystals));
+        label(p, 2, 3, rt::Str(look.crystals), 15, 15);
     }
     last.box = &p;
     last.look = std::move(look);
@@ -332,7 +340,7 @@ void drawfield(Battle& b) {
         if (!p) {
             // Nothing to draw on: the AT is still asked, as it may draw a random number.
             if (b.cputurn == 1) disableslots(b);
-            if (card != 0 && b.slotstate(s, 1) == 0) {
+            if (card != 0 && b.slotstate(s, ssaway) == 0) {
                 int at = 0;
                 getat(b, s, at);
             }
@@ -343,7 +351,7 @@ void drawfield(Battle& b) {
         look.card = card;
         p->Enabled(card != 0);
         if (card != 0) {
-            look.away = b.slotstate(s, 1);
+            look.away = b.slotstate(s, ssaway);
             if (look.away != 1 && b.g->config(cfgfieldnames) == 0) look.picture = slotpictureof(b, card);
         }
         if (b.cputurn == 1) disableslots(b);
@@ -356,7 +364,7 @@ void drawfield(Battle& b) {
         const int place = s - slotof(b.actplayer, 0);
         look.declared = card != 0 && place >= 0 && place <= 5 && b.declared(place) > 0;
         if (look.declared) look.declaredtext = b.g->abilitytext(b.declared(place), 0);
-        look.crystals = b.slotstate(s, 0);
+        look.crystals = b.slotstate(s, sscrystals);
         drawslot(b, *p, s, std::move(look));
     }
 
@@ -364,19 +372,13 @@ void drawfield(Battle& b) {
         for (int i = 0; i <= 5; ++i) {
             const int s = slotof(b.turn, i);
             PictureBox* p = box(ctl(b).card[s]);
-            if (b.unit(s, ucard) != 0 && b.slotstate(s, 0) < 5 && b.slotstate(s, 2) == 0 && b.wt(b.turn) >= 10 &&
-                b.slotstate(s, 1) == 0) {
-                if (p) {
-                    p->Visible(true);
-                    frame(*p, kYellow);
-                }
-                b.target(s) = 1;
+            // The marks are the marking's (markcrystal); the board paints
+            // what the rule says of each place.
+            if (maytakecrystal(b, s) && p) {
+                p->Visible(true);
+                frame(*p, kYellow);
             }
-            int code = -1;
-            if (b.slotstate(s, 0) >= 5) code = 3;
-            else if (b.slotstate(s, 2) == 1) code = 4;
-            else if (b.wt(b.turn) < 10) code = 5;
-            else if (b.actstatus(s, asjump) > 0) code = 6;
+            int code = crystalrefusal(b, s);
             if (code >= 0) markrefuse(b, s, code);
         }
     } else if (b.mode == modeattack) {
@@ -430,7 +432,7 @@ void drawhand(Battle& b) {
         }
         frame(*p, kWhite);
         filled(*p, 2, 2, 92, 15, kWhite);
-        label(*p, 2, 2, look.text);
+        label(*p, 2, 2, look.text, 92, 15);
         last.box = p;
         last.look = std::move(look);
         last.changes = p->changes();
@@ -452,7 +454,7 @@ void drawhand(Battle& b) {
             frame(*p, kWhite);
             p->Visible(true);
             filled(*p, 2, 2, 92, 15, kWhite);
-            label(*p, 2, 2, "手札の数" + rt::Str(n));
+            label(*p, 2, 2, "手札の数" + rt::Str(n), 92, 15);
         }
     }
 
@@ -465,7 +467,7 @@ void drawsetcards(Battle& b) {
     if (b.nodraw == 1) return;
     for (int k = 0; k <= 6; ++k) {
         PictureBox* p = box(ctl(b).SetCard[k]);
-        const int c = b.setzone(k, 0);
+        const int c = b.setzone(k, szcard);
         if (!p) continue;
         if (c == 0) {
             p->Visible(false);
@@ -473,7 +475,7 @@ void drawsetcards(Battle& b) {
         }
         p->Enabled(true);
         p->Visible(true);
-        if (b.setzone(k, 1) == 0) {
+        if (b.setzone(k, szfacedown) == 0) {
             if (!slotpictureof(b, *p, c)) namebox(b, *p, c, 45);
         } else {
             filled(*p, 2, 2, 92, 43, kOrange);

@@ -193,6 +193,35 @@ bool Headless::clickat(Form& f, int x, int y) {
     });
 }
 
+bool Headless::press(Control& c) {
+    if (!app_->acceptsinput(c)) return false;
+    const Control::Rect r = c.pixelrect();
+    const int x = r.x + r.w / 2, y = r.y + r.h / 2;
+    Form& f = c.form();
+    if (f.hittest(x, y) != &c) return false;
+    held_ = Held{f.serial(), x, y};
+    return inject([this, &f, x, y] { app_->mousedown(f, x, y, 1); });
+}
+
+bool Headless::moveto(int x, int y) {
+    if (!held_) return false;
+    held_->x = x;
+    held_->y = y;
+    const std::uint64_t form = held_->form;
+    return inject([this, form, x, y] {
+        if (Form* f = app_->loadedform(form)) app_->mousemove(*f, x, y);
+    });
+}
+
+bool Headless::release() {
+    if (!held_) return false;
+    const Held h = *held_;
+    held_.reset();
+    return inject([this, h] {
+        if (Form* f = app_->loadedform(h.form)) app_->mouseup(*f, h.x, h.y);
+    });
+}
+
 bool Headless::dblclick(Control& c) {
     if (!app_->acceptsinput(c)) return false;
     return inject([this, &c] { app_->dblclickon(c); });
@@ -291,7 +320,9 @@ void Headless::audiostop(int handle) {
 void Headless::audioclose(int handle) { devices_.erase(handle); }
 
 void Headless::mediacommand(const MediaControl& c, const std::string& command) {
+    if (medialog_.size() >= MediaKept) medialog_.pop_front();
     medialog_.push_back(MediaEntry{c.form().Name(), c.Name(), c.Index(), command, c.FileName(), clock_});
+    ++mediacount_;
 }
 
 void Headless::showerror(const std::string&, const std::string& text) { errortext_ = text; }

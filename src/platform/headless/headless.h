@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,7 +65,16 @@ public:
     bool click(Control& c);               // focus (if it takes focus), then Click
     bool click(Form& f);                  // the form's background: Form_Click
     bool clickat(Form& f, int x, int y);  // at a client pixel, hit-tested in z-order
-    bool dblclick(Control& c);            // Click, then DblClick (buttons: two Clicks)
+    // The mouse goes down on the control's centre and stays down (a button
+    // shows its pressed look) until release(), which lets it up where the
+    // pointer is: the click comes then, when that is still over the control.
+    // moveto moves the held pointer to a client pixel of the same window.
+    // press is false when the control takes nothing or another lies over its
+    // centre; moveto and release when no press is held.
+    bool press(Control& c);
+    bool moveto(int x, int y);
+    bool release();
+    bool dblclick(Control& c);  // Click, then DblClick (buttons: two Clicks)
     bool dblclick(Form& f);
     bool keydown(Control& c, int keycode, int shift = 0);  // focus, then KeyDown
     // A key on the window: to its focused control, or the form's KeyDown.
@@ -92,8 +102,16 @@ public:
         std::string filename;  // FileName at that moment
         std::uint64_t time = 0;
     };
-    const std::vector<MediaEntry>& medialog() const { return medialog_; }
-    void clearmedialog() { medialog_.clear(); }
+    // The last MediaKept commands given (oldest first), so that a long
+    // session keeps flat memory, and how many were given in all.
+    static constexpr std::size_t MediaKept = 1000;
+    const std::deque<MediaEntry>& medialog() const { return medialog_; }
+    std::uint64_t mediacount() const { return mediacount_; }
+    // Forgets the commands given so far (the count starts again at 0).
+    void clearmedialog() {
+        medialog_.clear();
+        mediacount_ = 0;
+    }
     // Play length of a file (matched on the file name without folders,
     // case-insensitive), and the default for every other file.
     void playlength(const std::string& filename, std::uint32_t ms);
@@ -148,7 +166,13 @@ private:
     std::vector<std::string> unopenable_;
     std::uint32_t defaultlength_ = 1000;
     std::string errortext_;
-    std::vector<MediaEntry> medialog_;
+    std::deque<MediaEntry> medialog_;
+    std::uint64_t mediacount_ = 0;
+    struct Held {
+        std::uint64_t form = 0;  // serial of the window the mouse went down on
+        int x = 0, y = 0;
+    };
+    std::optional<Held> held_;
 };
 
 }  // namespace platform

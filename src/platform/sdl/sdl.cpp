@@ -114,32 +114,54 @@ public:
 
 private:
     // On the audio thread: the tune's samples over the stream (silence when
-    // none plays); the end of a tune is reported once.
+    // none plays).  The end of the tune is its end of track: it is reported
+    // then, once, and the notes still sounding ring on until the next play
+    // or stop replaces them.  (The player itself calls a tune done only when
+    // the last of those has died away, seconds later.)
     static void mix(void* self, Uint8* stream, int len) {
         auto& m = *static_cast<Midi*>(self);
         std::lock_guard lock(m.m_);
-        if (!m.playing_ || !m.player_) return;
+        if (!m.player_) return;
         const int frames = len / int(sizeof(Sint16)) / m.channels_;
         auto* out = reinterpret_cast<Sint16*>(stream);
-        if (m.channels_ == 2) {
-            fluid_synth_write_s16(m.synth_, frames, out, 0, 2, out, 1, 2);
-        } else {
-            m.buffer_.resize(std::size_t(frames) * 2);
-            fluid_synth_write_s16(m.synth_, frames, m.buffer_.data(), 0, 2, m.buffer_.data(), 1, 2);
-            for (int i = 0; i < frames; ++i) {
-                Sint16 l = m.buffer_[std::size_t(i) * 2], r = m.buffer_[std::size_t(i) * 2 + 1];
-                Sint16* f = out + std::ptrdiff_t(i) * m.channels_;
-                if (m.channels_ == 1) {
-                    f[0] = Sint16((int(l) + int(r)) / 2);
-                } else {
-                    f[0] = l;
-                    f[1] = r;
-                }
+        // The player steps at the synthesiser's blocks: the end is looked for
+        // after each, so that it is reported within a block of its time.
+        for (int done = 0; done < frames;) {
+            const int n = m.playing_ ? std::min(frames - done, Block) : frames - done;
+            m.render(out + std::ptrdiff_t(done) * m.channels_, n);
+            done += n;
+            if (m.playing_ && m.ended()) {
+                m.playing_ = false;
+                musicfinished();
             }
         }
-        if (fluid_player_get_status(m.player_) != FLUID_PLAYER_PLAYING) {
-            m.playing_ = false;
-            musicfinished();
+    }
+
+    // Whether the tune has reached its end of track (or the player stopped).
+    bool ended() const {
+        if (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return true;
+        // Until its first step the player has read no track: no length yet.
+        const int total = fluid_player_get_total_ticks(player_);
+        return total > 0 && fluid_player_get_current_tick(player_) >= total;
+    }
+
+    // Synthesises frames into the stream's layout.
+    void render(Sint16* out, int frames) {
+        if (channels_ == 2) {
+            fluid_synth_write_s16(synth_, frames, out, 0, 2, out, 1, 2);
+            return;
+        }
+        buffer_.resize(std::size_t(frames) * 2);
+        fluid_synth_write_s16(synth_, frames, buffer_.data(), 0, 2, buffer_.data(), 1, 2);
+        for (int i = 0; i < frames; ++i) {
+            Sint16 l = buffer_[std::size_t(i) * 2], r = buffer_[std::size_t(i) * 2 + 1];
+            Sint16* f = out + std::ptrdiff_t(i) * channels_;
+            if (channels_ == 1) {
+                f[0] = Sint16((int(l) + int(r)) / 2);
+            } else {
+                f[0] = l;
+                f[1] = r;
+            }
         }
     }
 
@@ -152,11 +174,13 @@ private:
         playing_ = false;
     }
 
+    static constexpr int Block = 64;  // the synthesiser's block, in frames
+
     std::mutex m_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
-    bool playing_ = false;
+    bool playing_ = false;  // the tune has not reached its end yet
     int channels_ = 2;
     std::vector<Sint16> buffer_;
 };
@@ -601,6 +625,10 @@ private:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     if (Form* f = formof(e.button.windowID)) app_->mouseup(*f, e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.state & SDL_BUTTON_LMASK)
+                    if (Form* f = formof(e.motion.windowID)) app_->mousemove(*f, e.motion.x, e.motion.y);
                 break;
             case SDL_KEYDOWN:
                 if (Form* f = formof(e.key.windowID)) {

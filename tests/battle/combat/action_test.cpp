@@ -24,8 +24,8 @@ struct ActionScene : Scene {
             ability(r, "リバース" + std::to_string(r), 0, 0);
             ad(r, abresponsewt) = 2;
         }
-        unitcard(hidden, 20, 10);
-        unitcard(costly, 20, 10);
+        unitcard(hidden).lv(3).hp(20).at(10);
+        unitcard(costly).lv(3).hp(20).at(10);
         cd(costly, 1) = 30;
     }
     // A face-down unit of side 1 with the response ability.

@@ -16,16 +16,6 @@ namespace battle::test {
 struct Scene : BattleBoard {
     Scene() { calls().clear(); }
 
-    // A monster card of LV 3: HP, AT, its two abilities and up to four types.
-    int unitcard(int card, int hp, int at, int ab1 = 0, int ab2 = 0, std::vector<int> types = {},
-                 std::string name = {}) {
-        makecard(card, data::KindMonster, 3, hp, at);
-        cd(card, 5) = 2;
-        abilities(card, ab1, ab2);
-        settypes(card, types);
-        setname(card, std::move(name));
-        return card;
-    }
     // An equipment card granting up to two abilities.
     int equipcard(int card, int slot, int ab1 = 0, int ab2 = 0) {
         cd(card, 0) = data::KindEquip;

@@ -19,7 +19,7 @@ struct DeathScene : Scene {
     DeathScene() {
         put(5, playercard(1, 100, "アルス"));
         put(11, playercard(2, 100, "ゼノン"));
-        for (int c = 201; c <= 206; ++c) unitcard(c, 10, 10);
+        for (int c = 201; c <= 206; ++c) unitcard(c).lv(3).hp(10).at(10).equiplv(2);
         pile(0, {201, 202});
         pile(1, {204, 205});
         equipcard(weapon, 1);
@@ -27,7 +27,7 @@ struct DeathScene : Scene {
     }
     // The dying unit in the slot with its pile code and abilities.
     void dyingunit(int slot, int code, int ab1 = 0, int ab2 = 0) {
-        unitcard(dying, 30, 20, ab1, ab2);
+        unitcard(dying).lv(3).hp(30).at(20).equiplv(2).abilities(ab1, ab2);
         put(slot, dying);
         b.unit(slot, uowner) = code;
     }

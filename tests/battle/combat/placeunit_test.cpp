@@ -20,7 +20,7 @@ struct SummonScene : Scene {
     SummonScene() {
         put(5, playercard(1, 100, "アルス"));
         put(11, playercard(2, 100, "ゼノン"));
-        for (int c = 201; c <= 206; ++c) unitcard(c, 10, 10);
+        for (int c = 201; c <= 206; ++c) unitcard(c).lv(3).hp(10).at(10).equiplv(2);
         pile(0, {201, 202, 203});
         pile(1, {204, 205, 206});
         handrow(0, {summoned, 7, 8});
@@ -57,7 +57,7 @@ TEST_P(OnSummon, AppliesItsChangeAndShowsItsMessage) {
     const Case& c = GetParam();
     std::vector<int> ab = c.abilities;
     ab.resize(2, 0);
-    unitcard(summoned, 30, 20, ab[0], ab[1]);
+    unitcard(summoned).lv(3).hp(30).at(20).equiplv(2).abilities(ab[0], ab[1]);
     if (c.setup) c.setup(*this);
     placeunit(b, slot, summoned);
 
@@ -72,7 +72,7 @@ TEST_P(OnSummon, AppliesItsChangeAndShowsItsMessage) {
 
 // Occupies slots with plain units of the given types.
 void units(SummonScene& s, std::vector<int> slots, std::vector<int> types = {}, int card = 110) {
-    s.unitcard(card, 40, 10, 0, 0, types);
+    s.unitcard(card).lv(3).hp(40).at(10).equiplv(2).types(types);
     for (int t : slots) s.put(t, card);
 }
 
@@ -213,8 +213,8 @@ const Case cases[] = {
     {"dragons_in_graveyards",
      {646},
      [](SummonScene& s) {
-         s.unitcard(120, 10, 10, 0, 0, {2, 13});
-         s.unitcard(121, 10, 10, 0, 0, {3});
+         s.unitcard(120).lv(3).hp(10).at(10).equiplv(2).types({2, 13});
+         s.unitcard(121).lv(3).hp(10).at(10).equiplv(2).types({3});
          s.b.grave(0, 0) = 120;
          s.b.grave(0, 1) = 121;
          s.b.grave(1, 0) = 120;
@@ -229,7 +229,7 @@ const Case cases[] = {
     {"one_dragon_adds_nothing_but_speaks",
      {646},
      [](SummonScene& s) {
-         s.unitcard(120, 10, 10, 0, 0, {13});
+         s.unitcard(120).lv(3).hp(10).at(10).equiplv(2).types({13});
          s.b.grave(1, 0) = 120;
      },
      [](SummonScene& s) {
@@ -281,7 +281,7 @@ const Case cases[] = {
      {}},
     {"another_sorcerer_on_own_side",
      {642},
-     [](SummonScene& s) { s.put(0, s.unitcard(130, 20, 10, 0, 0, {}, "ソーサラー")); },
+     [](SummonScene& s) { s.put(0, s.unitcard(130).lv(3).hp(20).at(10).equiplv(2).name("ソーサラー")); },
      [](SummonScene& s) {
          EXPECT_EQ(s.b.atplus(slot, 0), 10);
          EXPECT_EQ(s.b.hpplus(slot, 0), 10);
@@ -292,7 +292,7 @@ const Case cases[] = {
      {642},
      [](SummonScene& s) {
          s.tables->cardtext(summoned, 0) = "ソーサラー";
-         s.put(6, s.unitcard(130, 20, 10, 0, 0, {}, "ソーサラー"));
+         s.put(6, s.unitcard(130).lv(3).hp(20).at(10).equiplv(2).name("ソーサラー"));
      },
      [](SummonScene& s) { EXPECT_EQ(s.b.atplus(slot, 0), 0); },
      {}},
@@ -323,15 +323,15 @@ INSTANTIATE_TEST_SUITE_P(Abilities, OnSummon, ::testing::ValuesIn(cases),
 
 // An ability granted by a held card counts like the card's own.
 TEST_F(Summon, AbilityOfAHeldCardApplies) {
-    unitcard(summoned, 30, 20);
+    unitcard(summoned).lv(3).hp(30).at(20).equiplv(2);
     b.unit(slot, uweapon) = equipcard(140, 1, 239);
     placeunit(b, slot, summoned);
     EXPECT_EQ(b.unit(slot, uwait), 0);
 }
 
 TEST_F(Summon, FieldSlotTakesTurnAsOwnerAndLeavesTheHand) {
-    unitcard(summoned, 30, 20);
-    put(0, unitcard(150, 30, 10, 353));  // aura 7: MAX HP +10 for every unit
+    unitcard(summoned).lv(3).hp(30).at(20).equiplv(2);
+    put(0, unitcard(150).lv(3).hp(30).at(10).equiplv(2).abilities(353));  // aura 7: MAX HP +10 for every unit
     b.turn = 1;
     handrow(1, {9, summoned, 8});
     b.selhand = 1;
@@ -370,7 +370,7 @@ TEST_F(Summon, SummonContextDecidesHandAndAbilities) {
     for (const Gate& g : gates) {
         SCOPED_TRACE(testing::Message() << g.f15 << "+" << g.f4 << " vs " << g.f16);
         SummonScene s;
-        s.unitcard(summoned, 30, 20, 239);
+        s.unitcard(summoned).lv(3).hp(30).at(20).equiplv(2).abilities(239);
         s.b.gameflag(15) = g.f15;
         s.b.gameflag(4) = g.f4;
         s.b.gameflag(16) = g.f16;
@@ -384,7 +384,7 @@ TEST_F(Summon, SummonContextDecidesHandAndAbilities) {
 // Without the summon's HP reset the unit keeps the MAX HP it had before its
 // own aura came into play.
 TEST_F(Summon, HpIsTakenBeforeTheUnitsOwnAura) {
-    unitcard(summoned, 30, 20, 353);
+    unitcard(summoned).lv(3).hp(30).at(20).equiplv(2).abilities(353);
     b.gameflag(15) = 1;
     placeunit(b, slot, summoned);
     EXPECT_EQ(b.unit(slot, uhp), 30);
@@ -392,7 +392,7 @@ TEST_F(Summon, HpIsTakenBeforeTheUnitsOwnAura) {
 }
 
 TEST_F(Summon, PreviewWritesTheUnitRowOnly) {
-    unitcard(summoned, 30, 20, 378, 239);
+    unitcard(summoned).lv(3).hp(30).at(20).equiplv(2).abilities(378, 239);
     b.unit(13, uowner) = 7;
     b.unit(13, uhidden) = 1;
     b.unit(13, uweapon) = 140;
@@ -415,7 +415,7 @@ TEST_F(Summon, PreviewWritesTheUnitRowOnly) {
 
 // The battle's set-up places the player cards before any card is dealt.
 TEST_F(Summon, PlayerCardIntoEmptyHandSide) {
-    unitcard(summoned, 30, 20);
+    unitcard(summoned).lv(3).hp(30).at(20).equiplv(2);
     b.hand.fill(0);
     b.selhand = 8;
     placeunit(b, 5, playercard(3, 80, "ルーファス"));
@@ -425,7 +425,7 @@ TEST_F(Summon, PlayerCardIntoEmptyHandSide) {
 }
 
 TEST_F(Summon, BadSlotOrCardStops) {
-    unitcard(summoned, 30, 20);
+    unitcard(summoned).lv(3).hp(30).at(20).equiplv(2);
     for (auto [s, c] : {std::pair{14, summoned}, std::pair{-1, summoned}, std::pair{2, 585}}) {
         try {
             placeunit(b, s, c);

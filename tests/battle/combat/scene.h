@@ -37,8 +37,8 @@ struct Scene : BattleBoard {
         ability(1, "攻撃", 5, 2, 1);
         put(5, playercard(1, 100, "アルス"));
         put(11, playercard(2, 100, "ゼノン"));
-        put(0, unitcard(attacker, 30, 20));
-        put(6, unitcard(defender, 25, 15));
+        put(0, unitcard(attacker).lv(3).hp(30).at(20));
+        put(6, unitcard(defender).lv(3).hp(25).at(15));
         pair(0, 6, 1);
     }
 
@@ -52,14 +52,6 @@ struct Scene : BattleBoard {
         ad(n, abtiming) = timing;
         tables->abilitytext(n, 0) = std::move(name);
         return n;
-    }
-    // A monster card of LV 3: HP, AT, its two abilities and up to four types.
-    int unitcard(int card, int hp, int at, int ab1 = 0, int ab2 = 0, std::vector<int> types = {}) {
-        makecard(card, data::KindMonster, 3, hp, at);
-        abilities(card, ab1, ab2);
-        settypes(card, types);
-        setname(card, {});
-        return card;
     }
     // Card column 19 + element: 1 weak, 2 null, 3 absorb.
     void resists(int card, int element, int level) { cd(card, 19 + element) = level; }

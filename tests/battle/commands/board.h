@@ -65,15 +65,6 @@ struct Scene : BattleBoard {
     }
     ~Scene() { rt::unfixseed(); }
 
-    // A unit card: kind, LV, HP, AT, two abilities, up to four types, a name.
-    int unitcard(int card, int lv, int hp = 10, int at = 5, int ab1 = 0, int ab2 = 0, std::vector<int> types = {},
-                 std::string name = {}, int kind = data::KindMonster) {
-        makecard(card, kind, lv, hp, at);
-        abilities(card, ab1, ab2);
-        settypes(card, types);
-        setname(card, std::move(name));
-        return card;
-    }
     // A use card of a subtype playing an effect ability.
     int usecard(int card, int subtype, int effect, std::string name = {}) {
         cd(card, 0) = data::KindUse;

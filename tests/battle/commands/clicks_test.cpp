@@ -19,7 +19,7 @@ struct Clicks : Board {
         ability(40, 1, 0, 30, 0, 0, "守る");
         ability(45, 0, 0, 30, 0, 0, "叫ぶ");
         ability(60, 0, 0, 30, 0, 0, "祈る");
-        unitcard(kUnit, 10, 10, 5, 20, 30, {}, "戦士");
+        unitcard(kUnit).lv(10).hp(10).at(5).abilities(20, 30).name("戦士");
         cd(70, 0) = data::KindEquip;
         cd(70, 1) = 1;
         cd(70, 11) = 40;
@@ -90,7 +90,7 @@ TEST_F(Clicks, AnAbilityThatCannotBePaidStaysChosenWithItsNotice) {
 TEST_F(Clicks, TheHandMenuFollowsTheCardKind) {
     ability(90, 7);
     ability(91, 7);
-    unitcard(80, 1, 5, 5, 90, 91);
+    unitcard(80).lv(1).hp(5).at(5).abilities(90, 91);
     usecard(81, 0, 20);
     cd(82, 0) = data::KindEquip;
     cd(83, 0) = data::KindSet;
@@ -159,9 +159,9 @@ TEST_F(Clicks, BlockersAgainstAnAttackerThatRefusesWeakBlockers) {
     // The computer attacks from place 1 with AT 25 and ability 627; the
     // human defends.
     ability(627, 6);
-    unitcard(51, 10, 10, 25, 627);
-    unitcard(52, 10, 10, 12);
-    unitcard(53, 10, 10, 13);
+    unitcard(51).lv(10).hp(10).at(25).abilities(627);
+    unitcard(52).lv(10).hp(10).at(12);
+    unitcard(53).lv(10).hp(10).at(13);
     place(7, 51);
     place(1, 52);
     place(2, 53);

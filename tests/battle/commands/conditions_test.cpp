@@ -11,7 +11,7 @@ namespace {
 
 struct ConditionsScene : Scene {
     ConditionsScene() {
-        unitcard(50, 10, 10, 5);
+        unitcard(50).lv(10).hp(10).at(5);
         place(0, 50);
         b.actplayer = 0;
         b.actslot(0) = 0;
@@ -105,14 +105,14 @@ const ConditionCase kConditionCases[] = {
     {"129 after a unit without 火",
      [](ConditionsScene& t) {
          t.use(129);
-         t.unitcard(71, 3, 5, 5, 0, 0, {2});
+         t.unitcard(71).lv(3).hp(5).at(5).types({2});
          t.b.sacrificed(0) = 71;
      },
      1, "サクリファイスカードが火属性ユニットではありません"},
     {"129 after a 火 unit",
      [](ConditionsScene& t) {
          t.use(129);
-         t.unitcard(71, 3, 5, 5, 0, 0, {1});
+         t.unitcard(71).lv(3).hp(5).at(5).types({1});
          t.b.sacrificed(0) = 71;
      },
      0, "前"},

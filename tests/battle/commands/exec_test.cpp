@@ -14,7 +14,7 @@ namespace {
 struct Exec : Board {
     static constexpr int kUnit = 50;
     Exec() {
-        unitcard(kUnit, 10, 10, 5, 0, 0, {}, "戦士");
+        unitcard(kUnit).lv(10).hp(10).at(5).name("戦士");
         place(0, kUnit);
     }
     void press(int k, const char* text) {
@@ -48,7 +48,7 @@ TEST_F(Exec, ADoubleClickInTheCrystalPhasePlacesOneCrystalForTenWT) {
 
 TEST_F(Exec, EquippingRaisesHpWithMaxHpAndMakesThePlayerWait) {
     hand({equipment(60, 2, 5, 4, "鎧"), 61});
-    unitcard(61, 1);
+    unitcard(61).lv(1).hp(10).at(5);
     b.selhand = 0;
     press(0, "装備");
     EXPECT_EQ(b.mode, modeequip);
@@ -97,7 +97,7 @@ TEST_F(Exec, EquipmentThatTakesTheLastHpRemovesTheUnitAndSaysSo) {
 TEST_F(Exec, AnItemIsUsedThroughThePlayerCardInOnePressThenConfirmed) {
     ability(801, 0, 5, 30, 0, 0, "ポーション");
     hand({usecard(70, 0, 801, "ポーション"), 71});
-    unitcard(71, 1);
+    unitcard(71).lv(1).hp(10).at(5);
     b.selhand = 0;
     press(0, "使用");
     // The user prompt was confirmed at once: the item's own prompt is open.
@@ -181,8 +181,8 @@ TEST_F(Exec, APlacementCardSetFaceDownCanBeTurnedFaceUp) {
 }
 
 TEST_F(Exec, ASacrificeCountsAPointAndRemembersTheSpell) {
-    unitcard(90, 1, 1, 1, 0, 0, {}, "ファイア");
-    unitcard(91, 1, 1, 1, 0, 0, {}, "石ころ");
+    unitcard(90).lv(1).hp(1).at(1).name("ファイア");
+    unitcard(91).lv(1).hp(1).at(1).name("石ころ");
     hand({90, 91});
     mycard_Click(b, 0);
     command_Click(b, 4);
@@ -206,7 +206,7 @@ TEST_F(Exec, ASacrificeCountsAPointAndRemembersTheSpell) {
 
 TEST_F(Exec, ThePhasesMoveOnFromTheMainPhaseToTheFights) {
     ability(357, 6);
-    unitcard(51, 10, 10, 5, 357);
+    unitcard(51).lv(10).hp(10).at(5).abilities(357);
     place(1, 51);
     place(6, kUnit);
     place(8, kUnit);

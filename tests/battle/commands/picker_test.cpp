@@ -12,15 +12,15 @@ namespace {
 struct PickerScene : Scene {
     static constexpr int kActor = 50;
     PickerScene() {
-        unitcard(kActor, 25, 10, 5, 0, 0, {}, "術士");
+        unitcard(kActor).lv(25).hp(10).at(5).name("術士");
         place(0, kActor);
         b.actplayer = 0;
         b.actslot(0) = 0;
-        unitcard(61, 12, 5, 5, 0, 0, {}, "小鬼");
-        unitcard(62, 13, 5, 5, 0, 0, {}, "大鬼");
-        unitcard(63, 5, 5, 5, 0, 0, {12}, "骸骨");
+        unitcard(61).lv(12).hp(5).at(5).name("小鬼");
+        unitcard(62).lv(13).hp(5).at(5).name("大鬼");
+        unitcard(63).lv(5).hp(5).at(5).types({12}).name("骸骨");
         usecard(64, 0, 0, "薬草");
-        unitcard(65, 1, 5, 5, 0, 0, {}, "手札");
+        unitcard(65).lv(1).hp(5).at(5).name("手札");
         hand({65});
     }
     std::vector<int> row(int r, int last = 7) {

@@ -15,7 +15,7 @@ const Bar kOK = {"ＯＫ", "", "", "", "", " キャンセル "};
 
 struct PromptsScene : Scene {
     PromptsScene() {
-        unitcard(50, 10);
+        unitcard(50).lv(10).hp(10).at(5);
         place(0, 50);
         place(6, 50);
         cd(60, 0) = data::KindEquip;

@@ -15,9 +15,9 @@ struct SummonScene : Scene {
     static constexpr int kCard = 50;  // LV 10, needs one 火 unit
     static constexpr int kFire = 60;  // a 火 unit on the field
     SummonScene() {
-        unitcard(kCard, 10);
+        unitcard(kCard).lv(10).hp(10).at(5);
         cd(kCard, 12) = 1;
-        unitcard(kFire, 5, 10, 5, 0, 0, {1});
+        unitcard(kFire).lv(5).hp(10).at(5).types({1});
         place(0, kFire);
         ability(733, 6);
     }
@@ -180,7 +180,7 @@ TEST_F(Summon, TheCommandAndAClickOnAMarkedPlacePayAndPlaceTheUnit) {
     b.sacrifice(0) = 2;
     b.sacrificed(0) = 77;
     hand({kCard, 61});
-    unitcard(61, 1);
+    unitcard(61).lv(1).hp(10).at(5);
     b.selhand = 0;
     button(0).Caption("召喚");
     b.gameflag(20) = 372;  // left by the hand menu of another card

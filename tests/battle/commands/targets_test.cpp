@@ -12,8 +12,8 @@ constexpr int kAbility = 900;
 // Other side: 6 ready, 7 waiting, 8 empty, 9 hidden, 10 under インビジ.
 struct TargetsScene : Scene {
     TargetsScene() {
-        unitcard(50, 10, 10, 5, 0, 0, {1}, "テオ");
-        unitcard(51, 20);
+        unitcard(50).lv(10).hp(10).at(5).types({1}).name("テオ");
+        unitcard(51).lv(20).hp(10).at(5);
         for (int s : {0, 2, 4, 6, 9, 10}) place(s, 50);
         for (int s : {1, 7}) place(s, 51, false);
         b.slotstate(4, 1) = 1;

@@ -33,9 +33,9 @@ struct Blocks : Board {
 };
 
 TEST_F(Blocks, FightsInTheClockOrderAndPutsEverythingBack) {
-    attack(0, unitcard(300, 1, 10, 20));
+    attack(0, unitcard(300).lv(1).hp(10).at(20));
     attack(2, 300);
-    place(6, unitcard(301, 1, 50, 30));
+    place(6, unitcard(301).lv(1).hp(50).at(30));
     place(7, 301);
     b.blocker(1) = 3;  // own place 1 blocks the attacker at place 2
     b.nodraw = 1;
@@ -59,7 +59,7 @@ TEST_F(Blocks, FightsInTheClockOrderAndPutsEverythingBack) {
 }
 
 TEST_F(Blocks, NoAttackersScoreNothingAndOnlyTheBlockPhaseFights) {
-    place(6, unitcard(301, 1, 50, 30));
+    place(6, unitcard(301).lv(1).hp(50).at(30));
     b.nodraw = 1;
     savesnapshot(b);
     b.attackersave = b.attacker;
@@ -72,8 +72,8 @@ TEST_F(Blocks, NoAttackersScoreNothingAndOnlyTheBlockPhaseFights) {
 }
 
 TEST_F(Blocks, OneAttackerTriesNoBlockAndTheFirstReadyPlace) {
-    attack(0, unitcard(300, 1, 10, 20));
-    unitcard(301, 1, 50, 30);
+    attack(0, unitcard(300).lv(1).hp(10).at(20));
+    unitcard(301).lv(1).hp(50).at(30);
     for (int p = 0; p <= 4; ++p) place(6 + p, 301);
     plan();
     EXPECT_EQ(fakes().fights, 2);
@@ -84,17 +84,17 @@ TEST_F(Blocks, OneAttackerTriesNoBlockAndTheFirstReadyPlace) {
 }
 
 TEST_F(Blocks, NoBlockWhenTheBlockerWouldCostMoreThanTheBlow) {
-    attack(0, unitcard(300, 1, 50, 5));
-    place(6, unitcard(301, 1, 5, 0));
+    attack(0, unitcard(300).lv(1).hp(50).at(5));
+    place(6, unitcard(301).lv(1).hp(5).at(0));
     b.slotstate(6, 0) = 3;  // its crystals go with it
     plan();
     EXPECT_EQ(queue(), (Strings{"command:3", "command:0"}));
 }
 
 TEST_F(Blocks, TwoAttackersTheStrongerIsBlocked) {
-    attack(0, unitcard(300, 1, 10, 5));
-    attack(1, unitcard(302, 1, 10, 40));
-    place(6, unitcard(301, 1, 50, 30));
+    attack(0, unitcard(300).lv(1).hp(10).at(5));
+    attack(1, unitcard(302).lv(1).hp(10).at(40));
+    place(6, unitcard(301).lv(1).hp(50).at(30));
     b.unit(11, uhp) = 100;
     plan();
     // Blocking the AT 40 attacker saves 40 HP of the player card, the AT 5 one 5.
@@ -149,10 +149,10 @@ TEST_F(Blocks, AnAssignmentReachedAgainIsFoughtAgainOnlyWhenItsTrialDrew) {
     for (bool rolls : {false, true}) {
         SCOPED_TRACE(rolls ? "every fight rolls" : "no fight rolls");
         resetfakes();
-        for (int p = 0; p <= 4; ++p) attack(p, unitcard(300 + p, 1, 10 + 7 * p, 5 + 9 * p));
+        for (int p = 0; p <= 4; ++p) attack(p, unitcard(300 + p).lv(1).hp(10 + 7 * p).at(5 + 9 * p));
         b.attacker(5) = 1;
         b.declared(5) = 1;
-        for (int p = 0; p <= 4; ++p) place(6 + p, unitcard(310 + p, 1, 12 + 11 * p, 4 + 6 * p));
+        for (int p = 0; p <= 4; ++p) place(6 + p, unitcard(310 + p).lv(1).hp(12 + 11 * p).at(4 + 6 * p));
         for (int p = 2; p <= 4; ++p) b.unit(6 + p, uwait) = 1;
         b.unit(11, uhp) = 200;
         if (rolls)

@@ -35,11 +35,6 @@ struct Board : BattleBoard, ::testing::Test {
         b.selhand = 8;
     }
 
-    int unitcard(int card, int lv, int hp, int at, int ab1 = 0, int ab2 = 0) {
-        makecard(card, data::KindMonster, lv, hp, at);
-        abilities(card, ab1, ab2);
-        return card;
-    }
     int playercard(int card, int hp) {
         cd(card, 0) = data::KindPlayer;
         cd(card, 2) = hp;

@@ -45,7 +45,7 @@ TEST_F(Driver, CrystalPhaseWithNothingMarkedEnds) {
 
 TEST_F(Driver, FullHandDiscardsTheFirstCardAndTheBoardIsPutBack) {
     for (int c = 400; c < 410; ++c) cd(c, 0) = data::KindSet;
-    unitcard(300, 1, 10, 10);
+    unitcard(300).lv(1).hp(10).at(10);
     hand(cpu, {400, 401, 402, 403, 404, 405, 406, 407});
     for (int p = 0; p <= 4; ++p) place(6 + p, 300);
     auto before = std::make_unique<Battle>(b);
@@ -66,7 +66,7 @@ TEST_F(Driver, FullHandDiscardsTheFirstCardAndTheBoardIsPutBack) {
 
 TEST_F(Driver, SummonComesBeforeTheDiscardsAndPutsTheSummonContextBack) {
     ad(700, 0) = 7;
-    unitcard(300, 1, 10, 10, 700);
+    unitcard(300).lv(1).hp(10).at(10).abilities(700);
     hand(cpu, {300});
     b.gameflag(20) = 9;
     cpuphase(b, modemain);
@@ -89,8 +89,8 @@ TEST_F(Driver, AttackKeepsUnitsBackAgainstAStrongField) {
         resetfakes();
         for (int s = 0; s <= 10; ++s)
             if (s != 5) b.unit(s, ucard) = 0;
-        for (int p = 0; p < c.theirs; ++p) place(p, unitcard(301, 1, 10, c.theirat));
-        for (int p = 0; p < c.ready; ++p) place(6 + p, unitcard(300, 1, 20, 20));
+        for (int p = 0; p < c.theirs; ++p) place(p, unitcard(301).lv(1).hp(10).at(c.theirat));
+        for (int p = 0; p < c.ready; ++p) place(6 + p, unitcard(300).lv(1).hp(20).at(20));
         b.mode = modeattack;
         cpuphase(b, modeattack);
         Strings expected = {"command:3", "command:0"};

@@ -45,7 +45,7 @@ TEST_F(Planner, CrystalGoesToThePlayerCardOrTheFirstRicherPlace) {
 }
 
 TEST_F(Planner, SummonOnlyWhenShortOfUnits) {
-    unitcard(300, 1, 10, 10);
+    unitcard(300).lv(1).hp(10).at(10);
     hand(cpu, {300});
     struct Case {
         int own, theirs;
@@ -68,8 +68,8 @@ TEST_F(Planner, SummonOnlyWhenShortOfUnits) {
 
 TEST_F(Planner, SummonStrongerSideOfFourKeepsItsPlace) {
     // Four own units lead the opposing side by 300 or more: no summon.
-    unitcard(300, 10, 100, 50);
-    unitcard(301, 1, 10, 10);
+    unitcard(300).lv(10).hp(100).at(50);
+    unitcard(301).lv(1).hp(10).at(10);
     hand(cpu, {301});
     for (int p = 0; p < 4; ++p) place(6 + p, 300);
     place(0, 301);
@@ -79,9 +79,9 @@ TEST_F(Planner, SummonStrongerSideOfFourKeepsItsPlace) {
 }
 
 TEST_F(Planner, SpecialSummonStaysChosenAndPlaceHasCrystals) {
-    ad(700, 0) = 7;                    // a special-summon ability
-    unitcard(300, 5, 10, 10, 0, 700);  // special summon
-    unitcard(301, 1, 90, 90);          // cheaper, but a plain summon
+    ad(700, 0) = 7;                                       // a special-summon ability
+    unitcard(300).lv(5).hp(10).at(10).abilities(0, 700);  // special summon
+    unitcard(301).lv(1).hp(90).at(90);                    // cheaper, but a plain summon
     hand(cpu, {300, 301});
     place(6, 301);
     b.slotstate(8, 0) = 1;  // place 2 holds a crystal
@@ -100,10 +100,10 @@ TEST_F(Planner, SpecialSummonStaysChosenAndPlaceHasCrystals) {
 }
 
 TEST_F(Planner, StrongestReadyUnitsAttack) {
-    unitcard(300, 1, 40, 30);
-    unitcard(301, 1, 50, 30);
-    unitcard(302, 1, 99, 50, 389);  // never attacks
-    unitcard(303, 1, 10, 12);
+    unitcard(300).lv(1).hp(40).at(30);
+    unitcard(301).lv(1).hp(50).at(30);
+    unitcard(302).lv(1).hp(99).at(50).abilities(389);  // never attacks
+    unitcard(303).lv(1).hp(10).at(12);
     place(6, 300);
     place(7, 301);
     place(8, 302);
@@ -125,11 +125,11 @@ struct Trials : Board {
     Trials() {
         ad(500, 5) = 4;
         ad(500, 10) = 1;
-        place(6, unitcard(300, 1, 30, 20, 500));
-        place(0, unitcard(301, 1, 50, 5));
-        place(1, unitcard(302, 1, 20, 5));
-        place(2, unitcard(303, 1, 20, 5));
-        place(7, unitcard(304, 1, 10, 1));  // a second ready unit: not only the player card plans
+        place(6, unitcard(300).lv(1).hp(30).at(20).abilities(500));
+        place(0, unitcard(301).lv(1).hp(50).at(5));
+        place(1, unitcard(302).lv(1).hp(20).at(5));
+        place(2, unitcard(303).lv(1).hp(20).at(5));
+        place(7, unitcard(304).lv(1).hp(10).at(1));  // a second ready unit: not only the player card plans
         b.nodraw = 1;
         savesnapshot(b);
     }

@@ -17,7 +17,7 @@ TEST_F(Valuation, UnitWorthByBandsAndAbilities) {
         {0, 0, 262, 0, 100},
     };
     for (const Case& c : cases) {
-        place(0, unitcard(300, 1, c.maxhp, c.at, c.ab1, c.ab2));
+        place(0, unitcard(300).lv(1).hp(c.maxhp).at(c.at).abilities(c.ab1, c.ab2));
         int worth = -1;
         unitscore(b, 0, worth);
         EXPECT_EQ(worth, c.worth) << c.maxhp << "/" << c.at;
@@ -25,10 +25,10 @@ TEST_F(Valuation, UnitWorthByBandsAndAbilities) {
 }
 
 TEST_F(Valuation, BetterSummonByLevelWhileNotAheadElseByScore) {
-    unitcard(301, 3, 10, 10);
-    unitcard(302, 5, 90, 90);
-    unitcard(303, 4, 30, 30, 239);  // 60 + 20
-    unitcard(304, 4, 40, 40);       // 80
+    unitcard(301).lv(3).hp(10).at(10);
+    unitcard(302).lv(5).hp(90).at(90);
+    unitcard(303).lv(4).hp(30).at(30).abilities(239);  // 60 + 20
+    unitcard(304).lv(4).hp(40).at(40);                 // 80
     struct Case {
         int own, theirs, card, best, better;
     };
@@ -48,7 +48,7 @@ TEST_F(Valuation, BetterSummonByLevelWhileNotAheadElseByScore) {
 }
 
 TEST_F(Valuation, RefusedCardIsNeverBetter) {
-    unitcard(301, 1, 10, 10);
+    unitcard(301).lv(1).hp(10).at(10);
     fakes().refused.insert(301);
     b.cpuvar1 = 3;
     betterunit(b, 301, 0);
@@ -56,9 +56,9 @@ TEST_F(Valuation, RefusedCardIsNeverBetter) {
 }
 
 TEST_F(Valuation, CardBonusesCountTheOwnField) {
-    unitcard(209, 4, 10, 10);
-    unitcard(304, 4, 60, 60);
-    unitcard(310, 1, 5, 5);
+    unitcard(209).lv(4).hp(10).at(10);
+    unitcard(304).lv(4).hp(60).at(60);
+    unitcard(310).lv(1).hp(5).at(5);
     cd(310, 8) = 3;  // 風
     for (int p = 0; p <= 2; ++p) place(6 + p, 310);
     b.cpuvar1 = 3;
@@ -103,7 +103,7 @@ TEST_F(Valuation, ReadyUnitsCountMore) {
     b.unit(5, uhp) = 0;
     b.unit(11, uhp) = 0;
     b.wt(1) = 0;
-    place(6, unitcard(300, 1, 40, 20));  // worth 15 + 3
+    place(6, unitcard(300).lv(1).hp(40).at(20));  // worth 15 + 3
     int waiting = 0;
     b.unit(6, uwait) = 1;
     waiting = boardvalue(b, WtTerm::ability);

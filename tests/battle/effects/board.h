@@ -26,22 +26,13 @@ struct Scene : BattleBoard {
         playercard(2, 100, "ゼノン");
         put(5, 1);
         put(11, 2);
-        unitcard(100, 10, 30, 20);
-        unitcard(101, 10, 40, 30);
+        unitcard(100).lv(10).hp(30).at(20);
+        unitcard(101).lv(10).hp(40).at(30);
         put(U, 100);
         put(T, 101);
         aim(U, T);
     }
 
-    // A monster card: LV, HP, AT, two abilities and up to four types.
-    int unitcard(int card, int lv, int hp, int at, int ab1 = 0, int ab2 = 0, std::vector<int> types = {},
-                 std::string name = {}) {
-        makecard(card, data::KindMonster, lv, hp, at);
-        abilities(card, ab1, ab2);
-        settypes(card, types);
-        setname(card, std::move(name));
-        return card;
-    }
     // An equipment card for slot 1..5 raising MAX HP by hp.
     int equipcard(int card, int slot, int hp = 0, std::string name = {}) {
         cd(card, 0) = data::KindEquip;

@@ -132,7 +132,7 @@ TEST_F(EffectBoard, WakingClearsTheWaitAndTheStop) {
 
 TEST_F(EffectBoard, HasteForASideSkipsTheResistingPlacesWithoutTheirLines) {
     b.turn = 1;
-    unitcard(103, 5, 10);
+    unitcard(103).lv(5).hp(10).at(10);
     cd(103, steffectcol) = immune;
     for (int s : {6, 8, 9, 10}) put(s, s == 8 || s == 9 ? 103 : targetcard);
     b.msgpos = 1;
@@ -210,7 +210,7 @@ TEST_F(EquippedTarget, BreakingTheWeaponNamesIt) {
 }
 
 TEST_F(EffectBoard, RewindSendsUnitsAndHandsIntoThePilesAndDrawsAgain) {
-    unitcard(203, 5, 10);
+    unitcard(203).lv(5).hp(10).at(10);
     put(3, 203);
     fill(0, {304, 305}, {301, 302, 303});
     b.msglines(0) = "ユーザー＞時の逆流";

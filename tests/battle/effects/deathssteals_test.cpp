@@ -165,7 +165,7 @@ TEST_F(Effect, ModifierBodies) {
              EXPECT_EQ(s.hp(5), 90);
          }},
         {465,
-         [](Scene& s) { s.put(U, s.unitcard(102, 10, 30, 20, 361)); },
+         [](Scene& s) { s.put(U, s.unitcard(102).lv(10).hp(30).at(20).abilities(361)); },
          {"ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！"},
          [](Scene& s) {
              EXPECT_EQ(s.maxhp(T), 55);
@@ -180,7 +180,7 @@ TEST_F(Effect, ModifierBodies) {
              EXPECT_EQ(s.hp(5), 85);
          }},
         {466,
-         [](Scene& s) { s.put(U, s.unitcard(102, 10, 30, 20, 361)); },
+         [](Scene& s) { s.put(U, s.unitcard(102).lv(10).hp(30).at(20).abilities(361)); },
          {"ＭＡＸＨＰアップ！　プレイヤーはＭＡＸＨＰダウン！"},
          [](Scene& s) { EXPECT_EQ(s.hp(5), 80); }},
         {472,
@@ -260,7 +260,7 @@ TEST_F(Effect, QuicksandTakesTargetsNormalOrWeakToEarth) {
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.earth << " " << r.ability);
         Scene s;
-        s.put(T, s.unitcard(103, 10, 40, 30, r.ability));
+        s.put(T, s.unitcard(103).lv(10).hp(40).at(30).abilities(r.ability));
         s.resists(103, 6, r.earth);
         if (r.deathnull) s.resists(103, 10, 2);
         s.run(297);
@@ -326,7 +326,7 @@ TEST_F(Effect, PetrificationTakesOnlyTheUndead) {
     EXPECT_EQ(b.fieldeffect(0, 3), 0);  // the roll was taken
 
     Scene undead;
-    undead.put(T, undead.unitcard(103, 10, 40, 30, 0, 0, {12}));
+    undead.put(T, undead.unitcard(103).lv(10).hp(40).at(30).types({12}));
     undead.b.fieldeffect(0, 3) = 1;
     undead.run(488);
     EXPECT_EQ(undead.hp(T), 0);
@@ -465,7 +465,7 @@ TEST_F(Effect, SilentReturnToTheHand) {
 }
 
 TEST_F(Effect, MillingTheTopCardWhileTheBonusIsBelowThirty) {
-    unitcard(200, 1, 10, 10, 0, 0, {}, "スライム");
+    unitcard(200).lv(1).hp(10).at(10).name("スライム");
     fill(b.battledeck, 0, {200, 201});
     b.atplus(U, 0) = 20;
     run(437);
@@ -485,14 +485,14 @@ TEST_F(Effect, MillingTheTopCardWhileTheBonusIsBelowThirty) {
 
 struct Steal : Scene {
     Steal() {
-        unitcard(300, 5, 20, 15, 0, 0, {}, "ゴブリン");
+        unitcard(300).lv(5).hp(20).at(15).name("ゴブリン");
         equipcard(310, 2, 0, "鉄の鎧");
         equipcard(311, 4, 0, "転職の書");
         usecard(320, 3);
         usecard(321, 14);
         tables->cardtext(320, 0) = "ファイア";
     }
-    void holding396() { put(U, unitcard(102, 10, 30, 20, 396)); }
+    void holding396() { put(U, unitcard(102).lv(10).hp(30).at(20).abilities(396)); }
 };
 
 TEST_F(Effect, StealingAUnitCardHurtsTheUserAndLeavesTheCard) {
@@ -577,7 +577,7 @@ TEST_F(Effect, StealingAnAccessoryMovesItsMaxHp) {
 
 TEST_F(Effect, Ability275KeepsTheAccessory) {
     equipcard(330, 3, 10, "守りの指輪");
-    put(T, unitcard(103, 10, 40, 30, 275));
+    put(T, unitcard(103).lv(10).hp(40).at(30).abilities(275));
     b.unit(T, uaccessory) = 330;
     run(422);
     EXPECT_EQ(b.unit(T, uaccessory), 330);
@@ -593,7 +593,7 @@ TEST_F(Effect, DestroyingAllEquipmentButUnder275) {
     b.unit(U, uarmour) = 341;
     b.unit(U, uarmour + 10) = 2;
     b.unit(U, uhp) = 40;
-    put(8, unitcard(103, 10, 40, 30, 275));
+    put(8, unitcard(103).lv(10).hp(40).at(30).abilities(275));
     b.unit(8, uweapon) = 340;
     b.unit(8, uhp) = 50;
     b.unit(5, uweapon) = 341;
@@ -617,7 +617,7 @@ TEST_F(Effect, WtGainOfTwentyToFortyAndHalfAgainWith361) {
     for (unsigned long long seed = 1; seed <= 6; ++seed) {
         for (bool boosted : {false, true}) {
             Scene s;
-            if (boosted) s.put(U, s.unitcard(102, 10, 30, 20, 361));
+            if (boosted) s.put(U, s.unitcard(102).lv(10).hp(30).at(20).abilities(361));
             rt::fixseed(seed);
             s.run(462);
             const int n = s.b.wt(0);
@@ -636,7 +636,7 @@ TEST_F(Effect, SacrificePointsAndTheLastSacrificedCard) {
     EXPECT_EQ(lines(), Lines{"サクリファイスが 2ポイント増加！"});
 
     Scene s;
-    s.put(U, s.unitcard(102, 10, 30, 20, 361));
+    s.put(U, s.unitcard(102).lv(10).hp(30).at(20).abilities(361));
     s.run(463);
     EXPECT_EQ(s.b.sacrifice(0), 3);
 }
@@ -670,7 +670,7 @@ TEST_F(Effect, DrawBanAndCosts) {
 }
 
 TEST_F(Effect, ZalvaFromTheGraveyardIntoTheDrawPile) {
-    unitcard(400, 20, 50, 40, 0, 0, {}, "ザルヴァ");
+    unitcard(400).lv(20).hp(50).at(40).name("ザルヴァ");
     fill(b.grave, 0, {201, 400, 202});
     fill(b.battledeck, 0, {210});
     run(474);
@@ -714,7 +714,7 @@ TEST_F(Effect, HolyHealOrUndeadDamageWithoutTheCap) {
     EXPECT_EQ(lines(), Lines{"ＨＰが１０回復！！"});
 
     Scene undead;
-    undead.put(T, undead.unitcard(103, 10, 40, 30, 0, 0, {12}));
+    undead.put(T, undead.unitcard(103).lv(10).hp(40).at(30).types({12}));
     undead.run(486);
     EXPECT_EQ(undead.hp(T), 30);
     EXPECT_EQ(undead.lines(), Lines{"アンデッドに１０ダメージ！！"});

@@ -180,7 +180,7 @@ TEST_F(Effect, ModifierAndHpBodies) {
              EXPECT_EQ(s.hp(T), 10);
          }},
         {538,
-         [](Scene& s) { s.put(T, s.unitcard(103, 10, 10, 30)); },
+         [](Scene& s) { s.put(T, s.unitcard(103).lv(10).hp(10).at(30)); },
          {"ＨＰをＡＴに転換した！！"},
          [](Scene& s) {
              EXPECT_EQ(s.b.atplus(T, 2), 0);
@@ -290,7 +290,7 @@ TEST_F(Effect, MagitekArmourGoesToTheTarget) {
     EXPECT_EQ(lines(), line);
 
     Scene itself;  // the user is the armour
-    itself.put(U, itself.unitcard(351, 10, 30, 20, 0, 0, {}, "魔導アーマー"));
+    itself.put(U, itself.unitcard(351).lv(10).hp(30).at(20).name("魔導アーマー"));
     itself.run(495);
     EXPECT_EQ(itself.b.unit(T, uspecial), 351);
     EXPECT_EQ(itself.b.unit(T, uspecial + 10), 0);
@@ -445,7 +445,7 @@ TEST_F(Effect, MillingForABonusByTheCardsType) {
     };
     for (const Row& r : {Row{{9}, 20, 40, "ＡＴ＋１０・ＭＨＰ＋１０！！"}, Row{{3}, 10, 30, "ＡＴが１０アップ！！"}}) {
         Scene s;
-        s.unitcard(230, 1, 10, 10, 0, 0, r.types, "姫");
+        s.unitcard(230).lv(1).hp(10).at(10).types(r.types).name("姫");
         s.fill(s.b.battledeck, 0, {230, 231});
         s.b.unit(U, uhp) = 30;
         s.run(529);
@@ -482,7 +482,7 @@ TEST_F(Effect, WakingThisTurnsSummons) {
 
 TEST_F(Effect, DarknessOverTheTargetsSide) {
     put(8, 101);
-    put(9, unitcard(103, 10, 40, 30));
+    put(9, unitcard(103).lv(10).hp(40).at(30));
     resists(103, 11, 2);
     run(560);
     EXPECT_EQ(hp(U), 0);
@@ -513,7 +513,7 @@ TEST_F(Effect, TheWallAdvancesOneStepAtATime) {
 }
 
 TEST_F(Effect, CombiningKeepsTheScriptAndTheHand) {
-    unitcard(551, 30, 80, 60, 0, 0, {}, "合体ロボ");
+    unitcard(551).lv(30).hp(80).at(60).name("合体ロボ");
     fillhand(0, {240, 241});
     b.selhand = 0;
     b.msglines(0) = "カード100＞合体";

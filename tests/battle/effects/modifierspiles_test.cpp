@@ -18,7 +18,7 @@ std::vector<int> sorted(std::vector<int> v) {
 // --- Stat modifiers ---------------------------------------------------------------
 
 TEST_F(EffectBoard, PlantsOnTheTargetSideRaiseItsMaxHpAndHp) {
-    unitcard(103, 5, 10, {18});
+    unitcard(103).lv(5).hp(10).at(10).types({18});
     cd(targetcard, 8) = 18;
     put(6, 103);
     put(0, 103);  // a plant on the other side does not count
@@ -76,7 +76,7 @@ TEST_F(EffectBoard, HalvingSparesTheUserAndThePlayersAndRoundsDown) {
 // --- The transformation ---------------------------------------------------------------
 
 TEST_F(EffectBoard, TheTransformationKeepsEquipmentAndLvModifiers) {
-    unitcard(161, 12, 45);
+    unitcard(161).lv(12).hp(45).at(10);
     cd(161, 5) = 3;
     b.unit(U, uweapon) = 150;
     b.lvplus(U, 2) = 4;
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Members, Stone,
 // --- Cards and piles ------------------------------------------------------------------------
 
 TEST_F(EffectBoard, AHitOnAnOpposingUnitMillsTheOpponentsTopCard) {
-    unitcard(301, 1, 1, {}, "スライム");
+    unitcard(301).lv(1).hp(1).at(10).name("スライム");
     fill(1, {301, 302}, {});
     use(126, 0);
     use(126, -5);

@@ -38,8 +38,8 @@ struct Board : BattleBoard {
         playercard(2, 100, "ゼノン");
         put(5, 1);
         put(11, 2);
-        unitcard(usercard, 20, 30, {}, "ユーザー");
-        unitcard(targetcard, 10, 30, {}, "ターゲット");
+        unitcard(usercard).lv(20).hp(30).at(10).name("ユーザー");
+        unitcard(targetcard).lv(10).hp(30).at(10).name("ターゲット");
         put(U, usercard);
         put(T, targetcard);
         b.actplayer = 0;
@@ -49,13 +49,6 @@ struct Board : BattleBoard {
     }
     ~Board() { rt::unfixseed(); }
 
-    // A monster card of AT 10: LV, HP and up to four types.
-    int unitcard(int card, int lv, int hp, std::vector<int> types = {}, std::string name = {}) {
-        makecard(card, data::KindMonster, lv, hp, 10);
-        settypes(card, types);
-        setname(card, std::move(name));
-        return card;
-    }
     // Puts the card into the slot at its card HP and LV, owned by the slot's side.
     void put(int slot, int card) {
         b.unit(slot, ucard) = card;

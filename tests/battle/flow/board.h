@@ -61,14 +61,6 @@ struct Scene : BattleBoard {
     }
     ~Scene() { rt::unfixseed(); }
 
-    // A monster card of LV 3: HP, AT, its two abilities and up to four types.
-    int unitcard(int card, int hp, int at = 10, int ab1 = 0, int ab2 = 0, std::vector<int> types = {}) {
-        makecard(card, data::KindMonster, 3, hp, at);
-        abilities(card, ab1, ab2);
-        settypes(card, types);
-        setname(card, {});
-        return card;
-    }
     // A player card named by its number, with one ability.
     int playercard(int card, int hp, int ab1 = 0) {
         BattleBoard::playercard(card, hp, "リーダー" + std::to_string(card));

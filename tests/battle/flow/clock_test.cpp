@@ -28,7 +28,7 @@ struct ClockScene : Scene {
         players();
         b.slotstate(5, 0) = 2;
         b.slotstate(11, 0) = 2;
-        unitcard(150, 5);
+        unitcard(150).lv(3).hp(5).at(10);
         for (int n = 0; n < 5; ++n) {
             b.battledeck(0, n) = 150;
             b.battledeck(1, n) = 150;
@@ -46,9 +46,9 @@ struct ClockScene : Scene {
 using Clock = On<ClockScene>;
 
 TEST_F(Clock, FromTheTurnStartToTheCrystalPhase) {
-    put(0, unitcard(101, 30));
+    put(0, unitcard(101).lv(3).hp(30).at(10));
     b.ailment(0, 1) = 3;  // poisoned: one effect to play at the turn start
-    put(7, unitcard(201, 30));
+    put(7, unitcard(201).lv(3).hp(30).at(10));
     b.effect(7, 3) = 3;  // regenerating: another
 
     std::vector<int> modes;

@@ -18,8 +18,8 @@ constexpr platform::Color kWhite = 0xFFFFFF;
 struct PlayScene : Scene {
     PlayScene() {
         players();
-        put(0, unitcard(101, 30));
-        put(6, unitcard(201, 30));
+        put(0, unitcard(101).lv(3).hp(30).at(10));
+        put(6, unitcard(201).lv(3).hp(30).at(10));
         b.actplayer = 0;
         b.actslot(0) = 0;
         b.actslot(1) = 6;

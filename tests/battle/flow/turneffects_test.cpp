@@ -18,8 +18,8 @@ const std::string kPause = "WT10";
 struct EffectScene : Scene {
     EffectScene() {
         players();
-        unitcard(101, 30);
-        unitcard(201, 30);
+        unitcard(101).lv(3).hp(30).at(10);
+        unitcard(201).lv(3).hp(30).at(10);
         b.turn = 0;
         b.actplayer = 0;
         b.mode = modeupkeep;
@@ -92,7 +92,7 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
          [](Scene& s) { EXPECT_EQ(s.b.actstatus(0, 4), 0); }},
         {"a trance that ends",
          [](Scene& s) {
-             s.unitcard(89, 44);
+             s.unitcard(89).lv(3).hp(44).at(10);
              s.b.actstatus(0, 11) = 1;
              s.b.ailment(0, 1) = 0;
              s.b.atplus(0, 2) = 30;
@@ -107,7 +107,7 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
         {"ability 317 with one other fire unit",
          [](Scene& s) {
              s.cd(101, 6) = 317;
-             s.put(1, s.unitcard(102, 10, 10, 0, 0, {1}));
+             s.put(1, s.unitcard(102).lv(3).hp(10).at(10).types({1}));
          },
          {"火属性ユニットが２体以上いなかった！", "カード101は戦闘不能！"}},
         {"ability 180 with nothing left to mill",
@@ -116,8 +116,8 @@ TEST_F(Effects, EachEffectWritesItsScriptAndStartsThePlayback) {
         {"ability 180 mills the top card",
          [](Scene& s) {
              s.cd(101, 6) = 180;
-             s.unitcard(150, 5);
-             s.unitcard(151, 5);
+             s.unitcard(150).lv(3).hp(5).at(10);
+             s.unitcard(151).lv(3).hp(5).at(10);
              s.b.battledeck(0, 0) = 150;
              s.b.battledeck(0, 1) = 151;
          },
@@ -213,7 +213,7 @@ TEST_F(Effects, ChecksThatHoldNothingMoveTheCursorOn) {
         {"two other fire units", 0,
          [](Scene& s) {
              s.cd(101, 6) = 317;
-             s.unitcard(102, 10, 10, 0, 0, {1});
+             s.unitcard(102).lv(3).hp(10).at(10).types({1});
              s.put(1, 102);
              s.put(2, 102);
          }},
@@ -225,7 +225,7 @@ TEST_F(Effects, ChecksThatHoldNothingMoveTheCursorOn) {
         {"another earth unit beside ability 346", 0,
          [](Scene& s) {
              s.cd(101, 6) = 346;
-             s.put(1, s.unitcard(103, 10, 10, 0, 0, {4}));
+             s.put(1, s.unitcard(103).lv(3).hp(10).at(10).types({4}));
          }},
         {"a jump on the side whose turn it is not", 0,
          [](Scene& s) {

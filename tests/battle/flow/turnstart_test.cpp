@@ -15,8 +15,8 @@ namespace {
 struct TurnScene : Scene {
     TurnScene() {
         players();
-        unitcard(101, 30);
-        unitcard(201, 30);
+        unitcard(101).lv(3).hp(30).at(10);
+        unitcard(201).lv(3).hp(30).at(10);
         b.turn = 0;
         b.mode = modeturnstart;
     }
@@ -186,11 +186,11 @@ TEST_F(TurnStart, AnEmptyPlaceLosesACrystalAfterItsIncome) {
 }
 
 TEST_F(TurnStart, TheDrawFollowsTheFirstTurn) {
-    unitcard(150, 5);
+    unitcard(150).lv(3).hp(5).at(10);
     for (int turncount : {1, 2}) {
         SCOPED_TRACE(turncount);
         TurnScene s;
-        s.unitcard(150, 5);
+        s.unitcard(150).lv(3).hp(5).at(10);
         s.b.battledeck(0, 0) = 150;
         s.b.turncount = turncount;
         turnincome(s.b);
@@ -233,20 +233,20 @@ TEST_F(TurnStart, PassiveBonuses) {
         {"290 beside an earth unit",
          [](Scene& s) {
              s.cd(101, 6) = 290;
-             s.put(1, s.unitcard(102, 10, 10, 0, 0, {4}));
+             s.put(1, s.unitcard(102).lv(3).hp(10).at(10).types({4}));
          },
          0, 20},
         {"290 alone", [](Scene& s) { s.cd(101, 6) = 290; }, 0, 0},
         {"632 facing an earth unit",
          [](Scene& s) {
              s.cd(101, 6) = 632;
-             s.put(7, s.unitcard(202, 10, 10, 0, 0, {4}));
+             s.put(7, s.unitcard(202).lv(3).hp(10).at(10).types({4}));
          },
          20, 0},
         {"646 with five dragons in the graveyards",
          [](Scene& s) {
              s.cd(101, 6) = 646;
-             s.unitcard(170, 5, 5, 0, 0, {13});
+             s.unitcard(170).lv(3).hp(5).at(5).types({13});
              for (int n = 0; n < 3; ++n) s.b.grave(0, n) = 170;
              for (int n = 0; n < 2; ++n) s.b.grave(1, n) = 170;
          },

@@ -13,13 +13,6 @@
 namespace battle::test {
 
 struct Board : BattleBoard, ::testing::Test {
-    // A unit card: kind 1, LV, HP, AT, its two abilities and up to four types.
-    int unitcard(int card, int lv, int hp, int at, int ab1 = 0, int ab2 = 0, std::vector<int> types = {}) {
-        makecard(card, data::KindMonster, lv, hp, at);
-        abilities(card, ab1, ab2);
-        settypes(card, types);
-        return card;
-    }
     // An equipment card: slot 1..4, AT and HP bonus, two granted abilities.
     int equipcard(int card, int slot, int atbonus, int hpbonus, int ab1 = 0, int ab2 = 0) {
         cd(card, 0) = data::KindEquip;

@@ -63,7 +63,7 @@ TEST_F(Chance, TheCertainRollStillDraws) {
 }
 
 TEST_F(Chance, RandomTargetCandidateSets) {
-    unitcard(10, 5, 30, 10);
+    unitcard(10).lv(5).hp(30).at(10);
     for (int s : {0, 3, 5, 6, 9, 11}) place(s, 10);
     struct Case {
         int side, ability;
@@ -81,7 +81,7 @@ TEST_F(Chance, RandomTargetCandidateSets) {
 }
 
 TEST_F(Chance, TheActionsTargetCodeChoosesTheSet) {
-    unitcard(10, 5, 30, 10);
+    unitcard(10).lv(5).hp(30).at(10);
     place(11, 10);  // only the computer's player card stands
     b.actability(0) = 60;
     tables->abilitydata(60, 5) = 109;  // as 555: the player card may be chosen
@@ -91,7 +91,7 @@ TEST_F(Chance, TheActionsTargetCodeChoosesTheSet) {
 }
 
 TEST_F(Chance, NoCandidateIsNoTargetAndStillDraws) {
-    unitcard(10, 5, 30, 10);
+    unitcard(10).lv(5).hp(30).at(10);
     place(0, 10);
     place(5, 10);
     std::vector<double> u = peek(5, 4);

@@ -32,7 +32,7 @@ struct Queries : Board {
 };
 
 TEST_F(Queries, AbilitiesComeFromTheCardTheEquipmentAndTheSpecialColumnByMode) {
-    place(0, unitcard(10, 5, 30, 10, 101, 102));
+    place(0, unitcard(10).lv(5).hp(30).at(10).abilities(101, 102));
     EXPECT_EQ(has(0, 101), 1);
     EXPECT_EQ(has(0, 102), 1);
     EXPECT_EQ(has(0, 103), 0);
@@ -122,10 +122,10 @@ TEST_F(Queries, AnEmptySlotGrantsNoEquipmentAbilities) {
 }
 
 TEST_F(Queries, TypesThroughStatusesAbilitiesAndAuras) {
-    unitcard(10, 5, 30, 10, 0, 0, {7});      // a flyer
-    unitcard(11, 5, 30, 10, 0, 0, {12});     // undead
-    unitcard(12, 5, 30, 10, 362, 264, {8});  // flies and is undead by ability
-    unitcard(13, 5, 30, 10);                 // nothing
+    unitcard(10).lv(5).hp(30).at(10).types({7});                      // a flyer
+    unitcard(11).lv(5).hp(30).at(10).types({12});                     // undead
+    unitcard(12).lv(5).hp(30).at(10).abilities(362, 264).types({8});  // flies and is undead by ability
+    unitcard(13).lv(5).hp(30).at(10);                                 // nothing
     place(0, 10);
     place(1, 11);
     place(2, 12);
@@ -175,7 +175,7 @@ TEST_F(Queries, TypesThroughStatusesAbilitiesAndAuras) {
 }
 
 TEST_F(Queries, TypeQueriesClearNg) {
-    unitcard(10, 5, 30, 10, 0, 0, {3});
+    unitcard(10).lv(5).hp(30).at(10).types({3});
     place(0, 10);
     int r = 0;
     b.ng = 1;
@@ -194,11 +194,11 @@ TEST_F(Queries, TypeQueriesClearNg) {
 
 TEST_F(Queries, ScanfieldModes) {
     tables->cardtext(40, 0) = "風の旅人";
-    unitcard(40, 5, 30, 10, 0, 0, {3});
-    unitcard(41, 5, 30, 10, 0, 0, {6, 9});  // dark and female
-    unitcard(42, 5, 30, 10, 0, 0, {6});
-    unitcard(43, 5, 30, 10, 0, 0, {9});
-    unitcard(44, 5, 30, 10, 0, 0, {3});
+    unitcard(40).lv(5).hp(30).at(10).types({3});
+    unitcard(41).lv(5).hp(30).at(10).types({6, 9});  // dark and female
+    unitcard(42).lv(5).hp(30).at(10).types({6});
+    unitcard(43).lv(5).hp(30).at(10).types({9});
+    unitcard(44).lv(5).hp(30).at(10).types({3});
     place(0, 40);
     place(1, 40);
     place(5, 44);  // a player card is never one of the own places
@@ -232,10 +232,10 @@ TEST_F(Queries, ScanfieldModes) {
 }
 
 TEST_F(Queries, UpdateauraRebuildsOwnAndBothSidesEntries) {
-    unitcard(10, 5, 30, 10, 317, 236);
-    unitcard(11, 5, 30, 10, 0, 731);
+    unitcard(10).lv(5).hp(30).at(10).abilities(317, 236);
+    unitcard(11).lv(5).hp(30).at(10).abilities(0, 731);
     tables->cardtext(12, 0) = "アイスコマンドー";
-    unitcard(12, 5, 30, 10);
+    unitcard(12).lv(5).hp(30).at(10);
     place(1, 10);
     place(8, 11);
     place(9, 12);
@@ -254,14 +254,14 @@ TEST_F(Queries, UpdateauraRebuildsOwnAndBothSidesEntries) {
     // Equipment abilities do not make auras.
     b.unit(1, ucard) = 0;
     equipcard(20, 1, 0, 0, 317);
-    place(2, unitcard(13, 5, 30, 10));
+    place(2, unitcard(13).lv(5).hp(30).at(10));
     hold(2, uweapon, 20, 0);
     updateaura(b);
     EXPECT_EQ(b.aura(0, 2), 0);
 }
 
 TEST_F(Queries, CanuseStepsInOrder) {
-    unitcard(10, 5, 30, 10);
+    unitcard(10).lv(5).hp(30).at(10);
     for (int ab : {1, 7, 50, 51, 52, 53, 54, 55, 180}) tables->abilitydata(ab, 0) = 0;
     tables->abilitydata(51, 0) = 1;
     tables->abilitydata(52, 0) = 2;  // RE: never used by choice
@@ -326,7 +326,7 @@ TEST_F(Queries, CanuseStepsInOrder) {
 }
 
 TEST_F(Queries, EquipLevel) {
-    unitcard(10, 5, 30, 10);
+    unitcard(10).lv(5).hp(30).at(10);
     cd(10, 5) = 1;
     place(0, 10);
     int r = -1;
@@ -342,7 +342,7 @@ TEST_F(Queries, EquipLevel) {
 }
 
 TEST_F(Queries, AnswersGoIntoBattleCells) {
-    place(0, unitcard(10, 5, 30, 10, 101));
+    place(0, unitcard(10).lv(5).hp(30).at(10).abilities(101));
     unithasability(b, 0, 101, b.j);
     EXPECT_EQ(b.j, 1);
 }

@@ -15,14 +15,14 @@ struct Resists : Board {
 
 TEST_F(Resists, CodesFromCardAbilitiesStatusesTypesAndSpecialRules) {
     // Card resistance columns are 19 + element.
-    unitcard(10, 5, 30, 10);
-    cd(10, 20) = 1;                       // weak to 炎
-    cd(10, 21) = 3;                       // absorbs 氷
-    cd(10, 22) = 2;                       // null to 雷
-    cd(10, 25) = 3;                       // absorbs 地
-    cd(10, 23) = 7;                       // an unknown value reads as normal
-    unitcard(11, 5, 30, 10, 0, 0, {7});   // flying
-    unitcard(12, 5, 30, 10, 0, 0, {12});  // undead
+    unitcard(10).lv(5).hp(30).at(10);
+    cd(10, 20) = 1;                                // weak to 炎
+    cd(10, 21) = 3;                                // absorbs 氷
+    cd(10, 22) = 2;                                // null to 雷
+    cd(10, 25) = 3;                                // absorbs 地
+    cd(10, 23) = 7;                                // an unknown value reads as normal
+    unitcard(11).lv(5).hp(30).at(10).types({7});   // flying
+    unitcard(12).lv(5).hp(30).at(10).types({12});  // undead
     struct Case {
         const char* what;
         int card;
@@ -100,15 +100,15 @@ TEST_F(Resists, CodesFromCardAbilitiesStatusesTypesAndSpecialRules) {
 }
 
 TEST_F(Resists, UnitresistClearsNg) {
-    place(0, unitcard(10, 5, 30, 10));
+    place(0, unitcard(10).lv(5).hp(30).at(10));
     b.ng = 1;
     resist(0, 1);
     EXPECT_EQ(b.ng, 0);
 }
 
 TEST_F(Resists, StresistGuardsOnlyAgainstTheOtherSide) {
-    unitcard(10, 5, 30, 10);
-    unitcard(11, 5, 30, 10);
+    unitcard(10).lv(5).hp(30).at(10);
+    unitcard(11).lv(5).hp(30).at(10);
     cd(11, 31) = 2;  // null to ST効果
     place(0, 10);
     place(1, 11);

@@ -25,10 +25,10 @@ struct Stats : Board {
 };
 
 TEST_F(Stats, EquipmentTermsByMode) {
-    place(0, unitcard(10, 5, 30, 20));
+    place(0, unitcard(10).lv(5).hp(30).at(20));
     equipcard(20, 1, 7, 4);
-    unitcard(21, 5, 12, 9);  // a unit card joined to the unit
-    cd(22, 8) = 6;           // a magic sword's AT bonus
+    unitcard(21).lv(5).hp(12).at(9);  // a unit card joined to the unit
+    cd(22, 8) = 6;                    // a magic sword's AT bonus
     struct Case {
         int col, card, mode, at, hp;
     } cases[] = {
@@ -44,7 +44,7 @@ TEST_F(Stats, EquipmentTermsByMode) {
 }
 
 TEST_F(Stats, Ability127DoublesPlainEquipmentOfTheActingUnitOnly) {
-    place(0, unitcard(10, 5, 30, 20));
+    place(0, unitcard(10).lv(5).hp(30).at(20));
     equipcard(20, 1, 7, 0);
     cd(22, 8) = 6;
     hold(0, uweapon, 20, 0);
@@ -59,7 +59,7 @@ TEST_F(Stats, Ability127DoublesPlainEquipmentOfTheActingUnitOnly) {
 }
 
 TEST_F(Stats, Ability609CountsTheWeaponTwiceWithoutArmour) {
-    place(0, unitcard(10, 5, 30, 20, 609));
+    place(0, unitcard(10).lv(5).hp(30).at(20).abilities(609));
     equipcard(20, 1, 7, 0);
     equipcard(21, 2, 0, 5);
     hold(0, uweapon, 20, 0);
@@ -69,7 +69,7 @@ TEST_F(Stats, Ability609CountsTheWeaponTwiceWithoutArmour) {
 }
 
 TEST_F(Stats, ThePreviewSlotGetsCardAndEquipmentOnly) {
-    unitcard(10, 5, 30, 20, 354);
+    unitcard(10).lv(5).hp(30).at(20).abilities(354);
     equipcard(20, 1, 7, 4);
     place(13, 10);
     hold(13, uweapon, 20, 0);
@@ -80,7 +80,7 @@ TEST_F(Stats, ThePreviewSlotGetsCardAndEquipmentOnly) {
 }
 
 TEST_F(Stats, ModifiersStatusesAndAurasInOrder) {
-    unitcard(10, 5, 30, 20, 0, 0, {1});  // 火
+    unitcard(10).lv(5).hp(30).at(20).types({1});  // 火
     struct Case {
         const char* what;
         void (*setup)(Battle&);
@@ -154,7 +154,7 @@ TEST_F(Stats, ModifiersStatusesAndAurasInOrder) {
 }
 
 TEST_F(Stats, ChaosAurasSkipThePlayerCard) {
-    place(5, unitcard(10, 5, 30, 20, 0, 0, {1}));
+    place(5, unitcard(10).lv(5).hp(30).at(20).types({1}));
     b.aura(0, 2) = 1;
     b.aura(0, 7) = 1;
     EXPECT_EQ(at(5), 20);
@@ -163,7 +163,7 @@ TEST_F(Stats, ChaosAurasSkipThePlayerCard) {
 
 TEST_F(Stats, AbilityTerms) {
     tables->cardtext(40, 0) = "風の旅人";
-    unitcard(40, 5, 30, 10);
+    unitcard(40).lv(5).hp(30).at(10);
     place(1, 40);
     place(2, 40);
     struct Case {
@@ -182,7 +182,7 @@ TEST_F(Stats, AbilityTerms) {
     equipcard(20, 1, 7, 0);
     for (const Case& c : cases) {
         Battle saved = b;
-        place(0, unitcard(10, 5, 30, 20, c.ab));
+        place(0, unitcard(10).lv(5).hp(30).at(20).abilities(c.ab));
         c.setup(b);
         EXPECT_EQ(at(0), c.at) << c.ab;
         EXPECT_EQ(maxhp(0), c.hp) << c.ab;
@@ -191,7 +191,7 @@ TEST_F(Stats, AbilityTerms) {
 }
 
 TEST_F(Stats, Ability365TurnsTheBonusIntoAMalus) {
-    place(0, unitcard(10, 5, 30, 30, 365));
+    place(0, unitcard(10).lv(5).hp(30).at(30).abilities(365));
     b.atplus(0, 2) = 20;
     b.hpplus(0, 2) = 5;
     EXPECT_EQ(at(0), 10);
@@ -201,7 +201,7 @@ TEST_F(Stats, Ability365TurnsTheBonusIntoAMalus) {
 }
 
 TEST_F(Stats, Ability339ExchangesAtAndMaxHp) {
-    place(0, unitcard(10, 5, 30, 0, 339));
+    place(0, unitcard(10).lv(5).hp(30).at(0).abilities(339));
     b.atplus(0, 2) = 3;
     b.hpplus(0, 2) = 4;
     // AT is the plain MAX HP; MAX HP is the plain AT, its card AT 0 taken as 10.
@@ -212,9 +212,9 @@ TEST_F(Stats, Ability339ExchangesAtAndMaxHp) {
 }
 
 TEST_F(Stats, Ability338ByTheLeadersHpShare) {
-    unitcard(10, 5, 30, 20, 338);
+    unitcard(10).lv(5).hp(30).at(20).abilities(338);
     place(0, 10);
-    unitcard(11, 1, 400, 0);  // the player card
+    unitcard(11).lv(1).hp(400).at(0);  // the player card
     place(5, 11);
     struct Case {
         int hp, maxbonus, want;
@@ -236,19 +236,19 @@ TEST_F(Stats, Ability338ByTheLeadersHpShare) {
 }
 
 TEST_F(Stats, Ability326DrawsAtEveryAsk) {
-    place(0, unitcard(10, 5, 30, 20, 326));
+    place(0, unitcard(10).lv(5).hp(30).at(20).abilities(326));
     static constexpr int dice[6] = {0, 5, 10, 15, 20, 30};
     std::vector<double> u = peek(7, 40);
     for (double x : u) EXPECT_EQ(at(0), 20 + dice[rt::Int(x * 6)]);
     // A unit without 326 draws nothing.
-    b.unit(0, ucard) = unitcard(11, 5, 30, 20);
+    b.unit(0, ucard) = unitcard(11).lv(5).hp(30).at(20);
     u = peek(8, 1);
     at(0);
     EXPECT_EQ(rt::Rnd(), u[0]);
 }
 
 TEST_F(Stats, FormulasClearNgThroughTheTypeQueries) {
-    place(0, unitcard(10, 5, 30, 20));
+    place(0, unitcard(10).lv(5).hp(30).at(20));
     b.ng = 1;
     at(0);
     EXPECT_EQ(b.ng, 0);
@@ -258,7 +258,7 @@ TEST_F(Stats, FormulasClearNgThroughTheTypeQueries) {
 }
 
 TEST_F(Stats, Level) {
-    place(0, unitcard(10, 99, 30, 20));
+    place(0, unitcard(10).lv(99).hp(30).at(20));
     b.lvplus(0, 1) = 5;
     EXPECT_EQ(lv(0), 100);
     b.lvplus(0, 1) = -120;
@@ -269,14 +269,14 @@ TEST_F(Stats, Level) {
 }
 
 TEST_F(Stats, DamageAndHealing) {
-    place(0, unitcard(10, 5, 30, 20));
+    place(0, unitcard(10).lv(5).hp(30).at(20));
     struct Case {
         int slot, hp, amount, want;
     } cases[] = {
         {0, 30, 12, 18}, {0, 5, 12, -7},   {0, 29, -30, 59}, {0, 30, -5, 35},
         {0, 31, -5, 31}, {5, 10, -50, 30}, {5, 40, 0, 30},   {5, 40, 5, 30},
     };
-    place(5, unitcard(11, 1, 30, 0));
+    place(5, unitcard(11).lv(1).hp(30).at(0));
     for (const Case& c : cases) {
         b.unit(c.slot, uhp) = c.hp;
         damageunit(b, c.slot, c.amount);
@@ -285,7 +285,7 @@ TEST_F(Stats, DamageAndHealing) {
 }
 
 TEST_F(Stats, HpOutsideSixteenBitsStops) {
-    place(0, unitcard(10, 5, 30, 20));
+    place(0, unitcard(10).lv(5).hp(30).at(20));
     b.unit(0, uhp) = -32000;
     try {
         damageunit(b, 0, 1000);

@@ -81,7 +81,7 @@ TEST_F(StatusNames, TablesHoldTheirEntries) {
 struct PageScene : Scene {
     PageScene() {
         initstatusnames(b);
-        unitcard(100, 30, 20, 0, 0, {}, "テスト");
+        unitcard(100).lv(3).hp(30).at(20).equiplv(2).name("テスト");
         put(2, 100);
         b.selslot = 2;
     }

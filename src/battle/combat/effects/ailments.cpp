@@ -5,6 +5,7 @@
 // are read afresh at every use, as some bodies move them.
 #include "battle/combat/effects.h"
 #include "battle/combat/effects/groups.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -44,10 +45,10 @@ void frost(Battle& b, int side, int, int&) {
 void curetarget(Battle& b, int side, int key, int&) {
     fx::clearailments(b, target(b, side));
     fx::line(b, "ステータス異常を全て回復！！");
-    if (key == 32 && ask::has(b, target(b, side), 625)) {
+    if (key == ab::purify && ask::has(b, target(b, side), ab::purifygrace)) {
         const int t = target(b, side);
-        b.atplus(t, 2) += 10;
-        b.hpplus(t, 2) += 10;
+        b.atplus(t, pluslasting) += 10;
+        b.hpplus(t, pluslasting) += 10;
         fx::heal(b, t, 10);
         fx::line(b, "更にエスナの効果で能力値アップ！");
     }
@@ -55,76 +56,76 @@ void curetarget(Battle& b, int side, int key, int&) {
 
 const EffectEntry entries[] = {
     // --- Ailments that ST異常 resists ------------------------------------------------
-    {19, poison},
-    {80, poison},
-    {21,
+    {ab::poisonmist, poison},
+    {ab::poisonfang, poison},
+    {ab::sleep,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{alsleep, 4}}, "ステータス異常「睡眠」！！");
      }},
-    {67, donaku},
-    {570, donaku},
-    {79,
+    {ab::bind, donaku},
+    {ab::curseblade, donaku},
+    {ab::zombify,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{alzombie, 4}}, "ステータス異常「ゾンビ」！！　回復魔法でダメージ！");
      }},
-    {81, blind},
-    {133, blind},
-    {448, blind},
-    {89,
+    {ab::sandthrow, blind},
+    {ab::flash, blind},
+    {ab::inkspit, blind},
+    {ab::quadcurse,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{alpoison, 4}, {alblind, 4}, {alsilence, 4}, {aldonaku, 4}},
                       "ＳＴ異常「毒」・「暗闇」・「沈黙」・「カーズ」！！");
      }},
-    {98,
+    {ab::doom,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{aldoom, 6}}, "ステータス異常「死の宣告」！！", "５ターン後の死が宣告された！");
      }},
-    {121,
+    {ab::venom,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{alvenom, 4}}, "ステータス異常「猛毒」！！");
      }},
-    {137,
+    {ab::rotcurse,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{alzombie, 2}}, "ステータス異常「ゾンビ」！！　回復魔法でダメージ！");
      }},
-    {145,
+    {ab::frogcurse,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{alfrog, 2}}, "ステータス異常「カエル」！！　ＡＴダウン！");
      }},
-    {165,
+    {ab::partingvenom,
      [](Battle& b, int side, int, int&) {
          fx::knockout(b, user(b, side));
          fx::ailments(b, side, {{alvenom, 4}}, "ステータス異常「猛毒」！！");
      }},
-    {166,
+    {ab::partingsleep,
      [](Battle& b, int side, int, int&) {
          fx::knockout(b, user(b, side));
          fx::ailments(b, side, {{alsleep, 4}}, "ステータス異常「睡眠」！！");
      }},
-    {423,
+    {ab::sealcoffin,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{alpyramid, 4}}, "ステータス異常「ピラミッド」！！");
      }},
-    {440, blindshort},
-    {455, blindshort},
-    {445,
+    {ab::blindstrike, blindshort},
+    {ab::curtain, blindshort},
+    {ab::agingcurse,
      [](Battle& b, int side, int, int&) {
          fx::ailments(b, side, {{alaging, 7}}, "ステータス異常「老化」！！");
      }},
 
     // --- Ailments with guards of their own, or none ------------------------------------
-    {37,
+    {ab::silence,
      [](Battle& b, int side, int, int&) {
          b.ailment(target(b, side), alsilence) = 6;
          fx::line(b, "ステータス異常「沈黙」！！");
      }},
-    {482,
+    {ab::cursedestruct,
      [](Battle& b, int side, int, int&) {
          fx::line(b, "ステータス異常「カーズ」！！");
          b.ailment(target(b, side), aldonaku) = 6;
          fx::knockout(b, user(b, side));
      }},
-    {489,
+    {ab::curseeye,
      [](Battle& b, int side, int, int&) {
          const bool normal = ask::resist(b, target(b, side), elailment) == resistnormal;
          const bool hit = fx::chance(b, 50);
@@ -135,9 +136,9 @@ const EffectEntry entries[] = {
              fx::failure(b);
          }
      }},
-    {507, frost},
-    {592, frost},
-    {560,
+    {ab::freeze, frost},
+    {ab::iceseal, frost},
+    {ab::darkflash,
      [](Battle& b, int side, int, int&) {
          const int p = sideof(target(b, side));
          fx::knockout(b, user(b, side));
@@ -147,7 +148,7 @@ const EffectEntry entries[] = {
              if (ask::resist(b, s, elailment) == resistnormal) b.ailment(s, alblind) = 4;
          }
      }},
-    {158,
+    {ab::cursefix,
      [](Battle& b, int side, int, int&) {
          // Every ailment T has lasts.
          const int t = target(b, side);
@@ -156,40 +157,40 @@ const EffectEntry entries[] = {
      }},
 
     // --- Cures -------------------------------------------------------------------------
-    {32, curetarget},
-    {477, curetarget},
-    {33,
+    {ab::purify, curetarget},
+    {ab::panacea, curetarget},
+    {ab::dispel,
      [](Battle& b, int side, int, int&) {
          fx::cleareffects(b, target(b, side));
          fx::line(b, "ステータス効果を打ち消した！！");
      }},
-    {161,
+    {ab::greatpurify,
      [](Battle& b, int side, int, int&) {
          fx::clearailments(b, target(b, side));
          fx::cleareffects(b, target(b, side));
          fx::line(b, "ステータス異常を全て回復！！");
          fx::line(b, "ステータス効果を打ち消した！！");
      }},
-    {65,
+    {ab::cleansingwind,
      [](Battle& b, int side, int key, int&) {
          for (int s = 0; s <= 11; ++s) fx::clearailments(b, s);
          fx::header(b, side, key);
          fx::line(b, backflashline);
          fx::line(b, "全てのユニットのステータス異常が回復した！");
      }},
-    {66,
+    {ab::desperateintercept,
      [](Battle& b, int side, int key, int&) {
          fx::header(b, side, key);
          fx::line(b, backflashline);
          fx::line(b, "全てのユニットの攻撃はキャンセルされた！");
      }},
-    {53,
+    {ab::awaken,
      [](Battle& b, int side, int, int&) {
          b.unit(target(b, side), uwait) = 0;
          fx::line(b, "ウェイト状態がアクティブ状態に！");
          b.effect(target(b, side), efstop) = 0;
      }},
-    {160,
+    {ab::unholybanish,
      [](Battle& b, int side, int, int&) {
          b.ailment(target(b, side), alzombie) = 0;
          b.effect(target(b, side), eferaseundead) = 100;

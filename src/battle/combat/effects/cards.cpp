@@ -11,6 +11,7 @@
 #include "battle/combat/effects.h"
 #include "battle/combat/effects/groups.h"
 #include "battle/combat/placeunit.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
@@ -31,7 +32,7 @@ using fx::target;
 using fx::user;
 
 // The ability that keeps a unit's equipment from breaking or being stolen.
-constexpr int keepsequipment = 275;
+constexpr int keepsequipment = ab::maintenance;
 
 // A drawn card and its sound line.
 void drawwithsound(Battle& b, int side) {
@@ -116,7 +117,7 @@ void rewind(Battle& b, int, int key, int&) {
         }
         handtodeck(b, p, 100);
         shuffledeck(b, p);
-        const int draws = key == 54 ? n : 7;
+        const int draws = key == ab::rewind ? n : 7;
         for (int c = 0; c < draws; ++c) drawcard(b, p);
     }
     fx::line(b, "時はさかのぼった！！");
@@ -133,7 +134,7 @@ void breakequipment(Battle& b, int side, int, int&) {
         for (int c = uweapon; c <= uspecial; ++c) {
             const int t = target(b, side);
             if (b.unit(t, c) == 0) continue;
-            putcard(b, b.unit(t, c), b.unit(t, c + 10));
+            putcard(b, b.unit(t, c), b.unit(t, upileof(c)));
             b.unit(t, c) = 0;
             ++broken;
         }
@@ -196,8 +197,8 @@ void mill(Battle& b, int side, int, int& dmg) {
 // The card c into the user's special column in mode m, from pile code p.
 void tospecial(Battle& b, int slot, int card, int mode, int pile) {
     b.unit(slot, uspecial) = card;
-    b.unit(slot, uspecial + 5) = mode;
-    b.unit(slot, uspecial + 10) = pile;
+    b.unit(slot, umodeof(uspecial)) = mode;
+    b.unit(slot, upileof(uspecial)) = pile;
 }
 
 // 147: reveals the opponent's top card and takes it into the user's special
@@ -213,8 +214,8 @@ void stealmagic(Battle& b, int side, int, int&) {
     const int subtype = b.carddata(c, csubtype);
     if (b.carddata(c, ckind) != data::KindUse || subtype < 1 || subtype > 13 || subtype == 9) return;
     const int u = user(b, side);
-    putcard(b, b.unit(u, uspecial), b.unit(u, uspecial + 10));
-    tospecial(b, u, c, 1, o);
+    putcard(b, b.unit(u, uspecial), b.unit(u, upileof(uspecial)));
+    tospecial(b, u, c, emstock, o);
     b.battledeck(o, 0) = 0;
     packdeck(b, o);
     fx::line(b, "ドロー成功！　相手の魔法を奪いとった！");
@@ -264,8 +265,8 @@ void redrawfromgrave(Battle& b, int side, int, int&) {
 // copy leaves the game with the user.
 void copycard(Battle& b, int side, int key, int&) {
     const int card = b.unit(target(b, side), ucard);
-    fx::line(b, cardname(b, card) + (key == 179 ? "をスケッチした！！" : "を魔石に変えて装備！！"));
-    tospecial(b, user(b, side), card, key == 179 ? 3 : 10, pileremoved);
+    fx::line(b, cardname(b, card) + (key == ab::copyskill ? "をスケッチした！！" : "を魔石に変えて装備！！"));
+    tospecial(b, user(b, side), card, key == ab::copyskill ? emunitcopy : emmagicite, pileremoved);
 }
 
 // 188: both players discard their hands and draw as many again.
@@ -286,7 +287,7 @@ void subtypefilter(Battle& b, int subtype) {
 }
 
 // 421: a random card of the opponent's hand is revealed (the damage value
-// keeps it); a unit strikes back, magic is held under ability 396, and
+// keeps it); a unit strikes back, magic is held under ab::spellsteal, and
 // equipment is worn when its column is free.
 void stealfromhand(Battle& b, int side, int, int& dmg) {
     const int o = 1 - side;
@@ -312,9 +313,9 @@ void stealfromhand(Battle& b, int side, int, int& dmg) {
     b.ng = 0;
     subtypefilter(b, b.carddata(c, csubtype));
     const int u = user(b, side);
-    if (kind == data::KindUse && ask::has(b, u, 396) && b.ng == 1) {
-        putcard(b, b.unit(u, uspecial), b.unit(u, uspecial + 10));
-        tospecial(b, u, c, 1, o);
+    if (kind == data::KindUse && ask::has(b, u, ab::spellsteal) && b.ng == 1) {
+        putcard(b, b.unit(u, uspecial), b.unit(u, upileof(uspecial)));
+        tospecial(b, u, c, emstock, o);
         b.hand(o, k) = 0;
         packhand(b, o);
         fx::line(b, "盗んだアイテムを装備！！");
@@ -323,14 +324,14 @@ void stealfromhand(Battle& b, int side, int, int& dmg) {
 
     const int equipslot = b.carddata(c, cslot);
     if (kind != data::KindEquip || equipslot < 1 || equipslot > 3) return;
-    const int col = uweapon - 1 + equipslot;
+    const int col = heldcolumn(equipslot);
     if (b.unit(u, col) != 0) {
         fx::line(b, "しかし盗んだアイテムは装備できなかった！");
         return;
     }
     b.unit(u, col) = c;
-    b.unit(u, col + 5) = 0;
-    b.unit(u, col + 10) = o;
+    b.unit(u, umodeof(col)) = 0;
+    b.unit(u, upileof(col)) = o;
     b.hand(o, k) = 0;
     packhand(b, o);
     fx::line(b, "盗んだアイテムを装備！！");
@@ -349,11 +350,11 @@ void stealaccessory(Battle& b, int side, int, int&) {
     if (!guarded) {
         const int a = b.unit(t, uaccessory);
         b.unit(u, uaccessory) = a;
-        b.unit(u, uaccessory + 5) = b.unit(t, uaccessory + 5);
-        b.unit(u, uaccessory + 10) = b.unit(t, uaccessory + 10);
+        b.unit(u, umodeof(uaccessory)) = b.unit(t, umodeof(uaccessory));
+        b.unit(u, upileof(uaccessory)) = b.unit(t, upileof(uaccessory));
         b.unit(t, uaccessory) = 0;
-        b.unit(t, uaccessory + 5) = 0;
-        b.unit(t, uaccessory + 10) = 0;
+        b.unit(t, umodeof(uaccessory)) = 0;
+        b.unit(t, upileof(uaccessory)) = 0;
         fx::line(b, "装備装飾・" + cardname(b, a) + "を奪った！！");
     } else {
         fx::line(b, "効かなかった");
@@ -370,7 +371,7 @@ void destroyequipment(Battle& b, int, int, int&) {
         if (!ask::has(b, s, keepsequipment)) {
             for (int c = uweapon; c <= uspecial; ++c) {
                 if (b.unit(s, c) == 0) continue;
-                putcard(b, b.unit(s, c), b.unit(s, c + 10));
+                putcard(b, b.unit(s, c), b.unit(s, upileof(c)));
                 b.unit(s, c) = 0;
             }
         }
@@ -382,8 +383,8 @@ void destroyequipment(Battle& b, int, int, int&) {
 // 437: AT + 10 for the top card of the own pile, up to + 30.
 void milltop(Battle& b, int side, int, int&) {
     const int u = user(b, side);
-    if (b.atplus(u, 0) >= 30) return;
-    b.atplus(u, 0) += 10;
+    if (b.atplus(u, plusturn) >= 30) return;
+    b.atplus(u, plusturn) += 10;
     const int c = b.battledeck(side, 0);
     fx::line(b, "自分のデッキから" + cardname(b, c) + "を墓地へ！");
     fx::line(b, "ＡＴが１０アップ！！");
@@ -416,7 +417,7 @@ void eatfallen(Battle& b, int side, int, int&) {
     const int u = user(b, side);
     const int t = target(b, side);
     if (b.unit(u, uspecial) != 0 || b.unit(t, uhp) > 0) return;
-    tospecial(b, u, b.unit(t, ucard), 2, pileremoved);
+    tospecial(b, u, b.unit(t, ucard), emlearning, pileremoved);
     b.unit(t, uowner) = pilenowhere;
     fx::line(b, "相手ユニットを食べてラーニング！！");
 }
@@ -434,11 +435,11 @@ void magitekarmour(Battle& b, int side, int, int&) {
     }
     if (cardname(b, b.unit(u, ucard)) == "魔導アーマー") k = 0;
     if (k == 0) {
-        tospecial(b, t, b.unit(u, ucard), 4, b.unit(u, uowner));
+        tospecial(b, t, b.unit(u, ucard), emlearnedunit, b.unit(u, uowner));
         b.unit(u, uowner) = pileremoved;
     } else if (k >= uweapon && k <= uspecial) {
-        tospecial(b, t, b.unit(u, k), 4, b.unit(u, k + 10));
-        b.unit(u, k + 10) = pileremoved;
+        tospecial(b, t, b.unit(u, k), emlearnedunit, b.unit(u, upileof(k)));
+        b.unit(u, upileof(k)) = pileremoved;
     }
     fx::knockout(b, u);
     fx::line(b, "魔導アーマーを装備した！！");
@@ -472,8 +473,8 @@ void milltopbytype(Battle& b, int side, int, int&) {
     placeunit(b, previewslot, c);
     const int a = ask::type(b, previewslot, typefemale) ? 20 : 10;
     const int u = user(b, side);
-    b.atplus(u, 0) += a;
-    b.hpplus(u, 0) += a - 10;
+    b.atplus(u, plusturn) += a;
+    b.hpplus(u, plusturn) += a - 10;
     damageunit(b, u, 10 - a);
     fx::line(b, "自分のデッキから" + cardname(b, c) + "を墓地へ！");
     topcardtograve(b, side, c);
@@ -519,7 +520,7 @@ void combine(Battle& b, int side, int, int&) {
 
 const EffectEntry entries[] = {
     // --- Draws, discards and mills ---------------------------------------------------
-    {109,
+    {ab::wisdomspring,
      [](Battle& b, int side, int, int&) {
          drawcard(b, side);
          drawcard(b, side);
@@ -527,29 +528,29 @@ const EffectEntry entries[] = {
          fx::line(b, soundline(4));
          fx::line(b, "カードを２枚ドローした！");
      }},
-    {200,
+    {ab::inspiration,
      [](Battle& b, int side, int, int&) {
          drawcard(b, side);
          fx::line(b, soundline(4));
          fx::line(b, "カードを１枚ドローした！");
      }},
-    {126, mill},
-    {178,
+    {ab::deckbreak, mill},
+    {ab::holyarrow,
      [](Battle& b, int side, int, int&) {
          const int top = b.battledeck(side, 0);
          fx::line(b, "自分のデッキから" + cardname(b, top) + "を墓地へ！");
          topcardtograve(b, side, top);
      }},
-    {437, milltop},
-    {529, milltopbytype},
-    {518, drawanddiscard},
-    {534,
+    {ab::powerprice, milltop},
+    {ab::revelation, milltopbytype},
+    {ab::handstorm, drawanddiscard},
+    {ab::lifebook,
      [](Battle& b, int side, int, int&) {
          b.unit(user(b, side), uhp) = rt::halve(b.unit(user(b, side), uhp));
          drawwithsound(b, side);
          fx::line(b, "ＨＰと引き換えにカードを１枚ドローした！");
      }},
-    {550,
+    {ab::secretart,
      [](Battle& b, int, int, int& dmg) {
          int n = 0;
          for (dmg = 0; dmg <= 99; dmg = dmg + 1)
@@ -557,14 +558,14 @@ const EffectEntry entries[] = {
          for (int d = 0; d < n; ++d) drawwithsound(b, b.turn);
          fx::line(b, "墓地の「奥義の書」の枚数だけカードをドロー！");
      }},
-    {552,
+    {ab::sacrificerite,
      [](Battle& b, int side, int, int&) {
          fx::knockout(b, target(b, side));
          drawwithsound(b, b.turn);
          drawwithsound(b, b.turn);
          fx::line(b, "ユニットを墓地に送りカードを２枚ドロー！");
      }},
-    {559,
+    {ab::forbiddenknowledge,
      [](Battle& b, int side, int, int&) {
          const int p = sideof(target(b, side));
          for (int d = 0; d < 5; ++d) drawwithsound(b, p);
@@ -573,40 +574,40 @@ const EffectEntry entries[] = {
      }},
 
     // --- Piles and hands ---------------------------------------------------------------
-    {46, redrawhand},
-    {54, rewind},
-    {406, rewind},
-    {159, redrawfromgrave},
-    {187,
+    {ab::handswirl, redrawhand},
+    {ab::rewind, rewind},
+    {ab::timeflood, rewind},
+    {ab::reincarnationbook, redrawfromgrave},
+    {ab::fatestir,
      [](Battle& b, int, int, int&) {
          fx::line(b, " 互いのデッキをシャッフル");
          shuffledeck(b, 0);
          shuffledeck(b, 1);
      }},
-    {188, redrawboth},
-    {147, stealmagic},
-    {149, sacrificetop},
-    {421, stealfromhand},
-    {474, zalvaback},
-    {568, systemcards},
-    {483, [](Battle& b, int, int, int&) { b.gameflag(gfchosen1) = 0; }},
+    {ab::handbreak, redrawboth},
+    {ab::peekopponent, stealmagic},
+    {ab::selfsacrifice, sacrificetop},
+    {ab::steal, stealfromhand},
+    {ab::zalvabook, zalvaback},
+    {ab::siblingbond, systemcards},
+    {ab::fireabsorb, [](Battle& b, int, int, int&) { b.gameflag(gfchosen1) = 0; }},
 
     // --- Equipment -----------------------------------------------------------------------
-    {48, breakequipment},
-    {49, breakequipment},
-    {93, breakweapon},
-    {575, breakweapon},
-    {576, [](Battle& b, int side, int, int&) { breakitem(b, side, uarmour); }},
-    {422, stealaccessory},
-    {461, destroyequipment},
+    {ab::disarm, breakequipment},
+    {ab::strip, breakequipment},
+    {ab::weaponbreak, breakweapon},
+    {ab::weaponsmash, breakweapon},
+    {ab::armourbreak, [](Battle& b, int side, int, int&) { breakitem(b, side, uarmour); }},
+    {ab::jewelsteal, stealaccessory},
+    {ab::equipcollapse, destroyequipment},
 
     // --- Copies and forms ----------------------------------------------------------------
-    {179, copycard},
-    {580, copycard},
-    {476, eatfallen},
-    {495, magitekarmour},
-    {122, transform},
-    {569, combine},
+    {ab::copyskill, copycard},
+    {ab::magicite, copycard},
+    {ab::devour, eatfallen},
+    {ab::boardarmour, magitekarmour},
+    {ab::trance, transform},
+    {ab::fusion, combine},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 // are read afresh at every use, as some bodies move them.
 #include "battle/combat/effects.h"
 #include "battle/combat/effects/groups.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/stats.h"
@@ -38,28 +39,29 @@ void advancewall(Battle& b, int side, int, int&) {
 
 const EffectEntry entries[] = {
     // --- WT and sacrifice points -------------------------------------------------------
-    {462,
+    {ab::crystalprayer,
      [](Battle& b, int side, int, int&) {
          int n = static_cast<int>(rt::Int(rt::Rnd() * 3)) * 10 + 20;
-         if (ask::has(b, user(b, side), 361)) n = static_cast<int>(rt::Int(n * 3 / 2.0));
+         if (ask::has(b, user(b, side), ab::medicinemaster)) n = static_cast<int>(rt::Int(n * 3 / 2.0));
          b.wt(side) += n;
          fx::line(b, "ＷＴが" + rt::Str(n) + "ポイント増加！");
      }},
-    {463,
+    {ab::sacrificeprayer,
      [](Battle& b, int side, int, int&) {
-         const int n = ask::has(b, user(b, side), 361) ? 3 : 2;
+         const int n = ask::has(b, user(b, side), ab::medicinemaster) ? 3 : 2;
          b.sacrifice(side) += n;
          b.sacrificed(side) = 0;
          fx::line(b, "サクリファイスが" + rt::Str(n) + "ポイント増加！");
      }},
-    {470, [](Battle& b, int side, int, int&) { b.wt(side) -= b.carddata(b.gameflag(gfsacrificedcard), ccost); }},
-    {581, [](Battle& b, int side, int, int&) { b.wt(side) -= rt::Int(b.turncount * 2.5); }},
-    {597,
+    {ab::throwweapon,
+     [](Battle& b, int side, int, int&) { b.wt(side) -= b.carddata(b.gameflag(gfsacrificedcard), ccost); }},
+    {ab::timestrike, [](Battle& b, int side, int, int&) { b.wt(side) -= rt::Int(b.turncount * 2.5); }},
+    {ab::meditate,
      [](Battle& b, int side, int, int&) {
          b.wt(side) += 10;
          fx::line(b, "１０ＷＴを得た！");
      }},
-    {600,
+    {ab::lifebet,
      [](Battle& b, int side, int, int&) {
          if (fx::chance(b, 50)) {
              damageunit(b, playerslot(side), 40);
@@ -71,7 +73,7 @@ const EffectEntry entries[] = {
      }},
 
     // --- Crystals ----------------------------------------------------------------------
-    {91,
+    {ab::crystaltransfer,
      [](Battle& b, int side, int key, int&) {
          // The crystals of the two places of the action change over, through
          // the spare slot.
@@ -83,14 +85,14 @@ const EffectEntry entries[] = {
          fx::header(b, side, key);
          fx::line(b, "フィールドのクリスタルの数が入れ替わった！！");
      }},
-    {480,
+    {ab::crystalreturn,
      [](Battle& b, int side, int, int&) {
          const int u = user(b, side);
          b.wt(side) += 5 * b.slotstate(u, sscrystals);
          b.slotstate(u, sscrystals) = 0;
          fx::line(b, "クリスタルを砕いてＷＴを得た！");
      }},
-    {509,
+    {ab::crystalseize,
      [](Battle& b, int side, int, int&) {
          const int t = target(b, side);
          b.unit(t, uwait) = 1;
@@ -99,7 +101,7 @@ const EffectEntry entries[] = {
      }},
 
     // --- Summons of the turn -----------------------------------------------------------
-    {554,
+    {ab::wakecall,
      [](Battle& b, int, int, int&) {
          for (int place = 0; place <= 4; ++place) {
              const int s = slotof(b.turn, place);
@@ -108,8 +110,8 @@ const EffectEntry entries[] = {
              fx::line(b, "このターンに召喚したをユニットをアクティブ状態に！");
          }
      }},
-    {562, advancewall},
-    {567, [](Battle& b, int, int, int&) { b.gameflag(gfsummoned) = 2; }},
+    {ab::wallpress, advancewall},
+    {ab::lonestrike, [](Battle& b, int, int, int&) { b.gameflag(gfsummoned) = 2; }},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 // are read afresh at every use, as some bodies move them.
 #include "battle/combat/effects.h"
 #include "battle/combat/effects/groups.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/queries.h"
@@ -137,12 +138,12 @@ void petrify(Battle& b, int side, int key, int&) {
     } else {
         b.ng = 0;
     }
-    if (key == 192) {
+    if (key == ab::blowaway) {
         fx::line(b, ok ? "ＳＴ異常「石化」！　相手ユニットを手札に戻した！" : "石化しなかった！");
     } else {
         fx::line(b, ok ? "相手ユニットを手札に戻した！" : "手札に戻らなかった！");
     }
-    if (key == 585) b.gameflag(gfsummoned) = 2;
+    if (key == ab::hitandrun) b.gameflag(gfsummoned) = 2;
 }
 
 // 433, 452, 598: back to the hand without a word unless stresist refuses.
@@ -163,7 +164,7 @@ void userknockedout(Battle& b, int side, int, int&) { fx::knockout(b, user(b, si
 
 const EffectEntry entries[] = {
     // --- Instant death -----------------------------------------------------------------
-    {22,
+    {ab::deathwhisper,
      [](Battle& b, int side, int, int&) {
          if (ask::type(b, target(b, side), typeundead) || fx::deathresisted(b, target(b, side))) {
              fx::failure(b);
@@ -171,7 +172,7 @@ const EffectEntry entries[] = {
          }
          kill(b, side, "息の根を止めた！！");
      }},
-    {24,
+    {ab::halflvdeath,
      [](Battle& b, int side, int, int&) {
          if (fx::deathresisted(b, target(b, side))) return;
          if (b.unit(user(b, side), ulv) < 2 * b.unit(target(b, side), ulv)) {
@@ -180,7 +181,7 @@ const EffectEntry entries[] = {
          }
          kill(b, side, "息の根を止めた！！");
      }},
-    {29,
+    {ab::undeadbanish,
      [](Battle& b, int side, int, int&) {
          if (!ask::type(b, target(b, side), typeundead)) return;
          if (fx::deathresisted(b, target(b, side))) return;
@@ -190,7 +191,7 @@ const EffectEntry entries[] = {
          }
          kill(b, side, "聖なる力がアンデッドを浄化！！");
      }},
-    {30,
+    {ab::ascensionbell,
      [](Battle& b, int side, int, int&) {
          if (!ask::type(b, target(b, side), typeundead) || fx::deathresisted(b, target(b, side))) {
              fx::failure(b);
@@ -198,12 +199,12 @@ const EffectEntry entries[] = {
          }
          kill(b, side, "聖なる力がアンデッドを浄化！！");
      }},
-    {50, banish},
-    {577, banish},
-    {78, slay},
-    {185, slay},
-    {563, slay},
-    {525,
+    {ab::banish, banish},
+    {ab::dimensionrift, banish},
+    {ab::deathhand, slay},
+    {ab::condemn, slay},
+    {ab::crashdown, slay},
+    {ab::forbiddenart,
      [](Battle& b, int side, int, int&) {
          if (!fx::deathresisted(b, target(b, side))) {
              fx::line(b, "息の根を止めた！！");
@@ -215,8 +216,8 @@ const EffectEntry entries[] = {
          b.unit(p, uhp) -= 20;
          fx::line(b, "プレイヤーにダメージ２０！");
      }},
-    {146, swallow},
-    {183,
+    {ab::fissure, swallow},
+    {ab::deathblow,
      [](Battle& b, int side, int, int&) {
          if (fx::deathresisted(b, target(b, side))) {
              fx::line(b, "即死はしなかった！");
@@ -225,9 +226,9 @@ const EffectEntry entries[] = {
          fx::line(b, "そして真っ二つに切り裂いた！");
          fx::knockout(b, target(b, side));
      }},
-    {297, quicksand},
-    {419, cutintwo},
-    {450,
+    {ab::quicksand, quicksand},
+    {ab::deathscythe, cutintwo},
+    {ab::lvdeath,
      [](Battle& b, int side, int, int&) {
          fx::resetlv(b, user(b, side));
          if (fx::deathresisted(b, target(b, side))) {
@@ -237,14 +238,14 @@ const EffectEntry entries[] = {
              fx::knockout(b, target(b, side));
          }
      }},
-    {471,
+    {ab::headhunt,
      [](Battle& b, int side, int, int&) {
          fx::knockout(b, target(b, side));
          const int p = playerslot(1 - side);
          b.unit(p, uhp) -= 10;
          fx::line(b, "相手プレイヤー・" + cardname(b, b.unit(p, ucard)) + "に１０ダメージ！");
      }},
-    {488,
+    {ab::exorcise,
      [](Battle& b, int side, int, int&) {
          const int t = target(b, side);
          const bool normal = resist(b, t, elailment) == resistnormal;
@@ -258,13 +259,13 @@ const EffectEntry entries[] = {
              fx::failure(b);
          }
      }},
-    {503,
+    {ab::crystallize,
      [](Battle& b, int side, int, int&) {
          fx::knockout(b, target(b, side));
          b.wt(side) += ask::lv(b, target(b, side));
          fx::line(b, "ユニットを墓地に送り、ＬＶをＷＴに変換！！");
      }},
-    {510,
+    {ab::lifeprice,
      [](Battle& b, int side, int, int&) {
          const int p = playerslot(side);
          b.unit(p, uhp) = rt::halve(b.unit(p, uhp));
@@ -272,7 +273,7 @@ const EffectEntry entries[] = {
          b.unit(target(b, side), uowner) = pileremoved;
          fx::line(b, "プレイヤーのＨＰと引き換えにユニットを攻撃！");
      }},
-    {547,
+    {ab::lifetribute,
      [](Battle& b, int side, int, int&) {
          const int t = target(b, side);
          const int p = playerslot(sideof(t));
@@ -280,7 +281,7 @@ const EffectEntry entries[] = {
          fx::knockout(b, t);
          fx::line(b, "暗黒回帰でＨＰが回復した！！");
      }},
-    {574,
+    {ab::mutualdefeat,
      [](Battle& b, int side, int, int&) {
          fx::knockout(b, user(b, side));
          b.unit(user(b, side), uowner) = b.turn;
@@ -289,32 +290,32 @@ const EffectEntry entries[] = {
      }},
 
     // --- Back to the hand --------------------------------------------------------------
-    {82, gamble},
-    {110, [](Battle& b, int side, int, int&) { backtohand(b, target(b, side)); }},
-    {151, [](Battle& b, int side, int, int&) { backtohand(b, target(b, side)); }},
-    {163,
+    {ab::sendback, gamble},
+    {ab::driveback, [](Battle& b, int side, int, int&) { backtohand(b, target(b, side)); }},
+    {ab::rebound, [](Battle& b, int side, int, int&) { backtohand(b, target(b, side)); }},
+    {ab::lesserbanish,
      [](Battle& b, int side, int, int&) {
          if (fx::steffectresisted(b)) return;
          if (ask::lv(b, user(b, side)) < ask::lv(b, target(b, side))) return;
          backtohand(b, target(b, side));
      }},
-    {184,
+    {ab::expel,
      [](Battle& b, int side, int, int&) {
          if (fx::steffectresisted(b)) return;
          fx::knockout(b, target(b, side));
          fx::tohand(b, target(b, side));
      }},
-    {192, petrify},
-    {571, petrify},
-    {585, petrify},
-    {433, silentreturn},
-    {452, silentreturn},
-    {598, silentreturn},
+    {ab::blowaway, petrify},
+    {ab::launch, petrify},
+    {ab::hitandrun, petrify},
+    {ab::forcedreturn, silentreturn},
+    {ab::recall, silentreturn},
+    {ab::blastaway, silentreturn},
 
     // --- The user's end ----------------------------------------------------------------
-    {76, [](Battle& b, int side, int, int&) { selfdestruct(b, side); }},
-    {464, [](Battle& b, int side, int, int&) { selfdestruct(b, side); }},
-    {100,
+    {ab::selfdestruct, [](Battle& b, int side, int, int&) { selfdestruct(b, side); }},
+    {ab::lifeflame, [](Battle& b, int side, int, int&) { selfdestruct(b, side); }},
+    {ab::skyrite,
      [](Battle& b, int side, int, int&) {
          int r = 0;
          stresist(b, r);
@@ -325,40 +326,40 @@ const EffectEntry entries[] = {
          fx::knockout(b, user(b, side));
          b.unit(user(b, side), uowner) = pileremoved;
      }},
-    {124,
+    {ab::scatterbloom,
      [](Battle& b, int side, int, int&) {
          vanish(b, side);
          fx::line(b, "相手プレイヤーに不意打ち！");
          fx::line(b, "そして何処かへと去っていった");
      }},
-    {134,
+    {ab::devotion,
      [](Battle& b, int side, int, int&) {
          vanish(b, side);
          fx::line(b, "自らの生命をプレイヤーのＨＰに変換！！");
      }},
-    {154,
+    {ab::substitute,
      [](Battle& b, int side, int, int&) {
          vanish(b, side);
          fx::effects(b, side, {{efblink, 4}}, "ＳＴ効果「ブリンク」　物理攻撃を一度だけ無効化！");
      }},
-    {316,
+    {ab::partingblast,
      [](Battle& b, int side, int, int&) {
          b.unit(user(b, side), uhp) = 0;
          b.unit(user(b, side), uowner) = pileremoved;
      }},
-    {177,
+    {ab::recklessblow,
      [](Battle& b, int side, int, int&) {
          if (b.unit(user(b, side), uhp) <= 0) return;
          b.unit(user(b, side), uhp) -= 10;
          fx::line(b, cardname(b, b.unit(user(b, side), ucard)) + "＞反動で１０ダメージ");
      }},
-    {180, userfalls},
-    {407, userfalls},
-    {418, userfalls},
-    {436, userfalls},
-    {190, userknockedout},
-    {564, userknockedout},
-    {582,
+    {ab::decayingbody, userfalls},
+    {ab::shatterattack, userfalls},
+    {ab::desperateshot, userfalls},
+    {ab::desperatecharge, userfalls},
+    {ab::instantstrike, userknockedout},
+    {ab::suicideattack, userknockedout},
+    {ab::crystalascension,
      [](Battle& b, int side, int, int&) {
          b.wt(side) += 20;
          fx::knockout(b, user(b, side));

@@ -6,6 +6,7 @@
 // are read afresh at every use, as some bodies move them.
 #include "battle/combat/effects.h"
 #include "battle/combat/effects/groups.h"
+#include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/resist.h"
@@ -55,7 +56,7 @@ void berserk(Battle& b, int side, int, int&) {
 void reraise(Battle& b, int side, int key, int&) {
     if (fx::steffectresisted(b)) return;
     if (ask::type(b, target(b, side), typeundead)) return;
-    b.effect(target(b, side), efreraise) = key == 31 ? 100 : 1;
+    b.effect(target(b, side), efreraise) = key == ab::reraise ? 100 : 1;
     fx::line(b, "ステータス効果「リレイズ」！！");
 }
 
@@ -124,117 +125,117 @@ void nodraw(Battle& b, int side, int, int&) {
 
 const EffectEntry entries[] = {
     // --- Status effects that ST効果 resists -----------------------------------------
-    {35,
+    {ab::magicshield,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efshell, 6}}, "ステータス効果「シェル」！！　魔法に強くなった！");
      }},
-    {36,
+    {ab::ironshield,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efprotect, 6}}, "ステータス効果「プロテス」！！　物理攻撃に強くなった！");
      }},
-    {38, hold},
-    {83, hold},
-    {88, hold},
-    {39,
+    {ab::stall, hold},
+    {ab::intimidate, hold},
+    {ab::glare, hold},
+    {ab::reflectmirror,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efreflect, 6}}, "ステータス効果「リフレク」！！　魔法攻撃を反射する！");
      }},
-    {40, blink},
-    {528, blink},
-    {41, slow},
-    {586, slow},
-    {42,
+    {ab::phantomdouble, blink},
+    {ab::shadowclone, blink},
+    {ab::slowcurse, slow},
+    {ab::timedelay, slow},
+    {ab::haste,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efhaste, 6}}, "ステータス効果「ヘイスト」！！　動きが素早くなった！");
      }},
-    {45,
+    {ab::timestop,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efstop, 4}}, "ステータス効果「ストップ」！！　行動ができなくなった！", true);
      }},
-    {47,
+    {ab::levitate,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{eflevitate, 6}}, "ステータス効果「レビテト」！！　飛行属性を追加！");
      }},
-    {561,
+    {ab::lightstep,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{eflevitate, 4}}, "ステータス効果「レビテト」！！　飛行属性を追加！");
      }},
-    {51,
+    {ab::regen,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efregen, 6}}, "ステータス効果「リジェネ」！！　毎ターンＨＰが回復！");
      }},
-    {77,
+    {ab::firebrand,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efweakelement(elfire), 2}}, "炎属性に弱くなった！！");
      }},
-    {87,
+    {ab::guardcircle,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efshell, 6}, {efprotect, 6}, {eflevitate, 6}},
                      "ＳＴ効果「シェル」・「プロテス」・「レビテト」を得た！！");
      }},
-    {92,
+    {ab::grounding,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efweakelement(elearth), 4}, {efgravity, 100}}, "飛行属性を無効化させ、弱点「地」を追加！");
      }},
-    {94, [](Battle& b, int side, int, int&) { fx::effects(b, side, {{efrunaway, 2}}, "笛の音が精神を暴走させた！！"); }},
-    {106,
+    {ab::frenzy, [](Battle& b, int side, int, int&) { fx::effects(b, side, {{efrunaway, 2}}, "笛の音が精神を暴走させた！！"); }},
+    {ab::skillseal,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{eflostability, 100}}, "ステータス効果でアビリティを封じられた！！");
      }},
-    {164,
+    {ab::partingstop,
      [](Battle& b, int side, int, int&) {
          fx::knockout(b, user(b, side));
          fx::effects(b, side, {{efstop, 4}}, "ＳＴ効果「ストップ」！！　行動ができなくなった！", true);
      }},
-    {167,
+    {ab::partingslow,
      [](Battle& b, int side, int, int&) {
          fx::knockout(b, user(b, side));
          fx::effects(b, side, {{efslow, 4}}, "ステータス効果「スロウ」！！　動きが鈍くなった！");
      }},
-    {170,
+    {ab::timestopboth,
      [](Battle& b, int side, int, int&) {
          b.effect(user(b, side), efstop) = 4;
          fx::effects(b, side, {{efstop, 4}}, "ＳＴ効果「ストップ」！！　行動ができなくなった！");
      }},
-    {402, berserk},
-    {432, berserk},
-    {405, [](Battle& b, int side, int, int&) { fx::effects(b, side, {{efrunaway, 2}}, "精神が暴走をはじめた！！"); }},
-    {456,
+    {ab::berserk, berserk},
+    {ab::angryshout, berserk},
+    {ab::runawayscream, [](Battle& b, int side, int, int&) { fx::effects(b, side, {{efrunaway, 2}}, "精神が暴走をはじめた！！"); }},
+    {ab::surehitblessing,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efsaver, 6}}, "ステータス効果「セーバー」！！　魔力で剣を作り出した！");
      }},
-    {467,
+    {ab::tripleweak,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side,
                      {{efweakelement(elfire), 4}, {efweakelement(elice), 4}, {efweakelement(elthunder), 4}},
                      "弱点を作り出した！");
      }},
-    {481,
+    {ab::lightmark,
      [](Battle& b, int side, int, int&) {
-         b.lvplus(user(b, side), 2) -= 10;
+         b.lvplus(user(b, side), pluslasting) -= 10;
          fx::effects(b, side, {{eftypeadded(typelight), 4}}, "光属性を与えた！！");
      }},
-    {485,
+    {ab::icecoffin,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efstop, 2}}, "追加効果「ストップ」！！　行動ができなくなった！", true);
      }},
-    {490,
+    {ab::hasteprice,
      [](Battle& b, int side, int, int&) {
-         b.atplus(user(b, side), 0) -= 10;
+         b.atplus(user(b, side), plusturn) -= 10;
          fx::effects(b, side, {{efhaste, 1}}, "ステータス効果「ヘイスト」！！　動きが素早くなった！");
      }},
-    {506, [](Battle& b, int side, int, int&) { fx::effects(b, side, {{efresist, 6}}, "周りの流れる時間が止まった！！"); }},
-    {533,
+    {ab::timearmour, [](Battle& b, int side, int, int&) { fx::effects(b, side, {{efresist, 6}}, "周りの流れる時間が止まった！！"); }},
+    {ab::tripleblessing,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efshell, 6}, {efprotect, 6}, {efregen, 6}},
                      "ＳＴ効果「シェル」・「プロテス」・「リジェネ」を得た！！");
      }},
-    {539,
+    {ab::invisible,
      [](Battle& b, int side, int, int&) {
          fx::effects(b, side, {{efinvisible, 6}}, "ＳＴ効果「インビジ」！！　姿を消した！");
      }},
-    {557, [](Battle& b, int side, int, int&) { fx::effects(b, side, {{efstoneadded, 100}}, "石属性を得た！！"); }},
-    {553,
+    {ab::stoneskin, [](Battle& b, int side, int, int&) { fx::effects(b, side, {{efstoneadded, 100}}, "石属性を得た！！"); }},
+    {ab::lifeburn,
      [](Battle& b, int side, int, int&) {
          if (fx::steffectresisted(b)) return;
          const int t = target(b, side);
@@ -243,91 +244,91 @@ const EffectEntry entries[] = {
          fx::line(b, "様々なステータス効果を得た！！");
          fx::line(b, "そして６ターン後の死が宣告された！");
      }},
-    {31, reraise},
-    {583, reraise},
-    {420, distraction},
+    {ab::reraise, reraise},
+    {ab::temporarylife, reraise},
+    {ab::sweepleg, distraction},
 
     // --- Statuses that nothing resists ----------------------------------------------
-    {59,
+    {ab::chargeup,
      [](Battle& b, int side, int, int&) {
          b.actstatus(target(b, side), ascharge) = 3;
          fx::line(b, "力をためてＡＴ２倍！！");
      }},
-    {64,
+    {ab::spellsealsword,
      [](Battle& b, int side, int, int&) {
          // Through the end of the user's next turn: one turn more when
          // used in its own turn.
          b.actstatus(user(b, side), asmagicseal) = b.actplayer == side ? 3 : 2;
          fx::line(b, "次の自分のターンが終わるまで使用した魔法は全て無効化される！");
      }},
-    {85,
+    {ab::growl,
      [](Battle& b, int side, int, int&) {
          b.effect(target(b, side), efgrowl) = 2;
          fx::line(b, "威嚇をはじめた！！");
      }},
-    {86,
+    {ab::shockwave,
      [](Battle& b, int side, int, int&) {
          b.effect(target(b, side), efshockwave) = 1;
          fx::line(b, "前歯が研ぎ澄まされた！！");
      }},
-    {116,
+    {ab::jump,
      [](Battle& b, int side, int, int&) {
          // The counter keeps the target slot; from 200 on it does not count down.
          b.actstatus(user(b, side), asjump) = target(b, side) + 200;
          fx::line(b, "目標に向かってジャンプした");
      }},
-    {117,
+    {ab::lurk,
      [](Battle& b, int side, int, int&) {
          b.slotstate(target(b, side), ssaway) = 1;
          fx::line(b, "フィールドから隠れた！！");
      }},
-    {130,
+    {ab::chaosblessing,
      [](Battle& b, int side, int, int&) {
          b.actstatus(target(b, side), aschaos) = 1;
          fx::line(b, "カオスの力で属性をコントロール！");
      }},
-    {138,
+    {ab::thunderaura,
      [](Battle& b, int side, int, int&) {
          b.effect(target(b, side), efattackelement(elthunder)) = 2;
          fx::line(b, "攻撃属性に雷が追加された！");
      }},
-    {153,
+    {ab::poisonblade,
      [](Battle& b, int side, int, int&) {
          b.effect(target(b, side), efpoisonblow) = 2;
          fx::line(b, "直接攻撃に毒の追加効果！！");
      }},
-    {155,
+    {ab::alert,
      [](Battle& b, int side, int, int&) {
          b.actstatus(target(b, side), asalert) = 2;
          fx::line(b, "警戒を始めた！！");
      }},
-    {156,
+    {ab::memoryfog,
      [](Battle& b, int side, int, int&) {
          b.effect(target(b, side), efamnesia) = 2;
          fx::line(b, "アビリティの対象から外れた！！");
      }},
-    {169,
+    {ab::windaura,
      [](Battle& b, int side, int, int&) {
          b.effect(target(b, side), efattackelement(elwind)) = 1;
          fx::line(b, "攻撃力アップ！　攻撃属性・風を追加！！");
      }},
-    {174,
+    {ab::shedarmour,
      [](Battle& b, int side, int, int&) {
          b.actstatus(target(b, side), asarmouroff) = 100;
          fx::line(b, "アーマーを脱いで自分自身を強化！！");
      }},
-    {551,
+    {ab::fourelements,
      [](Battle& b, int side, int, int&) {
          for (int t = typefire; t <= typeearth; ++t) b.effect(target(b, side), eftypeadded(t)) = 100;
          fx::line(b, "火・水・風・土属性の全てを得た！");
      }},
-    {901,
+    {ab::training,
      [](Battle& b, int side, int, int&) {
          b.actstatus(target(b, side), asplus10) = 6;
          fx::heal(b, target(b, side), 10);
          fx::line(b, "ＡＴ・ＭＨＰが１０アップ！");
      }},
-    {903,
+    {ab::resolve,
      [](Battle& b, int side, int, int&) {
          b.actstatus(target(b, side), asautodeath) = 7;
          b.actstatus(target(b, side), asplus20) = 6;
@@ -336,64 +337,64 @@ const EffectEntry entries[] = {
      }},
 
     // --- Attack elements and barriers -----------------------------------------------
-    {56, [](Battle& b, int side, int, int&) { attackelement(b, side, 1, 20, elfire, false, "炎の力でパワーアップ！！"); }},
-    {57, [](Battle& b, int side, int, int&) { attackelement(b, side, 1, 20, elwater, false, "水の力でパワーアップ！！"); }},
-    {69, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elfire, true, "炎の力でパワーアップ！！"); }},
-    {70, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elice, true, "氷の力でパワーアップ！！"); }},
-    {71, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elthunder, true, "雷の力でパワーアップ！！"); }},
-    {140, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elearth, true, "土の力でパワーアップ！！"); }},
-    {142, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elwater, true, "水の力でパワーアップ！！"); }},
-    {73, [](Battle& b, int side, int, int&) { barrier(b, side, elice, "味方全体に氷属性のバリアを張った！"); }},
-    {74, [](Battle& b, int side, int, int&) { barrier(b, side, elfire, "味方全体に炎属性のバリアを張った！"); }},
-    {75, [](Battle& b, int side, int, int&) { barrier(b, side, elthunder, "味方全体に雷属性のバリアを張った！"); }},
-    {141, [](Battle& b, int side, int, int&) { barrier(b, side, elearth, "味方全体に地属性のバリアを張った！"); }},
+    {ab::fireaura, [](Battle& b, int side, int, int&) { attackelement(b, side, 1, 20, elfire, false, "炎の力でパワーアップ！！"); }},
+    {ab::wateraura, [](Battle& b, int side, int, int&) { attackelement(b, side, 1, 20, elwater, false, "水の力でパワーアップ！！"); }},
+    {ab::firearrow, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elfire, true, "炎の力でパワーアップ！！"); }},
+    {ab::icearrow, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elice, true, "氷の力でパワーアップ！！"); }},
+    {ab::thunderarrow, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elthunder, true, "雷の力でパワーアップ！！"); }},
+    {ab::eartharrow, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elearth, true, "土の力でパワーアップ！！"); }},
+    {ab::waterarrow, [](Battle& b, int side, int, int&) { attackelement(b, side, 0, 10, elwater, true, "水の力でパワーアップ！！"); }},
+    {ab::iceguard, [](Battle& b, int side, int, int&) { barrier(b, side, elice, "味方全体に氷属性のバリアを張った！"); }},
+    {ab::fireguard, [](Battle& b, int side, int, int&) { barrier(b, side, elfire, "味方全体に炎属性のバリアを張った！"); }},
+    {ab::thunderguard, [](Battle& b, int side, int, int&) { barrier(b, side, elthunder, "味方全体に雷属性のバリアを張った！"); }},
+    {ab::earthguardall, [](Battle& b, int side, int, int&) { barrier(b, side, elearth, "味方全体に地属性のバリアを張った！"); }},
 
     // --- Sides and the whole field ---------------------------------------------------
-    {584, hasteside},
-    {434, ownreflect},
-    {444, fieldberserk},
-    {541,
+    {ab::masshaste, hasteside},
+    {ab::mirrorformation, ownreflect},
+    {ab::madnesswave, fieldberserk},
+    {ab::greatfloat,
      [](Battle& b, int, int, int&) {
          fx::eachplace([&](int s) { b.effect(s, eflevitate) = 100; });
          fx::line(b, "全てのユニットは飛行属性を得た！");
      }},
-    {542,
+    {ab::greatgravity,
      [](Battle& b, int, int, int&) {
          fx::eachplace([&](int s) { b.effect(s, efgravity) = 100; });
          fx::line(b, "全てのユニットは飛行属性を失った！");
      }},
-    {52,
+    {ab::silencefield,
      [](Battle& b, int, int, int&) {
          b.fieldeffect(0, femute) = 3;
          b.fieldeffect(1, femute) = 3;
          fx::line(b, "全てのユニット・プレイヤーは魔法を使用できない！");
      }},
-    {63,
+    {ab::luckycoin,
      [](Battle& b, int side, int, int&) {
          b.fieldeffect(side, fecertainroll) = 1;
          fx::line(b, "５０％発動アビリティが１００％発揮！");
      }},
-    {157,
+    {ab::barrierbreak,
      [](Battle& b, int, int, int&) {
          b.fieldeffect(0, festguardbreak) = 2;
          b.fieldeffect(1, festguardbreak) = 2;
          fx::line(b, "全てのユニットはＳＴ異常・効果を無効化できない！");
      }},
-    {468, nodraw},
-    {497, nodraw},
-    {511,
+    {ab::drawseal, nodraw},
+    {ab::drawhinder, nodraw},
+    {ab::voiddomain,
      [](Battle& b, int, int, int& dmg) {
          for (int s = 0; s <= 1; ++s)
              for (dmg = 0; dmg <= 99; dmg = dmg + 1) b.fieldeffect(s, dmg) = 0;
          fx::line(b, "全てのフィールド効果が消去された！");
      }},
-    {512,
+    {ab::pollution,
      [](Battle& b, int, int, int&) {
          b.fieldeffect(0, fepolluted) = 6;
          b.fieldeffect(1, fepolluted) = 6;
          fx::line(b, "フィールドは汚染された！！");
      }},
-    {599,
+    {ab::turtleshell,
      [](Battle& b, int side, int, int&) {
          b.fieldeffect(side, feturtleshell) = 1;
          fx::line(b, "このターンの反撃を無効化！");
