@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -399,4 +400,36 @@ TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
 }
 
 }  // namespace
+// The change stamp moves with every way the canvas may change and stays
+// while it is only read; a picture box made anew never starts with a stamp
+// another box has had (what lets the battle screen leave alone a box that
+// still holds its drawing).
+TEST_F(Drawing, TheChangeStampMovesWithTheCanvasAndIsNeverShared) {
+    std::set<std::uint64_t> seen{pic.changes()};
+    auto moved = [&](const char* what, const std::function<void()>& change) {
+        change();
+        EXPECT_TRUE(seen.insert(pic.changes()).second) << what;
+    };
+    moved("Line", [&] { pic.Line(0, 0, 3, 3); });
+    moved("PSet", [&] { pic.PSet(1, 1); });
+    moved("Print", [&] { pic.Print("a"); });
+    moved("Cls", [&] { pic.Cls(); });
+    moved("BackColor", [&] { pic.BackColor(Ink); });
+    moved("Picture", [&] { pic.Picture(nullptr); });
+    moved("size", [&] { pic.Move(0, 0, 20, 12); });
+    moved("BitBlt", [&] { BitBlt(pic.hDC(), 0, 0, 2, 2, pic.hDC(), 1, 1, SRCCOPY); });
+    moved("canvas handed out", [&] { pic.image().setpixel(0, 0, 0); });
+    const std::uint64_t now = pic.changes();
+    EXPECT_EQ(std::as_const(pic).image().width(), 20);
+    pic.CurrentX(5);
+    EXPECT_EQ(pic.changes(), now);
+    for (int n = 0; n < 3; ++n) {
+        TestForm other;
+        PictureBox& fresh = other.addpicture("pic");
+        fresh.Move(0, 0, 12, 10);
+        fresh.Line(0, 0, 3, 3);
+        EXPECT_TRUE(seen.insert(fresh.changes()).second) << n;
+    }
+}
+
 }  // namespace testing_platform
