@@ -151,7 +151,7 @@ void Surface::PrintIn(std::string_view text, int right, int bottom, int minpixel
     drawtext(canvas_, ax, ay, text, f, looks().ForeColor(), 0, 0, canvas_.width() - 1, canvas_.height() - 1);
     curx_ = 0;
     cury_ += int(std::lround(textheight(own) / scaley_));
-    surfacechanged();
+    changed();
 }
 
 int Surface::TextWidth(std::string_view text) const {

@@ -413,6 +413,10 @@ TEST_F(Drawing, TheChangeStampMovesWithTheCanvasAndIsNeverShared) {
     moved("Line", [&] { pic.Line(0, 0, 3, 3); });
     moved("PSet", [&] { pic.PSet(1, 1); });
     moved("Print", [&] { pic.Print("a"); });
+    moved("PrintIn", [&] {
+        pic.CurrentY(0);
+        pic.PrintIn("a", 11, 9);
+    });
     moved("Cls", [&] { pic.Cls(); });
     moved("BackColor", [&] { pic.BackColor(Ink); });
     moved("Picture", [&] { pic.Picture(nullptr); });
