@@ -59,8 +59,9 @@ int speedvalue(std::string_view text) {
 configmain::configmain(Module1& m)
     : Form("configmain", 363, 282),
       Label1(label(*this, "Label1", -1, nullptr, "ＣＯＮＦＩＧ", 32, 8, 313, 25, 18, true)),
-      Label3(label(*this, "Label3", -1, nullptr, "( 1～9999　少ないほうが高速 )", 80, 72, 161, 17, 9, false)),
-      Label4(label(*this, "Label4", -1, nullptr, "( 1～9999　少ないほうが高速 )", 80, 112, 161, 17, 9, false)),
+      // The range notes reach up to the text boxes at 248: their text is 167 px wide.
+      Label3(label(*this, "Label3", -1, nullptr, "( 1～9999　少ないほうが高速 )", 80, 72, 168, 17, 9, false)),
+      Label4(label(*this, "Label4", -1, nullptr, "( 1～9999　少ないほうが高速 )", 80, 112, 168, 17, 9, false)),
       Frame1(group(*this, "Frame1", 128)),
       Frame2(group(*this, "Frame2", 152)),
       Frame3(group(*this, "Frame3", 176)),

@@ -5,6 +5,7 @@
 #include "data/music.h"
 #include "data/saves.h"
 #include "platform/palette.h"
+#include "runtime/errors.h"
 #include "runtime/seqfile.h"
 
 namespace data {
@@ -56,6 +57,15 @@ void startupdata(Module1& m, const std::filesystem::path& folder) {
     rt::removestaletemporaries(folder, {"usecard.dat", "deck.dat"});
     readcard0(m, folder);
     readunit(m, folder);
+    // A save's name held by anything but a regular file (a folder, a pipe, a
+    // link to a device or to nothing) is a damaged save: the start stops
+    // there, having read, written and copied nothing of it.
+    for (const char* name : {"usecard.dat", "deck.dat"}) {
+        const std::filesystem::path p = folder / name;
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(p, ec)) && !rt::fileexists(p))
+            rt::raise(rt::ErrPathFileAccess, p.string());
+    }
     if (!rt::fileexists(folder / "usecard.dat") || !rt::fileexists(folder / "deck.dat")) newgame(m, folder);
     loadusecard(m, folder);
     loaddeck(m, folder);

@@ -24,7 +24,9 @@ void newgame(Module1& m, const std::filesystem::path& folder);
 
 // The data steps of the title's load: the temporary files of a save cut short
 // removed, card0.dat and unit.dat read, a new game when either save file is
-// missing, both saves read, speeds of 0 set to their defaults.
+// missing, both saves read, speeds of 0 set to their defaults.  A save's name
+// held by anything but a regular file stops with error 75 before any save is
+// read, written or copied.
 void startupdata(Module1& m, const std::filesystem::path& folder);
 
 class titlemain : public platform::Form {

@@ -63,6 +63,9 @@ void deckmain::decklist() {
     const int from = s.menumode;
     s.menumode = ModeDeckList;
     showslots();
+    // The rows laid out before the row in use is clicked, so that its click
+    // paints the rows at their own size (drawslots paints them all again).
+    layoutslots();
     if (m_.usedeck > 0) {
         card_Click(m_.usedeck - 1);
     } else if (from == ModeEditDeck) {
@@ -71,7 +74,6 @@ void deckmain::decklist() {
         // slot of the card lists, which is no deck row).
         s.selectedslot = s.editdeck + 1;
     }
-    layoutslots();
     makelist();
     s.listpage = 0;
     drawslots();

@@ -170,7 +170,8 @@ void deckmain::Form_Load() {
     for (int k = 0; k <= 1; ++k) {
         maincard6[k]->Move(530 + 220 * k, 345, 20, 22);
         maincard6[k]->ForeColor(kWhite);
-        maincard6[k]->FontSize(16);
+        // 14.25 points: at 16 the bold arrows are wider than their box.
+        maincard6[k]->FontSize(14.25);
     }
     message->Move(24, 408, 401, 72);
     message->Visible(true);

@@ -190,7 +190,11 @@ private:
 
     // Drawing helpers.
     void frame(platform::PictureBox& p, int w, int h, platform::Color colour);
-    void printat(platform::PictureBox& p, int x, int y, const std::string& text);
+    // A line printed at (x, y) or at the text position, kept within the box
+    // (left of column `right` + 1 where another text follows on its line):
+    // smaller when it would not fit.
+    void printat(platform::PictureBox& p, int x, int y, const std::string& text, int right = -1);
+    void printline(platform::PictureBox& p, const std::string& text);
     std::filesystem::path picture(const char* prefix, int card);
     // Loads a picture of the card ("c" big, "d" slot) into the box; false,
     // with the box's picture cleared, when the file is missing or damaged.

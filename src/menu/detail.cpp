@@ -62,12 +62,16 @@ std::string bonus(const char* name, int value) {
 
 }  // namespace
 
-void deckmain::printat(platform::PictureBox& p, int x, int y, const std::string& text) {
+void deckmain::printat(platform::PictureBox& p, int x, int y, const std::string& text, int right) {
     // The pen moves invisibly: the dot is drawn in the panel's own blue.
     p.ForeColor(kNavy);
     p.PSet(x, y);
     p.ForeColor(kWhite);
-    p.Print(text);
+    p.PrintIn(text, right >= 0 ? right : p.ScaleWidth() - 1, p.ScaleHeight() - 1);
+}
+
+void deckmain::printline(platform::PictureBox& p, const std::string& text) {
+    p.PrintIn(text, p.ScaleWidth() - 1, p.ScaleHeight() - 1);
 }
 
 int deckmain::pagecount(int c) const {
@@ -164,7 +168,7 @@ void deckmain::abilityline(int a) {
         "<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, abtiming), true));
     const int cost = m_.abilitydata(a, abwt);
     if (cost != 0) text += rt::Str(cost);
-    maincard5->Print(text);
+    printline(*maincard5, text);
 }
 
 void deckmain::unitpage(int c) {
@@ -174,9 +178,10 @@ void deckmain::unitpage(int c) {
     const std::string& name = m_.cardtext(c, 0);
 
     // Line 1: kind, name, level.
-    p.Print(std::string(data::kindtag(kind)));
-    printat(p, 30, 1, name);
+    printline(p, std::string(data::kindtag(kind)));
     const long long len = rt::Len(name);
+    // The name ends before the level's "LV", "L" or number.
+    printat(p, 30, 1, name, len < 9 ? 159 : len == 9 ? 169 : 176);
     if (len < 9) printat(p, 160, 1, "LV");
     else if (len == 9) printat(p, 170, 1, "L");
     printat(p, 177, 1, numitem(m_.carddata(c, clv)));
@@ -187,11 +192,11 @@ void deckmain::unitpage(int c) {
         cardhastype(c, t);
         if (s.hastype == 1) types += std::string(data::typelabel(t)) + " ";
     }
-    p.Print(types);
+    printline(p, types);
 
     // Line 3: the summon conditions.
     if (kind == data::KindPlayer) {
-        p.Print("");
+        printline(p, "");
     } else {
         std::string cond;
         const char* elements[6] = {" 火", " 水", " 風", " 土", " 光", " 闇"};
@@ -200,17 +205,17 @@ void deckmain::unitpage(int c) {
         if (m_.carddata(c, csacrifice) > 0) cond += " 捨" + rt::CStr(m_.carddata(c, csacrifice));
         if (name == "オメガ") cond += "通常召喚";
         if (cond.empty()) cond = "――";
-        p.Print("召喚条件" + cond);
+        printline(p, "召喚条件" + cond);
     }
 
     // Lines 4 to 6: HP twice (the card as printed), AT, equip level.
     const int hp = m_.carddata(c, chp);
-    p.Print("ＨＰ" + numitem(hp) + "/" + numitem(hp));
+    printline(p, "ＨＰ" + numitem(hp) + "/" + numitem(hp));
     const std::string equip(data::equiplevellabel(m_.carddata(c, cequiplv)));
     if (kind == data::KindPlayer) {
-        p.Print(equip);
+        printline(p, equip);
     } else {
-        p.Print("ＡＴ" + numitem(m_.carddata(c, cat)));
+        printline(p, "ＡＴ" + numitem(m_.carddata(c, cat)));
         printat(p, 100, 65, equip);
     }
 
@@ -225,7 +230,7 @@ void deckmain::unitpage(int c) {
             cardresist(c, e);
             if (s.resistlevel > 0) text += std::string(marks[s.resistlevel]) + std::string(data::elementname(e)) + " ";
         }
-        if (!text.empty()) p.Print(text);
+        if (!text.empty()) printline(p, text);
     }
 }
 
@@ -245,9 +250,9 @@ void deckmain::usepage(int c) {
     const int sword = m_.carddata(c, cswordclass);
     if (sword == 1) kindline += "　(魔法剣Ａ)";
     if (sword == 2 || sword == 3) kindline += "　(魔法剣Ｂ)";
-    p.Print(kindline);
+    printline(p, kindline);
     const int effect = m_.carddata(c, ceffect);
-    p.Print("消費ＷＴ " + numitem(m_.abilitydata(effect, abwt)));
+    printline(p, "消費ＷＴ " + numitem(m_.abilitydata(effect, abwt)));
     maincard4->Caption(m_.abilitytext(effect, 1));
 }
 
@@ -257,20 +262,20 @@ void deckmain::equippage(int c) {
     std::string tag(equiptag(m_.carddata(c, cslot)));
     if (tag.empty()) tag = s.line;
     printat(p, 1, 1, tag + " " + m_.cardtext(c, 0));
-    p.Print("消費ＷＴ " + numitem(m_.carddata(c, ccost)));
+    printline(p, "消費ＷＴ " + numitem(m_.carddata(c, ccost)));
     printat(p, 115, 16, std::string(menuequiplevel(m_.carddata(c, cequipreq))));
-    p.Print(bonus("AT", m_.carddata(c, catbonus)) + bonus("HP", m_.carddata(c, chpbonus)));
+    printline(p, bonus("AT", m_.carddata(c, catbonus)) + bonus("HP", m_.carddata(c, chpbonus)));
     // The menu reads the value 1 of the restriction columns 2..4 as flags.
     std::string flags;
     if (m_.carddata(c, crestrict2) == 1) flags += "○両手持 ";
     if (m_.carddata(c, crestrict3) == 1) flags += "○２刀流 ";
     if (m_.carddata(c, crestrict4) == 1) flags += "○魔法剣";
-    if (!flags.empty()) p.Print(flags);
+    if (!flags.empty()) printline(p, flags);
     abilityline(m_.carddata(c, cgrant1));
     abilityline(m_.carddata(c, cgrant2));
     for (int col = crestrict1; col <= crestrict3; ++col) {
         const int code = m_.carddata(c, col);
-        if (code > 0) p.Print("制限:" + std::string(data::restrictionlabel(code)));
+        if (code > 0) printline(p, "制限:" + std::string(data::restrictionlabel(code)));
     }
 }
 

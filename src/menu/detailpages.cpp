@@ -79,12 +79,12 @@ void deckmain::detailability(int a) {
     Menu& s = *s_;
     picturepart(50, 255, 112);
     detailtitle(s.selectedcard);
-    maincard5->Print("<" + m_.abilitytext(a, 0) + ">" +
-                     std::string(data::timingtag(m_.abilitydata(a, abtiming), true)));
+    printline(*maincard5,
+              "<" + m_.abilitytext(a, 0) + ">" + std::string(data::timingtag(m_.abilitydata(a, abtiming), true)));
     const int cost = m_.abilitydata(a, abwt);
     if (cost > 0) {
-        if (m_.abilitydata(a, abtiming) == timingquick) maincard5->Print("消費ＷＴ (" + rt::Str(cost) + ")");
-        else maincard5->Print("消費ＷＴ" + rt::Str(cost));
+        if (m_.abilitydata(a, abtiming) == timingquick) printline(*maincard5, "消費ＷＴ (" + rt::Str(cost) + ")");
+        else printline(*maincard5, "消費ＷＴ" + rt::Str(cost));
     }
     const std::string& d = m_.abilitytext(a, 1);
     if (rt::Len(d) <= kDescriptionPart) {

@@ -98,7 +98,9 @@ void deckmain::layoutslots() {
             default: continue;  // the slots stay where they are
         }
         p.BackColor(kDarkGrey);
-        p.FontSize(12);
+        // The text rows at 10.5 points: at 12 their texts run into the row's
+        // outline at the bottom and the "/" of the HP into the mark after it.
+        p.FontSize(mode == ModeTextRows ? 10.5 : 12);
     }
 }
 

@@ -89,9 +89,10 @@ void deckmain::slotpicture(platform::PictureBox& p, int c) {
     p.Line(0, 0, 94, 77, kDarkGrey, BF);
     p.Line(2, 20, 92, 35, kWhite, BF);
     p.ForeColor(kBlack);
-    p.CurrentX(1);
+    // From the bar's first column: the frame drawn later covers column 1.
+    p.CurrentX(2);
     p.CurrentY(21);
-    p.Print(m_.cardtext(c, 0));
+    p.PrintIn(m_.cardtext(c, 0), 92, 35);
 }
 
 void deckmain::drawslots() {
@@ -103,15 +104,20 @@ void deckmain::drawslot(int k) {
     const Menu& s = *s_;
     platform::PictureBox& p = *card.at(static_cast<std::size_t>(k));
     const int c = s.slotcard(k);
-    auto text = [&](int x, int y, const std::string& t) {
+    // A text at (x, y) kept within its box, whose bottom right corner is
+    // (right, bottom): smaller when it would not fit.
+    auto text = [&](int x, int y, const std::string& t, int right, int bottom) {
         p.CurrentX(x);
         p.CurrentY(y);
-        p.Print(t);
+        p.PrintIn(t, right, bottom);
     };
+    // A text of a text row, between x and the next column (the row's outline
+    // round it).
+    auto column = [&](int x, const std::string& t, int next) { text(x, 2, t, next - 1, 17); };
     auto newmark = [&] {
         p.Line(50, 2, 92, 18, kWhite, BF);
         p.ForeColor(kRed);
-        text(50, 2, "ＮＥＷ");
+        text(50, 2, "ＮＥＷ", 92, 18);
     };
 
     switch (s.menumode) {
@@ -130,7 +136,7 @@ void deckmain::drawslot(int k) {
                 frame(p, 95, 78, kWhite);
                 p.Line(2, 60, 55, 75, indeck ? kWhite : kDarkGrey, BF);
                 p.ForeColor(indeck ? kBlack : kWhite);
-                text(2, 60, rt::Str(s.deckcounts(c)) + "/" + rt::Str(m_.usecard(c)));
+                text(2, 60, rt::Str(s.deckcounts(c)) + "/" + rt::Str(m_.usecard(c)), 55, 75);
                 if (m_.newcard(c) > 0) newmark();
             } else {
                 // A text row.
@@ -142,26 +148,27 @@ void deckmain::drawslot(int k) {
                 p.Visible(true);
                 p.Enabled(true);
                 p.ForeColor(kWhite);
-                text(32, 2, m_.cardtext(c, 0));
+                // The name drawn smaller where it would reach the level at 155.
+                column(32, m_.cardtext(c, 0), 153);
                 p.Line(153, 2, 200, 19, kDarkGrey, BF);  // cuts a long name off
-                text(338, 2, rt::Str(s.deckcounts(c)));
-                text(363, 2, "/" + rt::Str(m_.usecard(c)));
+                column(338, rt::Str(s.deckcounts(c)), 363);
+                column(363, "/" + rt::Str(m_.usecard(c)), 399);
                 const int kind = m_.carddata(c, ckind);
                 if (kind == data::KindCharacter || kind == data::KindMonster) {
-                    text(2, 2, std::string(kindletter(kind)));
-                    text(155, 2, "LV" + rt::Str(m_.carddata(c, clv)));
-                    text(215, 2, rt::Str(m_.carddata(c, cat)));
-                    text(245, 2, "/" + rt::Str(m_.carddata(c, chp)));
-                    text(275, 2, std::string(equipmark(m_.carddata(c, cequiplv))));
+                    column(2, std::string(kindletter(kind)), 32);
+                    column(155, "LV" + rt::Str(m_.carddata(c, clv)), 215);
+                    column(215, rt::Str(m_.carddata(c, cat)), 245);
+                    column(245, "/" + rt::Str(m_.carddata(c, chp)), 275);
+                    column(275, std::string(equipmark(m_.carddata(c, cequiplv))), 338);
                 } else if (kind == data::KindEquip) {
-                    text(2, 2, std::string(slotmark(m_.carddata(c, cslot))));
-                    text(155, 2, "WT" + rt::Str(m_.carddata(c, ccost)));
-                    text(275, 2, std::string(requiredmark(m_.carddata(c, cequipreq))));
+                    column(2, std::string(slotmark(m_.carddata(c, cslot))), 32);
+                    column(155, "WT" + rt::Str(m_.carddata(c, ccost)), 275);
+                    column(275, std::string(requiredmark(m_.carddata(c, cequipreq))), 338);
                 } else if (kind == data::KindUse) {
                     const int sub = m_.carddata(c, csubtype);
-                    text(2, 2, std::string(usegroupmark(sub)));
-                    text(155, 2, "WT" + rt::Str(m_.abilitydata(m_.carddata(c, ceffect), abwt)));
-                    text(245, 2, useclassmark(sub));
+                    column(2, std::string(usegroupmark(sub)), 32);
+                    column(155, "WT" + rt::Str(m_.abilitydata(m_.carddata(c, ceffect), abwt)), 245);
+                    column(245, useclassmark(sub), 338);
                 }
                 p.Line(0, 0, 399, 18, kWhite, B);
             }
@@ -172,7 +179,7 @@ void deckmain::drawslot(int k) {
             if (m_.usedeck == k + 1) colour = kPurple;
             p.Line(0, 0, 200, 40, colour, BF);
             p.ForeColor(kWhite);
-            text(2, 2, m_.deckname(k));
+            text(2, 2, m_.deckname(k), 157, 27);
             if (s.selectedslot == k + 1) frame(p, 160, 30, kGreen);
             break;
         }
@@ -192,7 +199,7 @@ void deckmain::drawslot(int k) {
                 if (m_.newcard(c) > 1) {
                     p.Line(75, 19, 92, 34, kWhite, BF);
                     p.ForeColor(kRed);
-                    text(75, 19, rt::Str(m_.newcard(c)));
+                    text(75, 19, rt::Str(m_.newcard(c)), 92, 34);
                 }
             }
             break;
@@ -218,12 +225,14 @@ void deckmain::decksummary() {
     }
     platform::PictureBox& p = *playerdata;
     p.Cls();
-    p.Print("デッキプレイヤー");
-    p.Print(s.playercard != 0 ? m_.cardtext(s.playercard, 0) : std::string());
+    // Each line within the panel's width: smaller where it would not fit.
+    auto line = [&](const std::string& t) { p.PrintIn(t, p.ScaleWidth() - 1, p.ScaleHeight() - 1); };
+    line("デッキプレイヤー");
+    line(s.playercard != 0 ? m_.cardtext(s.playercard, 0) : std::string());
     const char* heads[5] = {"(Ｃ) ", "(Ｍ) ", "(消費)", "(魔法)", "(装備)"};
-    for (int g = 0; g < 5; ++g) p.Print(heads[g] + rt::Str(indeck[g]) + "/" + rt::Str(owned[g]));
-    p.Print("(計)―――――――");
-    p.Print(rt::Str(intotal) + "/" + rt::Str(ownedtotal));
+    for (int g = 0; g < 5; ++g) line(heads[g] + rt::Str(indeck[g]) + "/" + rt::Str(owned[g]));
+    line("(計)―――――――");
+    line(rt::Str(intotal) + "/" + rt::Str(ownedtotal));
 }
 
 }  // namespace menu

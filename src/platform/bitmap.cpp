@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/internal.h"
+#include "platform/pictureheader.h"
 #include "runtime/errors.h"
 
 namespace platform {
@@ -400,7 +401,7 @@ Bitmap decodeplaingif(const std::vector<unsigned char>& f) {
 }
 
 Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
-    SDL_Surface* s = IMG_Load(file.string().c_str());
+    SDL_Surface* s = loadsurface(file);
     if (!s) return {};
     Bitmap b = fromsurface(s);
     SDL_FreeSurface(s);
@@ -411,6 +412,9 @@ Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
 
 Bitmap loadbitmap(const std::filesystem::path& file) {
     std::filesystem::path p = detail::findfile(file);
+    // Nothing is decoded, and so nothing sized by a header, before the header
+    // has shown a picture of a size the game can show.
+    if (!detail::readpictureheader(p).fits) return {};
     // The battle's large plain GIFs decode several times faster on their own.
     if (std::FILE* in = std::fopen(p.string().c_str(), "rb")) {
         char magic[4] = {};

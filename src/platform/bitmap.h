@@ -75,10 +75,12 @@ private:
 // A loaded picture (shared, never changed once loaded); null means none.
 using StdPicture = std::shared_ptr<const Bitmap>;
 
-// Loads a BMP, GIF, PNG or JPEG file, recognised by its content whatever its
-// name.  Backslashes in the path are taken as folder separators.  An empty
-// path gives no picture (null).  A missing file raises run-time error 53, a
-// file that is no picture raises 481.  A file loaded before and unchanged
+// Loads a BMP, GIF, PNG or JPEG file (or an icon, a cursor, a QOI picture),
+// recognised by its content whatever its name.  Backslashes in the path are
+// taken as folder separators.  An empty path gives no picture (null).  A
+// missing file raises run-time error 53, a file that is no picture, or whose
+// header claims more than 4096 pixels a side, raises 481 (its header is read
+// before anything is decoded).  A file loaded before and unchanged
 // since (same size, inode, modification and status change times) gives the
 // picture decoded then, without reading the file again.
 StdPicture LoadPicture(const std::filesystem::path& file = {});
@@ -106,7 +108,8 @@ void picturecachebudget(std::size_t bytes);
 
 // Writes a PNG file; false when it cannot be written.
 bool savepng(const Bitmap& image, const std::filesystem::path& file);
-// Reads any picture file into a bitmap (empty bitmap when it fails).
+// Reads a picture file into a bitmap (empty bitmap when it fails or its
+// header claims a picture larger than the game can show).
 Bitmap loadbitmap(const std::filesystem::path& file);
 
 // A path the game wrote with backslashes, made usable here.

@@ -49,10 +49,18 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
 }
 
+// Tells the watcher of drawn texts of a caption's line at (x, y) in its box.
+void reportline(const Control& who, const std::string& line, const Font& f, int x, int y, const Rect& box) {
+    Ink ink = textink(f, line);
+    if (ink.empty()) return;
+    ink = {x + ink.x0, y + ink.y0, x + ink.x1, y + ink.y1};
+    detail::reporttext({who.place(), line, f, ink, box.x, box.y, box.x + box.w - 1, box.y + box.h - 1});
+}
+
 // Lines of text in a box: aligned horizontally, from the top or centred
 // vertically; greyed and embossed when disabled.
-void drawlines(Bitmap& dst, const std::vector<std::string>& lines, const Font& f, Color fore, int align, bool vcentre,
-               bool enabled, const Rect& box, const Rect& clip) {
+void drawlines(const Control& who, Bitmap& dst, const std::vector<std::string>& lines, const Font& f, Color fore,
+               int align, bool vcentre, bool enabled, const Rect& box, const Rect& clip) {
     Rect c = intersect(box, clip);
     if (c.w <= 0 || c.h <= 0) return;
     int lh = textheight(f);
@@ -61,6 +69,7 @@ void drawlines(Bitmap& dst, const std::vector<std::string>& lines, const Font& f
     for (const std::string& line : lines) {
         int tw = textwidth(f, line);
         int x = align == Center ? box.x + (box.w - tw) / 2 : align == RightJustify ? box.x + box.w - tw : box.x;
+        if (detail::watchingtexts()) reportline(who, line, f, x, y, box);
         if (enabled) {
             drawtext(dst, x, y, line, f, fore, c.x, c.y, c.x + c.w - 1, c.y + c.h - 1);
         } else {
@@ -180,6 +189,12 @@ bool Control::focusable() const {
     }
 }
 
+std::string Control::place() const {
+    std::string s = form_->Name() + "." + name_;
+    if (index_ >= 0) s += "(" + std::to_string(index_) + ")";
+    return s;
+}
+
 Control::Rect Control::pixelrect() const {
     Rect r{form_->topixelx(left_), form_->topixely(top_), form_->topixelx(width_), form_->topixely(height_)};
     if (container_) {
@@ -243,9 +258,9 @@ void Label::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
         wrapcaption_ = caption_;
     }
     if (down)
-        drawlines(dst, wrapped_, font_, fore_, align_, false, enabled_, {at.x + 1, at.y + 1, at.w, at.h},
+        drawlines(*this, dst, wrapped_, font_, fore_, align_, false, enabled_, {at.x + 1, at.y + 1, at.w, at.h},
                   intersect(at, clip));
-    else drawlines(dst, wrapped_, font_, fore_, align_, false, enabled_, at, clip);
+    else drawlines(*this, dst, wrapped_, font_, fore_, align_, false, enabled_, at, clip);
 }
 
 // ---------------------------------------------------------------- Image
@@ -282,6 +297,8 @@ void PictureBox::fitcanvas() {
 }
 
 void PictureBox::geometrychanged() { fitcanvas(); }
+
+std::string PictureBox::textplace() const { return place(); }
 
 void PictureBox::appearancechanged(bool back) {
     if (back) erase();
@@ -326,7 +343,7 @@ void CommandButton::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
     Rect inner{at.x + 2, at.y + 2, std::max(0, at.w - 4), std::max(0, at.h - 4)};
     Rect text = inner;
     if (down) text.x += 1, text.y += 1;
-    drawlines(dst, wraptext(font_, caption_, inner.w), font_, fore_, Center, true, enabled_, text,
+    drawlines(*this, dst, wraptext(font_, caption_, inner.w), font_, fore_, Center, true, enabled_, text,
               down ? intersect(at, clip) : clip);
     if (hasfocus()) {
         Pixel p = topixel(0);
@@ -391,7 +408,7 @@ void OptionButton::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
             if (c.contains(px, py)) dst.setpixel(px, py, p);
         }
     Rect text{at.x + d + 4, at.y, std::max(0, at.w - d - 4), at.h};
-    drawlines(dst, wraptext(font_, caption_, text.w), font_, fore_, LeftJustify, true, enabled_, text, clip);
+    drawlines(*this, dst, wraptext(font_, caption_, text.w), font_, fore_, LeftJustify, true, enabled_, text, clip);
 }
 
 // ---------------------------------------------------------------- TextBox
@@ -488,6 +505,9 @@ void TextBox::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
     if (inner.w <= 0 || inner.h <= 0) return;
     int lh = textheight(font_);
     int ty = at.y + std::max(2, (at.h - lh) / 2);
+    if (detail::watchingtexts())
+        reportline(*this, text_, font_, at.x + 3, ty,
+                   {at.x + 2, at.y + 2, std::max(0, at.w - 4), std::max(0, at.h - 4)});
     drawtext(dst, at.x + 3, ty, text_, font_, enabled_ ? fore_ : 0x808080, inner.x, inner.y, inner.x + inner.w - 1,
              inner.y + inner.h - 1);
     if (hasfocus()) {
@@ -533,7 +553,7 @@ void Frame::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
         int tw = textwidth(font_, caption_);
         Rect cap{at.x + 8, at.y, tw + 4, th};
         fillbox(dst, cap, clip, back_);
-        drawlines(dst, {caption_}, font_, fore_, LeftJustify, false, enabled_, {cap.x + 2, cap.y, tw, th}, clip);
+        drawlines(*this, dst, {caption_}, font_, fore_, LeftJustify, false, enabled_, {cap.x + 2, cap.y, tw, th}, clip);
     }
 }
 

@@ -93,6 +93,8 @@ public:
         bool contains(int px, int py) const;
     };
     Rect pixelrect() const;
+    // "form.control" or "form.control(i)": where a check of the texts drawn says it is.
+    std::string place() const;
     // Draws the control into the form's canvas, clipped to (cx1..cx2, cy1..cy2).
     virtual void paint(Bitmap& dst, const Rect& at, const Rect& clip) const {}
     // Input delivered by the application (already checked for active()).
@@ -185,6 +187,7 @@ public:
 protected:
     const Appearance& looks() const override { return *this; }
     void surfacechanged() override { touch(); }
+    std::string textplace() const override;
     void geometrychanged() override;
     void appearancechanged(bool back) override;
 

@@ -136,11 +136,13 @@ int textwidth(const Font& f, std::string_view text) {
     key += proportional(f.name) ? 'p' : 'f';
     key += std::to_string(fontpixels(f.size));
     key += f.bold ? 'b' : 'n';
+    if (f.stretch != 1) key += std::to_string(f.stretch);
     auto it = widths.find(key);
     if (it != widths.end()) return it->second;
     TTF_Font* font = getfont(f);
     int w = 0, h = 0;
     if (!font || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    if (f.stretch != 1) w = std::max(1, int(std::lround(w * f.stretch)));
     if (widths.size() >= 8192) widths.clear();
     widths[key] = w;
     return w;
@@ -194,6 +196,25 @@ inline Pixel blendtext(Pixel fg, Pixel back, unsigned a) {
     return 0xFF000000u | channel(0) | channel(8) | channel(16);
 }
 
+// The mask's columns scaled by `stretch` (each new column the coverage of the
+// old ones it spans).
+void narrow(Mask& m, double stretch) {
+    const int nw = std::max(1, int(std::lround(m.w * stretch)));
+    std::vector<std::uint8_t> out(std::size_t(nw) * std::size_t(m.h));
+    const double step = double(m.w) / nw;
+    for (int y = 0; y < m.h; ++y) {
+        const std::uint8_t* src = m.alpha.data() + std::size_t(y) * std::size_t(m.w);
+        for (int x = 0; x < nw; ++x) {
+            const double a = x * step, b = a + step;
+            double sum = 0;
+            for (int k = int(a); k < m.w && k < b; ++k) sum += src[k] * (std::min(b, k + 1.0) - std::max(a, double(k)));
+            out[std::size_t(y) * std::size_t(nw) + std::size_t(x)] = std::uint8_t(std::min(255.0, sum / step + 0.5));
+        }
+    }
+    m.w = nw;
+    m.alpha = std::move(out);
+}
+
 std::unordered_map<std::string, Mask>& maskcache() {
     static std::unordered_map<std::string, Mask> cache;
     return cache;
@@ -206,6 +227,7 @@ Mask* rendered(const Font& f, const std::string& s) {
     key += proportional(f.name) ? 'p' : 'f';
     key += std::to_string(fontpixels(f.size));
     key += f.bold ? 'b' : 'n';
+    if (f.stretch != 1) key += std::to_string(f.stretch);
     auto it = cache.find(key);
     if (it != cache.end()) return &it->second;
     TTF_Font* font = getfont(f);
@@ -228,6 +250,7 @@ Mask* rendered(const Font& f, const std::string& s) {
         }
         SDL_UnlockSurface(argb);
         if (argb != surf) SDL_FreeSurface(argb);
+        if (f.stretch != 1) narrow(m, f.stretch);
         m.lo.assign(std::size_t(m.h), 0);
         m.hi.assign(std::size_t(m.h), 0);
         for (int y = 0; y < m.h; ++y) {
@@ -323,6 +346,64 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
         }
     }
 }
+
+Ink textink(const Font& f, std::string_view text) {
+    Ink ink;
+    std::string s = oneline(text);
+    if (s.empty()) return ink;
+    std::lock_guard l(fontlock);
+    Mask* m = rendered(f, s);
+    if (!m) return ink;
+    for (int y = 0; y < m->h; ++y) {
+        const int lo = m->lo[std::size_t(y)], hi = m->hi[std::size_t(y)];
+        if (lo >= hi) continue;
+        if (ink.empty()) {
+            ink = {lo, y, hi - 1, y};
+        } else {
+            ink.x0 = std::min(ink.x0, lo);
+            ink.x1 = std::max(ink.x1, hi - 1);
+            ink.y1 = y;
+        }
+    }
+    return ink;
+}
+
+Font fitfont(const Font& f, std::string_view text, int width, int height, int minpixels) {
+    Font g = f;
+    auto fits = [&] {
+        const Ink ink = textink(g, text);
+        return ink.empty() || (ink.x1 < width && ink.y1 < height);
+    };
+    for (int px = fontpixels(f.size); px >= 1; --px) {
+        if (px != fontpixels(f.size)) g.size = px * 72.0 / 96.0;
+        if (fits()) return g;
+        if (px <= minpixels) break;
+    }
+    // Narrower glyphs, a step at a time, at the smallest size.
+    const Ink ink = textink(g, text);
+    if (ink.x1 < 0 || width <= 0) return g;
+    for (double s = std::floor(100.0 * width / (ink.x1 + 1)) / 100; s >= 0.3; s -= 0.01) {
+        g.stretch = s;
+        if (fits()) return g;
+    }
+    return g;
+}
+
+namespace {
+std::function<void(const DrawnText&)>& textwatcher() {
+    static std::function<void(const DrawnText&)> w;
+    return w;
+}
+}  // namespace
+
+void watchtexts(std::function<void(const DrawnText&)> watcher) { textwatcher() = std::move(watcher); }
+
+namespace detail {
+bool watchingtexts() { return bool(textwatcher()); }
+void reporttext(const DrawnText& t) {
+    if (auto& w = textwatcher()) w(t);
+}
+}  // namespace detail
 
 std::vector<std::string> wraptext(const Font& f, std::string_view text, int width) {
     std::vector<std::string> lines;

@@ -133,6 +133,7 @@ public:
 protected:
     const Appearance& looks() const override { return *this; }
     void surfacechanged() override { touch(); }
+    std::string textplace() const override { return name_; }
     void appearancechanged(bool back) override;
 
 private:

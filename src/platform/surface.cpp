@@ -112,6 +112,8 @@ void Surface::Print(std::string_view text, bool newline) {
         std::size_t nl = text.find('\n', start);
         std::string_view seg = text.substr(start, nl == std::string_view::npos ? text.size() - start : nl - start);
         if (!seg.empty() && seg.back() == '\r') seg.remove_suffix(1);
+        if (detail::watchingtexts())
+            reportprint(seg, f, px(curx_), py(cury_), 0, 0, canvas_.width() - 1, canvas_.height() - 1);
         drawtext(canvas_, px(curx_), py(cury_), seg, f, looks().ForeColor(), 0, 0, canvas_.width() - 1,
                  canvas_.height() - 1);
         if (nl == std::string_view::npos) {
@@ -127,6 +129,27 @@ void Surface::Print(std::string_view text, bool newline) {
         cury_ += lineunits;
         start = nl + 1;
     }
+    surfacechanged();
+}
+
+void Surface::reportprint(std::string_view text, const Font& f, int x, int y, int left, int top, int right,
+                          int bottom) const {
+    Ink ink = textink(f, text);
+    if (ink.empty()) return;
+    ink = {x + ink.x0, y + ink.y0, x + ink.x1, y + ink.y1};
+    detail::reporttext({textplace(), std::string(text), f, ink, std::max(left, 0), std::max(top, 0),
+                        std::min(right, canvas_.width() - 1), std::min(bottom, canvas_.height() - 1)});
+}
+
+void Surface::PrintIn(std::string_view text, int right, int bottom, int minpixels) {
+    const Font& own = looks().font();
+    const int ax = px(curx_), ay = py(cury_);
+    const int r = std::min(px(right), canvas_.width() - 1), btm = std::min(py(bottom), canvas_.height() - 1);
+    const Font f = fitfont(own, text, r - ax + 1, btm - ay + 1, minpixels);
+    if (detail::watchingtexts()) reportprint(text, f, ax, ay, ax, ay, r, btm);
+    drawtext(canvas_, ax, ay, text, f, looks().ForeColor(), 0, 0, canvas_.width() - 1, canvas_.height() - 1);
+    curx_ = 0;
+    cury_ += int(std::lround(textheight(own) / scaley_));
     surfacechanged();
 }
 

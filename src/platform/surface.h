@@ -81,6 +81,13 @@ public:
     // newline false it stays on the line, after the text (Print text;).
     // Line breaks inside the text start new lines at x 0.
     void Print(std::string_view text = {}, bool newline = true);
+    // Prints one line at (CurrentX, CurrentY) that must keep within the
+    // columns up to `right` and the rows up to `bottom` (a box drawn for it,
+    // the room before the next text, the canvas): in the font when it fits,
+    // else smaller, down to minpixels (then with narrower glyphs), the font
+    // itself left as it is.  Then the position moves to x 0, one line of the
+    // font lower, as after Print.
+    void PrintIn(std::string_view text, int right, int bottom, int minpixels = 9);
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text = "Ag") const;
     int CurrentX() const { return curx_; }
@@ -105,6 +112,8 @@ public:
 protected:
     virtual const Appearance& looks() const = 0;
     virtual void surfacechanged() = 0;
+    // The name of the canvas for a check of the texts drawn ("form.control(i)").
+    virtual std::string textplace() const { return {}; }
     // Repaints the background (back colour + picture) without moving the text
     // position: what a BackColor change does to a canvas.
     void erase();
@@ -120,6 +129,12 @@ protected:
     int cury_ = 0;
     double scalex_ = 1;  // canvas pixels per unit
     double scaley_ = 1;
+
+private:
+    // Tells the watcher of drawn texts (font.h) of a print at (x, y) with the
+    // room left..right, top..bottom (pixels; the canvas at most).
+    void reportprint(std::string_view text, const Font& f, int x, int y, int left, int top, int right,
+                     int bottom) const;
 };
 
 // Copies a w x h block from src (sx, sy) to dst (x, y) combined by the raster

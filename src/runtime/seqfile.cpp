@@ -138,6 +138,35 @@ void InputFile::skip() {
 
 namespace {
 
+// The game's own temporary files are hidden and carry its marker, so that no
+// name a player gives a file is ever taken for one: .NAME.brimlock-temp.XXXXXX
+// beside the file NAME they are written for.
+constexpr const char* kTemporaryMarker = ".brimlock-temp.";
+constexpr std::size_t kTemporaryTail = 6;  // mkstemp's letters and digits
+
+std::string temporaryprefix(const std::string& name) { return "." + name + kTemporaryMarker; }
+
+// A fresh temporary file beside `target` (open for writing, mode 0600); its
+// name in `tmp`.  -1 with errno set when none can be made.
+int maketemporary(const fs::path& target, fs::path& tmp) {
+    std::string tmpl =
+        (target.parent_path() / (temporaryprefix(target.filename().string()) + std::string(kTemporaryTail, 'X')))
+            .string();
+    int fd = ::mkstemp(tmpl.data());
+    if (fd >= 0) tmp = tmpl;
+    return fd;
+}
+
+// The permissions a file written for `st` gets: the usual ones, narrowed to
+// those of the file it replaces or copies.
+mode_t savemode(const struct stat* st) {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
+    if (st && S_ISREG(st->st_mode)) mode &= st->st_mode;
+    return mode;
+}
+
 int fileerror(int e) {
     switch (e) {
         case ENOENT:
@@ -157,10 +186,8 @@ int fileerror(int e) {
 OutputFile::OutputFile(const fs::path& path) : path_(path), uncaught_(std::uncaught_exceptions()) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) raise(ErrPathFileAccess, path.string());
-    std::string tmpl = path.string() + ".XXXXXX";
-    fd_ = ::mkstemp(tmpl.data());
+    fd_ = maketemporary(path, tmp_);
     if (fd_ < 0) raise(fileerror(errno), path.string());
-    tmp_ = tmpl;
 }
 
 OutputFile::~OutputFile() {
@@ -210,12 +237,8 @@ void OutputFile::close() {
     // The new file gets the old one's permissions, or the usual ones; never
     // more than the usual ones.  A symbolic link or a device in the file's
     // place has no permissions of a save to pass on.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode_t mode = 0666 & ~mask;
     struct stat st {};
-    if (::lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode &= st.st_mode;
-    ::fchmod(fd_, mode);
+    ::fchmod(fd_, savemode(::lstat(path_.c_str(), &st) == 0 ? &st : nullptr));
     if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
     int fd = fd_;
     fd_ = -1;
@@ -241,21 +264,18 @@ bool fileexists(const fs::path& path) {
 
 namespace {
 
-// Copies `from` to the new file `to` (which must not exist yet); false with
-// errno set on failure, leaving no part of `to` behind.
-bool copynew(const fs::path& from, const fs::path& to) {
-    int in = ::open(from.c_str(), O_RDONLY);
-    if (in < 0) return false;
-    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (out < 0) {
-        int e = errno;
-        ::close(in);
-        errno = e;
-        return false;
-    }
-    bool ok = true;
+// Copies the open file `in` to the new name `to` (which must not exist yet)
+// with the permissions `mode`: a temporary beside `save` is filled and then
+// renamed to `to`, so that `to` is the whole copy or absent, whenever the
+// program is killed.  False with errno set on failure (EEXIST when `to` has
+// come to exist meanwhile), leaving no part of the copy behind.
+bool copynew(int in, const fs::path& save, const fs::path& to, mode_t mode) {
+    fs::path tmp;
+    int out = maketemporary(save, tmp);
+    if (out < 0) return false;
+    bool ok = ::fchmod(out, mode) == 0;
     char buf[16384];
-    for (;;) {
+    while (ok) {
         ssize_t n = ::read(in, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -268,7 +288,6 @@ bool copynew(const fs::path& from, const fs::path& to) {
             if (w < 0) ok = false;
             else done += w;
         }
-        if (!ok) break;
     }
     if (ok && ::fsync(out) != 0 && errno != EINVAL) ok = false;
     int e = errno;
@@ -276,9 +295,23 @@ bool copynew(const fs::path& from, const fs::path& to) {
         ok = false;
         e = errno;
     }
-    ::close(in);
+    if (ok) {
+        // The copy takes its name only if the name is still free.
+        ok = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+        e = errno;
+        if (!ok && (e == EINVAL || e == ENOSYS)) {
+            // A folder that cannot rename without replacing.
+            struct stat st {};
+            if (::lstat(to.c_str(), &st) == 0) {
+                e = EEXIST;
+            } else {
+                ok = ::rename(tmp.c_str(), to.c_str()) == 0;
+                e = errno;
+            }
+        }
+    }
     if (!ok) {
-        ::unlink(to.c_str());
+        ::unlink(tmp.c_str());
         errno = e;
     }
     return ok;
@@ -289,20 +322,31 @@ bool copynew(const fs::path& from, const fs::path& to) {
 fs::path keepbackup(const fs::path& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return {};
-    if (S_ISDIR(st.st_mode)) return {};
+    // Only a regular file (or a link to one) can be a save: anything else in
+    // its place is copied nowhere.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) raise(ErrPathFileAccess, path.string());
     constexpr int kMostBackups = 1000;
     for (int n = 1; n <= kMostBackups; ++n) {
         fs::path bak = path.string() + ".bak" + (n == 1 ? std::string() : "." + std::to_string(n));
         // A link never replaces an existing name, so an older backup stays.
         if (::link(path.c_str(), bak.c_str()) == 0) return bak;
         if (errno == EEXIST) continue;
-        // A folder without hard links (or a file that is no regular file):
-        // a copy of what the file holds.
+        // A folder without hard links: a copy of what the file holds.
         if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP)
             raise(fileerror(errno), bak.string());
-        if (copynew(path, bak)) return bak;
-        if (errno == EEXIST) continue;
-        raise(fileerror(errno), bak.string());
+        int in = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (in < 0) raise(fileerror(errno), path.string());
+        struct stat now {};
+        if (::fstat(in, &now) != 0 || !S_ISREG(now.st_mode)) {
+            ::close(in);
+            raise(ErrPathFileAccess, path.string());
+        }
+        bool copied = copynew(in, path, bak, savemode(&now));
+        int e = errno;
+        ::close(in);
+        if (copied) return bak;
+        if (e == EEXIST) continue;
+        raise(fileerror(e), bak.string());
     }
     raise(ErrPathFileAccess, path.string() + ".bak: too many backups");
 }
@@ -315,9 +359,10 @@ void removestaletemporaries(const fs::path& folder, std::initializer_list<const 
         const std::string name = it->path().filename().string();
         bool stale = false;
         for (const char* target : names) {
-            std::string prefix = std::string(target) + ".";
-            if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-            stale = std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(), alnum);
+            const std::string prefix = temporaryprefix(target);
+            if (name.size() == prefix.size() + kTemporaryTail && name.compare(0, prefix.size(), prefix) == 0)
+                stale = std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(), alnum);
+            if (stale) break;
         }
         if (!stale) continue;
         std::error_code sec;

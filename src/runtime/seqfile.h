@@ -37,7 +37,7 @@ private:
 };
 
 // A file opened for output: created or truncated.  What is written goes to a
-// temporary file beside the target, which replaces the target only at
+// temporary file beside the target (hidden, see removestaletemporaries), which replaces the target only at
 // close(), so the target is never left half-written.  A file still open while
 // an exception unwinds is dropped and the target keeps its old content.  The
 // new file takes the old file's permissions (of the file itself, not of what
@@ -66,18 +66,21 @@ private:
 
 bool fileexists(const std::filesystem::path& path);
 
-// Keeps whatever stands at `path` (not a folder) beside it under the first
-// free name of FILE.bak, FILE.bak.2, FILE.bak.3, ...: a hard link, or a copy
-// where the folder has none, so the file itself stays in place until it is
-// replaced.  An older backup is never overwritten.  Returns the name used, or
-// an empty path when nothing stands at `path`; a failure raises the file
-// error (70 a read-only folder, 61 a full disk).
+// Keeps the file at `path` beside it under the first free name of FILE.bak,
+// FILE.bak.2, FILE.bak.3, ...: a hard link, or where the folder has none a
+// copy with the file's permissions, written under a temporary name and
+// renamed into place once complete (so a backup is whole or absent).  An
+// older backup is never overwritten.  Returns the name used, or an empty path
+// when nothing stands at `path`.  Anything there but a regular file (or a
+// link to one) is copied nowhere and raises error 75; a failure raises the
+// file error (70 a read-only folder, 61 a full disk).
 std::filesystem::path keepbackup(const std::filesystem::path& path);
 
-// Removes from `folder` the temporary files that an OutputFile of one of
-// `names` leaves when the program is killed before its close: regular files
-// named NAME.XXXXXX, six letters or digits.  Anything else, and whatever
-// cannot be removed, is left alone.
+// Removes from `folder` the temporary files that an OutputFile or a backup
+// copy of one of `names` leaves when the program is killed before its end:
+// regular files named .NAME.brimlock-temp.XXXXXX, six letters or digits,
+// which no other file is ever given.  Anything else, and whatever cannot be
+// removed, is left alone.
 void removestaletemporaries(const std::filesystem::path& folder, std::initializer_list<const char*> names);
 
 }  // namespace rt

@@ -58,13 +58,23 @@ int Driver::stopstatus() {
 
 int Driver::run(const std::vector<Command>& commands) {
     for (const Command& c : commands) {
-        if (c.op != Op::RandomClicks) history_.push_back(c.source);
+        if (c.op != Op::RandomClicks) remember(c.source);
         execute(c);
+        // A random run is kept, once it is over, as its own line without its
+        // log: the same state and seed take the same actions again.
+        if (c.op == Op::RandomClicks)
+            remember("randomclicks " + std::to_string(c.number) + " " + std::to_string(c.seed));
         out_.flush();
         int status = stopstatus();
         if (status != 0) return status;
     }
     return strict_ && failures_ > 0 ? 5 : 0;
+}
+
+void Driver::remember(const std::string& line) {
+    if (history_.size() >= HistoryKept) history_.pop_front();
+    history_.push_back(line);
+    ++historycount_;
 }
 
 bool Driver::needprogram(const Command& c) {
@@ -313,6 +323,7 @@ bool Driver::execute(const Command& c) {
                 media.push(std::move(m));
             }
             v["media"] = std::move(media);
+            v["mediacount"] = static_cast<unsigned long long>(h.mediacount());
             v["clock"] = static_cast<unsigned long long>(h.now());
             return writefile(c, json::write(v));
         }

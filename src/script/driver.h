@@ -24,8 +24,12 @@
 // background, and now and then a wait of some virtual time so the clocks run.
 // Clicks on captions (the commands) weigh more, so phases and prompts move on.
 // Each action is one script line; FILE receives every command the run has
-// carried out so far and then the actions, one a line as each is taken, so
-// the file replays the run up to a failure (brimlock-script FILE).
+// carried out so far (an earlier random run as its own line, without its
+// log, which takes the same actions again) and then the actions, one a line
+// as each is taken, so the file replays the run up to a failure
+// (brimlock-script FILE).  Of a run longer than ten thousand commands only
+// the last ten thousand are kept for FILE (a comment line says how many were
+// left out), so that the driver's memory stays flat however long it runs.
 // It fails (a driver line; the rest of the actions are not taken) on
 //   - a stop of the program (then the stop line and its exit status as above),
 //   - an end of the program (no control ends it),
@@ -38,10 +42,13 @@
 //
 // The dump: every shared table under its own name, "forms" (open windows),
 // "windows" (their controls' state), the parts the screens register (such as
-// "battle"), "media" (every media command given, in order: form, control,
-// index, command, file, time) and "clock" (the virtual clock in ms).
+// "battle"), "media" (the media commands given, in order: form, control,
+// index, command, file, time; the last thousand of them), "mediacount" (how
+// many were given in all) and "clock" (the virtual clock in ms).
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -98,8 +105,13 @@ private:
     std::unique_ptr<app::Game> game_;
     bool started_ = false;
     bool strict_ = false;
-    int failures_ = 0;                  // commands that could not be carried out
-    std::vector<std::string> history_;  // the lines carried out (randomclicks: its actions)
+    int failures_ = 0;  // commands that could not be carried out
+    // The last HistoryKept lines carried out (a random run as its own line),
+    // and how many were carried out in all.
+    static constexpr std::size_t HistoryKept = 10000;
+    void remember(const std::string& line);
+    std::deque<std::string> history_;
+    std::uint64_t historycount_ = 0;
 };
 
 // The default program folder of a driver: "game" beside its executable.

@@ -157,6 +157,8 @@ bool Driver::randomclicks(const Command& c) {
             return false;
         }
         log << "# " << c.source << ": the run so far, then its actions\n";
+        if (historycount_ > history_.size())
+            log << "# the first " << historycount_ - history_.size() << " commands of the run are left out\n";
         for (const std::string& l : history_) log << l << "\n";
         log.flush();
     }
@@ -215,7 +217,6 @@ bool Driver::randomclicks(const Command& c) {
             }
         }
 
-        history_.push_back(action);
         if (log) log << action << std::endl;
         std::optional<Command> a = parseline(action, c.line);
         a->source = action;

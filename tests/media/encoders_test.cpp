@@ -2,6 +2,7 @@
 // card table rules that decide which pictures exist.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "cards.h"
 #include "gif.h"
 #include "raster.h"
+#include "text.h"
 
 namespace {
 
@@ -129,3 +131,49 @@ TEST(CardTable, RejectsWhatCannotBeAPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the game draws over a field or hand slot picture (inclusive boxes):
+// the hand's label, the crystals and the declared action at the top, the
+// crystal phase's refusal marks and AT/HP at the bottom.
+struct Box {
+    int x0, y0, x1, y1;
+};
+constexpr Box kMarks[] = {{2, 2, 92, 15}, {2, 50, 90, 62}, {2, 63, 55, 75}};
+
+}  // namespace
+
+// A card's name on its small picture stays clear of every mark the game draws
+// over the picture: the pixels in which two pictures that differ only in
+// their names (of words that tell nothing of the figure or the colours)
+// differ lie outside them all.
+TEST(SlotPicture, NameClearOfTheMarks) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    media::setFontFiles("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+                        "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf");
+    std::string err;
+    ASSERT_TRUE(media::fontsAvailable(&err)) << err;
+    for (int kind : {0, 1, 2, 3, 9}) {
+        media::CardRow c;
+        c.no = 1;
+        c.kind = kind;
+        c.picture = 90;
+        c.lv = 10;
+        c.name = "ＡＢＣＤＥＦＧ";
+        media::Canvas with = media::drawSlotCard(c);
+        c.name = "ＨＩＪＫＬＭＮ";
+        media::Canvas without = media::drawSlotCard(c);
+        int changed = 0;
+        for (int y = 0; y < 78; ++y)
+            for (int x = 0; x < 95; ++x) {
+                const media::Rgb a = with.at(x, y), b = without.at(x, y);
+                if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+                ++changed;
+                for (const Box& m : kMarks)
+                    EXPECT_FALSE(x >= m.x0 && x <= m.x1 && y >= m.y0 && y <= m.y1)
+                        << "kind " << kind << ": the name at (" << x << ", " << y << ") under a mark";
+            }
+        EXPECT_GT(changed, 50) << "kind " << kind << ": no name drawn";
+    }
+}

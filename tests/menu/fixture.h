@@ -229,7 +229,8 @@ protected:
         return same;
     }
     // Whether a picture box shows exactly these lines on its back colour,
-    // compared with a box of the same size and font drawn by the test.
+    // compared with a box of the same size and font drawn by the test (a line
+    // that would run out of the box drawn smaller, as the panels do).
     bool drawnas(const platform::PictureBox& real, const std::vector<Line>& lines, platform::Color back,
                  platform::Color fore) {
         bool same = false;
@@ -246,7 +247,8 @@ protected:
                     p.PSet(l.x, l.y);
                     p.ForeColor(fore);
                 }
-                p.Print(l.text);
+                // Each line kept within the box, as the menu prints its panels.
+                p.PrintIn(l.text, p.ScaleWidth() - 1, p.ScaleHeight() - 1);
             }
             same = p.image() == real.image();
         });

@@ -337,6 +337,31 @@ TEST_F(Driving, WaitRunsTimersAndMediaOnTheVirtualClock) {
     EXPECT_NE(d["media"][1]["file"].string().find("x.wav"), std::string::npos);
 }
 
+// However long the session, the driver keeps the last thousand media
+// commands (and counts them all) and the last ten thousand lines for a random
+// run's log (and says how many it left out), not every one.
+TEST_F(Driving, ALongSessionKeepsTheLastMediaCommandsAndLinesOnly) {
+    std::string text = "folder @/game\nshow testmain\n";
+    for (int k = 0; k < 600; ++k) text += "click testmain.Command5\n";  // Open and Play each
+    text += "dump @/media.json\n";
+    for (int k = 0; k < 10000; ++k) text += "click testmain.Command1(0)\n";
+    text += "randomclicks 1 1 @/actions.txt\n";
+    run(text, -1);
+    json::Value d = load("media.json");
+    ASSERT_EQ(d["media"].size(), 1000u);
+    EXPECT_EQ(d["mediacount"].number(), 1200);
+    EXPECT_EQ(d["media"][0]["command"].string(), "Open");  // the 201st given
+    EXPECT_EQ(d["media"][999]["command"].string(), "Play");
+
+    std::ifstream in(root / "actions.txt");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_GE(lines.size(), 10003u);
+    EXPECT_EQ(lines[1], "# the first 603 commands of the run are left out");
+    for (std::size_t k = 2; k < 10002; ++k) ASSERT_EQ(lines[k], "click testmain.Command1(0)") << k;
+    EXPECT_NE(lines[10002].rfind("#", 0), 0u);  // then the random action
+}
+
 TEST_F(Driving, ModalDialogBlocksItsOwnerButNotItsTimers) {
     std::string out =
         run("folder @/game\n"

@@ -3,15 +3,20 @@
 # folder of its own: a game with progress, deck.dat deleted, the new game that
 # follows keeps usecard.dat as usecard.dat.bak (and never overwrites an older
 # backup), the backup put back is the game again; a read-only folder and a
-# full disk stop with their errors and leave the saves as they were.
+# full disk stop with their errors and leave the saves as they were.  The
+# start removes the temporaries of a save killed while it wrote, and no other
+# file.  In a folder without hard links the backup is a whole copy with the
+# save's permissions, or none when the copy is killed; a save's name held by a
+# pipe or a link to a device stops the start with nothing copied.
 #
-#   e2e_saves.sh CHECK SCRIPT GAMEDIR
+#   e2e_saves.sh CHECK SCRIPT GAMEDIR CONFINE
 #
 # CHECK is brimlock-check, SCRIPT brimlock-script, GAMEDIR the built program
-# folder.  Runs in the current folder.  The read-only and full-disk parts
-# need a mount namespace (unshare); without one they are skipped (exit 77).
+# folder, CONFINE the test's confine (no hard links, a file size limit).  Runs
+# in the current folder.  The read-only and full-disk parts need a mount
+# namespace (unshare); without one they are skipped (exit 77).
 set -eu
-check=$1 driver=$2 game=$3
+check=$1 driver=$2 game=$3 confine=$4
 here=$(pwd)
 fail() { echo "FAILED: $*"; exit 1; }
 
@@ -76,11 +81,26 @@ cmp "$prog/usecard.dat.bak" "$here/progress.dat" || fail "usecard.dat.bak was ov
 cmp "$prog/usecard.dat.bak.2" "$here/newgame.dat" || fail "usecard.dat.bak.2 is not the second game"
 
 # The backup put back in place, as the README says: the game with its progress.
-# Beside it the temporary files of saves killed before their end, which the
-# start removes.
 mv "$prog/usecard.dat.bak" "$prog/usecard.dat"
-echo 12 > "$prog/usecard.dat.Ab12Cd"
-echo 12 > "$prog/deck.dat.ZZ99zz"
+cp "$prog/usecard.dat" "$here/restored.dat"
+# A save killed while it writes (the settings dialog's, by a file size limit)
+# leaves its temporary file and the save as it was.
+cat > "$here/killed.txt" <<EOF
+folder $prog
+start
+click titlemain
+click titlemain.titlepic
+show configmain
+click configmain.Command1(0)
+EOF
+if "$confine" --fsize 1000 "$driver" "$here/killed.txt" >/dev/null 2>&1; then fail "the save was not killed"; fi
+cmp "$prog/usecard.dat" "$here/restored.dat" || fail "a killed save changed usecard.dat"
+temporaries() { ls -A "$1" | grep -c '^\.[a-z]*\.dat\.brimlock-temp\.' || true; }
+[ "$(temporaries "$prog")" = 1 ] || fail "no temporary of the killed save: $(ls -A "$prog")"
+# Beside it copies the player made and files named as the saves' temporaries
+# once were: the start removes the killed save's temporary and nothing else.
+mine="usecard.dat.backup deck.dat.backup usecard.dat.before deck.dat.copy01 usecard.dat.Ab12Cd deck.dat.ZZ99zz"
+for f in $mine; do echo "the player's $f" > "$prog/$f"; done
 run restored <<EOF
 folder $prog
 seed 4
@@ -89,7 +109,10 @@ dump restored.json
 #expect battlerecord[0] = [2,1,1]
 #expect usecard[3] = 5
 EOF
-[ ! -e "$prog/usecard.dat.Ab12Cd" ] && [ ! -e "$prog/deck.dat.ZZ99zz" ] || fail "temporary files left"
+[ "$(temporaries "$prog")" = 0 ] || fail "the killed save's temporary is left: $(ls -A "$prog")"
+for f in $mine; do
+    [ "$(cat "$prog/$f")" = "the player's $f" ] || fail "the start removed or changed $f"
+done
 [ -e "$prog/usecard.dat.bak.2" ] || fail "a backup was removed"
 
 # A usecard.dat of 200,000 bytes on one line is no save: error 9 at once.
@@ -103,6 +126,52 @@ start
 #exit 3
 #output stopped: 9 インデックスが有効範囲にありません。
 EOF
+
+# A folder without hard links: the new game's backup of usecard.dat is a copy,
+# as private as the save.  A copy killed half-way leaves no backup (the save
+# stays); the next start makes the whole one and removes the cut-short copy.
+# A driver that runs where no hard link can be made:
+printf '#!/bin/sh\nexec "%s" --nolinks "%s" "$@"\n' "$confine" "$driver" > "$here/nolinks"
+chmod +x "$here/nolinks"
+nolink=$here/nolink
+makefolder "$nolink"
+cp "$here/progress.dat" "$nolink/usecard.dat"
+chmod 600 "$nolink/usecard.dat"
+cat > "$here/nolinkstart.txt" <<EOF
+folder $nolink
+start
+EOF
+if "$confine" --nolinks --fsize 1000 "$driver" "$here/nolinkstart.txt" >/dev/null 2>&1; then
+    fail "the copy was not killed"
+fi
+[ ! -e "$nolink/usecard.dat.bak" ] || fail "a copy cut short stands as usecard.dat.bak"
+cmp "$nolink/usecard.dat" "$here/progress.dat" || fail "usecard.dat changed by a killed copy"
+"$check" "$here/nolinks" "$here/nolinkstart.txt" || fail "nolinkstart"
+cmp "$nolink/usecard.dat.bak" "$here/progress.dat" || fail "the copy is not the saved game"
+[ "$(stat -c %a "$nolink/usecard.dat.bak")" = 600 ] || fail "the copy of a private save is $(stat -c %a "$nolink/usecard.dat.bak")"
+[ "$(temporaries "$nolink")" = 0 ] || fail "the cut-short copy is left: $(ls -A "$nolink")"
+
+# A save's name held by a pipe or a link to an endless device: the start
+# stops with error 75 at once and copies, writes and removes nothing (the
+# file size limit and the time limit end a start that reads or copies it).
+printf '#!/bin/sh\nexec timeout 60 "%s" --nolinks --fsize 1000000 "%s" "$@"\n' "$confine" "$driver" > "$here/confined"
+chmod +x "$here/confined"
+special=$here/special
+for c in "fifo deck" "fifo nodeck" "zero nodeck"; do
+    set -- $c
+    makefolder "$special"
+    if [ "$1" = fifo ]; then mkfifo "$special/usecard.dat"; else ln -s /dev/zero "$special/usecard.dat"; fi
+    [ "$2" = nodeck ] || cp "$prog/deck.dat" "$special/"
+    before=$(ls -A "$special")
+    cat > "$here/special.txt" <<EOF
+folder $special
+start
+#exit 3
+#output stopped: 75 パス名が無効です。
+EOF
+    "$check" "$here/confined" "$here/special.txt" || fail "usecard.dat as $c"
+    [ "$(ls -A "$special")" = "$before" ] || fail "files changed beside usecard.dat as $c: $(ls -A "$special")"
+done
 
 # The parts below need a folder mounted read-only and a small full disk.
 if ! unshare -rm true 2>/dev/null; then
@@ -124,7 +193,7 @@ EOF
 unshare -rm sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && exec "$2" "$3" "$4"' \
     sh "$ro" "$check" "$driver" "$here/readonly.txt" || fail "readonly"
 cmp "$ro/usecard.dat" "$here/progress.dat" || fail "usecard.dat changed in a read-only folder"
-[ "$(ls "$ro")" = "card0.dat
+[ "$(ls -A "$ro")" = "card0.dat
 image
 midi
 unit.dat
@@ -155,7 +224,7 @@ unshare -rm sh -c '
     "$2" "$3" "$4"
     cmp "$1/usecard.dat" "$6/usecard.dat"
     cmp "$1/deck.dat" "$6/deck.dat"
-    left=$(ls "$1" | grep -c "\.dat\." || true)
+    left=$(ls -A "$1" | grep -c "\.dat\." || true)
     [ "$left" = 0 ]
 ' sh "$full" "$check" "$driver" "$here/full.txt" "$game" "$prog" || fail "full disk"
 echo "saves: all held"

@@ -360,14 +360,31 @@ TEST_F(Screens, ANewGameKeepsEverySaveThereAsABackupAndOverwritesNoBackup) {
 }
 
 TEST_F(Screens, TheTemporariesOfASaveCutShortGoBeforeAnyFileIsRead) {
-    // Names of a save's temporary file go; names that only look alike stay.
-    const char* stale[] = {"usecard.dat.AbC123", "deck.dat.x9Y8z7", "deck.dat.000000"};
-    const char* kept[] = {"usecard.dat.bak",    "usecard.dat.bak.2", "usecard.dat.ABCDE",  "usecard.dat.ABCDEFG",
-                          "usecard.dat.AB-DEF", "card0.dat.ABCDEF",  "usecard.datXABCDEF", "xusecard.dat.ABCDEF"};
+    // Names of a save's temporary file go; names that only look alike stay,
+    // and so does every name a player may give a copy, the names of the
+    // saves' temporaries of old among them.
+    const char* stale[] = {".usecard.dat.brimlock-temp.AbC123", ".deck.dat.brimlock-temp.x9Y8z7",
+                           ".deck.dat.brimlock-temp.000000"};
+    const char* kept[] = {"usecard.dat.bak",
+                          "usecard.dat.bak.2",
+                          "usecard.dat.backup",
+                          "deck.dat.backup",
+                          "usecard.dat.before",
+                          "deck.dat.copy01",
+                          "usecard.dat.AbC123",
+                          "deck.dat.000000",
+                          ".usecard.dat.brimlock-temp.ABCDE",
+                          ".usecard.dat.brimlock-temp.ABCDEFG",
+                          ".usecard.dat.brimlock-temp.AB-DEF",
+                          "usecard.dat.brimlock-temp.ABCDEF",
+                          ".usecard.dat.brimlock-tempXABCDEF",
+                          ".card0.dat.brimlock-temp.ABCDEF",
+                          "..usecard.dat.brimlock-temp.ABCDEF",
+                          ".xusecard.dat.brimlock-temp.ABCDEF"};
     for (const char* f : stale) writebytes(dir.path() / f, "12\r\n");
     for (const char* f : kept) writebytes(dir.path() / f, "12\r\n");
-    fs::create_directory(dir / "deck.dat.QWERTY");
-    fs::create_symlink("unit.dat", dir / "usecard.dat.LINK12");
+    fs::create_directory(dir / ".deck.dat.brimlock-temp.QWERTY");
+    fs::create_symlink("unit.dat", dir / ".usecard.dat.brimlock-temp.LINK12");
     // A damaged data file stops the start-up at its first read.
     writebytes(dir / "card0.dat", "1,2\r\n");
     starttitle();
@@ -375,8 +392,8 @@ TEST_F(Screens, TheTemporariesOfASaveCutShortGoBeforeAnyFileIsRead) {
     EXPECT_EQ(app->ending().kind, platform::Ending::Error);
     for (const char* f : stale) EXPECT_FALSE(fs::exists(dir.path() / f)) << f;
     for (const char* f : kept) EXPECT_TRUE(fs::exists(dir.path() / f)) << f;
-    EXPECT_TRUE(fs::is_directory(dir / "deck.dat.QWERTY"));
-    EXPECT_TRUE(fs::is_symlink(dir / "usecard.dat.LINK12"));
+    EXPECT_TRUE(fs::is_directory(dir / ".deck.dat.brimlock-temp.QWERTY"));
+    EXPECT_TRUE(fs::is_symlink(dir / ".usecard.dat.brimlock-temp.LINK12"));
     EXPECT_EQ(readbytes(dir / "unit.dat"), "0\r\n");
 }
 

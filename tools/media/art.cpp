@@ -457,10 +457,13 @@ Canvas drawSlotCard(const CardRow& c) {
     Rgb kc = kindColor(c.kind);
     bool setCard = c.kind == 4;
     // The set zone shows only the top 46 rows: keep a set card's name inside them.
-    int bandTop = setCard ? 30 : 48;
+    // On the field and in the hand the game draws over rows 2..15 (the hand's
+    // label, the crystals, the declared action) and rows 50..75 (the crystal
+    // phase's marks, AT/HP): the name goes between them, the figure below it.
+    int bandTop = setCard ? 30 : 16;
     artBackground(cv, 0, 0, 94, 77, e1, e2, seed, fig.grounded && !setCard);
     if (setCard) drawFigure(cv, fig, 8, 3, 86, 30, e1, 0.5f);
-    else drawFigure(cv, fig, 8, 5, 86, 49, e1, 0.55f);
+    else drawFigure(cv, fig, 8, 31, 86, 62, e1, 0.55f);
     // Name band.
     cv.rect(2, bandTop, 92, bandTop + 14, scale(kc, 0.5f), 0.78f);
     cv.rect(2, bandTop, 92, bandTop, mix(kc, {1, 1, 1}, 0.4f), 0.9f);

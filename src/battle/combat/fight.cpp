@@ -1,16 +1,14 @@
 #include "battle/combat/fight.h"
 
-#include "battle/combat/cutin.h"
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
-#include "battle/view/controls.h"
+#include "battle/view/cutin.h"
 #include "battle/view/inputlock.h"
 #include "battle/view/message.h"
-#include "platform/controls.h"
 
 namespace battle {
 
@@ -65,14 +63,11 @@ void resolvebattle(Battle& b) {
     lockinput(b);
     if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
-    for (b.i = 0; b.i <= 4; b.i += 1)
-        if (ctl(b).maincard3[b.i]) ctl(b).maincard3[b.i]->Visible(false);
-    for (b.i = 0; b.i <= 1; b.i += 1)
-        if (ctl(b).maincard6[b.i]) ctl(b).maincard6[b.i]->Visible(false);
+    hidepaneltabs(b);
     for (int n = 0; n <= 99; ++n) b.msglines(n).clear();
     b.i = 100;
     b.msgpos = 0;
-    if (ctl(b).message) ctl(b).message->Visible(true);
+    showfightmessages(b);
     showmessage4(b, "", "", "", "");
 
     b.slotstate(b.actslot(a), ssaway) = 0;

@@ -226,4 +226,17 @@ void cardhastype(Battle& b, int card, int type, IntRef result) {
     result = r;
 }
 
+bool maytakecrystal(const Battle& b, int slot) {
+    return b.unit(slot, ucard) != 0 && b.slotstate(slot, sscrystals) < 5 && b.slotstate(slot, sscrystalgiven) == 0 &&
+           b.wt(b.turn) >= 10 && b.actstatus(slot, asjump) == 0;
+}
+
+int crystalrefusal(const Battle& b, int slot) {
+    if (b.slotstate(slot, sscrystals) >= 5) return refusecrystalsfull;
+    if (b.slotstate(slot, sscrystalgiven) == 1) return refusecrystalgiven;
+    if (b.wt(b.turn) < 10) return refusewt;
+    if (b.actstatus(slot, asjump) > 0) return refusejump;
+    return -1;
+}
+
 }  // namespace battle

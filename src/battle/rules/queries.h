@@ -104,4 +104,14 @@ void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbiliti
 // 1 if one of the card's type columns holds the type; sets ng to 0.
 void cardhastype(Battle& b, int card, int type, IntRef result);
 
+// The crystal phase's rule for a place of the side in turn: it may take a
+// crystal when a unit stands on it with fewer than five crystals, none given
+// in this phase, not under ジャンプ, and the side holds 10 WT or more.  The
+// marking of the places and the board both ask it.
+bool maytakecrystal(const Battle& b, int slot);
+
+// The refusal word of the place (refusecrystalsfull, refusecrystalgiven,
+// refusewt, refusejump, the first that holds), or -1 for none.
+int crystalrefusal(const Battle& b, int slot);
+
 }  // namespace battle

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/rules/codes.h"
+#include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/controls.h"
 #include "battle/view/picnum.h"
@@ -36,12 +37,14 @@ void setframe(PictureBox& p, Color c) {
     p.Line(1, 1, 93, 44, c, platform::B);
 }
 
-// Text in black with its top left at (x, y).
-void label(PictureBox& p, int x, int y, const std::string& text) {
+// Text in black with its top left at (x, y), kept within the box drawn for
+// it, whose bottom right corner is (right, bottom): smaller when it would not
+// fit.
+void label(PictureBox& p, int x, int y, const std::string& text, int right, int bottom) {
     p.ForeColor(kBlack);
     p.CurrentX(x);
     p.CurrentY(y);
-    p.Print(text);
+    p.PrintIn(text, right, bottom);
 }
 
 // Loads the card's small slot picture as the box's picture.  A picture file
@@ -62,7 +65,8 @@ bool slotpictureof(Battle& b, PictureBox& p, int card) {
 void namebox(Battle& b, PictureBox& p, int card, int bottom) {
     filled(p, 0, 0, 94, bottom, kDarkGrey);
     filled(p, 2, 20, 92, 35, kWhite);
-    label(p, 1, 21, b.g->cardtext(card, 0));
+    // From the bar's first column: the frame drawn later covers column 1.
+    label(p, 2, 21, b.g->cardtext(card, 0), 92, 35);
 }
 
 // The kind tag before a hand card's name (the hand's own words for use cards
@@ -128,7 +132,11 @@ void markrefuse(Battle& b, int slot, IntRef code) {
     PictureBox* p = box(ctl(b).card[slot]);
     if (!p) return;
     filled(*p, 2, 50, right, 62, kGreen);
-    label(*p, 2, 50, word);
+    label(*p, 2, 50, word, right, 62);
+}
+
+void clearslotpicture(Battle& b, int slot) {
+    if (PictureBox* p = box(ctl(b).card[static_cast<std::size_t>(slot)])) p->Picture(nullptr);
 }
 
 void drawplayerdata(Battle& b) {
@@ -191,7 +199,7 @@ void drawfield(Battle& b) {
                 getat(b, s, at);
                 if (p) {
                     filled(*p, 2, 63, 55, 75, kWhite);
-                    label(*p, 2, 63, rt::Str(at) + "/" + rt::Str(b.unit(s, uhp)));
+                    label(*p, 2, 63, rt::Str(at) + "/" + rt::Str(b.unit(s, uhp)), 55, 75);
                 }
             }
         }
@@ -199,12 +207,12 @@ void drawfield(Battle& b) {
         const int place = s - slotof(b.actplayer, 0);
         if (card != 0 && place >= 0 && place <= 5 && b.declared(place) > 0 && p) {
             filled(*p, 20, 2, 92, 15, kWhite);
-            label(*p, 20, 3, b.g->abilitytext(b.declared(place), 0));
+            label(*p, 20, 3, b.g->abilitytext(b.declared(place), 0), 92, 15);
         }
 
         if (b.slotstate(s, sscrystals) > 0 && p) {
             filled(*p, 2, 2, 15, 15, kWhite);
-            label(*p, 2, 3, rt::Str(b.slotstate(s, sscrystals)));
+            label(*p, 2, 3, rt::Str(b.slotstate(s, sscrystals)), 15, 15);
         }
     }
 
@@ -212,19 +220,13 @@ void drawfield(Battle& b) {
         for (int i = 0; i <= 5; ++i) {
             const int s = slotof(b.turn, i);
             PictureBox* p = box(ctl(b).card[s]);
-            if (b.unit(s, ucard) != 0 && b.slotstate(s, sscrystals) < 5 && b.slotstate(s, sscrystalgiven) == 0 &&
-                b.wt(b.turn) >= 10 && b.slotstate(s, ssaway) == 0) {
-                if (p) {
-                    p->Visible(true);
-                    frame(*p, kYellow);
-                }
-                b.target(s) = 1;
+            // The marks are the marking's (markcrystal); the board paints
+            // what the rule says of each place.
+            if (maytakecrystal(b, s) && p) {
+                p->Visible(true);
+                frame(*p, kYellow);
             }
-            int code = -1;
-            if (b.slotstate(s, sscrystals) >= 5) code = refusecrystalsfull;
-            else if (b.slotstate(s, sscrystalgiven) == 1) code = refusecrystalgiven;
-            else if (b.wt(b.turn) < 10) code = refusewt;
-            else if (b.actstatus(s, asjump) > 0) code = refusejump;
+            int code = crystalrefusal(b, s);
             if (code >= 0) markrefuse(b, s, code);
         }
     } else if (b.mode == modeattack) {
@@ -260,7 +262,7 @@ void drawhand(Battle& b) {
         frame(*p, kWhite);
         p->Visible(true);
         filled(*p, 2, 2, 92, 15, kWhite);
-        label(*p, 2, 2, tag + b.g->cardtext(c, 0));
+        label(*p, 2, 2, tag + b.g->cardtext(c, 0), 92, 15);
     }
 
     int n = count([&](int c) { return b.hand(side, c); });
@@ -277,7 +279,7 @@ void drawhand(Battle& b) {
             frame(*p, kWhite);
             p->Visible(true);
             filled(*p, 2, 2, 92, 15, kWhite);
-            label(*p, 2, 2, "手札の数" + rt::Str(n));
+            label(*p, 2, 2, "手札の数" + rt::Str(n), 92, 15);
         }
     }
 

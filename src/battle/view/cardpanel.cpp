@@ -92,8 +92,9 @@ void unitpage(Battle& b, int slot, int card) {
     const std::string& name = b.g->cardtext(card, 0);
 
     stripprint(b, std::string(data::kindtag(kind)));
-    stripprint(b, 30, 1, name);
     const long long length = rt::Len(name);
+    // The name ends before the level's "LV", "L" or number.
+    stripprint(b, 30, 1, name, length < 9 ? 159 : length == 9 ? 169 : 176);
     if (length < 9) {
         stripprint(b, 160, 1, "LV");
     } else if (length == 9) {
@@ -220,18 +221,19 @@ void stripclear(Battle& b) {
     if (auto* s = strip(b)) s->Cls();
 }
 
-void stripprint(Battle& b, int x, int y, const std::string& text) {
+void stripprint(Battle& b, int x, int y, const std::string& text, int right) {
     if (auto* s = strip(b)) {
         s->CurrentX(x);
         s->CurrentY(y);
+        s->ForeColor(kWhite);
+        s->PrintIn(text, right, s->ScaleHeight() - 1);
     }
-    stripprint(b, text);
 }
 
 void stripprint(Battle& b, const std::string& text) {
     if (auto* s = strip(b)) {
         s->ForeColor(kWhite);
-        s->Print(text);
+        s->PrintIn(text, s->ScaleWidth() - 1, s->ScaleHeight() - 1);
     }
 }
 
@@ -370,7 +372,8 @@ void abilityline(Battle& b, int ability) {
 void showabilities(Battle& b) {
     const int slot = b.selslot;
     stripclear(b);
-    stripprint(b, 1, 1, b.g->cardtext(b.unit(slot, ucard), 0));
+    // The name ends before the page count at 120.
+    stripprint(b, 1, 1, b.g->cardtext(b.unit(slot, ucard), 0), 119);
 
     const UnitAbilities has(b, slot);
     b.j = 0;

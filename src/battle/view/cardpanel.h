@@ -54,9 +54,11 @@ unsigned viewcolour(int view);
 
 // The text strip: cleared to its back colour; a print at (x, y) or at the
 // text position (each print ends its line: the next one starts at the left
-// edge one line lower); its height; its back colour.
+// edge one line lower), kept within the strip, or left of column `right` + 1
+// where another text follows on its line (smaller when it would not fit);
+// its height; its back colour.
 void stripclear(Battle& b);
-void stripprint(Battle& b, int x, int y, const std::string& text);
+void stripprint(Battle& b, int x, int y, const std::string& text, int right = 199);
 void stripprint(Battle& b, const std::string& text);
 void stripheight(Battle& b, int height);
 void stripcolour(Battle& b, unsigned colour);

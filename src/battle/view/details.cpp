@@ -36,6 +36,12 @@ void tabs(Battle& b, int view) {
         t->Left(kTabs[view][k].left);
         t->Width(kTabs[view][k].width);
         t->Caption(kTabs[view][k].caption);
+        // The tabs' 12 points, a little smaller where a narrow tab's piece
+        // would not fit on its one line.
+        platform::Font f = t->font();
+        f.size = 12;
+        f.stretch = 1;
+        t->font(platform::fitfont(f, kTabs[view][k].caption, t->Width(), t->Height(), 9));
     }
 }
 
@@ -200,7 +206,7 @@ void showequip(Battle& b) {
         p->ForeColor(kBlack);
         p->CurrentX(2);
         p->CurrentY(182);
-        p->Print(b.line + "　(" + printitem(page) + "/" + printitem(count) + ")");
+        p->PrintIn(b.line + "　(" + printitem(page) + "/" + printitem(count) + ")", 198, 198);
     }
     b.selslot = saved;
 }
@@ -247,7 +253,8 @@ void showstatus(Battle& b) {
     labelcaption(b, "");
     for (const StatusPrint& p : page.prints) {
         if (p.x >= 0 || p.y >= 0) {
-            stripprint(b, p.x, p.y, p.text);
+            // The name at (1, 1) ends before the page count at 120.
+            stripprint(b, p.x, p.y, p.text, p.x == 1 && p.y == 1 ? 119 : 199);
         } else {
             stripprint(b, p.text);
         }

@@ -320,7 +320,9 @@ void Headless::audiostop(int handle) {
 void Headless::audioclose(int handle) { devices_.erase(handle); }
 
 void Headless::mediacommand(const MediaControl& c, const std::string& command) {
+    if (medialog_.size() >= MediaKept) medialog_.pop_front();
     medialog_.push_back(MediaEntry{c.form().Name(), c.Name(), c.Index(), command, c.FileName(), clock_});
+    ++mediacount_;
 }
 
 void Headless::showerror(const std::string&, const std::string& text) { errortext_ = text; }

@@ -102,8 +102,16 @@ public:
         std::string filename;  // FileName at that moment
         std::uint64_t time = 0;
     };
-    const std::vector<MediaEntry>& medialog() const { return medialog_; }
-    void clearmedialog() { medialog_.clear(); }
+    // The last MediaKept commands given (oldest first), so that a long
+    // session keeps flat memory, and how many were given in all.
+    static constexpr std::size_t MediaKept = 1000;
+    const std::deque<MediaEntry>& medialog() const { return medialog_; }
+    std::uint64_t mediacount() const { return mediacount_; }
+    // Forgets the commands given so far (the count starts again at 0).
+    void clearmedialog() {
+        medialog_.clear();
+        mediacount_ = 0;
+    }
     // Play length of a file (matched on the file name without folders,
     // case-insensitive), and the default for every other file.
     void playlength(const std::string& filename, std::uint32_t ms);
@@ -158,7 +166,8 @@ private:
     std::vector<std::string> unopenable_;
     std::uint32_t defaultlength_ = 1000;
     std::string errortext_;
-    std::vector<MediaEntry> medialog_;
+    std::deque<MediaEntry> medialog_;
+    std::uint64_t mediacount_ = 0;
     struct Held {
         std::uint64_t form = 0;  // serial of the window the mouse went down on
         int x = 0, y = 0;

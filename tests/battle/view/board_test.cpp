@@ -1,5 +1,6 @@
 #include <string>
 
+#include "battle/rules/codes.h"
 #include "battle/view/board.h"
 #include "tests/battle/screen.h"
 
@@ -157,13 +158,12 @@ TEST_F(Board, TheCrystalPhaseMarksAndExplainsThePlaces) {
         for (int s = 0; s <= 11; ++s) b().target(s) = 0;
     });
     draw();
-    // Slot 0 and the player card may take a crystal: yellow frames, marked.
-    expectframe(slot(0), 78, kYellow, "marked", true);
-    expectframe(slot(5), 78, kYellow, "marked player card", true);
-    EXPECT_EQ(b().target(0), 1);
-    EXPECT_EQ(b().target(5), 1);
-    EXPECT_EQ(b().target(1), 0);
-    EXPECT_EQ(b().target(2), 0);
+    // Slot 0 and the player card may take a crystal: yellow frames.  The
+    // board only paints: the marks that a click takes are the marking's
+    // (markcrystal), so drawing leaves target as it was.
+    expectframe(slot(0), 78, kYellow, "may take a crystal", true);
+    expectframe(slot(5), 78, kYellow, "player card may take a crystal", true);
+    for (int s = 0; s <= 11; ++s) EXPECT_EQ(b().target(s), 0) << s;
     // Five crystals: "×土地LVMAX" on a green bar to x 90; a crystal placed: to x 77.
     EXPECT_EQ(at(1, 90, 50), kGreen);
     EXPECT_EQ(at(1, 90, 62), kGreen);
@@ -192,6 +192,28 @@ TEST_F(Board, TheCrystalPhaseMarksAndExplainsThePlaces) {
     EXPECT_NE(at(0, 40, 55), kGreen);
     EXPECT_FALSE(screen().card[5]->Enabled());
     EXPECT_FALSE(screen().SetCard[0]->Enabled());
+}
+
+// The crystal rule is one (rules: maytakecrystal, crystalrefusal): a unit
+// under ジャンプ may not take a crystal, and a redraw of the board neither
+// frames it as a place nor makes it clickable; a unit hidden from the field
+// may.
+TEST_F(Board, TheCrystalPhaseRefusesAJumpingUnitOnEveryRedraw) {
+    run([&] {
+        b().mode = battle::modecrystal;
+        place(3, 102, 0);
+        b().actstatus(3, battle::asjump) = 207;
+        place(4, 103, 0);
+        b().slotstate(4, battle::ssaway) = 1;
+        for (int s = 0; s <= 11; ++s) b().target(s) = 0;
+    });
+    draw();
+    EXPECT_EQ(b().target(3), 0);
+    expectframe(slot(3), 78, kWhite, "jumping: not a place", true);
+    EXPECT_EQ(at(3, 90, 55), kGreen);  // "×ジャンプ中" to x 90
+    EXPECT_NE(at(3, 91, 55), kGreen);
+    expectframe(slot(4), 78, kYellow, "hidden: a place");
+    EXPECT_NE(at(4, 40, 55), kGreen);
 }
 
 TEST_F(Board, AttackersAndTheirBlockersShareThePlaceColour) {

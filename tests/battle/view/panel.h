@@ -132,7 +132,8 @@ protected:
         run([&] { battle::maincard6_Click(b(), index); });
     }
 
-    // The strip shows exactly what these prints give on the cleared strip.
+    // The strip shows exactly what these prints give on the cleared strip
+    // (each kept within the strip, as the panel prints).
     void expectstrip(const std::vector<Print>& prints, const std::string& what) {
         platform::Bitmap shown, expected;
         run([&] {
@@ -145,7 +146,7 @@ protected:
                     s.CurrentX(p.x);
                     s.CurrentY(p.y);
                 }
-                s.Print(p.text);
+                s.PrintIn(p.text, s.ScaleWidth() - 1, s.ScaleHeight() - 1);
             }
             expected = s.image();
             s.image() = shown;
