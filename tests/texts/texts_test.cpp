@@ -1,11 +1,11 @@
 // Every ability description and every card text shows whole wherever the
 // game shows it.  The real game runs on the headless backend over the program
 // folder as built (the real card and ability tables, read by the game's own
-// readers); the game's own page routines put each text into its label, and
-// the label's caption is laid out as the label draws it (the platform's wrap
-// at the label's width, in the label's font, one text line per row of the
-// font's height).  A text fails when a line is wider than its label or a line
-// ends below the label's last row.
+// readers); the game's own page routines put each text into its label, the
+// window is drawn as the player sees it, and the platform's watcher of drawn
+// texts (platform/font.h) gives each line the label draws with its ink.  A
+// text fails when the ink of a line runs past the label's right edge or below
+// its last row (or the label draws nothing).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,33 +31,38 @@ namespace {
 constexpr int kCards = 584;
 constexpr int kAbilities = 999;
 
-// The captions that did not fit, one line each with what overflowed and by
-// how many pixels, keyed by where they were shown and the text; and how many
-// texts were measured in each place.
+// The captions that did not show whole, one line each with what overflowed
+// and by how many pixels, keyed by where they were shown and the text; and
+// how many texts were measured in each place.
 class Overflows {
 public:
-    // Lays the label's caption out as the label draws it.  `place` names the
+    // Draws the label's window as the player sees it and looks at every line
+    // the label draws: its ink must lie within the label.  `place` names the
     // page or prompt, `what` the card or ability.
     void check(const platform::Label& l, const std::string& place, const std::string& what) {
         if (l.Caption().empty()) return;
         measured_[place] += 1;
-        const platform::Control::Rect box = l.pixelrect();
-        const platform::Font& f = l.font();
-        const std::vector<std::string> lines = platform::wraptext(f, l.Caption(), box.w);
-        const int lh = platform::textheight(f);
+        std::vector<platform::DrawnText> lines;
+        platform::watchtexts([&](const platform::DrawnText& t) {
+            if (t.where == l.place()) lines.push_back(t);
+        });
+        (void)l.form().snapshot();
+        platform::watchtexts({});
         std::ostringstream why;
+        if (lines.empty()) why << " not drawn;";
         for (std::size_t k = 0; k < lines.size(); ++k) {
-            const int w = platform::textwidth(f, lines[k]);
-            if (w > box.w) why << " line " << k + 1 << " \"" << lines[k] << "\" " << w - box.w << " px too wide;";
+            const platform::DrawnText& t = lines[k];
+            const int right = t.ink.x1 - t.right, below = t.ink.y1 - t.bottom;
+            if (right > 0) why << " line " << k + 1 << " \"" << t.text << "\" " << right << " px past the right edge;";
+            if (below > 0) why << " line " << k + 1 << " \"" << t.text << "\" " << below << " px below the last row;";
+            if (t.ink.x0 < t.left || t.ink.y0 < t.top) why << " line " << k + 1 << " starts outside;";
         }
-        const int height = lh * int(lines.size());
-        if (height > box.h)
-            why << " " << lines.size() << " lines of " << lh << " px need " << height << " of " << box.h << " px ("
-                << height - box.h << " px below);";
         if (why.str().empty()) return;
+        const platform::Control::Rect box = l.pixelrect();
         std::ostringstream line;
-        line << place << ", " << what << ", " << box.w << "x" << box.h << " at " << platform::fontpixels(f.size)
-             << " px" << (f.bold ? " bold" : "") << ": \"" << l.Caption() << "\"" << why.str();
+        line << place << ", " << what << ", " << l.place() << " " << box.w << "x" << box.h << " at "
+             << platform::fontpixels(l.font().size) << " px" << (l.font().bold ? " bold" : "") << ": \"" << l.Caption()
+             << "\"" << why.str();
         found_.emplace(place + "\n" + l.Caption(), line.str());
     }
     std::string report() const {
