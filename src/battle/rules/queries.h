@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace battle {
 
@@ -33,9 +34,10 @@ public:
         // Every ability number found is an ability row: bits answers every
         // question (otherwise the full question gives the answer).
         bool exact = false;
-        std::uint64_t bits[16] = {};  // abilities 0..999 (1,024 bits)
-        int count = 0;                // the list UnitAbilities gathers, in its order
-        int list[12] = {};
+        // Set by the gathering (not before: a cache made anew costs little).
+        std::uint64_t bits[16];  // abilities 0..999 (1,024 bits)
+        int count = 0;           // the list UnitAbilities gathers, in its order
+        int list[12];
         bool has(int ability) const {
             return ability >= 0 && ability <= 999 && (bits[ability >> 6] >> (ability & 63) & 1) != 0;
         }
@@ -80,7 +82,7 @@ private:
 class AbilityScope {
 public:
     explicit AbilityScope(Battle& b) : b_(b), before_(b.abilities) {
-        if (!before_) b.abilities = &cache_;
+        if (!before_) b.abilities = &cache_.emplace();
     }
     ~AbilityScope() { b_.abilities = before_; }
     AbilityScope(const AbilityScope&) = delete;
@@ -89,7 +91,7 @@ public:
 private:
     Battle& b_;
     AbilityCache* before_;
-    AbilityCache cache_;
+    std::optional<AbilityCache> cache_;  // made only when no cache is in place
 };
 
 // The same answer as a value, for the routines that ask it by the dozen.
