@@ -1,10 +1,13 @@
 // The computer player's worst decisions on a full board: the main phase's
 // trial of every ability, magic card and equipment card on every target (a
 // hand of nine magic cards), the block phase's search over the assignments of
-// blockers (six attackers against three ready blockers) and one look-ahead
-// fight of it, a whole main-phase tick with the battle screen present so that
-// its replay draws, and one whole battle played headless from the title.  The cards are the game's own, read
-// from the data files of the build's program folder (build the game first).
+// blockers (six attackers against three ready blockers on a fully equipped
+// board whose fights draw random numbers) and one look-ahead fight of it, a
+// whole main-phase tick with the battle screen present so that its replay
+// draws, and one whole battle played headless from the title.  The cards are
+// the game's own, read from the data files of the build's program folder
+// (build the game first); the boards are in boards.h.  The same cases counted
+// in instructions: bench/icount.sh.
 //
 // Timings on a shared machine are noisy, so each benchmark also reports its
 // time in units of one copy of the look-ahead board (savesnapshot), measured
@@ -30,6 +33,7 @@
 #include "battle/cpu/snapshot.h"
 #include "battle/flow/vexmain.h"
 #include "battle/rules/queries.h"
+#include "boards.h"
 #include "data/datafiles.h"
 #include "platform/bitmap.h"
 #include "runtime/random.h"
@@ -40,6 +44,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using battle::Battle;
+using namespace benchboards;
 using Clock = std::chrono::steady_clock;
 
 // One copy of the look-ahead board in ns: the best of a few batches.
@@ -72,80 +77,6 @@ struct CopyUnits {
         if (state.iterations() == 0) return;
         state.counters["copies"] = total / unit / static_cast<double>(state.iterations());
         state.counters["copy_ns"] = unit;
-    }
-};
-
-// The program folder beside the benchmark's own folder in the build tree.
-fs::path gamefolder() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    return exe.parent_path().parent_path() / "game";
-}
-
-struct FullBoard {
-    std::unique_ptr<data::Module1> tables = std::make_unique<data::Module1>();
-    std::unique_ptr<Battle> battle = std::make_unique<Battle>();
-    bool ready = false;
-    std::vector<int> magichand;  // nine magic cards that aim
-
-    FullBoard() {
-        fs::path dir = gamefolder();
-        if (!fs::exists(dir / "unit.dat") || !fs::exists(dir / "card0.dat")) return;
-        data::Module1& t = *tables;
-        data::readcard0(t, dir);
-        data::readunit(t, dir);
-        Battle& b = *battle;
-        b.g = &t;
-        t.enemy = 0;
-        t.enemydata(0, 0) = 1;  // plans abilities, magic and equipment
-        t.enemydata(0, 5) = 1;  // magic scores more
-        rt::fixseed(5);
-
-        // Units whose abilities the computer may aim, magic cards it may play,
-        // equipment, player cards.
-        std::vector<int> units, magic, equipment, leaders;
-        auto aims = [&](int ability) {
-            int rule = t.abilitydata(ability, 10);
-            return ability > 9 && (rule == 1 || rule == 3);
-        };
-        for (int c = 1; c <= 584; ++c) {
-            int kind = t.carddata(c, 0);
-            if ((kind == 0 || kind == 1) && (aims(t.carddata(c, 6)) || aims(t.carddata(c, 7)))) units.push_back(c);
-            if (kind == 2 && aims(t.carddata(c, 3))) magic.push_back(c);
-            if (kind == 3 && t.carddata(c, 4) == 0) equipment.push_back(c);
-            if (kind == 9) leaders.push_back(c);
-        }
-        if (units.size() < 10 || magic.size() < 9 || equipment.size() < 2 || leaders.size() < 2) return;
-
-        b.turn = 1;
-        b.actplayer = 1;
-        b.cputurn = 1;
-        b.mode = battle::modemain;
-        b.turncount = 8;
-        b.selhand = 8;
-        for (int side = 0; side <= 1; ++side) {
-            b.wt(side) = 80;
-            b.sacrifice(side) = 10;
-            for (int p = 0; p <= 4; ++p) put(side * 6 + p, units[side * 5 + p], side);
-            put(side * 6 + 5, leaders[side], side);
-            for (int p = 0; p <= 5; ++p) b.slotstate(side * 6 + p, 0) = 1 + p % 3;
-            for (int n = 0; n < 40; ++n) b.battledeck(side, n) = units[n % units.size()];
-        }
-        int hand[] = {magic[0], magic[1], equipment[0], magic[2], equipment[1], units[10 % units.size()]};
-        for (int n = 0; n < 6; ++n) b.hand(1, n) = hand[n];
-        for (std::size_t n = 0; n < magic.size() && n < 9; ++n) magichand.push_back(magic[n]);
-        for (int n = 0; n < 6; ++n) b.hand(0, n) = units[n];
-        battle::updateaura(b);
-        ready = true;
-    }
-
-    void put(int slot, int card, int side) {
-        Battle& b = *battle;
-        b.unit(slot, battle::ucard) = card;
-        b.unit(slot, battle::ulv) = tables->carddata(card, 1);
-        b.unit(slot, battle::uhp) = tables->carddata(card, 2);
-        b.unit(slot, battle::uowner) = side;
     }
 };
 
@@ -195,34 +126,12 @@ void BM_planuse_magic9(benchmark::State& state) { planuse(state, true); }
 BENCHMARK(BM_planuse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_planuse_magic9)->Unit(benchmark::kMillisecond);
 
-// The assignments the block search scores: one per leaf of its search, the
-// search's marks kept as it goes (a copy of the planner's walk).
-int blockleaves(Battle& b) {
-    std::array<int, 6> marks{};
-    int n = 0;
-    auto level = [&](auto& self, int L) -> void {
-        for (int v = 0; v <= 6; ++v) {
-            if (v > 0) {
-                int s = b.turn * 6 + v - 1;
-                if (b.attacker(L) == 0 || b.unit(s, battle::ucard) == 0 || b.unit(s, battle::uwait) == 1) continue;
-                if (std::find(marks.begin(), marks.end(), L + 1) != marks.end()) continue;
-                marks[v - 1] = L + 1;
-            }
-            if (L < 5) {
-                self(self, L + 1);
-            } else {
-                ++n;
-            }
-        }
-    };
-    level(level, 0);
-    return n;
-}
-
 // The block phase's search at its worst: six attackers (the player card too,
 // as a charged spell or a forced attack makes it) against three ready
-// blockers, 306 scored assignments; and five attackers against five ready
-// blockers and the player card.
+// blockers on the fully equipped board whose every fight draws a random
+// number (boards.h), so that no assignment's score can be kept for a later
+// leaf: 306 scored assignments, 1,836 fights; and five attackers against five
+// ready blockers and the player card on the plain full board.
 void planblock(benchmark::State& state, bool worst) {
     FullBoard f;
     if (!f.ready) {
@@ -230,15 +139,9 @@ void planblock(benchmark::State& state, bool worst) {
         return;
     }
     Battle& b = *f.battle;
-    b.mode = battle::modeblock;
-    b.actplayer = 0;
-    for (int p = 0; p <= (worst ? 5 : 4); ++p) {
-        b.attacker(p) = 1;
-        b.declared(p) = 1;
-    }
-    if (worst)
-        for (int p = 2; p <= 4; ++p) b.unit(6 + p, battle::uwait) = 1;
-    state.counters["assignments"] = blockleaves(b);
+    if (worst) equip(f, worstequipped);
+    blockphase(f, worst);
+    state.counters["assignments"] = blockleaves(b, [](Battle&) {});
     CopyUnits units(state, b);
     for (auto _ : state) {
         units.start();
@@ -256,21 +159,24 @@ void BM_planblock_worst(benchmark::State& state) { planblock(state, true); }
 BENCHMARK(BM_planblock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_planblock_worst)->Unit(benchmark::kMillisecond);
 
-// One look-ahead fight of the block search: an attacker against a blocker on
-// the full board, its knocked-out units removed, the board put back (one
-// copy) after it.
-void BM_lookaheadfight(benchmark::State& state) {
+// One look-ahead fight of the block search: an attacker against a blocker,
+// its knocked-out units removed, the board put back (one copy) after it; on
+// the plain full board, whose fight of unequipped units draws no random
+// number, and on the worst search's equipped board, whose fights draw.
+void lookaheadfight(benchmark::State& state, bool equipped) {
     FullBoard f;
     if (!f.ready) {
         state.SkipWithError("no data files in the program folder");
         return;
     }
     Battle& b = *f.battle;
+    if (equipped) equip(f, worstequipped);
     b.mode = battle::modeblock;
     b.actplayer = 0;
     b.nodraw = 1;
     battle::savesnapshot(b);
     CopyUnits units(state, b);
+    unsigned long long draws = rt::draws();
     for (auto _ : state) {
         units.start();
         b.actslot(0) = 1;
@@ -282,8 +188,13 @@ void BM_lookaheadfight(benchmark::State& state) {
         benchmark::DoNotOptimize(b.unit(7, battle::uhp));
         units.stop();
     }
+    if (state.iterations() > 0)
+        state.counters["draws"] = double(rt::draws() - draws) / static_cast<double>(state.iterations());
 }
+void BM_lookaheadfight(benchmark::State& state) { lookaheadfight(state, false); }
+void BM_lookaheadfight_drawing(benchmark::State& state) { lookaheadfight(state, true); }
 BENCHMARK(BM_lookaheadfight);
+BENCHMARK(BM_lookaheadfight_drawing);
 
 // The game running headless on a fresh program folder, in a battle against
 // the first opponent: the battle screen of the real game, for benchmarks that

@@ -7,7 +7,7 @@
 set -euo pipefail
 game=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfluidsynth-dev
       fonts-ipafont-gothic timgm6mb-soundfont)
-tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb python3)
+tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb python3 valgrind)
 pkgs=("${game[@]}")
 if [ "${1:-}" = "--game" ]; then
   shift

@@ -214,7 +214,7 @@ bool writeCardPictures(const std::vector<CardRow>& rows, const std::string& imag
             shown.picture = number;
             std::string big = imageDir + "/" + pictureName('c', number);
             std::string slot = imageDir + "/" + pictureName('d', number);
-            if (!savePng(drawBigCard(shown), big) || !savePng(drawSlotCard(shown), slot)) {
+            if (!saveBmp(drawBigCard(shown), big) || !saveBmp(drawSlotCard(shown), slot)) {
                 std::lock_guard<std::mutex> lock(failMutex);
                 failure = "cannot write " + big;
                 failed = true;

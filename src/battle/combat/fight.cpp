@@ -1,11 +1,14 @@
 #include "battle/combat/fight.h"
 
+#include <optional>
+
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
+#include "battle/rules/queries.h"
 #include "battle/view/cutin.h"
 #include "battle/view/inputlock.h"
 #include "battle/view/message.h"
@@ -59,6 +62,10 @@ void knockouts(Battle& b) {
 void resolvebattle(Battle& b) {
     const int a = b.actplayer;
     const int d = 1 - a;
+    // A look-ahead fight (nothing drawn, nothing waited for) asks the same
+    // units' abilities over and over while the tables stay as they are.
+    std::optional<AbilityScope> abilities;
+    if (b.nodraw == 1) abilities.emplace(b);
 
     lockinput(b);
     if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);

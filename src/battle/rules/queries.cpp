@@ -1,5 +1,8 @@
 #include "battle/rules/queries.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <string_view>
 
 #include "battle/rules/abilities.h"
@@ -33,7 +36,71 @@ void unithasability(const Battle& b, int slot, int ability, IntRef result) {
     result = holdsability(b, slot, ability) ? 1 : 0;
 }
 
+const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16* row, Set::Key k) {
+    Set& s = sets_[slot];
+    // The same lookups as holdsability and UnitAbilities make, so that a bad
+    // card stops here as it would there.
+    s.filled = false;
+    s.exact = true;
+    s.count = 0;
+    std::fill(std::begin(s.bits), std::end(s.bits), 0);
+    auto set = [&](int a) {
+        if (a < 0 || a > 999) s.exact = false;
+        else s.bits[a >> 6] |= std::uint64_t(1) << (a & 63);
+    };
+    auto add = [&](int a) {
+        set(a);
+        s.list[s.count++] = a;
+    };
+    const int card = row[ucard];
+    const I16* printed = &b.carddata(card, 0);
+    add(printed[cability1]);
+    add(printed[cability2]);
+    if (card > 0) {
+        for (int c = uweapon; c <= ujob; ++c) {
+            const int held = row[c];
+            if (held > 0) {
+                const I16* h = &b.carddata(held, 0);
+                add(h[cgrant1]);
+                add(h[cgrant2]);
+            }
+        }
+    }
+    const int special = row[uspecial];
+    if (special > 0) {
+        const I16* sp = &b.carddata(special, 0);
+        switch (static_cast<int>(row[umodeof(uspecial)])) {
+            case emstock: add(sp[cspecial]); break;
+            case emlearning:
+            case emunitcopy:
+            case emlearnedunit:
+            case emmagicite:
+                // Only ACTION abilities; holdsability looks up the row of a
+                // number that is none, so such a number is left to it.
+                for (int col : {cability1, cability2}) {
+                    const int a = sp[col];
+                    if (a < 0 || a > 999) s.exact = false;
+                    else if (b.abilitydata(a, abtiming) == timingaction) add(a);
+                }
+                break;
+            case emmagicsword: add(sp[cswordability]); break;
+            default: break;
+        }
+    }
+    s.key = k;
+    s.filled = true;
+    return s;
+}
+
 UnitAbilities::UnitAbilities(const Battle& b, int slot) {
+    if (b.abilities) {
+        const AbilityCache::Set& s = b.abilities->find(b, slot);
+        count_ = s.count;
+        std::copy(s.list, s.list + s.count, list_);
+        exact_ = s.exact;
+        if (exact_) std::copy(std::begin(s.bits), std::end(s.bits), bits_);
+        return;
+    }
     const int card = b.unit(slot, ucard);
     add(b.carddata(card, cability1));
     add(b.carddata(card, cability2));

@@ -10,6 +10,10 @@
 #include "battle/rules/codes.h"
 #include "battle/rules/intref.h"
 
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
 namespace battle {
 
 // 1 if the unit in the slot has the ability: on its card (cability1,
@@ -19,8 +23,81 @@ namespace battle {
 // cswordability).
 void unithasability(const Battle& b, int slot, int ability, IntRef result);
 
+// The abilities of the units in slots 0..13 as unithasability answers them,
+// each gathered once while the unit's card and held cards stay as they were.
+// The tables must not change while a cache is in use: one lives for a fight
+// or a decision of the computer (AbilityScope).
+class AbilityCache {
+public:
+    struct Set {
+        bool filled = false;
+        // Every ability number found is an ability row: bits answers every
+        // question (otherwise the full question gives the answer).
+        bool exact = false;
+        // Set by the gathering (not before: a cache made anew costs little).
+        std::uint64_t bits[16];  // abilities 0..999 (1,024 bits)
+        int count = 0;           // the list UnitAbilities gathers, in its order
+        int list[12];
+        bool has(int ability) const {
+            return ability >= 0 && ability <= 999 && (bits[ability >> 6] >> (ability & 63) & 1) != 0;
+        }
+
+    private:
+        friend class AbilityCache;
+        struct Key {
+            std::uint64_t held = 0;  // columns uweapon..ujob
+            std::uint32_t card = 0;  // ucard and uspecial
+            std::uint32_t mode = 0;  // the special card's equip mode
+            bool operator==(const Key&) const = default;
+        };
+        Key key;
+    };
+
+    // The slot's abilities, gathered again when its card, held cards or the
+    // special card's equip mode changed.
+    const Set& find(const Battle& b, int slot) {
+        const I16* row = &b.unit(slot, 0);
+        Set::Key k = keyof(row);
+        Set& s = sets_[slot];
+        if (s.filled && s.key == k) return s;
+        return fill(b, slot, row, k);
+    }
+
+private:
+    static Set::Key keyof(const I16* row) {
+        static_assert(sizeof(I16) == 2 && ujob - uweapon == 3);  // four held cards in one word
+        Set::Key k;
+        std::memcpy(&k.held, row + uweapon, sizeof k.held);
+        k.card = std::uint32_t(std::uint16_t(row[ucard].get())) | std::uint32_t(std::uint16_t(row[uspecial].get()))
+                                                                      << 16;
+        k.mode = std::uint16_t(row[umodeof(uspecial)].get());
+        return k;
+    }
+    const Set& fill(const Battle& b, int slot, const I16* row, Set::Key k);
+    Set sets_[14];
+};
+
+// Puts a cache of the units' abilities in place for its lifetime (the one in
+// place before it, if any, is kept).
+class AbilityScope {
+public:
+    explicit AbilityScope(Battle& b) : b_(b), before_(b.abilities) {
+        if (!before_) b.abilities = &cache_.emplace();
+    }
+    ~AbilityScope() { b_.abilities = before_; }
+    AbilityScope(const AbilityScope&) = delete;
+    AbilityScope& operator=(const AbilityScope&) = delete;
+
+private:
+    Battle& b_;
+    AbilityCache* before_;
+    std::optional<AbilityCache> cache_;  // made only when no cache is in place
+};
+
 // The same answer as a value, for the routines that ask it by the dozen.
 inline bool holdsability(const Battle& b, int slot, int ability) {
+    if (b.abilities)
+        if (const AbilityCache::Set& set = b.abilities->find(b, slot); set.exact) return set.has(ability);
     // Each row is looked up (and its bounds checked) once; the columns asked
     // lie inside it.  Every check is made, as each may stop on a bad card.
     const I16* row = &b.unit(slot, 0);
@@ -68,6 +145,7 @@ class UnitAbilities {
 public:
     UnitAbilities(const Battle& b, int slot);
     bool has(int ability) const {
+        if (exact_) return ability >= 0 && ability <= 999 && (bits_[ability >> 6] >> (ability & 63) & 1) != 0;
         for (int n = 0; n < count_; ++n)
             if (list_[n] == ability) return true;
         return false;
@@ -80,6 +158,9 @@ private:
     void add(int ability) { list_[count_++] = ability; }
     int count_ = 0;
     int list_[12];
+    // With a cache in place whose set was exact, a copy of its bits.
+    bool exact_ = false;
+    std::uint64_t bits_[16];
 };
 
 // Neighbour flags and counts for a slot 0..11 (mode 0..8).

@@ -1,6 +1,9 @@
 #include "battle/rules/queries.h"
 
+#include <algorithm>
+
 #include "board.h"
+#include "runtime/errors.h"
 
 namespace battle::test {
 namespace {
@@ -70,18 +73,45 @@ TEST_F(Queries, AbilitiesComeFromTheCardTheEquipmentAndTheSpecialColumnByMode) {
     EXPECT_EQ(has(0, 304), 0);
 }
 
+// The gathered abilities, and the answers of a cache that lives while the
+// unit's card, held cards and equip modes change under it, as the query
+// answers without one.  Some columns hold numbers that are no ability row.
 TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
-    // Cards whose ability columns hold numbers 0..9, some of them ACTION.
+    // Cards whose ability columns hold numbers -1..9 and 1000, some of them ACTION.
     rt::fixseed(17);
     for (int card = 1; card <= 6; ++card)
-        for (int col : {3, 6, 7, 9, 11, 12}) cd(card, col) = rt::RndInt(10);
+        for (int col : {3, 6, 7, 9, 11, 12}) {
+            int n = rt::RndInt(13);
+            cd(card, col) = n == 11 ? -1 : n == 12 ? 1000 : n;
+        }
     for (int a = 0; a <= 9; ++a) tables->abilitydata(a, 0) = a % 3;
-    for (int round = 0; round < 300; ++round) {
-        b.unit(0, ucard) = rt::RndInt(7);
-        for (int c = uweapon; c <= uspecial; ++c) hold(0, c, rt::RndInt(7), rt::RndInt(12));
-        const UnitAbilities gathered(b, 0);
-        for (int a = 0; a <= 9; ++a)
-            EXPECT_EQ(gathered.has(a), has(0, a) == 1) << "round " << round << " ability " << a;
+    AbilityScope scope(b);
+    AbilityCache* cache = b.abilities;
+    // The answer, or 2 when the question stops on a number that is no ability row.
+    auto outcome = [&](int slot, int a) {
+        try {
+            return holdsability(b, slot, a) ? 1 : 0;
+        } catch (const rt::RuntimeError&) { return 2; }
+    };
+    for (int round = 0; round < 600; ++round) {
+        const int slot = rt::RndInt(2);
+        b.unit(slot, ucard) = rt::RndInt(7);
+        for (int c = uweapon; c <= uspecial; ++c)
+            if (rt::RndInt(3) == 0) hold(slot, c, rt::RndInt(7), rt::RndInt(12));
+        b.abilities = nullptr;
+        int want[12];
+        for (int a = -1; a <= 10; ++a) want[a + 1] = outcome(slot, a);
+        const UnitAbilities plain(b, slot);
+        b.abilities = cache;
+        const UnitAbilities cached(b, slot);
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), cached.begin(), cached.end())) << "round " << round;
+        for (int a = -1; a <= 10; ++a) {
+            if (a >= 0 && a <= 9) {
+                EXPECT_EQ(plain.has(a), want[a + 1] == 1) << "round " << round << " ability " << a;
+            }
+            EXPECT_EQ(cached.has(a), plain.has(a)) << "round " << round << " ability " << a;
+            EXPECT_EQ(outcome(slot, a), want[a + 1]) << "round " << round << " ability " << a;
+        }
     }
 }
 

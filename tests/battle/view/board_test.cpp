@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "battle/rules/codes.h"
 #include "battle/view/board.h"
@@ -25,7 +26,8 @@ protected:
             b().actplayer = 0;
         });
     }
-    const platform::Bitmap& slot(int s) { return screen().card[s]->image(); }
+    // Read without handing the canvas out to be changed.
+    const platform::Bitmap& slot(int s) { return std::as_const(*screen().card[s]).image(); }
     Color at(int s, int x, int y) { return slot(s).color(x, y); }
     void place(int s, int card, int wait = 1) {
         b().unit(s, 0) = card;
@@ -110,6 +112,41 @@ TEST_F(Board, AnUnpicturedCardShowsItsNameAndItsAtAndHp) {
     draw();
     EXPECT_EQ(at(0, 50, 5), kDarkGrey);
     EXPECT_EQ(at(0, 50, 25), kWhite);
+}
+
+// The board drawn again: a slot drawn over since (a mark, another picture)
+// shows the unit again, and a slot whose unit changed shows the change; a
+// slot left alone ends as drawn, its text position where the drawing left it.
+TEST_F(Board, ASlotIsDrawnAgainWhenItsBoxOrItsUnitChanged) {
+    run([&] {
+        place(0, 101, 0);
+        place(1, 102, 1);
+        b().slotstate(1, 0) = 2;
+    });
+    draw();
+    const platform::Bitmap first0 = slot(0), first1 = slot(1);
+    const int x1 = screen().card[1]->CurrentX(), y1 = screen().card[1]->CurrentY();
+    run([&] {
+        screen().card[1]->CurrentX(3);
+        screen().card[1]->CurrentY(4);
+    });
+    draw();
+    EXPECT_TRUE(slot(1) == first1);
+    EXPECT_EQ(screen().card[1]->CurrentX(), x1);
+    EXPECT_EQ(screen().card[1]->CurrentY(), y1);
+    run([&] {
+        screen().card[0]->Line(10, 10, 60, 40, kGreen, platform::BF);
+        screen().card[1]->Picture(nullptr);
+    });
+    draw();
+    EXPECT_TRUE(slot(0) == first0);
+    EXPECT_TRUE(slot(1) == first1);
+    run([&] { b().unit(0, 3) = 8; });
+    draw();
+    EXPECT_FALSE(slot(0) == first0);
+    run([&] { b().unit(0, 3) = 7; });
+    draw();
+    EXPECT_TRUE(slot(0) == first0);
 }
 
 TEST_F(Board, AHiddenUnitIsOrangeWithFrameAndCrystalsButNoAtHp) {
@@ -269,6 +306,32 @@ TEST_F(Board, NothingIsDrawnWhileTheComputerPlans) {
     EXPECT_FALSE(screen().SetCard[0]->Visible());
 }
 
+// The hand drawn again: a box drawn over since shows its card again, one
+// whose card changed shows the new card, one left alone ends as drawn.
+TEST_F(Board, AHandCardIsDrawnAgainWhenItsBoxOrItsCardChanged) {
+    auto hand = [&](int k) { return std::as_const(*screen().mycard[k]).image(); };
+    run([&] {
+        b().hand(0, 0) = 101;
+        b().hand(0, 1) = 102;
+        battle::drawhand(b());
+    });
+    const platform::Bitmap first0 = hand(0), first1 = hand(1);
+    const int x1 = screen().mycard[1]->CurrentX();
+    run([&] {
+        screen().mycard[0]->Line(10, 20, 60, 40, kGreen, platform::BF);
+        screen().mycard[1]->CurrentX(5);
+        battle::drawhand(b());
+    });
+    EXPECT_TRUE(hand(0) == first0);
+    EXPECT_TRUE(hand(1) == first1);
+    EXPECT_EQ(screen().mycard[1]->CurrentX(), x1);
+    run([&] {
+        b().hand(0, 0) = 103;
+        battle::drawhand(b());
+    });
+    EXPECT_FALSE(hand(0) == first0);
+}
+
 TEST_F(Board, TheHandShowsSevenCardsAndThePageMarkerFromNine) {
     auto fill = [&](int n) {
         run([&] {
@@ -321,17 +384,23 @@ TEST_F(Board, SetCardsFaceUpAndFaceDown) {
 }
 
 TEST_F(Board, ThePlayerPanelsAreRedrawnWithTheField) {
-    const platform::Bitmap before = screen().playerdata[0]->image();
+    const platform::Bitmap before = std::as_const(*screen().playerdata[0]).image();
     run([&] {
         b().wt(0) = 17;
         battle::drawfield(b());
     });
-    EXPECT_FALSE(screen().playerdata[0]->image() == before);
+    EXPECT_FALSE(std::as_const(*screen().playerdata[0]).image() == before);
     run([&] {
         b().wt(0) = 30;
         battle::drawfield(b());
     });
-    EXPECT_TRUE(screen().playerdata[0]->image() == before);
+    EXPECT_TRUE(std::as_const(*screen().playerdata[0]).image() == before);
+    // Drawn over since: drawn again.
+    run([&] {
+        screen().playerdata[0]->Line(0, 0, 20, 10, kGreen, platform::BF);
+        battle::drawfield(b());
+    });
+    EXPECT_TRUE(std::as_const(*screen().playerdata[0]).image() == before);
 }
 
 }  // namespace
