@@ -12,6 +12,8 @@
 //                            is back at the menu, a human who only answers the
 //                            prompts, sacrifices a full hand's first card and
 //                            ends the phases, against the second opponent
+//   bench_icount drawhash    the battle of "battle", every shown window's
+//                            picture hashed after every step (not counted)
 //   bench_icount search [N]  N random equipped boards tried for the block
 //                            search's worst case (bench/boards.h holds the one
 //                            found); prints the best one as C++
@@ -44,6 +46,7 @@
 #include "battle/cpu/snapshot.h"
 #include "battle/cpu/valuation.h"
 #include "battle/flow/vexmain.h"
+#include "battle/rules/queries.h"
 #include "boards.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -143,6 +146,9 @@ int fightcase() {
     FullBoard f;
     if (!f.ready) return 1;
     readyblock(f, worstequipped);
+    // As in the decision, whose trials share what it has gathered of the
+    // units' abilities.
+    battle::AbilityScope abilities(*f.battle);
     CALLGRIND_ZERO_STATS;
     Tally t = walkblock(*f.battle, onefight);
     CALLGRIND_DUMP_STATS_AT("fight");
@@ -214,7 +220,10 @@ int startupcase() {
     return 0;
 }
 
-int battlecase() {
+// The battle of the "battle" case; step() after every line the driver runs
+// once the battle screen is opening.
+template <class Step>
+int playbattle(bool count, Step&& step) {
     fs::path game = gamefolder();
     fs::path dir = signature::freshfolder(game);
     if (dir.empty()) return 1;
@@ -223,7 +232,13 @@ int battlecase() {
     int turns = 0;
     {
         script::Driver driver(out, game);
-        Runner run{driver};
+        Runner runner{driver};
+        platform::Application* app = nullptr;
+        auto run = [&](const std::string& line) {
+            int r = runner(line);
+            if (app) step(*app);
+            return r;
+        };
         run("folder " + dir.string());
         run("seed 1");
         run("start");
@@ -231,12 +246,12 @@ int battlecase() {
         run("click titlemain.titlepic");
         run("click deckmain.command(0)");
         run("click deckmain.card(1)");
-        platform::Application& app = driver.game().application();
-        CALLGRIND_ZERO_STATS;
+        app = &driver.game().application();
+        if (count) CALLGRIND_ZERO_STATS;
         run("click deckmain.command(0)");
         bool seen = false;
-        for (int step = 0; step < 20000; ++step) {
-            auto* form = dynamic_cast<battle::vexmain*>(app.form("vexmain"));
+        for (int n = 0; n < 20000; ++n) {
+            auto* form = dynamic_cast<battle::vexmain*>(app->form("vexmain"));
             if (!form) {
                 over = seen;
                 break;
@@ -259,12 +274,38 @@ int battlecase() {
             }
             if (run("wait 100") != 0) break;
         }
-        CALLGRIND_DUMP_STATS_AT("battle");
+        if (count) CALLGRIND_DUMP_STATS_AT("battle");
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
     std::printf("turns %d\nended %d\n", turns, over ? 1 : 0);
     return over ? 0 : 1;
+}
+
+int battlecase() {
+    return playbattle(true, [](platform::Application&) {});
+}
+
+// The battle of the "battle" case with every shown window's picture hashed
+// after every line the driver runs: what a change that keeps the drawing must
+// leave as it was (the behaviour signature hashes no pixels).
+int drawhashcase() {
+    signature::Hash hash;
+    hash.echo = false;
+    int steps = 0;
+    int r = playbattle(false, [&](platform::Application& app) {
+        for (platform::Form* f : app.forms()) {
+            if (!f->Visible()) continue;
+            platform::Bitmap shot = f->snapshot();
+            hash.add(f->Name());
+            std::string_view bytes(reinterpret_cast<const char*>(shot.row(0)),
+                                   std::size_t(shot.width()) * std::size_t(shot.height()) * sizeof(platform::Pixel));
+            if (shot.width() > 0 && shot.height() > 0) hash.add(bytes);
+        }
+        ++steps;
+    });
+    std::printf("steps %d\ndrawhash %s\n", steps, signature::hex(hash.h).c_str());
+    return r;
 }
 
 // Random equipped boards: every unit and player card holds a card of each
@@ -329,7 +370,8 @@ int main(int argc, char** argv) {
     if (mode == "restore") return restorecase();
     if (mode == "block") return blockcase();
     if (mode == "battle") return battlecase();
+    if (mode == "drawhash") return drawhashcase();
     if (mode == "search") return searchcase(argc > 2 ? std::atoi(argv[2]) : 2000);
-    std::fprintf(stderr, "usage: bench_icount startup|fight|restore|block|battle|search [N]\n");
+    std::fprintf(stderr, "usage: bench_icount startup|fight|restore|block|battle|drawhash|search [N]\n");
     return 2;
 }

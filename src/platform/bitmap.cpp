@@ -55,10 +55,13 @@ Color resolvecolor(Color c) {
     return n < sizeof table / sizeof table[0] ? table[n] : 0;
 }
 
-Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width_(std::max(0, width)),
-      height_(std::max(0, height)),
-      pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
+Bitmap Bitmap::unfilled(int width, int height) {
+    Bitmap b;
+    b.width_ = std::max(0, width);
+    b.height_ = std::max(0, height);
+    b.pixels_.resize(std::size_t(b.width_) * std::size_t(b.height_));
+    return b;
+}
 
 Color Bitmap::color(int x, int y) const { return inside(x, y) ? tocolor(pixel(x, y)) : Color(0xFFFFFFFFu); }
 
@@ -80,6 +83,8 @@ void fillpixels(Pixel* d, std::size_t n, Pixel p) {
 }
 
 }  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : Bitmap(unfilled(width, height)) { this->fill(fill); }
 
 void Bitmap::fill(Pixel p) { fillpixels(pixels_.data(), pixels_.size(), p); }
 
@@ -225,6 +230,14 @@ std::filesystem::path findfile(const std::filesystem::path& given) {
 // False, and b untouched, for any other kind of surface.
 static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
     if (s->format->palette || SDL_HasColorKey(s) || SDL_MUSTLOCK(s)) return false;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // The canvas's own format: each row copied as it stands.
+        b = Bitmap::unfilled(s->w, s->h);
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(b.row(y), static_cast<const Uint8*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch),
+                        std::size_t(s->w) * sizeof(Pixel));
+        return true;
+    }
     int r, g, bl, a, step;  // byte offsets within a pixel, a < 0 for none
     switch (s->format->format) {
         case SDL_PIXELFORMAT_RGB24: r = 0, g = 1, bl = 2, a = -1, step = 3; break;
@@ -233,11 +246,22 @@ static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
         case SDL_PIXELFORMAT_BGRA32: r = 2, g = 1, bl = 0, a = 3, step = 4; break;
         default: return false;
     }
-    b = Bitmap(s->w, s->h);
+    b = Bitmap::unfilled(s->w, s->h);
     for (int y = 0; y < s->h; ++y) {
         const auto* src = static_cast<const Uint8*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
         Pixel* d = b.row(y);
         int x = 0;
+        if (step == 3 && bl == 0) {
+            // Blue, green, red in memory: four pixels from three 32-bit words.
+            for (; x + 4 <= s->w; x += 4, src += 12) {
+                std::uint32_t v[3];
+                std::memcpy(v, src, sizeof v);
+                d[x] = 0xFF000000u | (v[0] & 0xFFFFFFu);
+                d[x + 1] = 0xFF000000u | v[0] >> 24 | (v[1] & 0xFFFFu) << 8;
+                d[x + 2] = 0xFF000000u | v[1] >> 16 | (v[2] & 0xFFu) << 16;
+                d[x + 3] = 0xFF000000u | v[2] >> 8;
+            }
+        }
         if (step == 3) {
             // Four bytes read at each pixel (the last of the row aside): its
             // three and the next one's first, which is dropped.
@@ -261,7 +285,7 @@ static Bitmap fromsurface(SDL_Surface* s) {
     if (fromplainsurface(s, b)) return b;
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!c) return b;
-    b = Bitmap(c->w, c->h);
+    b = Bitmap::unfilled(c->w, c->h);
     SDL_LockSurface(c);
     for (int y = 0; y < c->h; ++y) {
         const auto* src = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -33,11 +35,35 @@ constexpr Pixel topixel(Color bbggrr) {
 }
 constexpr Color tocolor(Pixel p) { return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16); }
 
+// An allocator whose elements start uninitialised: the pixels of a bitmap
+// are written before they are read, so they need not be cleared first.
+template <class T>
+struct UninitAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitAllocator<U>;
+    };
+    UninitAllocator() = default;
+    template <class U>
+    UninitAllocator(const UninitAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 // A 32-bit image, row by row from the top.
 class Bitmap {
 public:
+    using Pixels = std::vector<Pixel, UninitAllocator<Pixel>>;
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = 0xFF000000u);
+    // A bitmap whose pixels are not set: for a caller that writes every one.
+    static Bitmap unfilled(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -62,14 +88,14 @@ public:
     // opaquerows, when given, tells for each row of src whether all its
     // pixels are opaque, so that the rows need not be scanned again.
     void fillunder(Pixel p, const Bitmap& src, const std::vector<std::uint8_t>* opaquerows = nullptr);
-    const std::vector<Pixel>& pixels() const { return pixels_; }
-    std::vector<Pixel>& pixels() { return pixels_; }
+    const Pixels& pixels() const { return pixels_; }
+    Pixels& pixels() { return pixels_; }
     bool operator==(const Bitmap&) const = default;
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    Pixels pixels_;
 };
 
 // A loaded picture (shared, never changed once loaded); null means none.

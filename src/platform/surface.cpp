@@ -37,6 +37,7 @@ int Surface::px(double x) const { return int(std::lround(x * scalex_)); }
 int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
 
 void Surface::erase() {
+    changes_ = nextchange();
     const Pixel back = topixel(resolvecolor(looks().BackColor()));
     if (picture_) canvas_.fillunder(back, *picture_, opaquerows(picture_));
     else canvas_.fill(back);
@@ -53,13 +54,13 @@ void Surface::resizecanvas(int w, int h) {
     if (picture_) canvas_.draw(*picture_, 0, 0);
     int cw = std::min(w, old.width()), ch = std::min(h, old.height());
     for (int y = 0; y < ch; ++y) std::copy(old.row(y), old.row(y) + cw, canvas_.row(y));
-    surfacechanged();
+    changed();
 }
 
 void Surface::Cls() {
     erase();
     curx_ = cury_ = 0;
-    surfacechanged();
+    changed();
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, looks().ForeColor(), Plain); }
@@ -89,7 +90,7 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color color, LineMode mode) {
     }
     curx_ = x2;
     cury_ = y2;
-    surfacechanged();
+    changed();
 }
 
 void Surface::PSet(int x, int y) { PSet(x, y, looks().ForeColor()); }
@@ -99,7 +100,7 @@ void Surface::PSet(int x, int y, Color color) {
     if (canvas_.inside(a, b)) canvas_.setpixel(a, b, topixel(resolvecolor(color)));
     curx_ = x;
     cury_ = y;
-    surfacechanged();
+    changed();
 }
 
 Color Surface::Point(int x, int y) const { return canvas_.color(px(x), py(y)); }
@@ -129,7 +130,7 @@ void Surface::Print(std::string_view text, bool newline) {
         cury_ += lineunits;
         start = nl + 1;
     }
-    surfacechanged();
+    changed();
 }
 
 void Surface::reportprint(std::string_view text, const Font& f, int x, int y, int left, int top, int right,
@@ -150,7 +151,7 @@ void Surface::PrintIn(std::string_view text, int right, int bottom, int minpixel
     drawtext(canvas_, ax, ay, text, f, looks().ForeColor(), 0, 0, canvas_.width() - 1, canvas_.height() - 1);
     curx_ = 0;
     cury_ += int(std::lround(textheight(own) / scaley_));
-    surfacechanged();
+    changed();
 }
 
 int Surface::TextWidth(std::string_view text) const {
@@ -174,7 +175,7 @@ int Surface::TextHeight(std::string_view text) const {
 void Surface::Picture(StdPicture p) {
     picture_ = std::move(p);
     erase();
-    surfacechanged();
+    changed();
 }
 
 void Surface::LoadPicture(const std::filesystem::path& file) { Picture(platform::LoadPicture(file)); }

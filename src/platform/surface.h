@@ -2,6 +2,7 @@
 // of picture boxes and forms (Cls, Line, PSet, Print, Picture, BitBlt).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -103,15 +104,33 @@ public:
     void LoadPicture(const std::filesystem::path& file);
 
     HDC hDC() { return this; }
-    // The canvas itself (pixels).
+    // The canvas itself (pixels).  Handing it out to be changed counts as a
+    // change (changes()).
     const Bitmap& image() const { return canvas_; }
-    Bitmap& image() { return canvas_; }
+    Bitmap& image() {
+        changes_ = nextchange();
+        return canvas_;
+    }
     // Marks the canvas as changed (after drawing into image() directly).
-    void drawn() { surfacechanged(); }
+    void drawn() { changed(); }
+    // A stamp that moves whenever the canvas may have changed: drawing, a new
+    // picture or size, a repaint of the background, the canvas handed out to
+    // be changed.  While it stays, the canvas holds what it held.  Stamps are
+    // never given twice, to this surface or any other, so a surface made
+    // anew never shows one that another had.
+    std::uint64_t changes() const { return changes_; }
 
 protected:
     virtual const Appearance& looks() const = 0;
     virtual void surfacechanged() = 0;
+    void changed() {
+        changes_ = nextchange();
+        surfacechanged();
+    }
+    static std::uint64_t nextchange() {
+        static std::atomic<std::uint64_t> stamps{0};
+        return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
     // The name of the canvas for a check of the texts drawn ("form.control(i)").
     virtual std::string textplace() const { return {}; }
     // Repaints the background (back colour + picture) without moving the text
@@ -127,6 +146,7 @@ protected:
     StdPicture picture_;
     int curx_ = 0;
     int cury_ = 0;
+    std::uint64_t changes_ = nextchange();
     double scalex_ = 1;  // canvas pixels per unit
     double scaley_ = 1;
 

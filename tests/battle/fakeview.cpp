@@ -32,6 +32,7 @@ void drawfield(Battle&) { test::calls().push_back("drawfield"); }
 void drawhand(Battle&) { test::calls().push_back("drawhand"); }
 void drawsetcards(Battle&) { test::calls().push_back("drawsetcards"); }
 void drawplayerdata(Battle&) { test::calls().push_back("drawplayerdata"); }
+void clearslotpicture(Battle&, int) {}
 
 void showmessage(Battle&, const std::string& text) { test::calls().push_back("message:" + text); }
 void showmessage4(Battle&, const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4) {

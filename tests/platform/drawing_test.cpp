@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -218,7 +219,8 @@ TEST_F(Drawing, PictureWithSeeThroughRowsRepaintsAsFillThenDraw) {
 }
 
 // Pictures stored with three bytes a pixel (PNG and BMP, in both byte orders)
-// and with four (alpha kept as it is), of an odd width: every pixel as stored.
+// and with four (PNG and BMP, alpha kept as it is), of an odd width: every
+// pixel as stored.
 TEST_F(Drawing, PicturesOfEveryByteLayoutLoadAsStored) {
     auto dir = std::filesystem::path(::testing::TempDir()) / "layouts";
     std::filesystem::create_directories(dir);
@@ -230,7 +232,9 @@ TEST_F(Drawing, PicturesOfEveryByteLayoutLoadAsStored) {
         bool bgr, alpha;
     } cases[] = {{SDL_PIXELFORMAT_RGB24, 3, false, false},
                  {SDL_PIXELFORMAT_BGR24, 3, true, false},
-                 {SDL_PIXELFORMAT_RGBA32, 4, false, true}};
+                 {SDL_PIXELFORMAT_RGBA32, 4, false, true},
+                 // Blue, green, red, alpha in memory: a 32-bit BMP, the canvas's own format.
+                 {SDL_PIXELFORMAT_BGRA32, 4, true, true}};
     int n = 0;
     for (const Case& c : cases) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, c.bytes * 8, c.format);
@@ -396,4 +400,40 @@ TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
 }
 
 }  // namespace
+// The change stamp moves with every way the canvas may change and stays
+// while it is only read; a picture box made anew never starts with a stamp
+// another box has had (what lets the battle screen leave alone a box that
+// still holds its drawing).
+TEST_F(Drawing, TheChangeStampMovesWithTheCanvasAndIsNeverShared) {
+    std::set<std::uint64_t> seen{pic.changes()};
+    auto moved = [&](const char* what, const std::function<void()>& change) {
+        change();
+        EXPECT_TRUE(seen.insert(pic.changes()).second) << what;
+    };
+    moved("Line", [&] { pic.Line(0, 0, 3, 3); });
+    moved("PSet", [&] { pic.PSet(1, 1); });
+    moved("Print", [&] { pic.Print("a"); });
+    moved("PrintIn", [&] {
+        pic.CurrentY(0);
+        pic.PrintIn("a", 11, 9);
+    });
+    moved("Cls", [&] { pic.Cls(); });
+    moved("BackColor", [&] { pic.BackColor(Ink); });
+    moved("Picture", [&] { pic.Picture(nullptr); });
+    moved("size", [&] { pic.Move(0, 0, 20, 12); });
+    moved("BitBlt", [&] { BitBlt(pic.hDC(), 0, 0, 2, 2, pic.hDC(), 1, 1, SRCCOPY); });
+    moved("canvas handed out", [&] { pic.image().setpixel(0, 0, 0); });
+    const std::uint64_t now = pic.changes();
+    EXPECT_EQ(std::as_const(pic).image().width(), 20);
+    pic.CurrentX(5);
+    EXPECT_EQ(pic.changes(), now);
+    for (int n = 0; n < 3; ++n) {
+        TestForm other;
+        PictureBox& fresh = other.addpicture("pic");
+        fresh.Move(0, 0, 12, 10);
+        fresh.Line(0, 0, 3, 3);
+        EXPECT_TRUE(seen.insert(fresh.changes()).second) << n;
+    }
+}
+
 }  // namespace testing_platform

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -192,7 +193,10 @@ TEST(PlainGif, OtherGifsAndDamagedOnesGoToTheGeneralDecoder) {
     }
 }
 
-// The game's own GIFs (the battle sheet and its mask), when the build made them.
+// The game's own pictures named .gif (the battle sheet and its mask), when the
+// build made them: a GIF among them decodes on its own as the general decoder
+// decodes it, and every one loads as the general decoder loads it (the build
+// writes them as uncompressed BMPs, which go to the general decoder).
 TEST(PlainGif, TheGamesPicturesDecodeAsTheGeneralDecoderDoes) {
     fs::path dir = fs::path(BRIMLOCK_GAME_FOLDER) / "image";
     int seen = 0;
@@ -201,9 +205,14 @@ TEST(PlainGif, TheGamesPicturesDecodeAsTheGeneralDecoderDoes) {
         if (e.path().extension() != ".gif") continue;
         std::ifstream in(e.path(), std::ios::binary);
         Bytes b{std::istreambuf_iterator<char>(in), {}};
-        platform::Bitmap own = platform::detail::decodeplaingif(b);
-        EXPECT_FALSE(own.empty()) << e.path();
-        EXPECT_TRUE(own == platform::detail::loadbitmapgeneral(e.path())) << e.path();
+        platform::Bitmap general = platform::detail::loadbitmapgeneral(e.path());
+        EXPECT_FALSE(general.empty()) << e.path();
+        if (b.size() >= 4 && std::memcmp(b.data(), "GIF8", 4) == 0) {
+            platform::Bitmap own = platform::detail::decodeplaingif(b);
+            EXPECT_FALSE(own.empty()) << e.path();
+            EXPECT_TRUE(own == general) << e.path();
+        }
+        EXPECT_TRUE(platform::loadbitmap(e.path()) == general) << e.path();
         ++seen;
     }
     if (seen == 0) GTEST_SKIP() << "no game pictures in " << dir;

@@ -429,9 +429,22 @@ bool savePng(const Canvas& c, const std::string& path) {
     return ok;
 }
 
-bool saveBmp(const Canvas& c, const std::string& path) {
-    std::vector<uint8_t> data;
-    SDL_Surface* s = toSurface(c, data);
+bool saveBmp(int w, int h, std::vector<uint8_t> rgb, const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
+    if (!s) return false;
+    bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool saveBmp(const Canvas& c, const std::string& path) { return saveBmp(c.w(), c.h(), c.rgb8(), path); }
+
+bool saveBmp32(int w, int h, const std::vector<uint8_t>& rgb, const std::string& path) {
+    // Opaque ARGB: SDL writes a surface with an alpha channel as a 32-bit BMP.
+    std::vector<uint32_t> argb(size_t(w) * size_t(h));
+    for (size_t i = 0; i < argb.size(); i++)
+        argb[i] = 0xFF000000u | uint32_t(rgb[i * 3]) << 16 | uint32_t(rgb[i * 3 + 1]) << 8 | rgb[i * 3 + 2];
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
     SDL_FreeSurface(s);

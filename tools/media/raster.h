@@ -109,7 +109,13 @@ private:
 
 // Writers through SDL: PNG (IMG_SavePNG) and BMP (SDL_SaveBMP), 24-bit.
 bool savePng(const Canvas& c, const std::string& path);
+// An uncompressed 24-bit BMP: the game loads it with a copy a row.
 bool saveBmp(const Canvas& c, const std::string& path);
+// The same from RGB bytes (three a pixel, rows top down).
+bool saveBmp(int w, int h, std::vector<uint8_t> rgb, const std::string& path);
+// The same as a 32-bit BMP of opaque pixels, which the game copies as it
+// stands (the battle screen's large pictures).
+bool saveBmp32(int w, int h, const std::vector<uint8_t>& rgb, const std::string& path);
 
 // A deterministic generator (xorshift) for the shapes and noise.
 class Prng {

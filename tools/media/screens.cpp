@@ -357,7 +357,10 @@ bool writeScreens(const std::string& dir, std::string& error) {
         return false;
     };
     if (!saveBmp(titlePicture(), dir + "/title07.bmp")) return fail("title07.bmp");
-    if (!saveBmp(gameBackground(), dir + "/gameback.bmp")) return fail("gameback.bmp");
+    {
+        Canvas back = gameBackground();
+        if (!saveBmp32(back.w(), back.h(), back.rgb8(), dir + "/gameback.bmp")) return fail("gameback.bmp");
+    }
 
     // The battle sheet. Palette: white, black, the digit colours, then the arena's own colours.
     const int S = 1005;
@@ -408,11 +411,19 @@ bool writeScreens(const std::string& dir, std::string& error) {
                 }
         }
     }
-    if (!writeGif(dir + "/backpicture.gif", S, S, sheet, pal)) return fail("backpicture.gif");
+    // The two sheets keep their names but are uncompressed 32-bit BMPs, which
+    // the battle screen loads with a copy a row instead of decoding a GIF.
     Palette bw;
     bw.add(0, 0, 0);
     bw.add(255, 255, 255);
-    if (!writeGif(dir + "/backpicturemask.gif", S, S, mask, bw)) return fail("backpicturemask.gif");
+    auto rgbof = [](const std::vector<uint8_t>& indices, const Palette& p) {
+        std::vector<uint8_t> rgb(indices.size() * 3);
+        for (size_t i = 0; i < indices.size(); i++)
+            for (int k = 0; k < 3; k++) rgb[i * 3 + size_t(k)] = p.rgb[size_t(indices[i]) * 3 + size_t(k)];
+        return rgb;
+    };
+    if (!saveBmp32(S, S, rgbof(sheet, pal), dir + "/backpicture.gif")) return fail("backpicture.gif");
+    if (!saveBmp32(S, S, rgbof(mask, bw), dir + "/backpicturemask.gif")) return fail("backpicturemask.gif");
     if (!saveBmp(pageMarker(), dir + "/click.bmp")) return fail("click.bmp");
     return true;
 }

@@ -11,9 +11,7 @@
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/board.h"
-#include "battle/view/controls.h"
 #include "battle/view/message.h"
-#include "platform/controls.h"
 #include "runtime/errors.h"
 
 namespace battle {
@@ -66,8 +64,7 @@ void unitdeath(Battle& b, int slot) {
 
     b.msgpos = 0;
     for (int n = 0; n <= 3; ++n) b.msglines(n).clear();
-    if (auto* pic = dynamic_cast<platform::PictureBox*>(ctl(b).card[static_cast<std::size_t>(slot)]))
-        pic->Picture(nullptr);
+    clearslotpicture(b, slot);
 
     // リレイズ: the card is set aside to come back into this slot.  It keeps
     // the owner code it had, whoever's turn it is when it comes back.

@@ -1,16 +1,17 @@
 #include "battle/combat/fight.h"
 
-#include "battle/combat/cutin.h"
+#include <optional>
+
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/piles.h"
-#include "battle/view/controls.h"
+#include "battle/rules/queries.h"
+#include "battle/view/cutin.h"
 #include "battle/view/inputlock.h"
 #include "battle/view/message.h"
-#include "platform/controls.h"
 
 namespace battle {
 
@@ -61,21 +62,20 @@ void knockouts(Battle& b) {
 void resolvebattle(Battle& b) {
     const int a = b.actplayer;
     const int d = 1 - a;
+    // A look-ahead fight (nothing drawn, nothing waited for) asks the same
+    // units' abilities over and over while the tables stay as they are.
+    std::optional<AbilityScope> abilities;
+    if (b.nodraw == 1) abilities.emplace(b);
 
     lockinput(b);
     if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
-    // The walks leave the shared counter i at 100.
-    const BattleControls& c = ctl(b);
-    for (int n = 0; n <= 4; ++n)
-        if (c.maincard3[n]) c.maincard3[n]->Visible(false);
-    for (int n = 0; n <= 1; ++n)
-        if (c.maincard6[n]) c.maincard6[n]->Visible(false);
+    hidepaneltabs(b);
     std::string* line = b.msglines.data();
     for (int n = 0; n <= 99; ++n) line[n].clear();
     b.i = 100;
     b.msgpos = 0;
-    if (ctl(b).message) ctl(b).message->Visible(true);
+    showfightmessages(b);
     showmessage4(b, "", "", "", "");
 
     b.slotstate(b.actslot(a), ssaway) = 0;

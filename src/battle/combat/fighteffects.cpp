@@ -25,7 +25,7 @@ void steal(Battle& b, int thief, int victim) {
     const int m2 = ask::maxhp(b, thief);
     for (b.i = uweapon; b.i <= uspecial; b.i += 1) {
         const int c = b.i;
-        if (b.unit(thief, c) == 0 && b.unit(victim, c) > 0 && b.unit(victim, umodeof(c)) == 0) {
+        if (b.unit(thief, c) == 0 && b.unit(victim, c) > 0 && b.unit(victim, umodeof(c)) == emnormal) {
             queueline(b, b.g->cardtext(b.unit(victim, c), 0) + "を奪って装備した！");
             b.unit(thief, c) = b.unit(victim, c);
             b.unit(thief, umodeof(c)) = b.unit(victim, umodeof(c));

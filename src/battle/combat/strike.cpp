@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/combat/cutin.h"
 #include "battle/combat/effects.h"
 #include "battle/combat/fighteffects.h"
 #include "battle/combat/power.h"
@@ -12,6 +11,7 @@
 #include "battle/rules/codes.h"
 #include "battle/rules/msgqueue.h"
 #include "battle/view/anitext.h"
+#include "battle/view/cutin.h"
 #include "runtime/intdiv.h"
 #include "runtime/text.h"
 

@@ -141,7 +141,7 @@ void equip(Battle& b) {
     for (int n = 0; n <= 2; ++n) b.msglines(n).clear();
     if (b.target(U) == 1) {
         if (ask::has(b, U, ab::quickdraw) && k == 1) b.unit(U, uwait) = 0;
-        int c = uweapon - 1 + k;
+        int c = heldcolumn(k);
         if (k == 1 && b.unit(U, uweapon) != 0 && ask::has(b, U, ab::dualwield) && b.unit(U, uarmour) == 0) c = uarmour;
         if (b.carddata(E, cgrant1) == ab::fastdraw || b.carddata(E, cgrant2) == ab::fastdraw) b.unit(U, uwait) = 0;
         const int M = ask::maxhp(b, U);

@@ -62,21 +62,13 @@ void markcrystal(Battle& b) {
     }
     for (b.i = 0; b.i <= 5; b.i += 1) {
         const int s = slotof(T, b.i);
-        if (b.unit(s, ucard) != 0 && b.slotstate(s, sscrystals) < 5 && b.slotstate(s, sscrystalgiven) == 0 &&
-            b.wt(T) >= 10 && b.actstatus(s, asjump) == 0) {
+        if (maytakecrystal(b, s)) {
             b.target(s) = 1;
             showcontrol(ctl(b).card[s]);
             framecard(b, s, kFrameYellow);
         }
-        if (b.slotstate(s, sscrystals) >= 5) {
-            refuseword(b, s, refusecrystalsfull);
-        } else if (b.slotstate(s, sscrystalgiven) == 1) {
-            refuseword(b, s, refusecrystalgiven);
-        } else if (b.wt(T) < 10) {
-            refuseword(b, s, refusewt);
-        } else if (b.actstatus(s, asjump) > 0) {
-            refuseword(b, s, refusejump);
-        }
+        const int refusal = crystalrefusal(b, s);
+        if (refusal >= 0) refuseword(b, s, refusal);
     }
 }
 
@@ -138,7 +130,7 @@ void markequip(Battle& b, int card) {
             b.target(s) = 0;
             refuseword(b, s, code);
         };
-        if (b.unit(s, uweapon - 1 + kind) != 0 &&
+        if (b.unit(s, heldcolumn(kind)) != 0 &&
             !(kind == 1 && ask::has(b, s, ab::dualwield) && b.unit(s, uarmour) == 0))
             refuse(refuseequipheld);
         if (b.effect(s, efinvisible) > 0) refuse(refuseinvisible);

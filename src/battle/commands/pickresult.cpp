@@ -123,7 +123,7 @@ void steal(Picked& k, int A, int Tg) {
     // The card goes where equipping it would put it: the picker only offers
     // what the thief could equip, and a second weapon under ab::dualwield is
     // let through because it takes the empty armour column.
-    int to = uweapon - 1 + s;
+    int to = heldcolumn(s);
     if (s == 1 && b.unit(A, uweapon) != 0 && k.has(A, ab::dualwield) && b.unit(A, uarmour) == 0) to = uarmour;
     const int mt = k.maxhp(Tg);
     const int ma = k.maxhp(A);

@@ -20,7 +20,7 @@ void simequip(Battle& b, int e) {
         loadsnapshot(b);
         const int was = ask::maxhp(b, t);
         // The held-card column of the card's equipment slot, its pile code and its mode.
-        const int held = uweapon - 1 + b.carddata(e, cslot);
+        const int held = heldcolumn(b.carddata(e, cslot));
         b.unit(t, held) = e;
         b.unit(t, upileof(held)) = b.turn;
         b.unit(t, umodeof(held)) = 0;

@@ -10,6 +10,7 @@
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/queries.h"
 #include "runtime/random.h"
 
 namespace battle {
@@ -386,6 +387,9 @@ void queueclick(Battle& b, std::string_view verb, int arg) {
 }
 
 void cpuplan(Battle& b, int code) {
+    // The trials ask the same units' abilities over and over while the tables
+    // stay as they are.
+    AbilityScope abilities(b);
     switch (code) {
         case plancrystal: plancrystals(b); break;
         case plansummon: plansummons(b); break;

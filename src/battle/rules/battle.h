@@ -9,21 +9,20 @@
 #pragma once
 
 #include "battle/rules/state.h"
-#include "battle/rules/unitfacts.h"
 #include "data/tables.h"
 
 namespace battle {
 
 // The controls of the battle screen, the view's (battle/view/controls.h).
 struct BattleControls;
+// The units' abilities gathered while the tables stay as they are (queries.h).
+class AbilityCache;
 
 // Copying a Battle copies its screen pointer: the copy plays on the same screen.
 struct Battle : BattleState {
-    data::Module1* g = nullptr;        // the shared tables: cards, abilities, settings, ...
-    BattleControls* screen = nullptr;  // the battle screen's controls; none without a screen
-    // The unit rows' facts kept while the computer plans (rules/queries.h,
-    // plannedfacts); not part of the battle state, and a copy starts without.
-    mutable UnitFactsCache unitfacts;
+    data::Module1* g = nullptr;         // the shared tables: cards, abilities, settings, ...
+    BattleControls* screen = nullptr;   // the battle screen's controls; none without a screen
+    AbilityCache* abilities = nullptr;  // set while a fight or a decision runs (AbilityScope)
 
     // Shorthands for the card and ability tables.
     I16& carddata(long long card, long long col) { return g->carddata(card, col); }

@@ -1,6 +1,8 @@
 #include "battle/rules/queries.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <iterator>
+
 #include <string_view>
 
 #include "battle/rules/abilities.h"
@@ -75,13 +77,72 @@ void unithasability(const Battle& b, int slot, int ability, IntRef result) {
     result = holdsability(b, slot, ability) ? 1 : 0;
 }
 
-namespace {
+const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16* row, Set::Key k) {
+    Set& s = sets_[slot];
+    // The same lookups as holdsability and UnitAbilities make, so that a bad
+    // card stops here as it would there.
+    s.filled = false;
+    s.exact = true;
+    s.count = 0;
+    std::fill(std::begin(s.bits), std::end(s.bits), 0);
+    auto set = [&](int a) {
+        if (a < 0 || a > 999) s.exact = false;
+        else s.bits[a >> 6] |= std::uint64_t(1) << (a & 63);
+    };
+    auto add = [&](int a) {
+        set(a);
+        s.list[s.count++] = a;
+    };
+    const int card = row[ucard];
+    const I16* printed = &b.carddata(card, 0);
+    add(printed[cability1]);
+    add(printed[cability2]);
+    s.types = 0;
+    for (int col = ctype1; col <= ctype4; ++col)
+        if (printed[col] >= 0 && printed[col] <= 31) s.types |= std::uint32_t(1) << printed[col];
+    s.at = {};
+    s.hp = {};
+    if (card > 0) {
+        for (int c = uweapon; c <= ujob; ++c) {
+            const int held = row[c];
+            if (held > 0) {
+                const I16* h = &b.carddata(held, 0);
+                add(h[cgrant1]);
+                add(h[cgrant2]);
+            }
+        }
+    }
+    const int special = row[uspecial];
+    if (special > 0) {
+        const I16* sp = &b.carddata(special, 0);
+        switch (static_cast<int>(row[umodeof(uspecial)])) {
+            case emstock: add(sp[cspecial]); break;
+            case emlearning:
+            case emunitcopy:
+            case emlearnedunit:
+            case emmagicite:
+                // Only ACTION abilities; holdsability looks up the row of a
+                // number that is none, so such a number is left to it.
+                for (int col : {cability1, cability2}) {
+                    const int a = sp[col];
+                    if (a < 0 || a > 999) s.exact = false;
+                    else if (b.abilitydata(a, abtiming) == timingaction) add(a);
+                }
+                break;
+            case emmagicsword: add(sp[cswordability]); break;
+            default: break;
+        }
+    }
+    s.key = k;
+    s.filled = true;
+    return s;
+}
 
-// The abilities of the unit in a slot as found: on its card, on the held
-// cards (if a card stands there), through its special column by the equip
-// mode.  add(a) takes each.
-template <class Add>
-void eachability(const Battle& b, int slot, Add add) {
+UnitAbilities::UnitAbilities(const Battle& b, int slot) {
+    if (b.abilities) {
+        set_ = &b.abilities->find(b, slot);
+        return;
+    }
     const int card = b.unit(slot, ucard);
     add(b.carddata(card, cability1));
     add(b.carddata(card, cability2));
@@ -113,28 +174,6 @@ void eachability(const Battle& b, int slot, Add add) {
             default: break;
         }
     }
-}
-
-}  // namespace
-
-const UnitFacts& gatherfacts(const Battle& b, int slot, const UnitRowKey& key) {
-    UnitFacts f;
-    eachability(b, slot, [&](int a) {
-        f.list[f.count++] = a;
-        if (a >= 0 && a <= 999) f.abilities[a >> 6] |= std::uint64_t{1} << (a & 63);
-    });
-    const int card = b.unit(slot, ucard);
-    for (int col = ctype1; col <= ctype4; ++col) {
-        const int t = b.carddata(card, col);
-        if (t >= 0 && t <= 31) f.types |= std::uint32_t{1} << t;
-    }
-    UnitFacts& kept = b.unitfacts.store(slot, key);
-    kept = f;
-    return kept;
-}
-
-void UnitAbilities::gather(const Battle& b, int slot) {
-    eachability(b, slot, [&](int a) { list_[count_++] = a; });
 }
 
 void scanfield(Battle& b, int mode, int slot, int value, IntRef result) {
@@ -261,11 +300,11 @@ bool printedtype(const Battle& b, int card, int type) {
 }
 
 template <class Has>
-int typeanswer(Battle& b, int slot, int type, const UnitFacts* facts, Has has) {
+int typeanswer(Battle& b, int slot, int type, const AbilityCache::Set* set, Has has) {
     b.ng = 0;
     int r = 0;
-    if (facts && type >= 0 && type <= 31) {
-        r = facts->printedtype(type) ? 1 : 0;
+    if (set && type >= 0 && type <= 31) {
+        r = set->printedtype(type) ? 1 : 0;
     } else {
         r = printedtype(b, b.unit(slot, ucard), type) ? 1 : 0;
     }
@@ -292,13 +331,12 @@ int typeanswer(Battle& b, int slot, int type, const UnitFacts* facts, Has has) {
 
 void unithastype(Battle& b, int slot, int type, IntRef result) {
     b.ng = 0;
-    const UnitFacts* facts = plannedfacts(b, slot);
-    result = typeanswer(b, slot, type, facts,
-                        [&](int ability) { return facts ? facts->has(ability) : ask::has(b, slot, ability); });
+    const AbilityCache::Set* set = b.abilities ? &b.abilities->find(b, slot) : nullptr;
+    result = typeanswer(b, slot, type, set, [&](int ability) { return ask::has(b, slot, ability); });
 }
 
 void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbilities& abilities) {
-    result = typeanswer(b, slot, type, abilities.facts(), [&](int ability) { return abilities.has(ability); });
+    result = typeanswer(b, slot, type, abilities.set(), [&](int ability) { return abilities.has(ability); });
 }
 
 void cardhastype(Battle& b, int card, int type, IntRef result) {
@@ -307,6 +345,19 @@ void cardhastype(Battle& b, int card, int type, IntRef result) {
     for (int col = ctype1; col <= ctype4; ++col)
         if (b.carddata(card, col) == type) r = 1;
     result = r;
+}
+
+bool maytakecrystal(const Battle& b, int slot) {
+    return b.unit(slot, ucard) != 0 && b.slotstate(slot, sscrystals) < 5 && b.slotstate(slot, sscrystalgiven) == 0 &&
+           b.wt(b.turn) >= 10 && b.actstatus(slot, asjump) == 0;
+}
+
+int crystalrefusal(const Battle& b, int slot) {
+    if (b.slotstate(slot, sscrystals) >= 5) return refusecrystalsfull;
+    if (b.slotstate(slot, sscrystalgiven) == 1) return refusecrystalgiven;
+    if (b.wt(b.turn) < 10) return refusewt;
+    if (b.actstatus(slot, asjump) > 0) return refusejump;
+    return -1;
 }
 
 }  // namespace battle

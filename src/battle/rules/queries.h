@@ -10,6 +10,10 @@
 #include "battle/rules/codes.h"
 #include "battle/rules/intref.h"
 
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
 namespace battle {
 
 // 1 if the unit in the slot has the ability: on its card (cability1,
@@ -19,61 +23,146 @@ namespace battle {
 // cswordability).
 void unithasability(const Battle& b, int slot, int ability, IntRef result);
 
-// The facts of the unit row in a slot 0..13 (abilities, printed types) while
-// the computer plans (nodraw 1), gathered at the first question about the row
-// and kept while it stays as it is; null while nodraw is 0 (the cache is then
-// let go, so that it never outlives the tables it was gathered from).  The
-// slot is bounds-checked as every question about a unit is.
-const UnitFacts& gatherfacts(const Battle& b, int slot, const UnitRowKey& key);
-// The kept facts of the slot's row while nodraw is 1.
-inline const UnitFacts& keptfacts(const Battle& b, int slot) {
-    const I16* row = &b.unit(slot, 0);
-    if (const UnitFacts* f = b.unitfacts.find(slot, row)) return *f;
-    return gatherfacts(b, slot, UnitRowKey::of(row));
-}
-inline const UnitFacts* plannedfacts(const Battle& b, int slot) {
-    if (b.nodraw == 1) return &keptfacts(b, slot);
-    if (b.unitfacts.used()) b.unitfacts.clear();
-    return nullptr;
-}
+// The abilities of the units in slots 0..13 as unithasability answers them,
+// each gathered once while the unit's card and held cards stay as they were.
+// The tables must not change while a cache is in use: one lives for a fight
+// or a decision of the computer (AbilityScope).
+class AbilityCache {
+public:
+    struct Set {
+        bool filled = false;
+        // Every ability number found is an ability row: bits answers every
+        // question (otherwise the full question gives the answer).
+        bool exact = false;
+        // Set by the gathering (not before: a cache made anew costs little).
+        std::uint64_t bits[16];  // abilities 0..999 (1,024 bits)
+        int count = 0;           // the list UnitAbilities gathers, in its order
+        int list[12];
+        bool has(int ability) const {
+            return ability >= 0 && ability <= 999 && (bits[ability >> 6] >> (ability & 63) & 1) != 0;
+        }
+        // Bit t for each type t in 0..31 that one of the card's type columns
+        // holds.
+        std::uint32_t types = 0;
+        bool printedtype(int t) const { return (types >> t) & 1; }
 
-// holdsability from the unit's columns and the card table, without kept facts.
+        // The terms of AT and MAX HP that come from the card and the held
+        // cards (rules/stats.cpp), each worked out at the first formula that
+        // asks it.  safe: no partial sum of the formula can leave 16 bits,
+        // so the terms may be added at once.
+        struct AtTerms {
+            bool asked = false, safe = false;
+            int card = 0;            // the card's AT
+            int normal = 0;          // AT bonuses of the cards held normally
+            int other = 0;           // the AT of costumes and junctions, a magic sword's AT
+            bool anynormal = false;  // a card is held normally
+        };
+        struct HpTerms {
+            bool asked = false, safe = false;
+            int card = 0;        // the card's HP
+            int held = 0;        // HP bonuses and the HP of costumes and junctions
+            bool plain = false;  // no ab::contrary, ab::contrarypower or ab::travelerbond
+        };
+        mutable AtTerms at;
+        mutable HpTerms hp;
+
+    private:
+        friend class AbilityCache;
+        // The row's card (column 0) and its held cards with their equip
+        // modes (columns 9..18: the modes decide the AT and MAX HP terms).
+        struct Key {
+            std::uint64_t held0 = 0;  // columns 9..12
+            std::uint64_t held1 = 0;  // columns 13..16
+            std::uint32_t held2 = 0;  // columns 17, 18
+            std::uint32_t card = 0;   // column 0
+            bool operator==(const Key&) const = default;
+        };
+        Key key;
+    };
+
+    // The slot's abilities, gathered again when its card, held cards or their
+    // equip modes changed.
+    const Set& find(const Battle& b, int slot) {
+        const I16* row = &b.unit(slot, 0);
+        const Set& s = sets_[slot];
+        // The row compared with the set's key in place, word by word.
+        std::uint64_t h0, h1;
+        std::uint32_t h2;
+        std::memcpy(&h0, row + uweapon, 8);
+        std::memcpy(&h1, row + uspecial, 8);
+        std::memcpy(&h2, row + umodeof(ujob), 4);
+        const std::uint64_t differs = (h0 ^ s.key.held0) | (h1 ^ s.key.held1) | (h2 ^ s.key.held2) |
+                                      (std::uint16_t(row[ucard].get()) ^ s.key.card);
+        if (differs == 0 && s.filled) return s;
+        return fill(b, slot, row, keyof(row));
+    }
+
+private:
+    static Set::Key keyof(const I16* row) {
+        // Three words over columns 9..18: the held cards, then their modes.
+        static_assert(sizeof(I16) == 2 && uspecial - uweapon == 4 && umodeof(ujob) - uspecial == 4 &&
+                      umodeof(uspecial) - umodeof(ujob) == 1);
+        Set::Key k;
+        std::memcpy(&k.held0, row + uweapon, 8);
+        std::memcpy(&k.held1, row + uspecial, 8);
+        std::memcpy(&k.held2, row + umodeof(ujob), 4);
+        k.card = std::uint16_t(row[ucard].get());
+        return k;
+    }
+    const Set& fill(const Battle& b, int slot, const I16* row, Set::Key k);
+    Set sets_[14];
+};
+
+// Puts a cache of the units' abilities in place for its lifetime (the one in
+// place before it, if any, is kept).
+class AbilityScope {
+public:
+    explicit AbilityScope(Battle& b) : b_(b), before_(b.abilities) {
+        if (!before_) b.abilities = &cache_.emplace();
+    }
+    ~AbilityScope() { b_.abilities = before_; }
+    AbilityScope(const AbilityScope&) = delete;
+    AbilityScope& operator=(const AbilityScope&) = delete;
+
+private:
+    Battle& b_;
+    AbilityCache* before_;
+    std::optional<AbilityCache> cache_;  // made only when no cache is in place
+};
+
+// holdsability from the unit's columns and the card table alone.
 bool gatheredability(const Battle& b, int slot, int ability);
 
 // The same answer as a value, for the routines that ask it by the dozen.
 inline bool holdsability(const Battle& b, int slot, int ability) {
-    if (b.nodraw == 1) {
-        if (ability >= 0 && ability <= 999) return keptfacts(b, slot).has(ability);
-    } else if (b.unitfacts.used()) {
-        b.unitfacts.clear();
-    }
+    if (b.abilities)
+        if (const AbilityCache::Set& set = b.abilities->find(b, slot); set.exact) return set.has(ability);
     return gatheredability(b, slot, ability);
 }
 
 // The abilities of the unit in a slot, gathered once for a run of questions
 // about one unit (the formulas ask a dozen): has(a) answers as
-// unithasability(slot, a) while the unit's columns stay as they were.  While
-// the computer plans they are the slot's kept facts.
+// unithasability(slot, a) while the unit's columns stay as they were.
 class UnitAbilities {
 public:
-    UnitAbilities(const Battle& b, int slot) : facts_(plannedfacts(b, slot)) {
-        if (!facts_) gather(b, slot);
-    }
+    UnitAbilities(const Battle& b, int slot);
     bool has(int ability) const {
-        if (facts_ && ability >= 0 && ability <= 999) return facts_->has(ability);
+        if (set_ && set_->exact) return set_->has(ability);
         for (const int a : *this)
             if (a == ability) return true;
         return false;
     }
     // The abilities gathered, as found (a number may come twice).
-    const int* begin() const { return facts_ ? facts_->list : list_; }
-    const int* end() const { return facts_ ? facts_->list + facts_->count : list_ + count_; }
-    // The kept facts of the row while the computer plans, else null.
-    const UnitFacts* facts() const { return facts_; }
+    const int* begin() const { return set_ ? set_->list : list_; }
+    const int* end() const { return set_ ? set_->list + set_->count : list_ + count_; }
+    // The cache's set of the slot, when a cache is in place.
+    const AbilityCache::Set* set() const { return set_; }
 
 private:
-    void gather(const Battle& b, int slot);
-    const UnitFacts* facts_ = nullptr;
+    void add(int ability) { list_[count_++] = ability; }
+    // With a cache in place, its set of the slot (which stays as it is while
+    // the unit's columns do); otherwise the list gathered here.
+    const AbilityCache::Set* set_ = nullptr;
     int count_ = 0;
     int list_[12];
 };
@@ -99,5 +188,15 @@ void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbiliti
 
 // 1 if one of the card's type columns holds the type; sets ng to 0.
 void cardhastype(Battle& b, int card, int type, IntRef result);
+
+// The crystal phase's rule for a place of the side in turn: it may take a
+// crystal when a unit stands on it with fewer than five crystals, none given
+// in this phase, not under ジャンプ, and the side holds 10 WT or more.  The
+// marking of the places and the board both ask it.
+bool maytakecrystal(const Battle& b, int slot);
+
+// The refusal word of the place (refusecrystalsfull, refusecrystalgiven,
+// refusewt, refusejump, the first that holds), or -1 for none.
+int crystalrefusal(const Battle& b, int slot);
 
 }  // namespace battle

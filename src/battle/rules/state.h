@@ -82,6 +82,10 @@ enum UnitColumn : int {
 constexpr int umodeof(int held) { return held + (umode - uweapon); }
 constexpr int upileof(int held) { return held + (upile - uweapon); }
 
+// The held card column of an equipment card's slot code (cslot: 1 weapon,
+// 2 armour, 3 accessory, 4 job).
+constexpr int heldcolumn(int slotcode) { return uweapon + (slotcode - 1); }
+
 struct BattleState {
     // --- The board -----------------------------------------------------------
     Table<I16, 13, 25> unit;         // slot 0..13, columns above

@@ -42,14 +42,14 @@ int leadershare(Battle& b, int side) {
     return -20;
 }
 
-// The card and held-card terms of AT and MAX HP from the row's kept facts
-// (while the computer plans), worked out at the first ask with the same
+// The card and held-card terms of AT and MAX HP from the cache's set of the
+// slot (while a cache is in place), worked out at the first ask with the same
 // cells the formulas read; null when none are kept or a partial sum of the
 // formula could leave 16 bits (the formula then adds term by term).
-const UnitFacts::AtTerms* atterms(const Battle& b, int slot, const UnitAbilities& abilities) {
-    const UnitFacts* f = abilities.facts();
+const AbilityCache::Set::AtTerms* atterms(const Battle& b, int slot, const UnitAbilities& abilities) {
+    const AbilityCache::Set* f = abilities.set();
     if (!f) return nullptr;
-    UnitFacts::AtTerms& t = f->at;
+    AbilityCache::Set::AtTerms& t = f->at;
     if (!t.asked) {
         t.card = b.carddata(b.unit(slot, ucard), cat);
         // The card's AT or the 10 that stands for 0, and the dice of ab::whim.
@@ -79,9 +79,9 @@ const UnitFacts::AtTerms* atterms(const Battle& b, int slot, const UnitAbilities
     return t.safe ? &t : nullptr;
 }
 
-// Works out the MAX HP terms of the kept facts, at the first ask.
-[[gnu::noinline]] void askhpterms(const Battle& b, int slot, const UnitFacts* f) {
-    UnitFacts::HpTerms& t = f->hp;
+// Works out the MAX HP terms of the set, at the first ask.
+[[gnu::noinline]] void askhpterms(const Battle& b, int slot, const AbilityCache::Set* f) {
+    AbilityCache::Set::HpTerms& t = f->hp;
     t.card = b.carddata(b.unit(slot, ucard), chp);
     long long bound = t.card < 0 ? -t.card : t.card;
     for (int c = uweapon; c <= uspecial; ++c) {
@@ -102,7 +102,7 @@ const UnitFacts::AtTerms* atterms(const Battle& b, int slot, const UnitAbilities
     t.asked = true;
 }
 
-inline const UnitFacts::HpTerms* hpterms(const Battle& b, int slot, const UnitFacts* f) {
+inline const AbilityCache::Set::HpTerms* hpterms(const Battle& b, int slot, const AbilityCache::Set* f) {
     if (!f) return nullptr;
     if (!f->hp.asked) askhpterms(b, slot, f);
     return f->hp.safe ? &f->hp : nullptr;
@@ -124,7 +124,7 @@ void getmaxhp(Battle& b, int slot, IntRef value) {
 
 void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
-    const UnitFacts::AtTerms* terms = atterms(b, slot, abilities);
+    const AbilityCache::Set::AtTerms* terms = atterms(b, slot, abilities);
     const int cardat = terms ? terms->card : static_cast<int>(b.carddata(card, cat));
     I16 v = cardat;
     if (b.gameflag(gfmaxhpasksat) == 1 && cardat == 0) v = 10;
@@ -202,7 +202,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
 
 void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
-    const UnitFacts::HpTerms* terms = hpterms(b, slot, abilities.facts());
+    const AbilityCache::Set::HpTerms* terms = hpterms(b, slot, abilities.set());
     const int cardhp = terms ? terms->card : static_cast<int>(b.carddata(card, chp));
     I16 v = cardhp;
 
@@ -254,9 +254,10 @@ bool nomaxhp(Battle& b, int slot) {
     // or ab::contrarypower turn it over or ab::travelerbond counts the
     // neighbours (terms->plain).  Each partial sum is kept inside 16 bits, as
     // the formula's.
-    if (b.nodraw == 1 && slot >= 0 && slot <= 11) {
-        const UnitFacts::HpTerms* terms = hpterms(b, slot, &keptfacts(b, slot));
-        if (terms && terms->plain) {
+    if (b.abilities && slot >= 0 && slot <= 11) {
+        const AbilityCache::Set& set = b.abilities->find(b, slot);
+        const AbilityCache::Set::HpTerms* terms = hpterms(b, slot, &set);
+        if (terms && terms->plain && set.exact) {
             const I16* plus = &b.hpplus(slot, plusturn);  // the slot's three rows
             const int v0 = terms->card + terms->held;
             const int v1 = v0 + plus[plusturn];

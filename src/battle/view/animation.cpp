@@ -190,13 +190,22 @@ void popup(Battle& b, int kind, int side, int value) {
 
     const int x0 = b.fighterx(side);
     const int y0 = b.fightery(side);
+    // Every step paints the fighter's whole 200 x 200 picture afresh and the
+    // digits inside it: unless the window shows every step, only the last
+    // step's picture is drawn.
+    const bool everystep = presented();
     while (counter[0] <= 450) {
-        if (pic && back)
-            platform::BitBlt(pic->hDC(), x0, y0, 200, 200, back->hDC(), 800, 200 * side, platform::SRCCOPY);
         for (int n = 0; n < 4; ++n) {
             counter[n] += popupstep(counter[n]);
             drop[n] = popupdrop(counter[n]);
         }
+        if (!everystep && counter[0] + 1 <= 450) {
+            data::wait(speed);
+            counter[0] += 1;
+            continue;
+        }
+        if (pic && back)
+            platform::BitBlt(pic->hDC(), x0, y0, 200, 200, back->hDC(), 800, 200 * side, platform::SRCCOPY);
         for (int n = 0; n < 4; ++n) {
             const std::string ch = rt::Mid(s, n + 1, 1);
             if (ch == " ") continue;

@@ -1,8 +1,12 @@
 #include "battle/view/board.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/rules/codes.h"
+#include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/controls.h"
 #include "battle/view/picnum.h"
@@ -134,25 +138,193 @@ void markrefuse(Battle& b, int slot, IntRef code) {
     label(*p, 2, 50, word, right, 62);
 }
 
+void clearslotpicture(Battle& b, int slot) {
+    if (PictureBox* p = box(ctl(b).card[static_cast<std::size_t>(slot)])) p->Picture(nullptr);
+}
+
+namespace {
+
+// What a side's panel was last drawn with (its lines and the panel's looks
+// they follow), the panel's count of changes after it and where its text
+// position was left: a panel unchanged since is not drawn again with the
+// same lines, as Cls paints it whole first.
+struct PanelDrawn {
+    const PictureBox* box = nullptr;
+    std::vector<std::string> lines;
+    Color back = 0, fore = 0;
+    platform::StdPicture picture;
+    platform::Font font;
+    std::uint64_t changes = 0;
+    int curx = 0, cury = 0;
+};
+PanelDrawn panelsdrawn[2];
+
+}  // namespace
+
 void drawplayerdata(Battle& b) {
     const char* const names[2] = {"プレイヤー", "コンピューター"};
     for (int p = 0; p <= 1; ++p) {
         PictureBox* panel = ctl(b).playerdata[p];
         if (!panel) continue;
-        panel->Cls();
-        panel->Print(names[p]);
-    }
-    for (int p = 0; p <= 1; ++p) {
-        PictureBox* panel = ctl(b).playerdata[p];
-        if (!panel) continue;
-        panel->Print("所持ＷＴ" + rt::Str(b.wt(p)));
-        panel->Print("サクリファイス" + rt::Str(b.sacrifice(p)));
+        std::vector<std::string> lines = {names[p], "所持ＷＴ" + rt::Str(b.wt(p)),
+                                          "サクリファイス" + rt::Str(b.sacrifice(p))};
         const int n = count([&](int c) { return b.hand(p, c); });
-        if (n >= 0) panel->Print("手札" + rt::Str(n) + "枚");
+        if (n >= 0) lines.push_back("手札" + rt::Str(n) + "枚");
         const int m = count([&](int c) { return b.battledeck(p, c); });
-        if (m >= 0) panel->Print("デッキ" + rt::Str(m) + "枚");
+        if (m >= 0) lines.push_back("デッキ" + rt::Str(m) + "枚");
+        PanelDrawn& last = panelsdrawn[p];
+        const platform::Font& font = panel->font();
+        if (last.box == panel && last.changes == panel->changes() && last.lines == lines &&
+            last.back == panel->BackColor() && last.fore == panel->ForeColor() && last.picture == panel->Picture() &&
+            last.font == font) {
+            panel->CurrentX(last.curx);
+            panel->CurrentY(last.cury);
+            continue;
+        }
+        panel->Cls();
+        for (const std::string& line : lines) panel->Print(line);
+        last.box = panel;
+        last.lines = std::move(lines);
+        last.back = panel->BackColor();
+        last.fore = panel->ForeColor();
+        last.picture = panel->Picture();
+        last.font = font;
+        last.changes = panel->changes();
+        last.curx = panel->CurrentX();
+        last.cury = panel->CurrentY();
     }
 }
+
+namespace {
+
+void disableslots(Battle& b) {
+    for (platform::Control* c : ctl(b).card)
+        if (c) c->Enabled(false);
+    for (platform::Control* c : ctl(b).SetCard)
+        if (c) c->Enabled(false);
+}
+
+// The card's slot picture, or null when its file is missing or damaged (the
+// card's name is drawn instead).
+platform::StdPicture slotpictureof(Battle& b, int card) {
+    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, cpicture));
+    try {
+        return platform::LoadPicture(file);
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
+        return nullptr;
+    }
+}
+
+// The looks of a box that its drawing follows besides what is drawn.
+struct BoxLooks {
+    BoxLooks() = default;
+    explicit BoxLooks(const PictureBox& p)
+        : back(p.BackColor()), font(p.font()), width(p.image().width()), height(p.image().height()) {}
+    Color back = 0;
+    platform::Font font;
+    int width = 0, height = 0;
+    bool operator==(const BoxLooks&) const = default;
+};
+
+// What the hand draws in one of its boxes, and what the box was last drawn
+// with (as SlotDrawn for the field).
+struct HandLook {
+    int card = 0;
+    platform::StdPicture picture;
+    std::string text;
+    BoxLooks box;
+    bool operator==(const HandLook&) const = default;
+};
+struct HandDrawn {
+    const PictureBox* box = nullptr;
+    HandLook look;
+    std::uint64_t changes = 0;
+    int curx = 0, cury = 0;
+};
+HandDrawn handsdrawn[8];
+
+// What the board draws in one field slot.  Every way of drawing it starts by
+// painting the whole box (its grey, the card's picture, its name box, or the
+// orange of a unit away with both outlines round it), so the box ends the
+// same whatever it held before.
+struct SlotLook {
+    int card = 0;
+    int away = 0;  // slotstate column 1
+    platform::StdPicture picture;
+    Color frame = kBlack;
+    int at = 0;
+    int hp = 0;
+    bool declared = false;
+    std::string declaredtext;
+    int crystals = 0;
+    // The box's own looks that the drawing follows.
+    Color back = 0;
+    double fontsize = 0;
+    bool bold = false;
+    int width = 0, height = 0;
+    bool operator==(const SlotLook&) const = default;
+};
+
+// What a slot's box was last drawn with, and where the drawing left its text
+// position and the box's count of changes: drawn again with the same look
+// onto a box unchanged since, the box would end as it is, so it is left so.
+struct SlotDrawn {
+    const PictureBox* box = nullptr;
+    SlotLook look;
+    std::uint64_t changes = 0;
+    int curx = 0, cury = 0;
+};
+SlotDrawn slotsdrawn[12];
+
+void drawslot(Battle& b, PictureBox& p, int s, SlotLook look) {
+    look.back = p.BackColor();
+    look.fontsize = p.FontSize();
+    look.bold = p.FontBold();
+    look.width = std::as_const(p).image().width();
+    look.height = std::as_const(p).image().height();
+    const bool labels = (look.card != 0 && look.away == 0) || look.declared || look.crystals > 0;
+    const bool pictured = look.card != 0 && look.away != 1 && look.picture;
+    SlotDrawn& last = slotsdrawn[s];
+    if (last.box == &p && last.look == look && (!pictured || p.Picture() == look.picture) &&
+        p.changes() == last.changes) {
+        if (labels) p.ForeColor(kBlack);
+        p.CurrentX(last.curx);
+        p.CurrentY(last.cury);
+        return;
+    }
+    if (look.card == 0) {
+        filled(p, 0, 0, 94, 77, kDarkGrey);
+    } else {
+        if (look.away == 1) {
+            filled(p, 2, 2, 92, 75, kOrange);
+        } else if (look.picture) {
+            p.Picture(look.picture);
+        } else {
+            namebox(b, p, look.card, 77);
+        }
+        frame(p, look.frame);
+        if (look.away == 0) {
+            filled(p, 2, 63, 55, 75, kWhite);
+            label(p, 2, 63, rt::Str(look.at) + "/" + rt::Str(look.hp), 55, 75);
+        }
+    }
+    if (look.declared) {
+        filled(p, 20, 2, 92, 15, kWhite);
+        label(p, 20, 3, look.declaredtext, 92, 15);
+    }
+    if (look.crystals > 0) {
+        filled(p, 2, 2, 15, 15, kWhite);
+        label(p, 2, 3, rt::Str(look.crystals), 15, 15);
+    }
+    last.box = &p;
+    last.look = std::move(look);
+    last.changes = p.changes();
+    last.curx = p.CurrentX();
+    last.cury = p.CurrentY();
+}
+
+}  // namespace
 
 void drawfield(Battle& b) {
     if (b.nodraw != 0) return;
@@ -165,69 +337,48 @@ void drawfield(Battle& b) {
         if (b.unit(s, uwait) == 0) framecolour = kWhite;
         else if (b.unit(s, uwait) == 1) framecolour = kBlack;
 
-        if (card == 0) {
-            if (p) {
-                p->Enabled(false);
-                filled(*p, 0, 0, 94, 77, kDarkGrey);
-            }
-        } else if (p) {
-            p->Enabled(true);
-            if (b.slotstate(s, ssaway) == 1) {
-                filled(*p, 2, 2, 92, 75, kOrange);
-            } else if (b.g->config(cfgfieldnames) != 0 || !slotpictureof(b, *p, card)) {
-                namebox(b, *p, card, 77);
-            }
-        }
-
-        if (b.cputurn == 1) {
-            for (platform::Control* c : ctl(b).card)
-                if (c) c->Enabled(false);
-            for (platform::Control* c : ctl(b).SetCard)
-                if (c) c->Enabled(false);
-        }
-
-        if (card != 0) {
-            if (p) frame(*p, framecolour);
-            if (b.slotstate(s, ssaway) == 0) {
-                // The AT is asked even without a box to draw on: it may draw a random number.
+        if (!p) {
+            // Nothing to draw on: the AT is still asked, as it may draw a random number.
+            if (b.cputurn == 1) disableslots(b);
+            if (card != 0 && b.slotstate(s, ssaway) == 0) {
                 int at = 0;
                 getat(b, s, at);
-                if (p) {
-                    filled(*p, 2, 63, 55, 75, kWhite);
-                    label(*p, 2, 63, rt::Str(at) + "/" + rt::Str(b.unit(s, uhp)), 55, 75);
-                }
             }
+            continue;
         }
 
+        SlotLook look;
+        look.card = card;
+        p->Enabled(card != 0);
+        if (card != 0) {
+            look.away = b.slotstate(s, ssaway);
+            if (look.away != 1 && b.g->config(cfgfieldnames) == 0) look.picture = slotpictureof(b, card);
+        }
+        if (b.cputurn == 1) disableslots(b);
+        if (card != 0) {
+            look.frame = framecolour;
+            // The AT is asked even when nothing is drawn again: it may draw a random number.
+            if (look.away == 0) getat(b, s, look.at);
+            look.hp = b.unit(s, uhp);
+        }
         const int place = s - slotof(b.actplayer, 0);
-        if (card != 0 && place >= 0 && place <= 5 && b.declared(place) > 0 && p) {
-            filled(*p, 20, 2, 92, 15, kWhite);
-            label(*p, 20, 3, b.g->abilitytext(b.declared(place), 0), 92, 15);
-        }
-
-        if (b.slotstate(s, sscrystals) > 0 && p) {
-            filled(*p, 2, 2, 15, 15, kWhite);
-            label(*p, 2, 3, rt::Str(b.slotstate(s, sscrystals)), 15, 15);
-        }
+        look.declared = card != 0 && place >= 0 && place <= 5 && b.declared(place) > 0;
+        if (look.declared) look.declaredtext = b.g->abilitytext(b.declared(place), 0);
+        look.crystals = b.slotstate(s, sscrystals);
+        drawslot(b, *p, s, std::move(look));
     }
 
     if (b.mode == modecrystal) {
         for (int i = 0; i <= 5; ++i) {
             const int s = slotof(b.turn, i);
             PictureBox* p = box(ctl(b).card[s]);
-            if (b.unit(s, ucard) != 0 && b.slotstate(s, sscrystals) < 5 && b.slotstate(s, sscrystalgiven) == 0 &&
-                b.wt(b.turn) >= 10 && b.slotstate(s, ssaway) == 0) {
-                if (p) {
-                    p->Visible(true);
-                    frame(*p, kYellow);
-                }
-                b.target(s) = 1;
+            // The marks are the marking's (markcrystal); the board paints
+            // what the rule says of each place.
+            if (maytakecrystal(b, s) && p) {
+                p->Visible(true);
+                frame(*p, kYellow);
             }
-            int code = -1;
-            if (b.slotstate(s, sscrystals) >= 5) code = refusecrystalsfull;
-            else if (b.slotstate(s, sscrystalgiven) == 1) code = refusecrystalgiven;
-            else if (b.wt(b.turn) < 10) code = refusewt;
-            else if (b.actstatus(s, asjump) > 0) code = refusejump;
+            int code = crystalrefusal(b, s);
             if (code >= 0) markrefuse(b, s, code);
         }
     } else if (b.mode == modeattack) {
@@ -259,11 +410,34 @@ void drawhand(Battle& b) {
             continue;
         }
         if (!p) continue;
-        if (b.g->config(cfghandnames) != 0 || !slotpictureof(b, *p, c)) filled(*p, 0, 0, 94, 77, kDarkGrey);
-        frame(*p, kWhite);
+        HandLook look;
+        look.card = c;
+        if (b.g->config(cfghandnames) == 0) look.picture = slotpictureof(b, c);
+        look.text = tag + b.g->cardtext(c, 0);
+        look.box = BoxLooks(*p);
         p->Visible(true);
+        HandDrawn& last = handsdrawn[k];
+        if (last.box == p && last.look == look && (!look.picture || p->Picture() == look.picture) &&
+            last.changes == p->changes()) {
+            p->ForeColor(kBlack);
+            p->CurrentX(last.curx);
+            p->CurrentY(last.cury);
+            continue;
+        }
+        // Every way of drawing it paints the whole box first: the picture or the grey.
+        if (look.picture) {
+            p->Picture(look.picture);
+        } else {
+            filled(*p, 0, 0, 94, 77, kDarkGrey);
+        }
+        frame(*p, kWhite);
         filled(*p, 2, 2, 92, 15, kWhite);
-        label(*p, 2, 2, tag + b.g->cardtext(c, 0), 92, 15);
+        label(*p, 2, 2, look.text, 92, 15);
+        last.box = p;
+        last.look = std::move(look);
+        last.changes = p->changes();
+        last.curx = p->CurrentX();
+        last.cury = p->CurrentY();
     }
 
     int n = count([&](int c) { return b.hand(side, c); });

@@ -1,5 +1,8 @@
 #include "battle/view/cardpanel.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "battle/rules/codes.h"
 #include "battle/rules/preview.h"
 #include "battle/rules/queries.h"
@@ -279,19 +282,46 @@ void showarrows(Battle& b, bool on, unsigned colour) {
 
 void showtab(Battle& b, int k, bool on) { visible(ctl(b).maincard3[k], on); }
 
+namespace {
+
+// What the big picture box was last drawn with and its count of changes
+// after: drawn again with the same picture onto a box unchanged since, it
+// would end as it is (the picture, or its grey, paints it whole first).
+struct BigDrawn {
+    const platform::PictureBox* box = nullptr;
+    platform::StdPicture picture;
+    platform::Color back = 0;
+    int width = 0, height = 0;
+    std::uint64_t changes = 0;
+    int curx = 0, cury = 0;
+};
+BigDrawn bigdrawn;
+
+}  // namespace
+
 void bigcard(Battle& b, int card) {
     platform::PictureBox* p = picture(b);
     const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, cpicture));
     if (!p) return;
+    platform::StdPicture pic;
     try {
-        p->Picture(platform::LoadPicture(file));
+        pic = platform::LoadPicture(file);
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
-        p->Picture(nullptr);
-        p->Line(0, 0, 199, 199, kDarkGrey, platform::BF);
     }
+    const platform::Bitmap& now = std::as_const(*p).image();
+    BigDrawn& last = bigdrawn;
+    if (last.box == p && last.changes == p->changes() && last.picture == pic && p->Picture() == pic &&
+        last.back == p->BackColor() && last.width == now.width() && last.height == now.height()) {
+        p->CurrentX(last.curx);
+        p->CurrentY(last.cury);
+        return;
+    }
+    p->Picture(pic);
+    if (!pic) p->Line(0, 0, 199, 199, kDarkGrey, platform::BF);
     p->Line(0, 0, 199, 199, kWhite, platform::B);
     p->Line(1, 1, 198, 198, kWhite, platform::B);
+    last = {p, pic, p->BackColor(), now.width(), now.height(), p->changes(), p->CurrentX(), p->CurrentY()};
 }
 
 // --- The pages -------------------------------------------------------------------

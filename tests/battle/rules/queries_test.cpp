@@ -1,8 +1,10 @@
 #include "battle/rules/queries.h"
 
-#include <vector>
+#include <algorithm>
 
+#include "battle/rules/abilities.h"
 #include "board.h"
+#include "runtime/errors.h"
 
 namespace battle::test {
 namespace {
@@ -72,76 +74,81 @@ TEST_F(Queries, AbilitiesComeFromTheCardTheEquipmentAndTheSpecialColumnByMode) {
     EXPECT_EQ(has(0, 304), 0);
 }
 
+// The gathered abilities, and the answers of a cache that lives while the
+// unit's card, held cards and equip modes change under it, as the query
+// answers without one.  Some columns hold numbers that are no ability row.
 TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
-    // Cards whose ability columns hold numbers 0..9, some of them ACTION.
+    // Cards whose ability columns hold numbers -1..9 and 1000, some of them ACTION.
     rt::fixseed(17);
     for (int card = 1; card <= 6; ++card)
-        for (int col : {3, 6, 7, 9, 11, 12}) cd(card, col) = rt::RndInt(10);
+        for (int col : {3, 6, 7, 9, 11, 12}) {
+            int n = rt::RndInt(13);
+            cd(card, col) = n == 11 ? -1 : n == 12 ? 1000 : n;
+        }
     for (int a = 0; a <= 9; ++a) tables->abilitydata(a, 0) = a % 3;
-    for (int round = 0; round < 300; ++round) {
-        b.unit(0, ucard) = rt::RndInt(7);
-        for (int c = uweapon; c <= uspecial; ++c) hold(0, c, rt::RndInt(7), rt::RndInt(12));
-        const UnitAbilities gathered(b, 0);
-        for (int a = 0; a <= 9; ++a)
-            EXPECT_EQ(gathered.has(a), has(0, a) == 1) << "round " << round << " ability " << a;
+    AbilityScope scope(b);
+    AbilityCache* cache = b.abilities;
+    // The answer, or 2 when the question stops on a number that is no ability row.
+    auto outcome = [&](int slot, int a) {
+        try {
+            return holdsability(b, slot, a) ? 1 : 0;
+        } catch (const rt::RuntimeError&) { return 2; }
+    };
+    for (int round = 0; round < 600; ++round) {
+        const int slot = rt::RndInt(2);
+        b.unit(slot, ucard) = rt::RndInt(7);
+        for (int c = uweapon; c <= uspecial; ++c)
+            if (rt::RndInt(3) == 0) hold(slot, c, rt::RndInt(7), rt::RndInt(12));
+        b.abilities = nullptr;
+        int want[12];
+        for (int a = -1; a <= 10; ++a) want[a + 1] = outcome(slot, a);
+        const UnitAbilities plain(b, slot);
+        b.abilities = cache;
+        const UnitAbilities cached(b, slot);
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), cached.begin(), cached.end())) << "round " << round;
+        for (int a = -1; a <= 10; ++a) {
+            if (a >= 0 && a <= 9) {
+                EXPECT_EQ(plain.has(a), want[a + 1] == 1) << "round " << round << " ability " << a;
+            }
+            EXPECT_EQ(cached.has(a), plain.has(a)) << "round " << round << " ability " << a;
+            EXPECT_EQ(outcome(slot, a), want[a + 1]) << "round " << round << " ability " << a;
+        }
     }
 }
 
-TEST_F(Queries, WhileTheComputerPlansTheKeptFactsFollowEveryChangeOfTheRow) {
-    // Cards whose ability and type columns hold small numbers; the rows
-    // change one column at a time (each of the columns that decide the
-    // answers), now and then several, while nodraw stays 1.  Every answer
-    // is the one a fresh board (nodraw 0) gives for the same row.
+TEST_F(Queries, TypesWithACacheInPlaceFollowTheCard) {
+    // Cards whose type columns hold small numbers (and one beyond the
+    // cache's 32 types); the units change card and held cards while a cache
+    // is in place.  Each type answer (and ng after it) is the one without it.
     rt::fixseed(23);
     for (int card = 1; card <= 6; ++card) {
-        for (int col : {3, 6, 7, 9, 11, 12}) cd(card, col) = rt::RndInt(10);
+        for (int col : {6, 7}) cd(card, col) = rt::RndInt(2) == 0 ? ab::wings : ab::undeadbody;
         for (int col = data::ctype1; col <= data::ctype4; ++col) cd(card, col) = rt::RndInt(10);
     }
-    for (int a = 0; a <= 9; ++a) tables->abilitydata(a, 0) = a % 3;
-    b.nodraw = 1;
-    for (int round = 0; round < 600; ++round) {
+    cd(6, data::ctype4) = 40;
+    AbilityScope scope(b);
+    AbilityCache* cache = b.abilities;
+    for (int round = 0; round < 300; ++round) {
         const int slot = rt::RndInt(3) * 6;  // 0, 6 and the spare 12
-        const int cols[] = {ucard, uweapon, uarmour, uaccessory, ujob, uspecial, umodeof(uspecial)};
-        const int col = cols[rt::RndInt(7)];
-        b.unit(slot, col) = rt::RndInt(col == umodeof(uspecial) ? 12 : 7);
-        if (round % 7 == 0)
-            for (int c = uweapon; c <= uspecial; ++c) hold(slot, c, rt::RndInt(7), rt::RndInt(12));
-        Battle fresh = b;
-        fresh.nodraw = 0;
-        const UnitAbilities kept(b, slot);
-        const UnitAbilities gathered(fresh, slot);
-        ASSERT_NE(kept.facts(), nullptr);
-        ASSERT_EQ(gathered.facts(), nullptr);
-        EXPECT_EQ(std::vector<int>(kept.begin(), kept.end()), std::vector<int>(gathered.begin(), gathered.end()))
-            << "round " << round;
-        for (int a = 0; a <= 9; ++a) {
-            EXPECT_EQ(holdsability(b, slot, a), holdsability(fresh, slot, a)) << "round " << round << " ability " << a;
-            EXPECT_EQ(kept.has(a), gathered.has(a)) << "round " << round << " ability " << a;
-        }
-        for (int t = 0; t <= 9; ++t) {
-            int want = -1, got = -1;
-            unithastype(fresh, slot, t, want);
+        b.unit(slot, ucard) = rt::RndInt(7);
+        for (int c = uweapon; c <= uspecial; ++c)
+            if (rt::RndInt(3) == 0) hold(slot, c, rt::RndInt(7), rt::RndInt(12));
+        b.effect(0, 8) = rt::RndInt(2);  // レビテト now and then
+        for (int t : {0, 1, 3, 7, 9, 12, 40}) {
+            int want = -1, got = -1, alone = -1;
+            b.abilities = nullptr;
+            b.ng = 1;
+            unithastype(b, slot, t, want);
+            const int wantng = b.ng;
+            b.abilities = cache;
+            b.ng = 1;
             unithastype(b, slot, t, got);
             EXPECT_EQ(got, want) << "round " << round << " type " << t;
+            EXPECT_EQ(b.ng, wantng);
+            unithastype(b, slot, t, alone, UnitAbilities(b, slot));
+            EXPECT_EQ(alone, want) << "round " << round << " type " << t;
         }
     }
-    // A question asked with nodraw 0 lets the kept facts go, so that a
-    // change of the tables between two plans is seen.
-    b.nodraw = 0;
-    for (int c = uweapon; c <= uspecial; ++c) hold(0, c, 0, 0);
-    b.unit(0, ucard) = 1;
-    cd(1, 6) = 8;
-    cd(1, 7) = 8;
-    EXPECT_TRUE(holdsability(b, 0, 8));
-    b.nodraw = 1;
-    EXPECT_TRUE(holdsability(b, 0, 8));
-    b.nodraw = 0;
-    EXPECT_TRUE(holdsability(b, 0, 8));
-    cd(1, 6) = 9;
-    cd(1, 7) = 9;
-    b.nodraw = 1;
-    EXPECT_FALSE(holdsability(b, 0, 8));
-    EXPECT_TRUE(holdsability(b, 0, 9));
 }
 
 TEST_F(Queries, AnEmptySlotGrantsNoEquipmentAbilities) {

@@ -1,6 +1,7 @@
 #include "battle/rules/stats.h"
 
 #include "battle/rules/abilities.h"
+#include "battle/rules/queries.h"
 
 #include "board.h"
 #include "runtime/text.h"
@@ -286,13 +287,13 @@ TEST_F(Stats, DamageAndHealing) {
     }
 }
 
-TEST_F(Stats, WhileTheComputerPlansTheFormulasAnswerAsOnAFreshBoard) {
+TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
     // Random rows of units holding cards in every equip mode, with the
     // abilities that change the formulas' course (whim's dice, contrary,
     // contrarypower, travelerbond, weapondance as the acting ability),
     // modifiers that reach 0 and below, and now and then terms so large that
     // a partial sum would leave 16 bits.  Each answer, ng after it and the
-    // random numbers drawn are those of a fresh board with nodraw 0.
+    // random numbers drawn are those without a cache of the units' abilities.
     const int abilities[] = {0, ab::whim, ab::contrary, ab::contrarypower, ab::travelerbond, ab::unguardedsword};
     rt::fixseed(31);
     for (int card = 1; card <= 8; ++card) {
@@ -305,29 +306,36 @@ TEST_F(Stats, WhileTheComputerPlansTheFormulasAnswerAsOnAFreshBoard) {
     cd(8, data::chp) = 32000;  // a sum past 16 bits
     cd(8, data::cat) = 32000;
     b.aura(0, aufirechaos) = 1;
+    AbilityScope scope(b);
+    AbilityCache* cache = b.abilities;
     for (int round = 0; round < 400; ++round) {
-        const int slot = rt::RndInt(6);
-        b.unit(slot, ucard) = 1 + rt::RndInt(7);
-        if (round % 9 == 0) b.unit(slot, ucard) = 8;
-        for (int c = uweapon; c <= uspecial; ++c) hold(slot, c, rt::RndInt(8), rt::RndInt(8));
+        // Mostly one column of one of two units changes (a held card or its
+        // mode alone), now and then the whole row.
+        const int slot = rt::RndInt(2) * 4;
+        if (round % 5 == 0) {
+            b.unit(slot, ucard) = round % 9 == 0 ? 8 : 1 + rt::RndInt(7);
+            for (int c = uweapon; c <= uspecial; ++c) hold(slot, c, rt::RndInt(8), rt::RndInt(8));
+        } else {
+            const int c = uweapon + rt::RndInt(uspecial - uweapon + 1);
+            b.unit(slot, rt::RndInt(2) == 0 ? c : umodeof(c)) = rt::RndInt(8);
+        }
         for (int row = plusturn; row <= pluslasting; ++row) b.hpplus(slot, row) = rt::RndInt(31) - 20;
         b.actslot(b.actplayer) = rt::RndInt(2) == 0 ? slot : 4;
         b.actability(b.actplayer) = rt::RndInt(2) == 0 ? ab::weapondance : 1;
-        // Twice: the second time from the facts kept the first time.
+        // Twice: the second time from the terms the first time worked out.
         for (int pass = 0; pass <= 1; ++pass) {
-            Battle fresh = b;
-            fresh.nodraw = 0;
-            b.nodraw = 1;
             struct Answer {
                 bool stopped = false;
                 int at = 0, maxhp = 0, ng = 0;
                 bool nomax = false;
                 unsigned long long draws = 0;
             };
-            auto ask = [&](Battle& x) {
+            auto ask = [&](AbilityCache* with) {
+                Battle& x = b;
+                x.abilities = with;  // the scope puts its own back at the end
                 Answer a;
-                const unsigned long long before = rt::draws();
                 rt::fixseed(100 + round);
+                const unsigned long long before = rt::draws();
                 try {
                     x.ng = 1;
                     getat(x, slot, a.at);
@@ -339,8 +347,8 @@ TEST_F(Stats, WhileTheComputerPlansTheFormulasAnswerAsOnAFreshBoard) {
                 a.draws = rt::draws() - before;
                 return a;
             };
-            const Answer want = ask(fresh);
-            const Answer got = ask(b);
+            const Answer want = ask(nullptr);
+            const Answer got = ask(cache);
             EXPECT_EQ(got.stopped, want.stopped) << "round " << round;
             EXPECT_EQ(got.at, want.at) << "round " << round;
             EXPECT_EQ(got.maxhp, want.maxhp) << "round " << round;
@@ -349,7 +357,6 @@ TEST_F(Stats, WhileTheComputerPlansTheFormulasAnswerAsOnAFreshBoard) {
             EXPECT_EQ(got.draws, want.draws) << "round " << round;
         }
     }
-    b.nodraw = 0;
 }
 
 TEST_F(Stats, HpOutsideSixteenBitsStops) {

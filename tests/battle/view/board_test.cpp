@@ -1,5 +1,7 @@
 #include <string>
+#include <utility>
 
+#include "battle/rules/codes.h"
 #include "battle/view/board.h"
 #include "tests/battle/screen.h"
 
@@ -24,7 +26,8 @@ protected:
             b().actplayer = 0;
         });
     }
-    const platform::Bitmap& slot(int s) { return screen().card[s]->image(); }
+    // Read without handing the canvas out to be changed.
+    const platform::Bitmap& slot(int s) { return std::as_const(*screen().card[s]).image(); }
     Color at(int s, int x, int y) { return slot(s).color(x, y); }
     void place(int s, int card, int wait = 1) {
         b().unit(s, 0) = card;
@@ -111,6 +114,41 @@ TEST_F(Board, AnUnpicturedCardShowsItsNameAndItsAtAndHp) {
     EXPECT_EQ(at(0, 50, 25), kWhite);
 }
 
+// The board drawn again: a slot drawn over since (a mark, another picture)
+// shows the unit again, and a slot whose unit changed shows the change; a
+// slot left alone ends as drawn, its text position where the drawing left it.
+TEST_F(Board, ASlotIsDrawnAgainWhenItsBoxOrItsUnitChanged) {
+    run([&] {
+        place(0, 101, 0);
+        place(1, 102, 1);
+        b().slotstate(1, 0) = 2;
+    });
+    draw();
+    const platform::Bitmap first0 = slot(0), first1 = slot(1);
+    const int x1 = screen().card[1]->CurrentX(), y1 = screen().card[1]->CurrentY();
+    run([&] {
+        screen().card[1]->CurrentX(3);
+        screen().card[1]->CurrentY(4);
+    });
+    draw();
+    EXPECT_TRUE(slot(1) == first1);
+    EXPECT_EQ(screen().card[1]->CurrentX(), x1);
+    EXPECT_EQ(screen().card[1]->CurrentY(), y1);
+    run([&] {
+        screen().card[0]->Line(10, 10, 60, 40, kGreen, platform::BF);
+        screen().card[1]->Picture(nullptr);
+    });
+    draw();
+    EXPECT_TRUE(slot(0) == first0);
+    EXPECT_TRUE(slot(1) == first1);
+    run([&] { b().unit(0, 3) = 8; });
+    draw();
+    EXPECT_FALSE(slot(0) == first0);
+    run([&] { b().unit(0, 3) = 7; });
+    draw();
+    EXPECT_TRUE(slot(0) == first0);
+}
+
 TEST_F(Board, AHiddenUnitIsOrangeWithFrameAndCrystalsButNoAtHp) {
     run([&] {
         place(0, 101, 0);
@@ -157,13 +195,12 @@ TEST_F(Board, TheCrystalPhaseMarksAndExplainsThePlaces) {
         for (int s = 0; s <= 11; ++s) b().target(s) = 0;
     });
     draw();
-    // Slot 0 and the player card may take a crystal: yellow frames, marked.
-    expectframe(slot(0), 78, kYellow, "marked", true);
-    expectframe(slot(5), 78, kYellow, "marked player card", true);
-    EXPECT_EQ(b().target(0), 1);
-    EXPECT_EQ(b().target(5), 1);
-    EXPECT_EQ(b().target(1), 0);
-    EXPECT_EQ(b().target(2), 0);
+    // Slot 0 and the player card may take a crystal: yellow frames.  The
+    // board only paints: the marks that a click takes are the marking's
+    // (markcrystal), so drawing leaves target as it was.
+    expectframe(slot(0), 78, kYellow, "may take a crystal", true);
+    expectframe(slot(5), 78, kYellow, "player card may take a crystal", true);
+    for (int s = 0; s <= 11; ++s) EXPECT_EQ(b().target(s), 0) << s;
     // Five crystals: "×土地LVMAX" on a green bar to x 90; a crystal placed: to x 77.
     EXPECT_EQ(at(1, 90, 50), kGreen);
     EXPECT_EQ(at(1, 90, 62), kGreen);
@@ -192,6 +229,28 @@ TEST_F(Board, TheCrystalPhaseMarksAndExplainsThePlaces) {
     EXPECT_NE(at(0, 40, 55), kGreen);
     EXPECT_FALSE(screen().card[5]->Enabled());
     EXPECT_FALSE(screen().SetCard[0]->Enabled());
+}
+
+// The crystal rule is one (rules: maytakecrystal, crystalrefusal): a unit
+// under ジャンプ may not take a crystal, and a redraw of the board neither
+// frames it as a place nor makes it clickable; a unit hidden from the field
+// may.
+TEST_F(Board, TheCrystalPhaseRefusesAJumpingUnitOnEveryRedraw) {
+    run([&] {
+        b().mode = battle::modecrystal;
+        place(3, 102, 0);
+        b().actstatus(3, battle::asjump) = 207;
+        place(4, 103, 0);
+        b().slotstate(4, battle::ssaway) = 1;
+        for (int s = 0; s <= 11; ++s) b().target(s) = 0;
+    });
+    draw();
+    EXPECT_EQ(b().target(3), 0);
+    expectframe(slot(3), 78, kWhite, "jumping: not a place", true);
+    EXPECT_EQ(at(3, 90, 55), kGreen);  // "×ジャンプ中" to x 90
+    EXPECT_NE(at(3, 91, 55), kGreen);
+    expectframe(slot(4), 78, kYellow, "hidden: a place");
+    EXPECT_NE(at(4, 40, 55), kGreen);
 }
 
 TEST_F(Board, AttackersAndTheirBlockersShareThePlaceColour) {
@@ -247,6 +306,32 @@ TEST_F(Board, NothingIsDrawnWhileTheComputerPlans) {
     EXPECT_FALSE(screen().SetCard[0]->Visible());
 }
 
+// The hand drawn again: a box drawn over since shows its card again, one
+// whose card changed shows the new card, one left alone ends as drawn.
+TEST_F(Board, AHandCardIsDrawnAgainWhenItsBoxOrItsCardChanged) {
+    auto hand = [&](int k) { return std::as_const(*screen().mycard[k]).image(); };
+    run([&] {
+        b().hand(0, 0) = 101;
+        b().hand(0, 1) = 102;
+        battle::drawhand(b());
+    });
+    const platform::Bitmap first0 = hand(0), first1 = hand(1);
+    const int x1 = screen().mycard[1]->CurrentX();
+    run([&] {
+        screen().mycard[0]->Line(10, 20, 60, 40, kGreen, platform::BF);
+        screen().mycard[1]->CurrentX(5);
+        battle::drawhand(b());
+    });
+    EXPECT_TRUE(hand(0) == first0);
+    EXPECT_TRUE(hand(1) == first1);
+    EXPECT_EQ(screen().mycard[1]->CurrentX(), x1);
+    run([&] {
+        b().hand(0, 0) = 103;
+        battle::drawhand(b());
+    });
+    EXPECT_FALSE(hand(0) == first0);
+}
+
 TEST_F(Board, TheHandShowsSevenCardsAndThePageMarkerFromNine) {
     auto fill = [&](int n) {
         run([&] {
@@ -299,17 +384,23 @@ TEST_F(Board, SetCardsFaceUpAndFaceDown) {
 }
 
 TEST_F(Board, ThePlayerPanelsAreRedrawnWithTheField) {
-    const platform::Bitmap before = screen().playerdata[0]->image();
+    const platform::Bitmap before = std::as_const(*screen().playerdata[0]).image();
     run([&] {
         b().wt(0) = 17;
         battle::drawfield(b());
     });
-    EXPECT_FALSE(screen().playerdata[0]->image() == before);
+    EXPECT_FALSE(std::as_const(*screen().playerdata[0]).image() == before);
     run([&] {
         b().wt(0) = 30;
         battle::drawfield(b());
     });
-    EXPECT_TRUE(screen().playerdata[0]->image() == before);
+    EXPECT_TRUE(std::as_const(*screen().playerdata[0]).image() == before);
+    // Drawn over since: drawn again.
+    run([&] {
+        screen().playerdata[0]->Line(0, 0, 20, 10, kGreen, platform::BF);
+        battle::drawfield(b());
+    });
+    EXPECT_TRUE(std::as_const(*screen().playerdata[0]).image() == before);
 }
 
 }  // namespace

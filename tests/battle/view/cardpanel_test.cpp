@@ -1,5 +1,7 @@
 #include "tests/battle/view/panel.h"
 
+#include <utility>
+
 namespace {
 
 using namespace viewtest;
@@ -36,6 +38,20 @@ TEST_F(Panel, AUnitShowsItsFirstPage) {
     EXPECT_EQ(pic.color(0, 0), kWhite);
     EXPECT_EQ(pic.color(1, 198), kWhite);
     EXPECT_EQ(pic.color(100, 100), 0x404040u);
+}
+
+// The big picture shown again after something drew over it is drawn again.
+TEST_F(Panel, TheBigPictureDrawnOverIsDrawnAgain) {
+    place(0, kKnight);
+    showinfo(0, kKnight);
+    const platform::Bitmap first = std::as_const(*screen().maincard).image();
+    showinfo(0, kKnight);
+    EXPECT_TRUE(std::as_const(*screen().maincard).image() == first);
+    run([&] { screen().maincard->Line(50, 50, 120, 120, 0xFF00, platform::BF); });
+    showinfo(0, kKnight);
+    EXPECT_TRUE(std::as_const(*screen().maincard).image() == first);
+    EXPECT_EQ(screen().maincard->CurrentX(), 198);
+    EXPECT_EQ(screen().maincard->CurrentY(), 198);
 }
 
 TEST_F(Panel, TheLevelMarkMakesRoomForLongNames) {

@@ -324,7 +324,7 @@ void stealfromhand(Battle& b, int side, int, int& dmg) {
 
     const int equipslot = b.carddata(c, cslot);
     if (kind != data::KindEquip || equipslot < 1 || equipslot > 3) return;
-    const int col = uweapon - 1 + equipslot;
+    const int col = heldcolumn(equipslot);
     if (b.unit(u, col) != 0) {
         fx::line(b, "しかし盗んだアイテムは装備できなかった！");
         return;

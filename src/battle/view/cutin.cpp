@@ -1,4 +1,4 @@
-#include "battle/combat/cutin.h"
+#include "battle/view/cutin.h"
 
 #include <string>
 
@@ -97,6 +97,16 @@ void showcutin(Battle& b) {
 bool cutinshowing(const Battle& b) {
     const platform::Control* c = ctl(b).card[0];
     return c && !c->Visible();
+}
+
+void hidepaneltabs(Battle& b) {
+    const BattleControls& c = ctl(b);
+    for (platform::Control* t : c.maincard3) hide(t);
+    for (platform::Control* a : c.maincard6) hide(a);
+}
+
+void showfightmessages(Battle& b) {
+    if (platform::Control* m = ctl(b).message) m->Visible(true);
 }
 
 }  // namespace battle

@@ -22,4 +22,10 @@ void fighterpicture(Battle& b, int slot, int y);
 // True while the cut-in covers the board: field slot card(0) is hidden.
 bool cutinshowing(const Battle& b);
 
+// Hides the card details panel's tabs and page arrows for the fight.
+void hidepaneltabs(Battle& b);
+
+// Shows the message box, where the fight's lines are played.
+void showfightmessages(Battle& b);
+
 }  // namespace battle
