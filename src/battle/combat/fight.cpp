@@ -1,7 +1,4 @@
 #include "battle/combat/fight.h"
-
-#include <optional>
-
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
@@ -57,15 +54,10 @@ void knockouts(Battle& b) {
     }
 }
 
-}  // namespace
-
-void resolvebattle(Battle& b) {
+// The fight itself (resolvebattle).
+void fight(Battle& b) {
     const int a = b.actplayer;
     const int d = 1 - a;
-    // A look-ahead fight (nothing drawn, nothing waited for) asks the same
-    // units' abilities over and over while the tables stay as they are.
-    std::optional<AbilityScope> abilities;
-    if (b.nodraw == 1) abilities.emplace(b);
 
     lockinput(b);
     if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
@@ -128,6 +120,21 @@ void resolvebattle(Battle& b) {
     }
 
     if (b.nodraw != 1) b.mode = modeplay;
+}
+
+}  // namespace
+
+void resolvebattle(Battle& b) {
+    // A look-ahead fight (nothing drawn, nothing waited for) asks the same
+    // units' abilities over and over while the tables stay as they are; the
+    // cache of a decision serves its fights.  (The scope is made only where
+    // it is needed: a cache is large to set up.)
+    if (b.nodraw == 1 && !b.abilities) {
+        AbilityScope abilities(b);
+        fight(b);
+    } else {
+        fight(b);
+    }
 }
 
 }  // namespace battle
