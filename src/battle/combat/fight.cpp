@@ -1,4 +1,5 @@
 #include "battle/combat/fight.h"
+
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
