@@ -140,6 +140,31 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
     return gatheredability(b, slot, ability);
 }
 
+// holdsability for a routine that asks many questions about the same few
+// units while none of their cards or held cards changes: the cache's set of
+// each of the last two slots asked is kept, so that a question about them is
+// a bit test.  Each slot is looked up at its first question, as
+// holdsability looks it up (a bad card stops there).
+class AbilityMemo {
+public:
+    explicit AbilityMemo(const Battle& b) : b_(b) {}
+    bool has(int slot, int ability) {
+        const AbilityCache::Set* set;
+        if (slot == slot_[0]) set = set_[0];
+        else if (slot == slot_[1]) set = set_[1];
+        else set = lookup(slot);
+        return set ? set->has(ability) : gatheredability(b_, slot, ability);
+    }
+
+private:
+    // The slot's set, kept as the newest of the two (none without a cache or
+    // for a set that does not answer every question).
+    const AbilityCache::Set* lookup(int slot);
+    const Battle& b_;
+    int slot_[2] = {-1, -1};
+    const AbilityCache::Set* set_[2] = {nullptr, nullptr};
+};
+
 // The abilities of the unit in a slot, gathered once for a run of questions
 // about one unit (the formulas ask a dozen): has(a) answers as
 // unithasability(slot, a) while the unit's columns stay as they were.
