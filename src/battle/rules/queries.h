@@ -148,7 +148,7 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
 class AbilityMemo {
 public:
     explicit AbilityMemo(const Battle& b) : b_(b) {}
-    bool has(int slot, int ability) {
+    [[gnu::always_inline]] bool has(int slot, int ability) {
         const AbilityCache::Set* set;
         if (slot == slot_[0]) set = set_[0];
         else if (slot == slot_[1]) set = set_[1];
