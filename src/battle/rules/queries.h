@@ -155,6 +155,9 @@ public:
         else set = lookup(slot);
         return set ? set->has(ability) : gatheredability(b_, slot, ability);
     }
+    // After a write to a unit's card or held cards: every slot is looked up
+    // again at its next question.
+    void forget() { slot_[0] = slot_[1] = -1; }
 
 private:
     // The slot's set, kept as the newest of the two (none without a cache or
