@@ -77,17 +77,6 @@ void unithasability(const Battle& b, int slot, int ability, IntRef result) {
     result = holdsability(b, slot, ability) ? 1 : 0;
 }
 
-const AbilityCache::Set* AbilityMemo::lookup(int slot) {
-    const AbilityCache::Set* set = nullptr;
-    if (b_.abilities)
-        if (const AbilityCache::Set& found = b_.abilities->find(b_, slot); found.exact) set = &found;
-    slot_[1] = slot_[0];
-    set_[1] = set_[0];
-    slot_[0] = slot;
-    set_[0] = set;
-    return set;
-}
-
 const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16* row, Set::Key k) {
     Set& s = sets_[slot];
     // The same lookups as holdsability and UnitAbilities make, so that a bad

@@ -162,7 +162,16 @@ public:
 private:
     // The slot's set, kept as the newest of the two (none without a cache or
     // for a set that does not answer every question).
-    const AbilityCache::Set* lookup(int slot);
+    const AbilityCache::Set* lookup(int slot) {
+        const AbilityCache::Set* set = nullptr;
+        if (b_.abilities)
+            if (const AbilityCache::Set& found = b_.abilities->find(b_, slot); found.exact) set = &found;
+        slot_[1] = slot_[0];
+        set_[1] = set_[0];
+        slot_[0] = slot;
+        set_[0] = set;
+        return set;
+    }
     const Battle& b_;
     int slot_[2] = {-1, -1};
     const AbilityCache::Set* set_[2] = {nullptr, nullptr};
