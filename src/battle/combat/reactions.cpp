@@ -156,9 +156,11 @@ void blowadditions(Battle& b, int side, int d) {
         }
     }
 
-    if (ask::resist(b, T(), eleffect) == resistnormal) {
+    {
+        // The resistance asked only for a sword that adds an effect: the
+        // question just before left ng at 0 as this one would.
         const int sword = swordof(b, U());
-        if (acting && sword > 0 && swordclass(b, sword) == 2) {
+        if (acting && sword > 0 && swordclass(b, sword) == 2 && ask::resist(b, T(), eleffect) == resistnormal) {
             const int n = b.carddata(sword, cswordability);
             if (n >= 1 && n <= 199) {
                 b.effect(T(), n) = 4;
