@@ -182,7 +182,10 @@ private:
 // unithasability(slot, a) while the unit's columns stay as they were.
 class UnitAbilities {
 public:
-    UnitAbilities(const Battle& b, int slot);
+    UnitAbilities(const Battle& b, int slot) {
+        if (b.abilities) set_ = &b.abilities->find(b, slot);
+        else gather(b, slot);
+    }
     bool has(int ability) const {
         if (set_ && set_->exact) return set_->has(ability);
         for (const int a : *this)
@@ -196,6 +199,8 @@ public:
     const AbilityCache::Set* set() const { return set_; }
 
 private:
+    // Without a cache: the list from the unit's columns and the card table.
+    void gather(const Battle& b, int slot);
     void add(int ability) { list_[count_++] = ability; }
     // With a cache in place, its set of the slot (which stays as it is while
     // the unit's columns do); otherwise the list gathered here.
