@@ -1,5 +1,6 @@
 #include "platform/bitmap.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <list>
 #include <mutex>
@@ -424,6 +426,39 @@ Bitmap decodeplaingif(const std::vector<unsigned char>& f) {
     return b;
 }
 
+Bitmap decodeplainbmp(std::FILE* in) {
+    // The file's blue, green, red, alpha bytes are a pixel as it stands in memory.
+    if constexpr (std::endian::native != std::endian::little) return {};
+    unsigned char h[138] = {};
+    const std::size_t n = std::fread(h, 1, sizeof h, in);
+    auto u16 = [&](std::size_t at) { return unsigned(h[at]) | unsigned(h[at + 1]) << 8; };
+    auto u32 = [&](std::size_t at) { return std::uint32_t(u16(at)) | std::uint32_t(u16(at + 2)) << 16; };
+    if (n < 54 || h[0] != 'B' || h[1] != 'M') return {};
+    const std::uint32_t offset = u32(10), header = u32(14), compression = u32(30);
+    const auto width = std::int32_t(u32(18)), height = std::int32_t(u32(22));
+    if (u16(26) != 1 || u16(28) != 32 || width <= 0 || height == 0 || height == INT32_MIN) return {};
+    if (compression == 0) {
+        if (header != 40) return {};
+    } else if (compression == 3) {
+        // The masks of the canvas's own format, alpha included.
+        if (header < 108 || header > 124 || n < 14 + 56) return {};
+        if (u32(54) != 0x00FF0000u || u32(58) != 0x0000FF00u || u32(62) != 0x000000FFu || u32(66) != 0xFF000000u)
+            return {};
+    } else {
+        return {};
+    }
+    if (offset < 14 + header || std::fseek(in, long(offset), SEEK_SET) != 0) return {};
+    const int rows = height < 0 ? -height : height;
+    Bitmap b = Bitmap::unfilled(width, rows);
+    for (int r = 0; r < rows; ++r) {
+        // Bottom up unless the height is negative.
+        Pixel* d = b.row(height < 0 ? r : rows - 1 - r);
+        if (std::fread(d, sizeof(Pixel), std::size_t(width), in) != std::size_t(width)) return {};
+        if (!opaquerow(d, width)) return {};
+    }
+    return b;
+}
+
 Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
     SDL_Surface* s = loadsurface(file);
     if (!s) return {};
@@ -442,7 +477,15 @@ Bitmap loadbitmap(const std::filesystem::path& file) {
     // The battle's large plain GIFs decode several times faster on their own.
     if (std::FILE* in = std::fopen(p.string().c_str(), "rb")) {
         char magic[4] = {};
-        bool gif = std::fread(magic, 1, 4, in) == 4 && std::memcmp(magic, "GIF8", 4) == 0;
+        const bool magicread = std::fread(magic, 1, 4, in) == 4;
+        bool gif = magicread && std::memcmp(magic, "GIF8", 4) == 0;
+        if (magicread && magic[0] == 'B' && magic[1] == 'M' && std::fseek(in, 0, SEEK_SET) == 0) {
+            Bitmap b = detail::decodeplainbmp(in);
+            if (!b.empty()) {
+                std::fclose(in);
+                return b;
+            }
+        }
         std::vector<unsigned char> data;
         if (gif && std::fseek(in, 0, SEEK_END) == 0) {
             long n = std::ftell(in);
