@@ -230,6 +230,21 @@ std::filesystem::path findfile(const std::filesystem::path& given) {
 // The pixels of a surface of 8-bit channels in bytes, copied across without
 // SDL's general conversion (the same values: alpha 255 where there is none).
 // False, and b untouched, for any other kind of surface.
+// A row of w pixels of blue, green, red bytes as opaque pixels.
+static void bgrrow(const unsigned char* src, Pixel* d, int w) {
+    int x = 0;
+    // Four pixels from three 32-bit words.
+    for (; x + 4 <= w; x += 4, src += 12) {
+        std::uint32_t v[3];
+        std::memcpy(v, src, sizeof v);
+        d[x] = 0xFF000000u | (v[0] & 0xFFFFFFu);
+        d[x + 1] = 0xFF000000u | v[0] >> 24 | (v[1] & 0xFFFFu) << 8;
+        d[x + 2] = 0xFF000000u | v[1] >> 16 | (v[2] & 0xFFu) << 16;
+        d[x + 3] = 0xFF000000u | v[2] >> 8;
+    }
+    for (; x < w; ++x, src += 3) d[x] = 0xFF000000u | Pixel(src[2]) << 16 | Pixel(src[1]) << 8 | Pixel(src[0]);
+}
+
 static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
     if (s->format->palette || SDL_HasColorKey(s) || SDL_MUSTLOCK(s)) return false;
     if (s->format->format == SDL_PIXELFORMAT_ARGB8888) {
@@ -254,15 +269,8 @@ static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
         Pixel* d = b.row(y);
         int x = 0;
         if (step == 3 && bl == 0) {
-            // Blue, green, red in memory: four pixels from three 32-bit words.
-            for (; x + 4 <= s->w; x += 4, src += 12) {
-                std::uint32_t v[3];
-                std::memcpy(v, src, sizeof v);
-                d[x] = 0xFF000000u | (v[0] & 0xFFFFFFu);
-                d[x + 1] = 0xFF000000u | v[0] >> 24 | (v[1] & 0xFFFFu) << 8;
-                d[x + 2] = 0xFF000000u | v[1] >> 16 | (v[2] & 0xFFu) << 16;
-                d[x + 3] = 0xFF000000u | v[2] >> 8;
-            }
+            bgrrow(src, d, s->w);
+            continue;
         }
         if (step == 3) {
             // Four bytes read at each pixel (the last of the row aside): its
@@ -436,10 +444,11 @@ Bitmap decodeplainbmp(std::FILE* in) {
     if (n < 54 || h[0] != 'B' || h[1] != 'M') return {};
     const std::uint32_t offset = u32(10), header = u32(14), compression = u32(30);
     const auto width = std::int32_t(u32(18)), height = std::int32_t(u32(22));
-    if (u16(26) != 1 || u16(28) != 32 || width <= 0 || height == 0 || height == INT32_MIN) return {};
+    const unsigned bits = u16(28);
+    if (u16(26) != 1 || (bits != 32 && bits != 24) || width <= 0 || height == 0 || height == INT32_MIN) return {};
     if (compression == 0) {
         if (header != 40) return {};
-    } else if (compression == 3) {
+    } else if (compression == 3 && bits == 32) {
         // The masks of the canvas's own format, alpha included.
         if (header < 108 || header > 124 || n < 14 + 56) return {};
         if (u32(54) != 0x00FF0000u || u32(58) != 0x0000FF00u || u32(62) != 0x000000FFu || u32(66) != 0xFF000000u)
@@ -450,12 +459,21 @@ Bitmap decodeplainbmp(std::FILE* in) {
     if (offset < 14 + header || std::fseek(in, long(offset), SEEK_SET) != 0) return {};
     const int rows = height < 0 ? -height : height;
     Bitmap b = Bitmap::unfilled(width, rows);
-    for (int r = 0; r < rows; ++r) {
-        // Bottom up unless the height is negative.
-        Pixel* d = b.row(height < 0 ? r : rows - 1 - r);
-        if (std::fread(d, sizeof(Pixel), std::size_t(width), in) != std::size_t(width)) return {};
-        if (!opaquerow(d, width)) return {};
+    // Bottom up unless the height is negative.
+    auto rowat = [&](int r) { return b.row(height < 0 ? r : rows - 1 - r); };
+    if (bits == 32) {
+        for (int r = 0; r < rows; ++r) {
+            Pixel* d = rowat(r);
+            if (std::fread(d, sizeof(Pixel), std::size_t(width), in) != std::size_t(width)) return {};
+            if (!opaquerow(d, width)) return {};
+        }
+        return b;
     }
+    // 24-bit rows: blue, green, red a pixel, each row padded to four bytes.
+    const std::size_t pitch = (std::size_t(width) * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> data(pitch * std::size_t(rows));
+    if (std::fread(data.data(), 1, data.size(), in) != data.size()) return {};
+    for (int r = 0; r < rows; ++r) bgrrow(data.data() + pitch * std::size_t(r), rowat(r), width);
     return b;
 }
 

@@ -26,12 +26,13 @@ std::filesystem::path findfile(const std::filesystem::path& p);
 // empty bitmap, and loadbitmap decodes it with the general decoder instead,
 // which gives the same pixels for the plain ones (only more slowly).
 Bitmap decodeplaingif(const std::vector<unsigned char>& file);
-// A 32-bit uncompressed BMP of opaque pixels (as a surface with an alpha
-// channel is saved: a BITMAPINFOHEADER without masks, or a later header with
-// the masks of the canvas's own format), read by the platform: its rows as
-// they stand.  Any other file (or a damaged one, or one with a pixel not
-// opaque) answers an empty bitmap, and loadbitmap decodes it with the general
-// decoder instead, which gives the same pixels for these.
+// An uncompressed BMP of 24-bit pixels with a BITMAPINFOHEADER, or of 32-bit
+// opaque ones (as a surface with an alpha channel is saved: a
+// BITMAPINFOHEADER without masks, or a later header with the masks of the
+// canvas's own format), read by the platform straight into its rows.  Any
+// other file (or a damaged one, or one with a pixel not opaque) answers an
+// empty bitmap, and loadbitmap decodes it with the general decoder instead,
+// which gives the same pixels for these.
 Bitmap decodeplainbmp(std::FILE* file);
 // The general decoder alone (empty when it fails).
 Bitmap loadbitmapgeneral(const std::filesystem::path& file);

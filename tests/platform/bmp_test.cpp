@@ -1,4 +1,4 @@
-// The platform's own reader of 32-bit BMPs of opaque pixels gives the very
+// The platform's own reader of 24-bit BMPs and 32-bit ones of opaque pixels gives the very
 // pixels the general decoder gives, and leaves every other BMP to it.
 #include <gtest/gtest.h>
 
@@ -99,7 +99,8 @@ TEST(PlainBmp, ReadsOpaque32BitPicturesAsTheGeneralDecoderDoes) {
         {"argb", saved("argb", SDL_PIXELFORMAT_ARGB8888, 37, 23, 255), true},
         {"see-through pixel", saved("seethrough", SDL_PIXELFORMAT_ARGB8888, 37, 23, 128), false},
         {"abgr, saved as argb", saved("abgr", SDL_PIXELFORMAT_ABGR8888, 37, 23, 255), true},
-        {"24-bit", saved("rgb24", SDL_PIXELFORMAT_RGB24, 37, 23, 255), false},
+        {"24-bit, rows padded", saved("rgb24", SDL_PIXELFORMAT_RGB24, 37, 23, 255), true},
+        {"24-bit, rows whole", saved("rgb24whole", SDL_PIXELFORMAT_RGB24, 36, 5, 255), true},
         {"no masks, bottom up", handmade("bottomup", 19, 7, false, 0), true},
         {"no masks, top down", handmade("topdown", 19, 7, true, 0), true},
         {"cut", handmade("cut", 19, 7, false, 8), false},
