@@ -487,7 +487,11 @@ Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
 
 }  // namespace detail
 
-Bitmap loadbitmap(const std::filesystem::path& file) {
+namespace {
+
+// loadbitmap, and whether the picture is known to be opaque throughout.
+Bitmap loadbitmap(const std::filesystem::path& file, bool& opaque) {
+    opaque = false;
     std::filesystem::path p = detail::findfile(file);
     // Nothing is decoded, and so nothing sized by a header, before the header
     // has shown a picture of a size the game can show.
@@ -501,6 +505,7 @@ Bitmap loadbitmap(const std::filesystem::path& file) {
             Bitmap b = detail::decodeplainbmp(in);
             if (!b.empty()) {
                 std::fclose(in);
+                opaque = true;  // every pixel such a file holds
                 return b;
             }
         }
@@ -519,6 +524,13 @@ Bitmap loadbitmap(const std::filesystem::path& file) {
         }
     }
     return detail::loadbitmapgeneral(p);
+}
+
+}  // namespace
+
+Bitmap loadbitmap(const std::filesystem::path& file) {
+    bool opaque = false;
+    return loadbitmap(file, opaque);
 }
 
 namespace {
@@ -632,26 +644,28 @@ StdPicture LoadPicture(const std::filesystem::path& file) {
     // The path as given (separators fixed) when it names a file: findfile
     // would answer it as it is, so its one stat serves both.  Otherwise the
     // file found regardless of letter case.
-    std::filesystem::path p = fixpath(file);
+    std::string name = file.string();
+    std::replace(name.begin(), name.end(), '\\', '/');
     struct stat st {};
-    if (p.empty() || ::stat(p.c_str(), &st) != 0) {
-        p = detail::findfile(file);
-        if (::stat(p.c_str(), &st) != 0) st.st_mode = 0;
+    if (name.empty() || ::stat(name.c_str(), &st) != 0) {
+        name = detail::findfile(file).string();
+        if (::stat(name.c_str(), &st) != 0) st.st_mode = 0;
     }
-    const std::string name = p.string();
     if (!S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
     const PictureCache::Stamp stamp{std::uint64_t(st.st_size),        std::int64_t(st.st_mtim.tv_sec),
                                     std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
                                     std::int64_t(st.st_ctim.tv_nsec), std::uint64_t(st.st_ino)};
     PictureCache& cache = picturecache();
     if (StdPicture hit = cache.find(name, stamp)) return hit;
-    Bitmap b = loadbitmap(p);
+    bool opaque = false;
+    Bitmap b = loadbitmap(std::filesystem::path(name), opaque);
     if (b.empty()) rt::raise(rt::ErrInvalidPicture, name);
     // The picture keeps its rows' opacity with it (in its deleter), so that a
     // canvas painted under it again and again copies its opaque rows at once.
     PictureRows rows;
-    rows.opaque.resize(std::size_t(b.height()));
-    for (int y = 0; y < b.height(); ++y) rows.opaque[std::size_t(y)] = opaquerow(b.row(y), b.width()) ? 1 : 0;
+    rows.opaque.assign(std::size_t(b.height()), 1);
+    if (!opaque)
+        for (int y = 0; y < b.height(); ++y) rows.opaque[std::size_t(y)] = opaquerow(b.row(y), b.width()) ? 1 : 0;
     StdPicture picture(new const Bitmap(std::move(b)), std::move(rows));
     cache.add(name, stamp, picture);
     return picture;
