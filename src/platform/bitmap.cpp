@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -71,6 +72,14 @@ namespace {
 
 // n pixels of p from d, sixteen and then four at a time.
 void fillpixels(Pixel* d, std::size_t n, Pixel p) {
+    // A long run by the C library's wide fill (a wchar_t is a pixel's size
+    // here), which stores the widest the machine can.
+    if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {
+        if (n >= 64) {
+            std::wmemset(reinterpret_cast<wchar_t*>(d), static_cast<wchar_t>(p), n);
+            return;
+        }
+    }
     using Pixel4 = Pixel __attribute__((vector_size(16)));
     const Pixel4 v = {p, p, p, p};
     std::size_t i = 0;
@@ -98,6 +107,12 @@ void Bitmap::fillrect(int x1, int y1, int x2, int y2, Pixel p) {
     x2 = std::min(x2, width_ - 1);
     y2 = std::min(y2, height_ - 1);
     if (x1 > x2 || y1 > y2) return;  // wholly outside
+    if (x1 == x2) {
+        // A column (the sides of a box): a pixel a row.
+        Pixel* d = row(y1) + x1;
+        for (int y = y1; y <= y2; ++y, d += width_) *d = p;
+        return;
+    }
     for (int y = y1; y <= y2; ++y) fillpixels(row(y) + x1, std::size_t(x2 - x1 + 1), p);
 }
 
