@@ -317,9 +317,18 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
                 m->over.erase(m->over.begin());
             }
             Mask::Over made{fg, back, std::vector<Pixel>(m->alpha.size())};
-            for (std::size_t i = 0; i < m->alpha.size(); ++i) {
-                const unsigned a = m->alpha[i];
-                made.pixels[i] = a == 0 ? back : a == 255 ? fg : blendtext(fg, back, a);
+            if (m->alpha.size() >= 1024) {
+                // Every coverage's colour once, then looked up.
+                Pixel colours[256];
+                colours[0] = back;
+                colours[255] = fg;
+                for (unsigned a = 1; a < 255; ++a) colours[a] = blendtext(fg, back, a);
+                for (std::size_t i = 0; i < m->alpha.size(); ++i) made.pixels[i] = colours[m->alpha[i]];
+            } else {
+                for (std::size_t i = 0; i < m->alpha.size(); ++i) {
+                    const unsigned a = m->alpha[i];
+                    made.pixels[i] = a == 0 ? back : a == 255 ? fg : blendtext(fg, back, a);
+                }
             }
             overbytes += bytes;
             m->over.push_back(std::move(made));
