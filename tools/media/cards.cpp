@@ -10,6 +10,8 @@
 #include <set>
 #include <thread>
 
+#include <SDL.h>
+
 namespace media {
 
 namespace {
@@ -223,7 +225,13 @@ bool writeCardPictures(const std::vector<CardRow>& rows, const std::string& imag
     };
     if (threads < 1) threads = 1;
     std::vector<std::thread> pool;
-    for (int t = 1; t < threads; t++) pool.emplace_back(worker);
+    // SDL keeps a per-thread record (its error text) that only the thread
+    // itself can free before it ends.
+    for (int t = 1; t < threads; t++)
+        pool.emplace_back([&] {
+            worker();
+            SDL_TLSCleanup();
+        });
     worker();
     for (auto& t : pool) t.join();
     if (failed) {
