@@ -654,16 +654,20 @@ struct PictureRows {
 
 }  // namespace
 
-StdPicture LoadPicture(const std::filesystem::path& file) {
+StdPicture LoadPicture(const std::filesystem::path& file) { return LoadPicture(file.string()); }
+
+StdPicture LoadPicture(const char* file) { return LoadPicture(std::string(file ? file : "")); }
+
+StdPicture LoadPicture(const std::string& file) {
     if (file.empty()) return nullptr;
     // The path as given (separators fixed) when it names a file: findfile
     // would answer it as it is, so its one stat serves both.  Otherwise the
     // file found regardless of letter case.
-    std::string name = file.string();
+    std::string name = file;
     std::replace(name.begin(), name.end(), '\\', '/');
     struct stat st {};
     if (name.empty() || ::stat(name.c_str(), &st) != 0) {
-        name = detail::findfile(file).string();
+        name = detail::findfile(std::filesystem::path(file)).string();
         if (::stat(name.c_str(), &st) != 0) st.st_mode = 0;
     }
     if (!S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
