@@ -77,6 +77,18 @@ TTF_Font* openfont(const char* path, int px) {
     return TTF_OpenFont(path, px);
 }
 
+// proportional(f.name), kept for the last name asked (under fontlock): the
+// game asks for a handful of faces, one after the other mostly.
+bool proportionalface(const Font& f) {
+    static std::string last;
+    static bool answer = false;
+    if (last.empty() || f.name != last) {
+        last = f.name;
+        answer = proportional(last);
+    }
+    return answer;
+}
+
 TTF_Font* getfont(const Font& f) {
     static FontCache fc;
     static bool warned = false;
@@ -85,7 +97,7 @@ TTF_Font* getfont(const Font& f) {
         if (TTF_Init() != 0) return nullptr;
         fc.ready = true;
     }
-    bool prop = proportional(f.name);
+    bool prop = proportionalface(f);
     int px = std::max(1, fontpixels(f.size));
     auto key = std::make_tuple(prop, px, f.bold);
     auto it = cache.find(key);
@@ -133,7 +145,7 @@ int textwidth(const Font& f, std::string_view text) {
     static std::unordered_map<std::string, int> widths;
     std::string key = s;
     key += '\0';
-    key += proportional(f.name) ? 'p' : 'f';
+    key += proportionalface(f) ? 'p' : 'f';
     key += std::to_string(fontpixels(f.size));
     key += f.bold ? 'b' : 'n';
     if (f.stretch != 1) key += std::to_string(f.stretch);
@@ -224,7 +236,7 @@ Mask* rendered(const Font& f, const std::string& s) {
     std::unordered_map<std::string, Mask>& cache = maskcache();
     std::string key = s;
     key += '\0';
-    key += proportional(f.name) ? 'p' : 'f';
+    key += proportionalface(f) ? 'p' : 'f';
     key += std::to_string(fontpixels(f.size));
     key += f.bold ? 'b' : 'n';
     if (f.stretch != 1) key += std::to_string(f.stretch);
