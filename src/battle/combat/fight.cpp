@@ -1,7 +1,5 @@
 #include "battle/combat/fight.h"
 
-#include <optional>
-
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
@@ -38,16 +36,16 @@ void knockouts(Battle& b) {
         const int s = b.j;
         if (b.unit(s, ucard) <= 0) continue;
         const bool nohp = b.unit(s, uhp) <= 0;
-        const bool nomax = ask::maxhp(b, s) <= 0;
+        const bool nomax = nomaxhp(b, s);
         if (!nohp && !nomax) continue;
         b.unit(s, uhp) = 0;
         const std::string& name = ask::cardname(b, s);
         queueline(b, soundline(2));
-        queueline(b, name + "は戦闘不能！");
+        queueline(b, name, "は戦闘不能！");
         switch (static_cast<int>(b.unit(s, uowner))) {
-            case pileremoved: queueline(b, name + "は消滅してしまった！"); break;
+            case pileremoved: queueline(b, name, "は消滅してしまった！"); break;
             case pilehandheld:
-            case pilehandheld + 1: queueline(b, name + "は装備アイテムごと手札に戻った！"); break;
+            case pilehandheld + 1: queueline(b, name, "は装備アイテムごと手札に戻った！"); break;
             case pilegrave:
             case pilegrave + 1:
                 if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
@@ -57,21 +55,17 @@ void knockouts(Battle& b) {
     }
 }
 
-}  // namespace
-
-void resolvebattle(Battle& b) {
+// The fight itself (resolvebattle).
+void fight(Battle& b) {
     const int a = b.actplayer;
     const int d = 1 - a;
-    // A look-ahead fight (nothing drawn, nothing waited for) asks the same
-    // units' abilities over and over while the tables stay as they are.
-    std::optional<AbilityScope> abilities;
-    if (b.nodraw == 1) abilities.emplace(b);
 
     lockinput(b);
     if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
     hidepaneltabs(b);
-    for (int n = 0; n <= 99; ++n) b.msglines(n).clear();
+    std::string* line = b.msglines.data();
+    for (int n = 0; n <= 99; ++n) line[n].clear();
     b.i = 100;
     b.msgpos = 0;
     showfightmessages(b);
@@ -96,7 +90,7 @@ void resolvebattle(Battle& b) {
         if (b.actability(d) != 0) resolvestrike(b, d);
     } else {
         const int second = 1 - first;
-        queueline(b, ask::cardname(b, b.actslot(first)) + "の先攻！");
+        queueline(b, ask::cardname(b, b.actslot(first)), "の先攻！");
         if (b.actability(first) != 0) resolvestrike(b, first);
         if (b.actability(second) != 0) {
             int ok = 0;
@@ -117,7 +111,7 @@ void resolvebattle(Battle& b) {
     if (!pending && ask::magic(b, b.actability(a))) {
         if (has(b, actor, ab::doublecast) || has(b, actor, ab::magicmastery)) {
             b.unit(actor, uwait) = 0;
-            queueline(b, ask::cardname(b, actor) + "はアクティブ状態に戻った！");
+            queueline(b, ask::cardname(b, actor), "はアクティブ状態に戻った！");
         }
         if (has(b, actor, ab::magicmastery)) {
             b.wt(a) += 20;
@@ -127,6 +121,21 @@ void resolvebattle(Battle& b) {
     }
 
     if (b.nodraw != 1) b.mode = modeplay;
+}
+
+}  // namespace
+
+void resolvebattle(Battle& b) {
+    // A look-ahead fight (nothing drawn, nothing waited for) asks the same
+    // units' abilities over and over while the tables stay as they are; the
+    // cache of a decision serves its fights.  (The scope is made only where
+    // it is needed: a cache is large to set up.)
+    if (b.nodraw == 1 && !b.abilities) {
+        AbilityScope abilities(b);
+        fight(b);
+    } else {
+        fight(b);
+    }
 }
 
 }  // namespace battle

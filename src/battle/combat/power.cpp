@@ -21,12 +21,15 @@ class Gathered {
 public:
     Gathered(const Battle& b, int slot) : b_(b), slot_(slot) {}
     const UnitAbilities& get() const {
-        if (!list_) list_.emplace(b_, slot_);
+        if (!list_) gather();
         return *list_;
     }
     bool has(int ability) const { return get().has(ability); }
 
 private:
+    // Out of line, so that a question about abilities already gathered stays
+    // a few instructions where it is asked.
+    [[gnu::noinline]] void gather() const { list_.emplace(b_, slot_); }
     const Battle& b_;
     int slot_;
     mutable std::optional<UnitAbilities> list_;

@@ -67,13 +67,13 @@ const char* counterline(int code) {
 
 // The target line: the ability's name and the target (or the group its
 // target code names); `named` is the slot named in the last form.
-std::string targetline(const Battle& b, int ability, int named) {
-    const std::string head = ask::abilityname(b, ability) + "＞";
+void queuetargetline(Battle& b, int ability, int named) {
+    const std::string& name = ask::abilityname(b, ability);
     switch (ask::targetcode(b, ability)) {
-        case 37: return head + "全てのユニット";
-        case 14: return head + "全ての自ユニット";
-        case 6: return head + "全ての敵ユニット";
-        default: return head + ask::cardname(b, named);
+        case 37: queueline(b, name, "＞全てのユニット"); return;
+        case 14: queueline(b, name, "＞全ての自ユニット"); return;
+        case 6: queueline(b, name, "＞全ての敵ユニット"); return;
+        default: queueline(b, name, "＞", ask::cardname(b, named)); return;
     }
 }
 
@@ -95,7 +95,7 @@ void resolvestrike(Battle& b, int side) {
         for (int s = 0; s <= 11; ++s)
             if (b.actstatus(s, asmagicseal) > 0) sealed = true;
         if (sealed) {
-            queueline(b, ask::cardname(b, U()) + "＞" + ask::abilityname(b, A()));
+            queueline(b, ask::cardname(b, U()), "＞", ask::abilityname(b, A()));
             queueline(b, "魔封剣が魔法を無効化！");
             setA(ab::nullified);
         }
@@ -179,7 +179,7 @@ void resolvestrike(Battle& b, int side) {
                 const bool strikesplayer =
                     A() != ab::heal10 && A() != ab::heal20 && A() != ab::heal30 && ask::scope(b, A()) == 3;
                 if (!strikesplayer) {
-                    queueline(b, ask::abilityname(b, A()) + "＞" + ask::cardname(b, T()));
+                    queueline(b, ask::abilityname(b, A()), "＞", ask::cardname(b, T()));
                     queueline(b, "しかしプレイヤーには効果が無かった！");
                     setA(ab::nullified);
                 }
@@ -285,9 +285,9 @@ void resolvestrike(Battle& b, int side) {
     if (scope == 0) {
         queueline(b, ask::cardname(b, U()));
         queueline(b, flashwhite(side));
-        queueline(b, targetline(b, A(), T()));
+        queuetargetline(b, A(), T());
     } else if (scope == 2) {
-        queueline(b, targetline(b, A(), U()));
+        queuetargetline(b, A(), U());
         queueline(b, flashwhite(side));
         queueline(b, backflashline);
     } else if (scope == 1 || scope == 3 || scope == 4 || scope == 5) {
@@ -329,7 +329,7 @@ void resolvestrike(Battle& b, int side) {
         } else {
             queueline(b, soundline(6));
         }
-        queueline(b, targetline(b, A(), T()));
+        queuetargetline(b, A(), T());
         if (A() == ab::unreachedcounter) {
             d = 0;
             queueline(b, "攻撃は届かない！");
@@ -341,12 +341,12 @@ void resolvestrike(Battle& b, int side) {
         if (!animated) {
             if (d >= 1) {
                 queueline(b, flashred(other));
-                queueline(b, rt::Str(d) + "ポイントのダメージ");
+                queueline(b, StrNum{d}, "ポイントのダメージ");
             } else if (d == 0) {
                 const char* l = missline(miss);
                 queueline(b, l ? l : "ノーダメージ");
             } else {
-                queueline(b, rt::Str(-d) + "ポイントＨＰ回復");
+                queueline(b, StrNum{-d}, "ポイントＨＰ回復");
             }
         } else {
             const int st = b.striker;

@@ -13,6 +13,7 @@
 // A text line never begins with "sound" or "ani" and never equals a command.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -38,20 +39,67 @@ inline void clearmsglines(BattleState& b, int last = 99) {
 // a line past them is not written, so the script keeps its end line.
 inline void queueline(BattleState& b, std::string_view text) {
     if (b.msgpos > msglast) return;
-    b.msglines(b.msgpos).assign(text);  // into the line's own buffer
+    std::string& line = b.msglines(b.msgpos);  // into the line's own buffer
+    const char* at = text.data();
+    if (at >= line.data() && at <= line.data() + line.size()) {
+        line.assign(text);  // a text out of the line itself
+    } else {
+        line.clear();
+        line.append(text);
+    }
+    b.msgpos += 1;
+}
+
+// A line made of pieces (texts, and numbers as Str writes them), written
+// straight into the line's own buffer: queueline(b, Str(d), "ポイントのダメージ")
+// without the joined copy.  The same line as queueline(b, joined text).
+struct StrNum {
+    long long value;  // written as rt::Str: a blank before a number that is not negative
+};
+namespace msgpiece {
+inline void put(std::string& line, std::string_view text) { line.append(text); }
+inline void put(std::string& line, StrNum n) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, n.value).ptr;
+    if (n.value >= 0) line.push_back(' ');
+    line.append(digits, end);
+}
+}  // namespace msgpiece
+template <class P1, class P2, class... P>
+void queueline(BattleState& b, const P1& first, const P2& second, const P&... rest) {
+    if (b.msgpos > msglast) return;
+    std::string& line = b.msglines(b.msgpos);
+    line.clear();
+    msgpiece::put(line, first);
+    msgpiece::put(line, second);
+    (msgpiece::put(line, rest), ...);
     b.msgpos += 1;
 }
 
 // "sound" and the number in two digits: soundline(2) is "sound02".
 inline std::string soundline(int number) {
+    if (number >= 0 && number <= 99) {
+        std::string d = "sound00";
+        d[5] = static_cast<char>('0' + number / 10);
+        d[6] = static_cast<char>('0' + number % 10);
+        return d;
+    }
     std::string d = rt::CStr(number);
     if (d.size() < 2) d.insert(0, 2 - d.size(), '0');
     return "sound" + d;
 }
 
 // "flash-red" & Str(side): "flash-red 0".
-inline std::string flashred(int side) { return "flash-red" + rt::Str(side); }
+inline std::string flashred(int side) {
+    if (side == 0) return "flash-red 0";
+    if (side == 1) return "flash-red 1";
+    return "flash-red" + rt::Str(side);
+}
 // "flash-white" & Str(side): "flash-white 1".
-inline std::string flashwhite(int side) { return "flash-white" + rt::Str(side); }
+inline std::string flashwhite(int side) {
+    if (side == 0) return "flash-white 0";
+    if (side == 1) return "flash-white 1";
+    return "flash-white" + rt::Str(side);
+}
 
 }  // namespace battle

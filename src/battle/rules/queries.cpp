@@ -32,6 +32,47 @@ bool hasname(const Battle& b, int place, int value) {
 
 }  // namespace
 
+bool gatheredability(const Battle& b, int slot, int ability) {
+    // Each row is looked up (and its bounds checked) once; the columns asked
+    // lie inside it.  Every check is made, as each may stop on a bad card.
+    const I16* row = &b.unit(slot, 0);
+    const int card = row[ucard];
+    const I16* printed = &b.carddata(card, 0);
+    bool r = false;
+    if (printed[cability1] == ability || printed[cability2] == ability) r = true;
+    if (card > 0) {
+        for (int c = uweapon; c <= ujob; ++c) {
+            const int held = row[c];
+            if (held > 0) {
+                const I16* h = &b.carddata(held, 0);
+                if (h[cgrant1] == ability || h[cgrant2] == ability) r = true;
+            }
+        }
+    }
+    const int special = row[uspecial];
+    if (special > 0) {
+        const I16* sp = &b.carddata(special, 0);
+        switch (static_cast<int>(row[umodeof(uspecial)])) {
+            case emstock:
+                if (sp[cspecial] == ability) r = true;
+                break;
+            case emlearning:
+            case emunitcopy:
+            case emlearnedunit:
+            case emmagicite:
+                if ((sp[cability1] == ability || sp[cability2] == ability) &&
+                    b.abilitydata(ability, abtiming) == timingaction)
+                    r = true;
+                break;
+            case emmagicsword:
+                if (sp[cswordability] == ability) r = true;
+                break;
+            default: break;
+        }
+    }
+    return r;
+}
+
 void unithasability(const Battle& b, int slot, int ability, IntRef result) {
     result = holdsability(b, slot, ability) ? 1 : 0;
 }
@@ -56,6 +97,11 @@ const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16
     const I16* printed = &b.carddata(card, 0);
     add(printed[cability1]);
     add(printed[cability2]);
+    s.types = 0;
+    for (int col = ctype1; col <= ctype4; ++col)
+        if (printed[col] >= 0 && printed[col] <= 31) s.types |= std::uint32_t(1) << printed[col];
+    s.at = {};
+    s.hp = {};
     if (card > 0) {
         for (int c = uweapon; c <= ujob; ++c) {
             const int held = row[c];
@@ -94,11 +140,7 @@ const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16
 
 UnitAbilities::UnitAbilities(const Battle& b, int slot) {
     if (b.abilities) {
-        const AbilityCache::Set& s = b.abilities->find(b, slot);
-        count_ = s.count;
-        std::copy(s.list, s.list + s.count, list_);
-        exact_ = s.exact;
-        if (exact_) std::copy(std::begin(s.bits), std::end(s.bits), bits_);
+        set_ = &b.abilities->find(b, slot);
         return;
     }
     const int card = b.unit(slot, ucard);
@@ -207,10 +249,11 @@ void updateaura(Battle& b) {
                 case ab::leadership: both(aucommand); break;
                 default: break;
             }
-            const std::string& name = b.g->cardtext(card, 0);
-            if (name == "飛竜草") b.aura(own, auwyvernwort) = 1;
-            if (name == "制御システム" || name == "アイスコマンドー") b.aura(own, aucontrolsystem) = 1;
         }
+        // By name (every entry only sets its flag, so once a card is enough).
+        const std::string_view name = b.g->cardtext(card, 0);
+        if (name == "飛竜草") b.aura(own, auwyvernwort) = 1;
+        if (name == "制御システム" || name == "アイスコマンドー") b.aura(own, aucontrolsystem) = 1;
     }
 }
 
@@ -249,13 +292,22 @@ void getequiplv(const Battle& b, int slot, IntRef result) {
 
 namespace {
 
-template <class Has>
-int typeanswer(Battle& b, int slot, int type, Has has) {
-    b.ng = 0;
-    const int card = b.unit(slot, ucard);
-    int r = 0;
+// The card's type columns hold the type.
+bool printedtype(const Battle& b, int card, int type) {
     for (int col = ctype1; col <= ctype4; ++col)
-        if (b.carddata(card, col) == type) r = 1;
+        if (b.carddata(card, col) == type) return true;
+    return false;
+}
+
+template <class Has>
+int typeanswer(Battle& b, int slot, int type, const AbilityCache::Set* set, Has has) {
+    b.ng = 0;
+    int r = 0;
+    if (set && type >= 0 && type <= 31) {
+        r = set->printedtype(type) ? 1 : 0;
+    } else {
+        r = printedtype(b, b.unit(slot, ucard), type) ? 1 : 0;
+    }
     if (slot < 0 || slot > 11) return r;
     const int side = sideof(slot);
     if (type == typeundead && b.ailment(slot, alzombie) > 0) r = 1;
@@ -278,11 +330,13 @@ int typeanswer(Battle& b, int slot, int type, Has has) {
 }  // namespace
 
 void unithastype(Battle& b, int slot, int type, IntRef result) {
-    result = typeanswer(b, slot, type, [&](int ability) { return ask::has(b, slot, ability); });
+    b.ng = 0;
+    const AbilityCache::Set* set = b.abilities ? &b.abilities->find(b, slot) : nullptr;
+    result = typeanswer(b, slot, type, set, [&](int ability) { return ask::has(b, slot, ability); });
 }
 
 void unithastype(Battle& b, int slot, int type, IntRef result, const UnitAbilities& abilities) {
-    result = typeanswer(b, slot, type, [&](int ability) { return abilities.has(ability); });
+    result = typeanswer(b, slot, type, abilities.set(), [&](int ability) { return abilities.has(ability); });
 }
 
 void cardhastype(Battle& b, int card, int type, IntRef result) {

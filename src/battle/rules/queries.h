@@ -41,36 +41,72 @@ public:
         bool has(int ability) const {
             return ability >= 0 && ability <= 999 && (bits[ability >> 6] >> (ability & 63) & 1) != 0;
         }
+        // Bit t for each type t in 0..31 that one of the card's type columns
+        // holds.
+        std::uint32_t types = 0;
+        bool printedtype(int t) const { return (types >> t) & 1; }
+
+        // The terms of AT and MAX HP that come from the card and the held
+        // cards (rules/stats.cpp), each worked out at the first formula that
+        // asks it.  safe: no partial sum of the formula can leave 16 bits,
+        // so the terms may be added at once.
+        struct AtTerms {
+            bool asked = false, safe = false;
+            int card = 0;            // the card's AT
+            int normal = 0;          // AT bonuses of the cards held normally
+            int other = 0;           // the AT of costumes and junctions, a magic sword's AT
+            bool anynormal = false;  // a card is held normally
+        };
+        struct HpTerms {
+            bool asked = false, safe = false;
+            int card = 0;        // the card's HP
+            int held = 0;        // HP bonuses and the HP of costumes and junctions
+            bool plain = false;  // no ab::contrary, ab::contrarypower or ab::travelerbond
+        };
+        mutable AtTerms at;
+        mutable HpTerms hp;
 
     private:
         friend class AbilityCache;
+        // The row's card (column 0) and its held cards with their equip
+        // modes (columns 9..18: the modes decide the AT and MAX HP terms).
         struct Key {
-            std::uint64_t held = 0;  // columns uweapon..ujob
-            std::uint32_t card = 0;  // ucard and uspecial
-            std::uint32_t mode = 0;  // the special card's equip mode
+            std::uint64_t held0 = 0;  // columns 9..12
+            std::uint64_t held1 = 0;  // columns 13..16
+            std::uint32_t held2 = 0;  // columns 17, 18
+            std::uint32_t card = 0;   // column 0
             bool operator==(const Key&) const = default;
         };
         Key key;
     };
 
-    // The slot's abilities, gathered again when its card, held cards or the
-    // special card's equip mode changed.
+    // The slot's abilities, gathered again when its card, held cards or their
+    // equip modes changed.
     const Set& find(const Battle& b, int slot) {
         const I16* row = &b.unit(slot, 0);
-        Set::Key k = keyof(row);
-        Set& s = sets_[slot];
-        if (s.filled && s.key == k) return s;
-        return fill(b, slot, row, k);
+        const Set& s = sets_[slot];
+        // The row compared with the set's key in place, word by word.
+        std::uint64_t h0, h1;
+        std::uint32_t h2;
+        std::memcpy(&h0, row + uweapon, 8);
+        std::memcpy(&h1, row + uspecial, 8);
+        std::memcpy(&h2, row + umodeof(ujob), 4);
+        const std::uint64_t differs = (h0 ^ s.key.held0) | (h1 ^ s.key.held1) | (h2 ^ s.key.held2) |
+                                      (std::uint16_t(row[ucard].get()) ^ s.key.card);
+        if (differs == 0 && s.filled) return s;
+        return fill(b, slot, row, keyof(row));
     }
 
 private:
     static Set::Key keyof(const I16* row) {
-        static_assert(sizeof(I16) == 2 && ujob - uweapon == 3);  // four held cards in one word
+        // Three words over columns 9..18: the held cards, then their modes.
+        static_assert(sizeof(I16) == 2 && uspecial - uweapon == 4 && umodeof(ujob) - uspecial == 4 &&
+                      umodeof(uspecial) - umodeof(ujob) == 1);
         Set::Key k;
-        std::memcpy(&k.held, row + uweapon, sizeof k.held);
-        k.card = std::uint32_t(std::uint16_t(row[ucard].get())) | std::uint32_t(std::uint16_t(row[uspecial].get()))
-                                                                      << 16;
-        k.mode = std::uint16_t(row[umodeof(uspecial)].get());
+        std::memcpy(&k.held0, row + uweapon, 8);
+        std::memcpy(&k.held1, row + uspecial, 8);
+        std::memcpy(&k.held2, row + umodeof(ujob), 4);
+        k.card = std::uint16_t(row[ucard].get());
         return k;
     }
     const Set& fill(const Battle& b, int slot, const I16* row, Set::Key k);
@@ -94,48 +130,14 @@ private:
     std::optional<AbilityCache> cache_;  // made only when no cache is in place
 };
 
+// holdsability from the unit's columns and the card table alone.
+bool gatheredability(const Battle& b, int slot, int ability);
+
 // The same answer as a value, for the routines that ask it by the dozen.
 inline bool holdsability(const Battle& b, int slot, int ability) {
     if (b.abilities)
         if (const AbilityCache::Set& set = b.abilities->find(b, slot); set.exact) return set.has(ability);
-    // Each row is looked up (and its bounds checked) once; the columns asked
-    // lie inside it.  Every check is made, as each may stop on a bad card.
-    const I16* row = &b.unit(slot, 0);
-    const int card = row[ucard];
-    const I16* printed = &b.carddata(card, 0);
-    bool r = false;
-    if (printed[cability1] == ability || printed[cability2] == ability) r = true;
-    if (card > 0) {
-        for (int c = uweapon; c <= ujob; ++c) {
-            const int held = row[c];
-            if (held > 0) {
-                const I16* h = &b.carddata(held, 0);
-                if (h[cgrant1] == ability || h[cgrant2] == ability) r = true;
-            }
-        }
-    }
-    const int special = row[uspecial];
-    if (special > 0) {
-        const I16* sp = &b.carddata(special, 0);
-        switch (static_cast<int>(row[umodeof(uspecial)])) {
-            case emstock:
-                if (sp[cspecial] == ability) r = true;
-                break;
-            case emlearning:
-            case emunitcopy:
-            case emlearnedunit:
-            case emmagicite:
-                if ((sp[cability1] == ability || sp[cability2] == ability) &&
-                    b.abilitydata(ability, abtiming) == timingaction)
-                    r = true;
-                break;
-            case emmagicsword:
-                if (sp[cswordability] == ability) r = true;
-                break;
-            default: break;
-        }
-    }
-    return r;
+    return gatheredability(b, slot, ability);
 }
 
 // The abilities of the unit in a slot, gathered once for a run of questions
@@ -145,22 +147,24 @@ class UnitAbilities {
 public:
     UnitAbilities(const Battle& b, int slot);
     bool has(int ability) const {
-        if (exact_) return ability >= 0 && ability <= 999 && (bits_[ability >> 6] >> (ability & 63) & 1) != 0;
-        for (int n = 0; n < count_; ++n)
-            if (list_[n] == ability) return true;
+        if (set_ && set_->exact) return set_->has(ability);
+        for (const int a : *this)
+            if (a == ability) return true;
         return false;
     }
     // The abilities gathered, as found (a number may come twice).
-    const int* begin() const { return list_; }
-    const int* end() const { return list_ + count_; }
+    const int* begin() const { return set_ ? set_->list : list_; }
+    const int* end() const { return set_ ? set_->list + set_->count : list_ + count_; }
+    // The cache's set of the slot, when a cache is in place.
+    const AbilityCache::Set* set() const { return set_; }
 
 private:
     void add(int ability) { list_[count_++] = ability; }
+    // With a cache in place, its set of the slot (which stays as it is while
+    // the unit's columns do); otherwise the list gathered here.
+    const AbilityCache::Set* set_ = nullptr;
     int count_ = 0;
     int list_[12];
-    // With a cache in place whose set was exact, a copy of its bits.
-    bool exact_ = false;
-    std::uint64_t bits_[16];
 };
 
 // Neighbour flags and counts for a slot 0..11 (mode 0..8).

@@ -42,6 +42,72 @@ int leadershare(Battle& b, int side) {
     return -20;
 }
 
+// The card and held-card terms of AT and MAX HP from the cache's set of the
+// slot (while a cache is in place), worked out at the first ask with the same
+// cells the formulas read; null when none are kept or a partial sum of the
+// formula could leave 16 bits (the formula then adds term by term).
+const AbilityCache::Set::AtTerms* atterms(const Battle& b, int slot, const UnitAbilities& abilities) {
+    const AbilityCache::Set* f = abilities.set();
+    if (!f) return nullptr;
+    AbilityCache::Set::AtTerms& t = f->at;
+    if (!t.asked) {
+        t.card = b.carddata(b.unit(slot, ucard), cat);
+        // The card's AT or the 10 that stands for 0, and the dice of ab::whim.
+        long long bound = (t.card < 0 ? -t.card : t.card) + 10 + 30;
+        for (int c = uweapon; c <= uspecial; ++c) {
+            const int held = b.unit(slot, c);
+            if (held <= 0) continue;
+            int x = 0;
+            switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+                case emnormal:
+                    x = b.carddata(held, catbonus);
+                    t.normal += x;
+                    t.anynormal = true;
+                    bound += 2LL * (x < 0 ? -x : x);  // doubled by ab::weapondance
+                    continue;
+                case emcostume:
+                case emjunction: x = b.carddata(held, cat); break;
+                case emmagicsword: x = b.carddata(held, cswordat); break;
+                default: continue;
+            }
+            t.other += x;
+            bound += x < 0 ? -x : x;
+        }
+        t.safe = bound <= 32767;
+        t.asked = true;
+    }
+    return t.safe ? &t : nullptr;
+}
+
+// Works out the MAX HP terms of the set, at the first ask.
+[[gnu::noinline]] void askhpterms(const Battle& b, int slot, const AbilityCache::Set* f) {
+    AbilityCache::Set::HpTerms& t = f->hp;
+    t.card = b.carddata(b.unit(slot, ucard), chp);
+    long long bound = t.card < 0 ? -t.card : t.card;
+    for (int c = uweapon; c <= uspecial; ++c) {
+        const int held = b.unit(slot, c);
+        if (held <= 0) continue;
+        int x = 0;
+        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+            case emnormal: x = b.carddata(held, chpbonus); break;
+            case emcostume:
+            case emjunction: x = b.carddata(held, chp); break;
+            default: continue;
+        }
+        t.held += x;
+        bound += x < 0 ? -x : x;
+    }
+    t.safe = bound <= 32767;
+    t.plain = !f->has(ab::contrary) && !f->has(ab::contrarypower) && !f->has(ab::travelerbond);
+    t.asked = true;
+}
+
+inline const AbilityCache::Set::HpTerms* hpterms(const Battle& b, int slot, const AbilityCache::Set* f) {
+    if (!f) return nullptr;
+    if (!f->hp.asked) askhpterms(b, slot, f);
+    return f->hp.safe ? &f->hp : nullptr;
+}
+
 }  // namespace
 
 void getat(Battle& b, int slot, IntRef value) {
@@ -58,7 +124,8 @@ void getmaxhp(Battle& b, int slot, IntRef value) {
 
 void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
-    const int cardat = b.carddata(card, cat);
+    const AbilityCache::Set::AtTerms* terms = atterms(b, slot, abilities);
+    const int cardat = terms ? terms->card : static_cast<int>(b.carddata(card, cat));
     I16 v = cardat;
     if (b.gameflag(gfmaxhpasksat) == 1 && cardat == 0) v = 10;
 
@@ -68,21 +135,30 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         v += dice[d];
     }
 
-    for (int c = uweapon; c <= uspecial; ++c) {
-        const int held = b.unit(slot, c);
-        if (held <= 0) continue;
-        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
-            case emnormal: {
-                int bonus = b.carddata(held, catbonus);
-                const int ap = b.actplayer;
-                if (b.actslot(ap) == slot && b.actability(ap) == ab::weapondance) bonus *= 2;
-                v += bonus;
-                break;
+    // ab::weapondance doubles the bonus of every card held normally.
+    auto doubled = [&] {
+        const int ap = b.actplayer;
+        return b.actslot(ap) == slot && b.actability(ap) == ab::weapondance;
+    };
+    if (terms) {
+        const int normal = terms->anynormal && doubled() ? 2 * terms->normal : terms->normal;
+        v += normal + terms->other;
+    } else {
+        for (int c = uweapon; c <= uspecial; ++c) {
+            const int held = b.unit(slot, c);
+            if (held <= 0) continue;
+            switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+                case emnormal: {
+                    int bonus = b.carddata(held, catbonus);
+                    if (doubled()) bonus *= 2;
+                    v += bonus;
+                    break;
+                }
+                case emcostume:
+                case emjunction: v += b.carddata(held, cat); break;
+                case emmagicsword: v += b.carddata(held, cswordat); break;
+                default: break;
             }
-            case emcostume:
-            case emjunction: v += b.carddata(held, cat); break;
-            case emmagicsword: v += b.carddata(held, cswordat); break;
-            default: break;
         }
     }
 
@@ -126,17 +202,22 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
 
 void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
-    const int cardhp = b.carddata(card, chp);
+    const AbilityCache::Set::HpTerms* terms = hpterms(b, slot, abilities.set());
+    const int cardhp = terms ? terms->card : static_cast<int>(b.carddata(card, chp));
     I16 v = cardhp;
 
-    for (int c = uweapon; c <= uspecial; ++c) {
-        const int held = b.unit(slot, c);
-        if (held <= 0) continue;
-        switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
-            case emnormal: v += b.carddata(held, chpbonus); break;
-            case emcostume:
-            case emjunction: v += b.carddata(held, chp); break;
-            default: break;
+    if (terms) {
+        v += terms->held;
+    } else {
+        for (int c = uweapon; c <= uspecial; ++c) {
+            const int held = b.unit(slot, c);
+            if (held <= 0) continue;
+            switch (static_cast<int>(b.unit(slot, umodeof(c)))) {
+                case emnormal: v += b.carddata(held, chpbonus); break;
+                case emcostume:
+                case emjunction: v += b.carddata(held, chp); break;
+                default: break;
+            }
         }
     }
 
@@ -165,6 +246,33 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
         }
     }
     value = v < 0 ? 0 : static_cast<int>(v);
+}
+
+bool nomaxhp(Battle& b, int slot) {
+    // After the modifiers the formula only adds, at most 110 (chaos auras 40,
+    // the tree of life, wyvernwort, four action statuses), unless ab::contrary
+    // or ab::contrarypower turn it over or ab::travelerbond counts the
+    // neighbours (terms->plain).  Each partial sum is kept inside 16 bits, as
+    // the formula's.
+    if (b.abilities && slot >= 0 && slot <= 11) {
+        const AbilityCache::Set& set = b.abilities->find(b, slot);
+        const AbilityCache::Set::HpTerms* terms = hpterms(b, slot, &set);
+        if (terms && terms->plain && set.exact) {
+            const I16* plus = &b.hpplus(slot, plusturn);  // the slot's three rows
+            const int v0 = terms->card + terms->held;
+            const int v1 = v0 + plus[plusturn];
+            const int v2 = v1 + plus[plusnext];
+            const int v3 = v2 + plus[pluslasting];
+            auto inside = [](int v) { return v >= -32768 && v <= 32767; };
+            if (inside(v1) && inside(v2) && v3 > 0 && v3 + 110 <= 32767) {
+                b.ng = 0;  // as the chaos auras' type questions leave it
+                return false;
+            }
+        }
+    }
+    int v = 0;
+    getmaxhp(b, slot, v);
+    return v <= 0;
 }
 
 void getlv(Battle& b, int slot, IntRef value) {

@@ -22,6 +22,11 @@ void getmaxhp(Battle& b, int slot, IntRef value);
 // about one unit while its columns stay as they are).
 void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities);
 void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities);
+// Whether the unit's MAX HP is 0: getmaxhp(slot) <= 0, with every effect the
+// formula has (ng, the dice of ab::contrary's AT).  With a cache of the units'
+// abilities in place (AbilityScope) it is decided without the whole formula where the card, held-card and
+// modifier terms already pass 0 and nothing after them can subtract.
+bool nomaxhp(Battle& b, int slot);
 // Effective LV, 0..100.
 void getlv(Battle& b, int slot, IntRef value);
 // HP -= amount; a negative amount heals a unit that is not above its MAX HP

@@ -15,10 +15,15 @@ void enable(platform::Control* c, bool on) {
 
 void lockinput(Battle& b) {
     const BattleControls& c = ctl(b);
-    for (b.i = 0; b.i <= 7; ++b.i) enable(c.mycard[b.i], false);
-    for (b.i = 0; b.i <= 6; ++b.i) enable(c.SetCard[b.i], false);
-    for (b.i = 0; b.i <= 11; ++b.i) enable(c.card[b.i], false);
-    for (b.i = 0; b.i <= 5; ++b.i) enable(c.command[b.i], false);
+    if (!b.screen) {  // a board without a screen has no control to lock
+        b.i = 6;
+        return;
+    }
+    for (int n = 0; n <= 7; ++n) enable(c.mycard[n], false);
+    for (int n = 0; n <= 6; ++n) enable(c.SetCard[n], false);
+    for (int n = 0; n <= 11; ++n) enable(c.card[n], false);
+    for (int n = 0; n <= 5; ++n) enable(c.command[n], false);
+    b.i = 6;  // where the walk on the shared counter ends
 }
 
 void unlockinput(Battle& b) {

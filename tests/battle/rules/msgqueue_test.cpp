@@ -1,6 +1,7 @@
 #include "battle/rules/msgqueue.h"
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,39 @@ TEST(MsgQueue, WritersClearWriteAndKeepTheEndLine) {
     EXPECT_EQ(b->msgpos, 99);
     EXPECT_EQ(b->msglines(98), "line");
     EXPECT_EQ(b->msglines(99), "");
+}
+
+TEST(MsgQueue, LinesOfPiecesReadAsTheJoinedText) {
+    auto b = std::make_unique<BattleState>();
+    // A longer line before: the pieces replace it whole.
+    b->msglines(0) = "もっと長いもっと長いもっと長い行";
+    queueline(*b, StrNum{20}, "ポイントのダメージ");
+    queueline(*b, StrNum{-5}, "ポイントＨＰ回復");
+    queueline(*b, StrNum{0}, "");
+    queueline(*b, std::string("ケアル"), "＞", "傭兵");
+    EXPECT_EQ(b->msgpos, 4);
+    EXPECT_EQ(b->msglines(0), rt::Str(20) + "ポイントのダメージ");
+    EXPECT_EQ(b->msglines(1), rt::Str(-5) + "ポイントＨＰ回復");
+    EXPECT_EQ(b->msglines(2), rt::Str(0));
+    EXPECT_EQ(b->msglines(3), "ケアル＞傭兵");
+    // A text out of the line being written.
+    b->msglines(4) = "傭兵の先攻！";
+    queueline(*b, std::string_view(b->msglines(4)).substr(0, 6));
+    EXPECT_EQ(b->msglines(4), "傭兵");
+    // Past the last line nothing is written.
+    b->msgpos = msglast + 1;
+    queueline(*b, "x", "y");
+    EXPECT_EQ(b->msgpos, msglast + 1);
+    EXPECT_EQ(b->msglines(msglast + 1), "");
+
+    // Sounds and flashes of every number as Str and CStr write them.
+    for (int n : {-12, -1, 0, 1, 9, 10, 99, 100, 1234}) {
+        std::string d = rt::CStr(n);
+        if (d.size() < 2) d.insert(0, 2 - d.size(), '0');
+        EXPECT_EQ(soundline(n), "sound" + d) << n;
+        EXPECT_EQ(flashred(n), "flash-red" + rt::Str(n)) << n;
+        EXPECT_EQ(flashwhite(n), "flash-white" + rt::Str(n)) << n;
+    }
 }
 
 }  // namespace

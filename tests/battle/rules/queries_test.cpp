@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/rules/abilities.h"
 #include "board.h"
 #include "runtime/errors.h"
 
@@ -111,6 +112,41 @@ TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
             }
             EXPECT_EQ(cached.has(a), plain.has(a)) << "round " << round << " ability " << a;
             EXPECT_EQ(outcome(slot, a), want[a + 1]) << "round " << round << " ability " << a;
+        }
+    }
+}
+
+TEST_F(Queries, TypesWithACacheInPlaceFollowTheCard) {
+    // Cards whose type columns hold small numbers (and one beyond the
+    // cache's 32 types); the units change card and held cards while a cache
+    // is in place.  Each type answer (and ng after it) is the one without it.
+    rt::fixseed(23);
+    for (int card = 1; card <= 6; ++card) {
+        for (int col : {6, 7}) cd(card, col) = rt::RndInt(2) == 0 ? ab::wings : ab::undeadbody;
+        for (int col = data::ctype1; col <= data::ctype4; ++col) cd(card, col) = rt::RndInt(10);
+    }
+    cd(6, data::ctype4) = 40;
+    AbilityScope scope(b);
+    AbilityCache* cache = b.abilities;
+    for (int round = 0; round < 300; ++round) {
+        const int slot = rt::RndInt(3) * 6;  // 0, 6 and the spare 12
+        b.unit(slot, ucard) = rt::RndInt(7);
+        for (int c = uweapon; c <= uspecial; ++c)
+            if (rt::RndInt(3) == 0) hold(slot, c, rt::RndInt(7), rt::RndInt(12));
+        b.effect(0, 8) = rt::RndInt(2);  // レビテト now and then
+        for (int t : {0, 1, 3, 7, 9, 12, 40}) {
+            int want = -1, got = -1, alone = -1;
+            b.abilities = nullptr;
+            b.ng = 1;
+            unithastype(b, slot, t, want);
+            const int wantng = b.ng;
+            b.abilities = cache;
+            b.ng = 1;
+            unithastype(b, slot, t, got);
+            EXPECT_EQ(got, want) << "round " << round << " type " << t;
+            EXPECT_EQ(b.ng, wantng);
+            unithastype(b, slot, t, alone, UnitAbilities(b, slot));
+            EXPECT_EQ(alone, want) << "round " << round << " type " << t;
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "battle/rules/stats.h"
 
+#include "battle/rules/abilities.h"
+#include "battle/rules/queries.h"
+
 #include "board.h"
 #include "runtime/text.h"
 
@@ -281,6 +284,78 @@ TEST_F(Stats, DamageAndHealing) {
         b.unit(c.slot, uhp) = c.hp;
         damageunit(b, c.slot, c.amount);
         EXPECT_EQ(b.unit(c.slot, uhp), c.want) << "slot " << c.slot << " hp " << c.hp << " amount " << c.amount;
+    }
+}
+
+TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
+    // Random rows of units holding cards in every equip mode, with the
+    // abilities that change the formulas' course (whim's dice, contrary,
+    // contrarypower, travelerbond, weapondance as the acting ability),
+    // modifiers that reach 0 and below, and now and then terms so large that
+    // a partial sum would leave 16 bits.  Each answer, ng after it and the
+    // random numbers drawn are those without a cache of the units' abilities.
+    const int abilities[] = {0, ab::whim, ab::contrary, ab::contrarypower, ab::travelerbond, ab::unguardedsword};
+    rt::fixseed(31);
+    for (int card = 1; card <= 8; ++card) {
+        for (int col : {data::chp, data::cat, data::catbonus, data::chpbonus, data::cswordat})
+            cd(card, col) = rt::RndInt(41) - 15;
+        cd(card, data::cability1) = abilities[rt::RndInt(6)];
+        cd(card, data::cability2) = abilities[rt::RndInt(6)];
+        setname(card, card == 3 ? "風の旅人" : "");
+    }
+    cd(8, data::chp) = 32000;  // a sum past 16 bits
+    cd(8, data::cat) = 32000;
+    b.aura(0, aufirechaos) = 1;
+    AbilityScope scope(b);
+    AbilityCache* cache = b.abilities;
+    for (int round = 0; round < 400; ++round) {
+        // Mostly one column of one of two units changes (a held card or its
+        // mode alone), now and then the whole row.
+        const int slot = rt::RndInt(2) * 4;
+        if (round % 5 == 0) {
+            b.unit(slot, ucard) = round % 9 == 0 ? 8 : 1 + rt::RndInt(7);
+            for (int c = uweapon; c <= uspecial; ++c) hold(slot, c, rt::RndInt(8), rt::RndInt(8));
+        } else {
+            const int c = uweapon + rt::RndInt(uspecial - uweapon + 1);
+            b.unit(slot, rt::RndInt(2) == 0 ? c : umodeof(c)) = rt::RndInt(8);
+        }
+        for (int row = plusturn; row <= pluslasting; ++row) b.hpplus(slot, row) = rt::RndInt(31) - 20;
+        b.actslot(b.actplayer) = rt::RndInt(2) == 0 ? slot : 4;
+        b.actability(b.actplayer) = rt::RndInt(2) == 0 ? ab::weapondance : 1;
+        // Twice: the second time from the terms the first time worked out.
+        for (int pass = 0; pass <= 1; ++pass) {
+            struct Answer {
+                bool stopped = false;
+                int at = 0, maxhp = 0, ng = 0;
+                bool nomax = false;
+                unsigned long long draws = 0;
+            };
+            auto ask = [&](AbilityCache* with) {
+                Battle& x = b;
+                x.abilities = with;  // the scope puts its own back at the end
+                Answer a;
+                rt::fixseed(100 + round);
+                const unsigned long long before = rt::draws();
+                try {
+                    x.ng = 1;
+                    getat(x, slot, a.at);
+                    getmaxhp(x, slot, a.maxhp);
+                    x.ng = 1;
+                    a.nomax = nomaxhp(x, slot);
+                    a.ng = x.ng;
+                } catch (const rt::RuntimeError&) { a.stopped = true; }
+                a.draws = rt::draws() - before;
+                return a;
+            };
+            const Answer want = ask(nullptr);
+            const Answer got = ask(cache);
+            EXPECT_EQ(got.stopped, want.stopped) << "round " << round;
+            EXPECT_EQ(got.at, want.at) << "round " << round;
+            EXPECT_EQ(got.maxhp, want.maxhp) << "round " << round;
+            EXPECT_EQ(got.nomax, want.nomax) << "round " << round;
+            EXPECT_EQ(got.ng, want.ng) << "round " << round;
+            EXPECT_EQ(got.draws, want.draws) << "round " << round;
+        }
     }
 }
 
