@@ -1,7 +1,9 @@
 #include "platform/bitmap.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <list>
 #include <mutex>
@@ -69,6 +72,14 @@ namespace {
 
 // n pixels of p from d, sixteen and then four at a time.
 void fillpixels(Pixel* d, std::size_t n, Pixel p) {
+    // A long run by the C library's wide fill (a wchar_t is a pixel's size
+    // here), which stores the widest the machine can.
+    if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {
+        if (n >= 64) {
+            std::wmemset(reinterpret_cast<wchar_t*>(d), static_cast<wchar_t>(p), n);
+            return;
+        }
+    }
     using Pixel4 = Pixel __attribute__((vector_size(16)));
     const Pixel4 v = {p, p, p, p};
     std::size_t i = 0;
@@ -96,6 +107,12 @@ void Bitmap::fillrect(int x1, int y1, int x2, int y2, Pixel p) {
     x2 = std::min(x2, width_ - 1);
     y2 = std::min(y2, height_ - 1);
     if (x1 > x2 || y1 > y2) return;  // wholly outside
+    if (x1 == x2) {
+        // A column (the sides of a box): a pixel a row.
+        Pixel* d = row(y1) + x1;
+        for (int y = y1; y <= y2; ++y, d += width_) *d = p;
+        return;
+    }
     for (int y = y1; y <= y2; ++y) fillpixels(row(y) + x1, std::size_t(x2 - x1 + 1), p);
 }
 
@@ -228,6 +245,21 @@ std::filesystem::path findfile(const std::filesystem::path& given) {
 // The pixels of a surface of 8-bit channels in bytes, copied across without
 // SDL's general conversion (the same values: alpha 255 where there is none).
 // False, and b untouched, for any other kind of surface.
+// A row of w pixels of blue, green, red bytes as opaque pixels.
+static void bgrrow(const unsigned char* src, Pixel* d, int w) {
+    int x = 0;
+    // Four pixels from three 32-bit words.
+    for (; x + 4 <= w; x += 4, src += 12) {
+        std::uint32_t v[3];
+        std::memcpy(v, src, sizeof v);
+        d[x] = 0xFF000000u | (v[0] & 0xFFFFFFu);
+        d[x + 1] = 0xFF000000u | v[0] >> 24 | (v[1] & 0xFFFFu) << 8;
+        d[x + 2] = 0xFF000000u | v[1] >> 16 | (v[2] & 0xFFu) << 16;
+        d[x + 3] = 0xFF000000u | v[2] >> 8;
+    }
+    for (; x < w; ++x, src += 3) d[x] = 0xFF000000u | Pixel(src[2]) << 16 | Pixel(src[1]) << 8 | Pixel(src[0]);
+}
+
 static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
     if (s->format->palette || SDL_HasColorKey(s) || SDL_MUSTLOCK(s)) return false;
     if (s->format->format == SDL_PIXELFORMAT_ARGB8888) {
@@ -252,15 +284,8 @@ static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
         Pixel* d = b.row(y);
         int x = 0;
         if (step == 3 && bl == 0) {
-            // Blue, green, red in memory: four pixels from three 32-bit words.
-            for (; x + 4 <= s->w; x += 4, src += 12) {
-                std::uint32_t v[3];
-                std::memcpy(v, src, sizeof v);
-                d[x] = 0xFF000000u | (v[0] & 0xFFFFFFu);
-                d[x + 1] = 0xFF000000u | v[0] >> 24 | (v[1] & 0xFFFFu) << 8;
-                d[x + 2] = 0xFF000000u | v[1] >> 16 | (v[2] & 0xFFu) << 16;
-                d[x + 3] = 0xFF000000u | v[2] >> 8;
-            }
+            bgrrow(src, d, s->w);
+            continue;
         }
         if (step == 3) {
             // Four bytes read at each pixel (the last of the row aside): its
@@ -424,6 +449,49 @@ Bitmap decodeplaingif(const std::vector<unsigned char>& f) {
     return b;
 }
 
+Bitmap decodeplainbmp(std::FILE* in) {
+    // The file's blue, green, red, alpha bytes are a pixel as it stands in memory.
+    if constexpr (std::endian::native != std::endian::little) return {};
+    unsigned char h[138] = {};
+    const std::size_t n = std::fread(h, 1, sizeof h, in);
+    auto u16 = [&](std::size_t at) { return unsigned(h[at]) | unsigned(h[at + 1]) << 8; };
+    auto u32 = [&](std::size_t at) { return std::uint32_t(u16(at)) | std::uint32_t(u16(at + 2)) << 16; };
+    if (n < 54 || h[0] != 'B' || h[1] != 'M') return {};
+    const std::uint32_t offset = u32(10), header = u32(14), compression = u32(30);
+    const auto width = std::int32_t(u32(18)), height = std::int32_t(u32(22));
+    const unsigned bits = u16(28);
+    if (u16(26) != 1 || (bits != 32 && bits != 24) || width <= 0 || height == 0 || height == INT32_MIN) return {};
+    if (compression == 0) {
+        if (header != 40) return {};
+    } else if (compression == 3 && bits == 32) {
+        // The masks of the canvas's own format, alpha included.
+        if (header < 108 || header > 124 || n < 14 + 56) return {};
+        if (u32(54) != 0x00FF0000u || u32(58) != 0x0000FF00u || u32(62) != 0x000000FFu || u32(66) != 0xFF000000u)
+            return {};
+    } else {
+        return {};
+    }
+    if (offset < 14 + header || std::fseek(in, long(offset), SEEK_SET) != 0) return {};
+    const int rows = height < 0 ? -height : height;
+    Bitmap b = Bitmap::unfilled(width, rows);
+    // Bottom up unless the height is negative.
+    auto rowat = [&](int r) { return b.row(height < 0 ? r : rows - 1 - r); };
+    if (bits == 32) {
+        for (int r = 0; r < rows; ++r) {
+            Pixel* d = rowat(r);
+            if (std::fread(d, sizeof(Pixel), std::size_t(width), in) != std::size_t(width)) return {};
+            if (!opaquerow(d, width)) return {};
+        }
+        return b;
+    }
+    // 24-bit rows: blue, green, red a pixel, each row padded to four bytes.
+    const std::size_t pitch = (std::size_t(width) * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> data(pitch * std::size_t(rows));
+    if (std::fread(data.data(), 1, data.size(), in) != data.size()) return {};
+    for (int r = 0; r < rows; ++r) bgrrow(data.data() + pitch * std::size_t(r), rowat(r), width);
+    return b;
+}
+
 Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
     SDL_Surface* s = loadsurface(file);
     if (!s) return {};
@@ -434,7 +502,11 @@ Bitmap loadbitmapgeneral(const std::filesystem::path& file) {
 
 }  // namespace detail
 
-Bitmap loadbitmap(const std::filesystem::path& file) {
+namespace {
+
+// loadbitmap, and whether the picture is known to be opaque throughout.
+Bitmap loadbitmap(const std::filesystem::path& file, bool& opaque) {
+    opaque = false;
     std::filesystem::path p = detail::findfile(file);
     // Nothing is decoded, and so nothing sized by a header, before the header
     // has shown a picture of a size the game can show.
@@ -442,7 +514,16 @@ Bitmap loadbitmap(const std::filesystem::path& file) {
     // The battle's large plain GIFs decode several times faster on their own.
     if (std::FILE* in = std::fopen(p.string().c_str(), "rb")) {
         char magic[4] = {};
-        bool gif = std::fread(magic, 1, 4, in) == 4 && std::memcmp(magic, "GIF8", 4) == 0;
+        const bool magicread = std::fread(magic, 1, 4, in) == 4;
+        bool gif = magicread && std::memcmp(magic, "GIF8", 4) == 0;
+        if (magicread && magic[0] == 'B' && magic[1] == 'M' && std::fseek(in, 0, SEEK_SET) == 0) {
+            Bitmap b = detail::decodeplainbmp(in);
+            if (!b.empty()) {
+                std::fclose(in);
+                opaque = true;  // every pixel such a file holds
+                return b;
+            }
+        }
         std::vector<unsigned char> data;
         if (gif && std::fseek(in, 0, SEEK_END) == 0) {
             long n = std::ftell(in);
@@ -458,6 +539,13 @@ Bitmap loadbitmap(const std::filesystem::path& file) {
         }
     }
     return detail::loadbitmapgeneral(p);
+}
+
+}  // namespace
+
+Bitmap loadbitmap(const std::filesystem::path& file) {
+    bool opaque = false;
+    return loadbitmap(file, opaque);
 }
 
 namespace {
@@ -566,31 +654,37 @@ struct PictureRows {
 
 }  // namespace
 
-StdPicture LoadPicture(const std::filesystem::path& file) {
+StdPicture LoadPicture(const std::filesystem::path& file) { return LoadPicture(file.string()); }
+
+StdPicture LoadPicture(const char* file) { return LoadPicture(std::string(file ? file : "")); }
+
+StdPicture LoadPicture(const std::string& file) {
     if (file.empty()) return nullptr;
     // The path as given (separators fixed) when it names a file: findfile
     // would answer it as it is, so its one stat serves both.  Otherwise the
     // file found regardless of letter case.
-    std::filesystem::path p = fixpath(file);
+    std::string name = file;
+    std::replace(name.begin(), name.end(), '\\', '/');
     struct stat st {};
-    if (p.empty() || ::stat(p.c_str(), &st) != 0) {
-        p = detail::findfile(file);
-        if (::stat(p.c_str(), &st) != 0) st.st_mode = 0;
+    if (name.empty() || ::stat(name.c_str(), &st) != 0) {
+        name = detail::findfile(std::filesystem::path(file)).string();
+        if (::stat(name.c_str(), &st) != 0) st.st_mode = 0;
     }
-    const std::string name = p.string();
     if (!S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
     const PictureCache::Stamp stamp{std::uint64_t(st.st_size),        std::int64_t(st.st_mtim.tv_sec),
                                     std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
                                     std::int64_t(st.st_ctim.tv_nsec), std::uint64_t(st.st_ino)};
     PictureCache& cache = picturecache();
     if (StdPicture hit = cache.find(name, stamp)) return hit;
-    Bitmap b = loadbitmap(p);
+    bool opaque = false;
+    Bitmap b = loadbitmap(std::filesystem::path(name), opaque);
     if (b.empty()) rt::raise(rt::ErrInvalidPicture, name);
     // The picture keeps its rows' opacity with it (in its deleter), so that a
     // canvas painted under it again and again copies its opaque rows at once.
     PictureRows rows;
-    rows.opaque.resize(std::size_t(b.height()));
-    for (int y = 0; y < b.height(); ++y) rows.opaque[std::size_t(y)] = opaquerow(b.row(y), b.width()) ? 1 : 0;
+    rows.opaque.assign(std::size_t(b.height()), 1);
+    if (!opaque)
+        for (int y = 0; y < b.height(); ++y) rows.opaque[std::size_t(y)] = opaquerow(b.row(y), b.width()) ? 1 : 0;
     StdPicture picture(new const Bitmap(std::move(b)), std::move(rows));
     cache.add(name, stamp, picture);
     return picture;

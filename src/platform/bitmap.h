@@ -110,6 +110,10 @@ using StdPicture = std::shared_ptr<const Bitmap>;
 // since (same size, inode, modification and status change times) gives the
 // picture decoded then, without reading the file again.
 StdPicture LoadPicture(const std::filesystem::path& file = {});
+// The same for a name as the game builds it (no path made of it unless the
+// file must be looked for regardless of letter case).
+StdPicture LoadPicture(const std::string& file);
+StdPicture LoadPicture(const char* file);
 
 // For a picture LoadPicture gave, one flag a row: whether all the row's
 // pixels are opaque (worked out once, when the picture was decoded).  Null

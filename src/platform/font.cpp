@@ -77,6 +77,18 @@ TTF_Font* openfont(const char* path, int px) {
     return TTF_OpenFont(path, px);
 }
 
+// proportional(f.name), kept for the last name asked (under fontlock): the
+// game asks for a handful of faces, one after the other mostly.
+bool proportionalface(const Font& f) {
+    static std::string last;
+    static bool answer = false;
+    if (last.empty() || f.name != last) {
+        last = f.name;
+        answer = proportional(last);
+    }
+    return answer;
+}
+
 TTF_Font* getfont(const Font& f) {
     static FontCache fc;
     static bool warned = false;
@@ -85,7 +97,7 @@ TTF_Font* getfont(const Font& f) {
         if (TTF_Init() != 0) return nullptr;
         fc.ready = true;
     }
-    bool prop = proportional(f.name);
+    bool prop = proportionalface(f);
     int px = std::max(1, fontpixels(f.size));
     auto key = std::make_tuple(prop, px, f.bold);
     auto it = cache.find(key);
@@ -133,7 +145,7 @@ int textwidth(const Font& f, std::string_view text) {
     static std::unordered_map<std::string, int> widths;
     std::string key = s;
     key += '\0';
-    key += proportional(f.name) ? 'p' : 'f';
+    key += proportionalface(f) ? 'p' : 'f';
     key += std::to_string(fontpixels(f.size));
     key += f.bold ? 'b' : 'n';
     if (f.stretch != 1) key += std::to_string(f.stretch);
@@ -224,7 +236,7 @@ Mask* rendered(const Font& f, const std::string& s) {
     std::unordered_map<std::string, Mask>& cache = maskcache();
     std::string key = s;
     key += '\0';
-    key += proportional(f.name) ? 'p' : 'f';
+    key += proportionalface(f) ? 'p' : 'f';
     key += std::to_string(fontpixels(f.size));
     key += f.bold ? 'b' : 'n';
     if (f.stretch != 1) key += std::to_string(f.stretch);
@@ -317,9 +329,18 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
                 m->over.erase(m->over.begin());
             }
             Mask::Over made{fg, back, std::vector<Pixel>(m->alpha.size())};
-            for (std::size_t i = 0; i < m->alpha.size(); ++i) {
-                const unsigned a = m->alpha[i];
-                made.pixels[i] = a == 0 ? back : a == 255 ? fg : blendtext(fg, back, a);
+            if (m->alpha.size() >= 1024) {
+                // Every coverage's colour once, then looked up.
+                Pixel colours[256];
+                colours[0] = back;
+                colours[255] = fg;
+                for (unsigned a = 1; a < 255; ++a) colours[a] = blendtext(fg, back, a);
+                for (std::size_t i = 0; i < m->alpha.size(); ++i) made.pixels[i] = colours[m->alpha[i]];
+            } else {
+                for (std::size_t i = 0; i < m->alpha.size(); ++i) {
+                    const unsigned a = m->alpha[i];
+                    made.pixels[i] = a == 0 ? back : a == 255 ? fg : blendtext(fg, back, a);
+                }
             }
             overbytes += bytes;
             m->over.push_back(std::move(made));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,14 @@ std::filesystem::path findfile(const std::filesystem::path& p);
 // empty bitmap, and loadbitmap decodes it with the general decoder instead,
 // which gives the same pixels for the plain ones (only more slowly).
 Bitmap decodeplaingif(const std::vector<unsigned char>& file);
+// An uncompressed BMP of 24-bit pixels with a BITMAPINFOHEADER, or of 32-bit
+// opaque ones (as a surface with an alpha channel is saved: a
+// BITMAPINFOHEADER without masks, or a later header with the masks of the
+// canvas's own format), read by the platform straight into its rows.  Any
+// other file (or a damaged one, or one with a pixel not opaque) answers an
+// empty bitmap, and loadbitmap decodes it with the general decoder instead,
+// which gives the same pixels for these.
+Bitmap decodeplainbmp(std::FILE* file);
 // The general decoder alone (empty when it fails).
 Bitmap loadbitmapgeneral(const std::filesystem::path& file);
 

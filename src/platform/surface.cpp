@@ -37,10 +37,18 @@ int Surface::px(double x) const { return int(std::lround(x * scalex_)); }
 int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
 
 void Surface::erase() {
-    changes_ = nextchange();
     const Pixel back = topixel(resolvecolor(looks().BackColor()));
-    if (picture_) canvas_.fillunder(back, *picture_, opaquerows(picture_));
-    else canvas_.fill(back);
+    // A canvas left as the last repaint of the same colour and picture made
+    // it (its stamp has not moved since) holds that repaint already.
+    const bool clean = clean_.stamp == changes_ && clean_.back == back && clean_.picture == picture_.get() &&
+                       clean_.pixels == canvas_.row(0) && clean_.width == canvas_.width() &&
+                       clean_.height == canvas_.height();
+    changes_ = nextchange();
+    if (!clean) {
+        if (picture_) canvas_.fillunder(back, *picture_, opaquerows(picture_));
+        else canvas_.fill(back);
+    }
+    clean_ = {changes_, back, picture_.get(), canvas_.row(0), canvas_.width(), canvas_.height()};
 }
 
 void Surface::resizecanvas(int w, int h) {
@@ -173,6 +181,8 @@ int Surface::TextHeight(std::string_view text) const {
 }
 
 void Surface::Picture(StdPicture p) {
+    // Another picture may come where the last one was.
+    if (p != picture_) clean_ = {};
     picture_ = std::move(p);
     erase();
     changed();

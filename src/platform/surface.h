@@ -151,6 +151,17 @@ protected:
     double scaley_ = 1;
 
 private:
+    // The canvas as the last repaint of the background left it: its stamp
+    // then, the colour, the picture and the canvas's pixels and size.
+    struct Clean {
+        std::uint64_t stamp = 0;
+        Pixel back = 0;
+        const Bitmap* picture = nullptr;
+        const Pixel* pixels = nullptr;
+        int width = 0, height = 0;
+    };
+    Clean clean_;
+
     // Tells the watcher of drawn texts (font.h) of a print at (x, y) with the
     // room left..right, top..bottom (pixels; the canvas at most).
     void reportprint(std::string_view text, const Font& f, int x, int y, int left, int top, int right,

@@ -436,4 +436,40 @@ TEST_F(Drawing, TheChangeStampMovesWithTheCanvasAndIsNeverShared) {
     }
 }
 
+// A repaint of the background spared on a canvas nothing drew on since the
+// last one must still paint over every way of drawing, and a new picture.
+TEST_F(Drawing, ARepaintAfterAnyDrawingPaintsTheBoxWhole) {
+    PictureBox& other = form.addpicture("other");
+    other.Move(0, 0, 12, 10);
+    other.BackColor(Ink);
+    const std::pair<const char*, std::function<void()>> draws[] = {
+        {"Line", [&] { pic.Line(0, 0, 3, 3); }},
+        {"PSet", [&] { pic.PSet(1, 1); }},
+        {"Print", [&] { pic.Print("Ag"); }},
+        {"PrintIn", [&] { pic.PrintIn("Ag", 11, 9); }},
+        {"BitBlt", [&] { BitBlt(pic.hDC(), 0, 0, 4, 4, other.hDC(), 0, 0, SRCCOPY); }},
+        {"canvas handed out", [&] { pic.image().setpixel(2, 2, topixel(Ink)); }},
+    };
+    const std::pair<const char*, std::function<void()>> repaints[] = {
+        {"Cls", [&] { pic.Cls(); }},
+        {"BackColor", [&] { pic.BackColor(Back); }},
+    };
+    for (const auto& [drawn, draw] : draws)
+        for (const auto& [repainted, repaint] : repaints) {
+            pic.Cls();
+            pic.BackColor(Back);
+            draw();
+            EXPECT_LT(inked(Back).size(), 120u) << drawn;
+            repaint();
+            EXPECT_EQ(inked(Back).size(), 120u) << drawn << " then " << repainted;
+        }
+    // Pictures one after the other, each shown whole.
+    for (Color c : {Color(0x0000FF), Color(0x00FFFF), Color(0x0000FF)}) {
+        pic.Picture(std::make_shared<const Bitmap>(12, 10, topixel(c)));
+        EXPECT_EQ(inked(c).size(), 120u) << c;
+        pic.Cls();
+        EXPECT_EQ(inked(c).size(), 120u) << c;
+    }
+}
+
 }  // namespace testing_platform

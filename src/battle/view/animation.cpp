@@ -33,8 +33,10 @@ bool presented() {
 // The steps of a lunge drawn while nothing shows MainPic between them: every
 // step is two copies from Back, which the lunge leaves alone, so each pixel of
 // MainPic ends as the last copy that covers it left it.  The copies are
-// recorded and then made from the last to the first, each only where no later
-// one covers: the same picture as drawing every step.
+// recorded and then each pixel is copied once, from the last copy that covers
+// it: the same picture as drawing every step.  Rows between two consecutive
+// top or bottom edges of the copies are covered by the same copies, so the
+// parts each copy leaves to the others are worked out once for such a band.
 class LungeFrames {
 public:
     void copy(int x, int y, int w, int h, int sx, int sy) { blits_.push_back({x, y, w, h, sx, sy}); }
@@ -43,10 +45,10 @@ public:
         if (blits_.empty()) return;
         platform::Bitmap& D = pic.image();
         const platform::Bitmap& S = back.image();
-        covered_.assign(std::size_t(std::max(0, D.height())), {});
-        for (auto it = blits_.rbegin(); it != blits_.rend(); ++it) {
-            Blit c = *it;
-            // Clipped to MainPic, then to Back, as BitBlt clips.
+        // Clipped to MainPic, then to Back, as BitBlt clips.
+        std::vector<Blit> clipped;
+        std::vector<int> edges;
+        for (Blit c : blits_) {
             auto clip = [](int& pos, int& spos, int& len, int limit) {
                 if (pos < 0) spos -= pos, len += pos, pos = 0;
                 if (pos + len > limit) len = limit - pos;
@@ -56,18 +58,30 @@ public:
             clip(c.sx, c.x, c.w, S.width());
             clip(c.sy, c.y, c.h, S.height());
             if (c.w <= 0 || c.h <= 0) continue;
-            // Rows mostly share their coverage: a row covered as the one above
-            // it copies the same parts and ends covered the same.
-            for (int j = 0; j < c.h; ++j) {
-                std::vector<Span>& spans = covered_[std::size_t(c.y + j)];
-                if (j > 0 && spans == before_) {
-                    copyparts(D, S, c.y + j, c.sx - c.x, c.sy + j);
-                    spans = after_;
-                    continue;
+            clipped.push_back(c);
+            edges.push_back(c.y);
+            edges.push_back(c.y + c.h);
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+            const int y0 = edges[e], y1 = edges[e + 1];
+            parts_.clear();
+            spans_.clear();
+            // The latest copy first: each copy keeps the part of its row that
+            // no later copy covered.
+            for (std::size_t k = clipped.size(); k-- > 0;) {
+                const Blit& c = clipped[k];
+                if (c.y > y0 || c.y + c.h <= y0) continue;
+                cover(c.x, c.x + c.w, k);
+            }
+            for (int y = y0; y < y1; ++y) {
+                platform::Pixel* d = D.row(y);
+                for (const Part& p : parts_) {
+                    const Blit& c = clipped[p.blit];
+                    const platform::Pixel* s = S.row(c.sy + (y - c.y)) + (c.sx - c.x);
+                    for (int x = p.from; x < p.to; ++x) d[x] = s[x] | 0xFF000000u;
                 }
-                before_ = spans;
-                copyrow(D, S, c.y + j, c.x, c.x + c.w, c.sx - c.x, c.sy + j);
-                after_ = spans;
             }
         }
         pic.drawn();
@@ -78,30 +92,25 @@ private:
         int x, y, w, h, sx, sy;
     };
     using Span = std::pair<int, int>;  // [first, second) across a row
+    struct Part {
+        int from, to;
+        std::size_t blit;
+    };
 
-    // Copies the part of [x1, x2) on row y that no later copy covered, and
-    // marks the whole of it covered.
-    void copyrow(platform::Bitmap& D, const platform::Bitmap& S, int y, int x1, int x2, int shift, int sy) {
-        std::vector<Span>& spans = covered_[std::size_t(y)];
-        platform::Pixel* d = D.row(y);
-        const platform::Pixel* s = S.row(sy) + shift;
-        parts_.clear();
-        auto put = [&](int a, int b) {
-            parts_.push_back({a, b});
-            for (int x = a; x < b; ++x) d[x] = s[x] | 0xFF000000u;
-        };
-        // The spans with [x1, x2) merged in, built in scratch_ while the parts
-        // of [x1, x2) between them are copied.
+    // The parts of [x1, x2) that no span covers become the copy's parts, and
+    // the spans then cover the whole of it.
+    void cover(int x1, int x2, std::size_t blit) {
         scratch_.clear();
-        int at = x1;  // [x1, at) is copied or covered
+        int at = x1;  // [x1, at) is kept or covered
         Span add{x1, x2};
         bool placed = false;
+        auto put = [&](int a, int b) { parts_.push_back({a, b, blit}); };
         auto place = [&] {
             if (at < x2) put(at, x2);
             scratch_.push_back(add);
             placed = true;
         };
-        for (const Span& sp : spans) {
+        for (const Span& sp : spans_) {
             if (sp.second < x1) {
                 scratch_.push_back(sp);
             } else if (sp.first > x2) {
@@ -115,21 +124,12 @@ private:
             }
         }
         if (!placed) place();
-        spans.swap(scratch_);
-    }
-
-    // The parts the last copyrow copied, again on row y.
-    void copyparts(platform::Bitmap& D, const platform::Bitmap& S, int y, int shift, int sy) {
-        platform::Pixel* d = D.row(y);
-        const platform::Pixel* s = S.row(sy) + shift;
-        for (const Span& p : parts_)
-            for (int x = p.first; x < p.second; ++x) d[x] = s[x] | 0xFF000000u;
+        spans_.swap(scratch_);
     }
 
     std::vector<Blit> blits_;
-    std::vector<std::vector<Span>> covered_;
-    std::vector<Span> before_, after_, parts_;  // the last copyrow's row
-    std::vector<Span> scratch_;
+    std::vector<Part> parts_;  // the band's parts, each from one copy
+    std::vector<Span> spans_, scratch_;
 };
 
 // Fighter k's step: as drawfighter, into `frames` when they are drawn at the
