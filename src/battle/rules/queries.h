@@ -56,6 +56,9 @@ public:
             int normal = 0;          // AT bonuses of the cards held normally
             int other = 0;           // the AT of costumes and junctions, a magic sword's AT
             bool anynormal = false;  // a card is held normally
+            // The set answers every question and holds none of the
+            // abilities the AT formula asks about (rules/stats.cpp).
+            bool plain = false;
         };
         struct HpTerms {
             bool asked = false, safe = false;
