@@ -74,13 +74,16 @@ void unitdeath(Battle& b, int slot) {
         b.unit(slot, ucard) = 0;
         revivedowner = code();
     }
+    // The unit's abilities as it now stands (nothing below changes its card
+    // or held cards until they go to their piles).
+    AbilityMemo m(b);
     // Equipment back to the hand.
-    if (has(b, slot, ab::fealty) || ispile(code(), pilehandheld)) {
+    if (m.has(slot, ab::fealty) || ispile(code(), pilehandheld)) {
         for (int c = uweapon; c <= uspecial; ++c)
             if (ispile(b.unit(slot, upileof(c)), pilegrave)) b.unit(slot, upileof(c)) += pilehand - pilegrave;
     }
     // 飛竜草 in play sends the unit back to the hand.
-    if (ispile(code(), pilegrave) && b.aura(sideof(slot), auwyvernwort) == 1 && has(b, slot, ab::dragonweedbond)) {
+    if (ispile(code(), pilegrave) && b.aura(sideof(slot), auwyvernwort) == 1 && m.has(slot, ab::dragonweedbond)) {
         b.unit(slot, uowner) += pilehand - pilegrave;
         queueline(b, "飛竜草の力で再び手札に戻ってくる！！");
     }
@@ -92,7 +95,7 @@ void unitdeath(Battle& b, int slot) {
         case pilegravequiet:
         case pilegravequiet + 1:
         case pilenowhere:
-            if (has(b, slot, ab::crystalblessing)) b.slotstate(slot, sscrystals) = 0;
+            if (m.has(slot, ab::crystalblessing)) b.slotstate(slot, sscrystals) = 0;
             break;
         default: break;
     }
@@ -101,29 +104,29 @@ void unitdeath(Battle& b, int slot) {
         const int c = code();
         const int leader = playerslot(c);
         auto leadername = [&]() -> std::string { return b.g->cardtext(b.unit(leader, ucard), 0); };
-        if (has(b, slot, ab::keepsake)) {
+        if (m.has(slot, ab::keepsake)) {
             drawcard(b, c);
             drawhand(b);
             queueline(b, leadername() + "はカードを１枚引いた！");
         }
-        if (has(b, slot, ab::cursedwill)) {
+        if (m.has(slot, ab::cursedwill)) {
             damageunit(b, leader, 30);
             drawhand(b);
             queueline(b, leadername() + "にダメージ３０！");
         }
-        if (has(b, slot, ab::partingmill)) {
+        if (m.has(slot, ab::partingmill)) {
             const int other = 1 - c;
             putcard(b, b.battledeck(other, 0), other);
             b.battledeck(other, 0) = 0;
             packdeck(b, other);
             queueline(b, "相手のデッキからカードを１枚墓地へ！");
         }
-        if (has(b, slot, ab::healingwill)) {
+        if (m.has(slot, ab::healingwill)) {
             damageunit(b, leader, -20);
             drawhand(b);
             queueline(b, leadername() + "のＨＰ２０回復！");
         }
-        if (has(b, slot, ab::deathpromise)) {
+        if (m.has(slot, ab::deathpromise)) {
             b.actstatus(leader, asautodeath) = 6;
             drawhand(b);
             queueline(b, leadername() + "の５ターン後の死が約束された！");

@@ -17,15 +17,17 @@ namespace {
 
 using ask::has;
 
-bool ranged(const Battle& b, int slot) { return has(b, slot, ab::ranged) || b.effect(slot, eflongrange) > 0; }
+bool ranged(const Battle& b, AbilityMemo& m, int slot) {
+    return m.has(slot, ab::ranged) || b.effect(slot, eflongrange) > 0;
+}
 
 // The initiative of side s: 1, 2 for the quick, lower for the slow.
-int initiative(Battle& b, int s) {
+int initiative(Battle& b, AbilityMemo& m, int s) {
     const int slot = b.actslot(s);
     int v = 1;
-    if (b.actability(s) == ab::firstwin || has(b, slot, ab::firststrike)) v = 2;
-    if (has(b, slot, ab::swiftness) && ask::roll(b, 50)) v = 2;
-    if (has(b, slot, ab::slowpoke)) v -= 1;
+    if (b.actability(s) == ab::firstwin || m.has(slot, ab::firststrike)) v = 2;
+    if (m.has(slot, ab::swiftness) && ask::roll(b, 50)) v = 2;
+    if (m.has(slot, ab::slowpoke)) v -= 1;
     if (b.effect(slot, efslow) > 0) v -= 1;
     if (b.effect(slot, efhaste) > 0) v += 1;
     return v;
@@ -74,13 +76,16 @@ void fight(Battle& b) {
     b.slotstate(b.actslot(a), ssaway) = 0;
 
     const int t = b.actslot(d);
+    // The two fighters' abilities for the counter and the initiative (nothing
+    // before the strikes changes a card or held card).
+    AbilityMemo m(b);
     const bool counters = b.abilitydata(b.actability(a), abcounter) == 1;
     b.actability(d) = counters && !isplayerslot(t) && b.fieldeffect(a, feturtleshell) <= 0 ? 1 : 0;
-    if (b.actability(d) == ab::attack && ranged(b, b.actslot(a)) && !ranged(b, t))
+    if (b.actability(d) == ab::attack && ranged(b, m, b.actslot(a)) && !ranged(b, m, t))
         b.actability(d) = ab::unreachedcounter;
 
     int init[2];
-    for (b.i = 0; b.i <= 1; b.i += 1) init[b.i] = initiative(b, b.i);
+    for (b.i = 0; b.i <= 1; b.i += 1) init[b.i] = initiative(b, m, b.i);
 
     int first = -1;
     if (b.actability(a) != 0 && b.actability(d) != 0 && init[a] != init[d]) first = init[a] > init[d] ? a : d;

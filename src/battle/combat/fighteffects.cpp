@@ -122,14 +122,15 @@ void strikeendeffects(Battle& b, int side) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
+    AbilityMemo m(b);
 
     if (b.savedmode == modefight || b.savedmode == modedirect) {
         if (side == b.actplayer && sideof(U()) == b.actplayer) {
-            if (has(b, U(), ab::assaultsquad) && b.atplus(U(), pluslasting) < 50) {
+            if (m.has(U(), ab::assaultsquad) && b.atplus(U(), pluslasting) < 50) {
                 b.atplus(U(), pluslasting) += 5;
                 queueline(b, "アタックに参加して攻撃力がアップ！");
             }
-            if (has(b, U(), ab::returnhome) && b.unit(U(), uhp) > 0) {
+            if (m.has(U(), ab::returnhome) && b.unit(U(), uhp) > 0) {
                 b.unit(U(), uhp) = 0;
                 const int code = b.unit(T(), uowner);
                 if (code == pilegrave || code == pilehand || code == pilehandheld) b.unit(U(), uowner) = pilehandheld;
@@ -137,30 +138,32 @@ void strikeendeffects(Battle& b, int side) {
                     b.unit(U(), uowner) = pilehandheld + 1;
             }
         }
-        if (has(b, U(), ab::witherfang)) {
+        if (m.has(U(), ab::witherfang)) {
             b.hpplus(U(), pluslasting) -= 10;
             b.atplus(U(), pluslasting) -= 10;
         }
     }
 
-    if (has(b, U(), ab::weaponbreaker) && b.unit(U(), uweapon) > 0 && ask::roll(b, 25)) {
+    if (m.has(U(), ab::weaponbreaker) && b.unit(U(), uweapon) > 0 && ask::roll(b, 25)) {
         putcard(b, b.unit(U(), uweapon), b.unit(U(), upile));
         b.unit(U(), uweapon) = 0;
+        m.forget();
         queueline(b, "持っている武器が壊れた！");
     }
-    if (has(b, U(), ab::victoryfeast) && b.unit(T(), uhp) <= 0) {
+    if (m.has(U(), ab::victoryfeast) && b.unit(T(), uhp) <= 0) {
         b.lvplus(U(), pluslasting) += 10;
         queueline(b, "相手のＨＰを０にしてＬＶアップ！");
     }
-    if (ask::magic(b, A()) && has(b, U(), ab::magictraining)) {
+    if (ask::magic(b, A()) && m.has(U(), ab::magictraining)) {
         b.lvplus(U(), pluslasting) += 10;
         queueline(b, "魔法使用でＬＶアップ！");
     }
     if (b.actstatus(T(), asseal3) == 100) {
         b.actstatus(T(), asseal3) = 0;
         b.unit(T(), uarmour) = 242;
+        m.forget();
     }
-    if (has(b, playerslot(side), ab::elementtranscend)) b.sacrifice(side) = 0;
+    if (m.has(playerslot(side), ab::elementtranscend)) b.sacrifice(side) = 0;
 }
 
 }  // namespace battle

@@ -44,14 +44,15 @@ void sealstep(Battle& b, int t) {
 }  // namespace
 
 void blowreactions(Battle& b, int side, int d) {
+    AbilityMemo m(b);  // the blow changes HP and modifiers, no card or held card
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
     const bool acting = side == b.actplayer;
 
     b.ailment(T(), alsleep) = 0;
-    if (has(b, T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50) b.hpplus(T(), pluslasting) += 5;
-    if (d > 0 && has(b, T(), ab::beastgodwrath)) {
+    if (m.has(T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50) b.hpplus(T(), pluslasting) += 5;
+    if (d > 0 && m.has(T(), ab::beastgodwrath)) {
         b.unit(U(), uhp) -= 10;
         queueline(b, "幻獣神の怒り＞" + ask::cardname(b, U()));
         queueline(b, "10ポイントのダメージ");
@@ -65,18 +66,18 @@ void blowreactions(Battle& b, int side, int d) {
         b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
-    if (has(b, T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
-    if (has(b, T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
+    if (m.has(T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
+    if (m.has(T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
     if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
     if (A() == ab::thunderblade && !isplayerslot(T()) && d > 0) {
         b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
-    if (has(b, U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
+    if (m.has(U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
         b.hpplus(U(), pluslasting) += 10;
         queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
     }
-    if (has(b, U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
+    if (m.has(U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
         b.unit(U(), uhp) = 0;
         queueline(b, "プレイヤーにダメージを与えて砕け散った！");
     }
@@ -124,6 +125,7 @@ void magicsideeffects(Battle& b, int side) {
 }
 
 void blowadditions(Battle& b, int side, int d) {
+    AbilityMemo m(b);  // the blow changes HP and modifiers, no card or held card
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
@@ -139,11 +141,11 @@ void blowadditions(Battle& b, int side, int d) {
             b.ailment(T(), n) = 4;
             queueline(b, text);
         };
-        if (has(b, U(), ab::corpseclaw)) ail(alzombie, "追加効果でＳＴ異常「ゾンビ」！");
+        if (m.has(U(), ab::corpseclaw)) ail(alzombie, "追加効果でＳＴ異常「ゾンビ」！");
         if (b.effect(U(), efpoisonblow) > 0) ail(alpoison, "追加効果でＳＴ異常「毒」！");
-        if (has(b, U(), ab::silenceclaw)) ail(alsilence, "追加効果でＳＴ異常「沈黙」！");
-        if (has(b, U(), ab::blindclaw)) ail(alblind, "追加効果でＳＴ異常「暗闇」！");
-        if (has(b, U(), ab::frostclaw)) ail(alfreeze, "追加効果でＳＴ異常「フリーズ」！");
+        if (m.has(U(), ab::silenceclaw)) ail(alsilence, "追加効果でＳＴ異常「沈黙」！");
+        if (m.has(U(), ab::blindclaw)) ail(alblind, "追加効果でＳＴ異常「暗闇」！");
+        if (m.has(U(), ab::frostclaw)) ail(alfreeze, "追加効果でＳＴ異常「フリーズ」！");
         const int sword = swordof(b, U());
         if (sword > 0 && swordclass(b, sword) == 2 && acting) {
             const int n = -b.carddata(sword, cswordability);
@@ -154,9 +156,11 @@ void blowadditions(Battle& b, int side, int d) {
         }
     }
 
-    if (ask::resist(b, T(), eleffect) == resistnormal) {
+    {
+        // The resistance asked only for a sword that adds an effect: the
+        // question just before left ng at 0 as this one would.
         const int sword = swordof(b, U());
-        if (acting && sword > 0 && swordclass(b, sword) == 2) {
+        if (acting && sword > 0 && swordclass(b, sword) == 2 && ask::resist(b, T(), eleffect) == resistnormal) {
             const int n = b.carddata(sword, cswordability);
             if (n >= 1 && n <= 199) {
                 b.effect(T(), n) = 4;
@@ -166,7 +170,7 @@ void blowadditions(Battle& b, int side, int d) {
     }
 
     if (isplayerslot(T())) {
-        if (has(b, U(), ab::plunder)) {
+        if (m.has(U(), ab::plunder)) {
             drawcard(b, side);
             queueline(b, soundline(4));
             queueline(b, "カードを１枚引いた！");
@@ -175,7 +179,7 @@ void blowadditions(Battle& b, int side, int d) {
         return;
     }
 
-    if (has(b, U(), ab::lifesteal)) {
+    if (m.has(U(), ab::lifesteal)) {
         const int h = static_cast<int>(rt::halve(d));
         if (type(b, T(), typeundead)) {
             damageunit(b, U(), h);
@@ -187,12 +191,12 @@ void blowadditions(Battle& b, int side, int d) {
             queueline(b, "更にＭＡＸＨＰが" + rt::Str(h) + "アップ！");
         }
     }
-    if (has(b, U(), ab::maneater) && acting && (type(b, T(), typemale) || type(b, T(), typefemale)) &&
+    if (m.has(U(), ab::maneater) && acting && (type(b, T(), typemale) || type(b, T(), typefemale)) &&
         ask::resist(b, T(), eldeath) == resistnormal) {
         b.unit(T(), uhp) = 0;
         queueline(b, "追加効果で即死！");
     }
-    if (has(b, U(), ab::weakeningfang)) {
+    if (m.has(U(), ab::weakeningfang)) {
         b.atplus(T(), plusnext) -= 10;
         queueline(b, "更に追加効果でＡＴ－１０！！");
     }
@@ -203,7 +207,7 @@ void blowadditions(Battle& b, int side, int d) {
             queueline(b, "魔法剣" + b.g->cardtext(sword, 0) + "の追加効果！");
         }
     }
-    if (has(b, U(), ab::weakhunter) && ask::at(b, T()) <= 10) {
+    if (m.has(U(), ab::weakhunter) && ask::at(b, T()) <= 10) {
         b.unit(T(), uhp) = 0;
         queueline(b, "ＡＴ１０以下のユニットに追加効果・戦闘不能！");
     }

@@ -80,6 +80,9 @@ void queuetargetline(Battle& b, int ability, int named) {
 }  // namespace
 
 void resolvestrike(Battle& b, int side) {
+    // No card or held card of a unit changes before the strike's later steps,
+    // which ask on their own.
+    AbilityMemo m(b);
     const int other = 1 - side;
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(other); };
@@ -99,7 +102,7 @@ void resolvestrike(Battle& b, int side) {
             queueline(b, "魔封剣が魔法を無効化！");
             setA(ab::nullified);
         }
-        if (has(b, T(), ab::innocence)) {
+        if (m.has(T(), ab::innocence)) {
             queueline(b, "イノセン状態で魔法を無効化！");
             setA(ab::nullified);
         }
@@ -107,22 +110,22 @@ void resolvestrike(Battle& b, int side) {
 
     // Swaps of the action.
     if (A() == ab::iai) setA(ab::attack);
-    if (has(b, U(), ab::quicksand)) {
+    if (m.has(U(), ab::quicksand)) {
         const bool rolled = ask::roll(b, 20);
         if (rolled && side != b.actplayer && b.actability(other) == ab::attack) {
             setA(ab::quicksand);
             queueline(b, "流砂で攻撃！");
         }
     }
-    if (has(b, U(), ab::partingblast) && side != b.actplayer && b.unit(U(), uhp) >= 1 && b.unit(U(), uhp) <= 10) {
+    if (m.has(U(), ab::partingblast) && side != b.actplayer && b.unit(U(), uhp) >= 1 && b.unit(U(), uhp) <= 10) {
         setA(ab::partingblast);
         queueline(b, "道連れ自爆で反撃！");
     }
-    if (has(b, U(), ab::clumsy) && !has(b, U(), ab::certain) && ask::roll(b, 20)) {
+    if (m.has(U(), ab::clumsy) && !m.has(U(), ab::certain) && ask::roll(b, 20)) {
         setA(ab::declare);
         queueline(b, "アビリティ発動ミス！！");
     }
-    if (has(b, U(), ab::sleepcounter)) {
+    if (m.has(U(), ab::sleepcounter)) {
         const bool rolled = ask::roll(b, 50);
         if (rolled && b.actability(other) == ab::attack) {
             setA(ab::sleep);
@@ -134,7 +137,7 @@ void resolvestrike(Battle& b, int side) {
     b.ng = A() == ab::attack && side == b.actplayer ? 1 : 0;
     if (b.ng == 1) {
         for (int rule : playerrules)
-            if (has(b, U(), rule) && movestoplayer(b, rule, U(), T())) setT(playerslot(1 - b.actplayer));
+            if (m.has(U(), rule) && movestoplayer(b, rule, U(), T())) setT(playerslot(1 - b.actplayer));
     }
 
     const int u0 = U();
@@ -168,9 +171,9 @@ void resolvestrike(Battle& b, int side) {
     }
 
     // Reflection.
-    if (ask::magic(b, A()) && U() != T() && ask::targetcode(b, A()) != 37 && !has(b, U(), ab::ignorereflect) &&
+    if (ask::magic(b, A()) && U() != T() && ask::targetcode(b, A()) != 37 && !m.has(U(), ab::ignorereflect) &&
         A() != ab::dispel && A() != ab::disarm && A() != ab::strip) {
-        const bool reflected = b.effect(T(), efreflect) > 0 || has(b, T(), ab::magicreflect) ||
+        const bool reflected = b.effect(T(), efreflect) > 0 || m.has(T(), ab::magicreflect) ||
                                (!isplayerslot(T()) && b.aura(sideof(U()), aureflectall) > 0);
         if (reflected) {
             queueline(b, "魔法はリフレクで反射された！");
@@ -193,7 +196,7 @@ void resolvestrike(Battle& b, int side) {
         fighterpicture(b, T(), 200);
     }
 
-    if (has(b, U(), ab::confusion) && b.aura(side, aucommand) == 0 && ask::roll(b, 25)) {
+    if (m.has(U(), ab::confusion) && b.aura(side, aucommand) == 0 && ask::roll(b, 25)) {
         setT(playerslot(sideof(U())));
         queueline(b, "攻撃目標が変化した！");
     }
@@ -204,19 +207,19 @@ void resolvestrike(Battle& b, int side) {
 
     // Counters prepared for the other participant.
     if (ask::magic(b, A()) && b.actability(other) == 0) {
-        if (has(b, T(), ab::magiccounter)) {
+        if (m.has(T(), ab::magiccounter)) {
             b.actability(other) = ab::attack;
             b.gameflag(gfcounterline) = 1;
         }
     }
     if (ask::magic(b, A()) && b.actability(other) == 0) {
-        if (has(b, T(), ab::mirrorcounter) && A() != ab::heal10 && A() != ab::heal20 && A() != ab::heal30) {
+        if (m.has(T(), ab::mirrorcounter) && A() != ab::heal10 && A() != ab::heal20 && A() != ab::heal30) {
             b.actability(other) = A();
             b.gameflag(gfcounterline) = 2;
         }
     }
     if (ask::magic(b, A()) && b.actability(other) == 0) {
-        if (has(b, T(), ab::learning) && sideof(U()) != sideof(T())) {
+        if (m.has(T(), ab::learning) && sideof(U()) != sideof(T())) {
             b.actability(other) = A();
             b.gameflag(gfcounterline) = 3;
         }
@@ -226,21 +229,21 @@ void resolvestrike(Battle& b, int side) {
     if (b.respability(0) > 0) queueline(b, "リバースカードオープン！");
 
     // Blocks before the hit.
-    if (ask::physical(b, A()) && (has(b, T(), ab::physicalnull) || has(b, T(), ab::lifespan))) b.strikepower() = 0;
-    if (ask::scope(b, A()) == 5 && has(b, T(), ab::heroshield) && ask::roll(b, 50)) {
+    if (ask::physical(b, A()) && (m.has(T(), ab::physicalnull) || m.has(T(), ab::lifespan))) b.strikepower() = 0;
+    if (ask::scope(b, A()) == 5 && m.has(T(), ab::heroshield) && ask::roll(b, 50)) {
         b.strikepower() = 0;
         queueline(b, "英雄の盾が攻撃を無効化！！");
     }
 
     b.gameflag(gfmiss) = 0;
-    if (b.savedmode == modefight && side == b.turn && has(b, T(), ab::illusion)) {
+    if (b.savedmode == modefight && side == b.turn && m.has(T(), ab::illusion)) {
         b.gameflag(gfmiss) = 4;
         b.strikepower() = 0;
         b.effect(T(), efstop) = 3;
     }
 
     // Hit checks of a single physical blow.
-    if (ask::scope(b, A()) == 5 && !has(b, U(), ab::surehit) && !(b.effect(U(), efsaver) > 0)) {
+    if (ask::scope(b, A()) == 5 && !m.has(U(), ab::surehit) && !(b.effect(U(), efsaver) > 0)) {
         struct Check {
             bool holds;
             int miss;
@@ -249,11 +252,11 @@ void resolvestrike(Battle& b, int side) {
         auto row = [&](int n) -> Check {
             switch (n) {
                 case 0: return {b.ailment(U(), alblind) > 0, 1};
-                case 1: return {has(b, T(), ab::nimble), 2};
-                case 2: return {has(b, T(), ab::evade), 2};
-                case 3: return {has(b, T(), ab::dodge), 2};
-                case 4: return {has(b, U(), ab::fury), 3};
-                default: return {has(b, U(), ab::careless), 2};
+                case 1: return {m.has(T(), ab::nimble), 2};
+                case 2: return {m.has(T(), ab::evade), 2};
+                case 3: return {m.has(T(), ab::dodge), 2};
+                case 4: return {m.has(U(), ab::fury), 3};
+                default: return {m.has(U(), ab::careless), 2};
             }
         };
         for (int n = 0; n <= 5; ++n) {
@@ -275,7 +278,7 @@ void resolvestrike(Battle& b, int side) {
     }
 
     // The shock wave's blow is at most the card's printed AT.
-    if (b.effect(U(), efshockwave) > 0 || has(b, U(), ab::shockfist)) {
+    if (b.effect(U(), efshockwave) > 0 || m.has(U(), ab::shockfist)) {
         const int printed = b.carddata(b.unit(U(), ucard), cat);
         if (printed < b.strikepower()) b.strikepower() = printed;
     }
@@ -300,18 +303,18 @@ void resolvestrike(Battle& b, int side) {
             default: break;
         }
         if (ask::physical(b, A()) && b.ailment(T(), alfreeze) > 0) v *= 2;
-        if (ask::physical(b, A()) && (b.effect(T(), efprotect) > 0 || has(b, T(), ab::hardshell))) v = rt::halve(v);
-        if (scope == 3 && (b.effect(T(), efshell) > 0 || has(b, T(), ab::magicrobe) || b.aura(side, auward) == 1))
+        if (ask::physical(b, A()) && (b.effect(T(), efprotect) > 0 || m.has(T(), ab::hardshell))) v = rt::halve(v);
+        if (scope == 3 && (b.effect(T(), efshell) > 0 || m.has(T(), ab::magicrobe) || b.aura(side, auward) == 1))
             v = rt::halve(v);
-        if (scope == 3 && (has(b, T(), ab::darkveil) || has(b, T(), ab::darkrobe))) {
+        if (scope == 3 && (m.has(T(), ab::darkveil) || m.has(T(), ab::darkrobe))) {
             v = 0;
             queueline(b, "闇の膜が魔法ダメージを無効化！");
         }
-        if (has(b, T(), ab::heroshield) && v > 0 && (ask::physical(b, A()) || scope == 3)) {
+        if (m.has(T(), ab::heroshield) && v > 0 && (ask::physical(b, A()) || scope == 3)) {
             v = rt::halve(v);
             queueline(b, "英雄の盾が攻撃の威力を半減！");
         }
-        if (has(b, T(), ab::shockabsorb) && v > 0) {
+        if (m.has(T(), ab::shockabsorb) && v > 0) {
             v = 0;
             b.hpplus(T(), pluslasting) -= 10;
         }

@@ -138,11 +138,7 @@ const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16
     return s;
 }
 
-UnitAbilities::UnitAbilities(const Battle& b, int slot) {
-    if (b.abilities) {
-        set_ = &b.abilities->find(b, slot);
-        return;
-    }
+void UnitAbilities::gather(const Battle& b, int slot) {
     const int card = b.unit(slot, ucard);
     add(b.carddata(card, cability1));
     add(b.carddata(card, cability2));

@@ -56,6 +56,9 @@ public:
             int normal = 0;          // AT bonuses of the cards held normally
             int other = 0;           // the AT of costumes and junctions, a magic sword's AT
             bool anynormal = false;  // a card is held normally
+            // The set answers every question and holds none of the
+            // abilities the AT formula asks about (rules/stats.cpp).
+            bool plain = false;
         };
         struct HpTerms {
             bool asked = false, safe = false;
@@ -140,12 +143,52 @@ inline bool holdsability(const Battle& b, int slot, int ability) {
     return gatheredability(b, slot, ability);
 }
 
+// holdsability for a routine that asks many questions about the same few
+// units while none of their cards or held cards changes: the cache's set of
+// each of the last two slots asked is kept, so that a question about them is
+// a bit test.  Each slot is looked up at its first question, as
+// holdsability looks it up (a bad card stops there).
+class AbilityMemo {
+public:
+    explicit AbilityMemo(const Battle& b) : b_(b) {}
+    [[gnu::always_inline]] bool has(int slot, int ability) {
+        const AbilityCache::Set* set;
+        if (slot == slot_[0]) set = set_[0];
+        else if (slot == slot_[1]) set = set_[1];
+        else set = lookup(slot);
+        return set ? set->has(ability) : gatheredability(b_, slot, ability);
+    }
+    // After a write to a unit's card or held cards: every slot is looked up
+    // again at its next question.
+    void forget() { slot_[0] = slot_[1] = -1; }
+
+private:
+    // The slot's set, kept as the newest of the two (none without a cache or
+    // for a set that does not answer every question).
+    const AbilityCache::Set* lookup(int slot) {
+        const AbilityCache::Set* set = nullptr;
+        if (b_.abilities)
+            if (const AbilityCache::Set& found = b_.abilities->find(b_, slot); found.exact) set = &found;
+        slot_[1] = slot_[0];
+        set_[1] = set_[0];
+        slot_[0] = slot;
+        set_[0] = set;
+        return set;
+    }
+    const Battle& b_;
+    int slot_[2] = {-1, -1};
+    const AbilityCache::Set* set_[2] = {nullptr, nullptr};
+};
+
 // The abilities of the unit in a slot, gathered once for a run of questions
 // about one unit (the formulas ask a dozen): has(a) answers as
 // unithasability(slot, a) while the unit's columns stay as they were.
 class UnitAbilities {
 public:
-    UnitAbilities(const Battle& b, int slot);
+    UnitAbilities(const Battle& b, int slot) {
+        if (b.abilities) set_ = &b.abilities->find(b, slot);
+        else gather(b, slot);
+    }
     bool has(int ability) const {
         if (set_ && set_->exact) return set_->has(ability);
         for (const int a : *this)
@@ -159,6 +202,8 @@ public:
     const AbilityCache::Set* set() const { return set_; }
 
 private:
+    // Without a cache: the list from the unit's columns and the card table.
+    void gather(const Battle& b, int slot);
     void add(int ability) { list_[count_++] = ability; }
     // With a cache in place, its set of the slot (which stays as it is while
     // the unit's columns do); otherwise the list gathered here.

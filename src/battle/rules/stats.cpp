@@ -73,6 +73,10 @@ const AbilityCache::Set::AtTerms* atterms(const Battle& b, int slot, const UnitA
             t.other += x;
             bound += x < 0 ? -x : x;
         }
+        t.plain = f->exact && !f->has(ab::ambush) && !f->has(ab::contrary) && !f->has(ab::contrarypower) &&
+                  !f->has(ab::dragonweedpower) && !f->has(ab::loyalty) && !f->has(ab::poisonrage) &&
+                  !f->has(ab::travelerbond) && !f->has(ab::unguardedsword) && !f->has(ab::weaponmaster) &&
+                  !f->has(ab::whim);
         t.safe = bound <= 32767;
         t.asked = true;
     }
@@ -127,9 +131,11 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const AbilityCache::Set::AtTerms* terms = atterms(b, slot, abilities);
     const int cardat = terms ? terms->card : static_cast<int>(b.carddata(card, cat));
     I16 v = cardat;
+    const bool plain = terms && terms->plain;
+    auto asks = [&](int ability) { return !plain && abilities.has(ability); };
     if (b.gameflag(gfmaxhpasksat) == 1 && cardat == 0) v = 10;
 
-    if (abilities.has(ab::whim)) {
+    if (asks(ab::whim)) {
         static constexpr int dice[6] = {0, 5, 10, 15, 20, 30};
         int d = static_cast<int>(rt::Int(rt::Rnd() * 6));
         v += dice[d];
@@ -162,7 +168,7 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         }
     }
 
-    if (abilities.has(ab::unguardedsword) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
+    if (asks(ab::unguardedsword) && b.unit(slot, uarmour) == 0 && b.unit(slot, uweapon) > 0)
         v += b.carddata(b.unit(slot, uweapon), catbonus);
 
     if (slot >= 0 && slot <= 11) {
@@ -170,16 +176,16 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         v += b.atplus(slot, plusturn);
         v += b.atplus(slot, plusnext);
         v += b.atplus(slot, pluslasting);
-        if (abilities.has(ab::weaponmaster) && b.carddata(b.unit(slot, uweapon), cslot) > 0) v += 20;
-        if (abilities.has(ab::ambush) && b.ailment(slot, alblind) > 0) v += 20;
-        if (abilities.has(ab::poisonrage) && b.ailment(slot, alpoison) > 0) v += 20;
-        if (abilities.has(ab::travelerbond)) {
+        if (asks(ab::weaponmaster) && b.carddata(b.unit(slot, uweapon), cslot) > 0) v += 20;
+        if (asks(ab::ambush) && b.ailment(slot, alblind) > 0) v += 20;
+        if (asks(ab::poisonrage) && b.ailment(slot, alpoison) > 0) v += 20;
+        if (asks(ab::travelerbond)) {
             int n = 0;
             scanfield(b, scancountothername, slot, scanwanderer, n);
             v += 10 * n;
         }
-        if (abilities.has(ab::loyalty)) v += leadershare(b, side);
-        if (b.aura(side, auwyvernwort) > 0 && abilities.has(ab::dragonweedpower)) v += 10;
+        if (asks(ab::loyalty)) v += leadershare(b, side);
+        if (b.aura(side, auwyvernwort) > 0 && asks(ab::dragonweedpower)) v += 10;
         v += chaosbonus(b, slot, abilities);
         if (b.effect(slot, efsaver) > 0) v += 20;
         if (b.effect(slot, efberserk) > 0) v += 15;
@@ -190,8 +196,8 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
         if (b.actstatus(slot, ascharge) > 0) v *= 2;
         if (b.ailment(slot, alfrog) > 0) v = rt::halve(v);
         if (b.ailment(slot, alpyramid) > 0) v = 0;
-        if (abilities.has(ab::contrarypower) && cardat < v) v = 2 * cardat - v;
-        if (abilities.has(ab::contrary) && b.gameflag(gfmaxhpasksat) == 0) {
+        if (asks(ab::contrarypower) && cardat < v) v = 2 * cardat - v;
+        if (asks(ab::contrary) && b.gameflag(gfmaxhpasksat) == 0) {
             b.gameflag(gfatasksmaxhp) = 1;
             getmaxhp(b, slot, v);
             b.gameflag(gfatasksmaxhp) = 0;

@@ -113,6 +113,22 @@ TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
             EXPECT_EQ(cached.has(a), plain.has(a)) << "round " << round << " ability " << a;
             EXPECT_EQ(outcome(slot, a), want[a + 1]) << "round " << round << " ability " << a;
         }
+        // A memo, with the cache and without, asked in turn about three
+        // slots (the third pushes the first one out), answers and stops as
+        // the query.
+        for (AbilityCache* in : {static_cast<AbilityCache*>(nullptr), cache}) {
+            b.abilities = in;
+            AbilityMemo memo(b);
+            for (int a = -1; a <= 10; ++a)
+                for (const int s : {slot, 1 - slot, 2, slot, 2}) {
+                    int got = 2;
+                    try {
+                        got = memo.has(s, a) ? 1 : 0;
+                    } catch (const rt::RuntimeError&) {}
+                    EXPECT_EQ(got, outcome(s, a)) << "round " << round << " slot " << s << " ability " << a;
+                }
+        }
+        b.abilities = cache;
     }
 }
 
