@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -29,7 +30,7 @@ public:
     long valueindex() const { return index_; }
 
 private:
-    std::string raw(bool* quoted);
+    std::string_view raw(bool* quoted);
     std::filesystem::path path_;
     std::string data_;
     std::size_t pos_ = 0;
