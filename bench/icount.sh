@@ -45,7 +45,9 @@ count() {
     exit 1
   }
   local dump
-  dump=$(ls "$out/$1.out".* 2>/dev/null | head -1)
+  # The dump the case made where its counted part ends (the one before it
+  # holds what ran before the part).
+  dump=$(grep -l "^desc: Trigger: Client Request: $1\$" "$out/$1.out".* 2>/dev/null | head -1)
   [ -n "$dump" ] || { echo "no counted part in $1" >&2; exit 1; }
   sed -n 's/^summary: *\([0-9]*\).*/\1/p; s/^totals: *\([0-9]*\).*/\1/p' "$dump" | head -1
 }

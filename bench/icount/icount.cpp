@@ -18,9 +18,12 @@
 //                            search's worst case (bench/boards.h holds the one
 //                            found); prints the best one as C++
 //
-// Each case counts only its measured part: the costs are zeroed where it
-// starts and dumped where it ends (CALLGRIND_ZERO_STATS, _DUMP_STATS_AT),
-// with the parts to leave out switched off between.  The case prints what it
+// Each case counts only its measured part: what ran before it is dumped
+// apart where it starts (startcount) and the part is dumped where it ends
+// (CALLGRIND_DUMP_STATS_AT), with the parts to leave out switched off
+// between.  (Zeroing the costs would not do: callgrind's summary of the next
+// dump, the figure the script reads, would still hold all that ran before,
+// such as the start-up and the menu's clicks before a battle.)  The case prints what it
 // counted (fights, assignments) for the script's ratios.  Without valgrind
 // the program runs the same and counts nothing.
 #include <cstdio>
@@ -35,10 +38,12 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
-#define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(x)
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
+
+// The start of a counted part: what ran before goes into a dump of its own.
+#define startcount() CALLGRIND_DUMP_STATS_AT("before")
 
 #include "battle/combat/fight.h"
 #include "battle/cpu/blocksim.h"
@@ -149,7 +154,7 @@ int fightcase() {
     // As in the decision, whose trials share what it has gathered of the
     // units' abilities.
     battle::AbilityScope abilities(*f.battle);
-    CALLGRIND_ZERO_STATS;
+    startcount();
     Tally t = walkblock(*f.battle, onefight);
     CALLGRIND_DUMP_STATS_AT("fight");
     print(t);
@@ -162,7 +167,7 @@ int restorecase() {
     readyblock(f, worstequipped);
     Battle& b = *f.battle;
     int n = blockleaves(b, [](Battle&) {});
-    CALLGRIND_ZERO_STATS;
+    startcount();
     for (int k = 0; k < n; ++k) battle::loadsnapshot(b);
     CALLGRIND_DUMP_STATS_AT("restore");
     std::printf("restores %d\n", n);
@@ -185,7 +190,7 @@ int blockcase() {
     b.cpucount = 0;
     b.cpucmd(0).clear();
     b.nodraw = 0;
-    CALLGRIND_ZERO_STATS;
+    startcount();
     battle::savesnapshot(b);
     battle::cpuplan(b, battle::planblock);
     CALLGRIND_DUMP_STATS_AT("block");
@@ -211,7 +216,7 @@ int startupcase() {
         Runner run{driver};
         run("folder " + dir.string());
         run("seed 1");
-        CALLGRIND_ZERO_STATS;
+        startcount();
         run("start");
         CALLGRIND_DUMP_STATS_AT("startup");
     }
@@ -247,7 +252,7 @@ int playbattle(bool count, Step&& step) {
         run("click deckmain.command(0)");
         run("click deckmain.card(1)");
         app = &driver.game().application();
-        if (count) CALLGRIND_ZERO_STATS;
+        if (count) startcount();
         run("click deckmain.command(0)");
         bool seen = false;
         for (int n = 0; n < 20000; ++n) {

@@ -27,7 +27,12 @@ InputFile::InputFile(const fs::path& path, std::size_t limit) : path_(path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) raise(ErrPathFileAccess, path.string());
     if (limit == nolimit) {
-        data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // The whole file, a block at a time.
+        char chunk[65536];
+        while (in) {
+            in.read(chunk, static_cast<std::streamsize>(sizeof chunk));
+            data_.append(chunk, static_cast<std::size_t>(in.gcount()));
+        }
     } else {
         // One byte past the limit tells a file that is too long.
         char chunk[16384];
@@ -78,21 +83,42 @@ bool isnumber(std::string_view s) {
     return i == s.size();
 }
 
+// A plain whole number of at most nine digits, with an optional sign (what
+// nearly every value of the game's files is): its value in n.  Anything else
+// is left to the general reading.
+bool wholenumber(std::string_view s, long long& n) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        i = 1;
+    }
+    if (i == s.size() || s.size() - i > 9) return false;
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    n = negative ? -v : v;
+    return true;
+}
+
 }  // namespace
 
-std::string InputFile::raw(bool* quoted) {
+std::string_view InputFile::raw(bool* quoted) {
     ++index_;
     while (pos_ < data_.size() && blank(data_[pos_])) ++pos_;
     if (pos_ >= data_.size()) raise(ErrPastEnd, path_.string() + ", value " + std::to_string(index_));
-    std::string v;
+    std::string_view all(data_);
+    std::string_view v;
     if (data_[pos_] == '"') {
         *quoted = true;
         std::size_t q = data_.find('"', pos_ + 1);
         if (q == std::string::npos) {
-            v = data_.substr(pos_ + 1);
+            v = all.substr(pos_ + 1);
             pos_ = data_.size();
         } else {
-            v = data_.substr(pos_ + 1, q - pos_ - 1);
+            v = all.substr(pos_ + 1, q - pos_ - 1);
             pos_ = q + 1;
             // Whatever stands between the closing quote and the separator is dropped.
             while (pos_ < data_.size() && !separator(data_[pos_])) ++pos_;
@@ -101,7 +127,7 @@ std::string InputFile::raw(bool* quoted) {
         *quoted = false;
         std::size_t e = pos_;
         while (e < data_.size() && !separator(data_[e])) ++e;
-        v = data_.substr(pos_, e - pos_);
+        v = all.substr(pos_, e - pos_);
         pos_ = e;
     }
     if (pos_ < data_.size()) {
@@ -113,13 +139,17 @@ std::string InputFile::raw(bool* quoted) {
 
 int16_t InputFile::readint() {
     bool quoted = false;
-    std::string v = raw(&quoted);
+    std::string_view v = raw(&quoted);
     std::size_t b = 0, e = v.size();
     while (b < e && blank(v[b])) ++b;
     while (e > b && blank(v[e - 1])) --e;
-    std::string_view t(v.data() + b, e - b);
+    std::string_view t = v.substr(b, e - b);
     if (t.empty()) return 0;
     auto where = [&] { return path_.string() + ", value " + std::to_string(index_); };
+    if (long long n = 0; wholenumber(t, n)) {
+        if (n < -32768 || n > 32767) raise(ErrOverflow, where());
+        return static_cast<int16_t>(n);
+    }
     if (!isnumber(t)) raise(ErrTypeMismatch, where());
     try {
         return narrow16(Round(Val(t)));

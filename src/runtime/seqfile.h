@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -27,9 +28,11 @@ public:
     bool eof() const;
     // Position (1-based) of the last value read, for error messages.
     long valueindex() const { return index_; }
+    // The file's bytes as read.
+    const std::string& bytes() const { return data_; }
 
 private:
-    std::string raw(bool* quoted);
+    std::string_view raw(bool* quoted);
     std::filesystem::path path_;
     std::string data_;
     std::size_t pos_ = 0;

@@ -2,9 +2,11 @@
 
 #include <iconv.h>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "runtime/cells.h"
@@ -201,9 +203,132 @@ private:
 
 }  // namespace
 
-std::string fromcp932(std::string_view bytes) {
+namespace {
+
+// What code page 932 makes of one character's bytes, learnt from the
+// conversion itself the first time the bytes are met: the text of the data
+// files is decoded a character at a time from what was learnt, without a
+// conversion call per text.
+struct Decoded {
+    enum State : unsigned char { unknown, text, invalid, lead, other };
+    State state = unknown;
+    unsigned char size = 0;
+    char utf8[4] = {};
+};
+
+class Decoder {
+public:
+    // The text in `out`; false when some bytes behave in a way the character
+    // tables do not hold (the caller then converts the whole text itself).
+    bool run(std::string_view in, std::string& out) {
+        out.reserve(in.size() * 3 / 2 + 8);
+        std::size_t i = 0;
+        while (i < in.size()) {
+            auto b = static_cast<unsigned char>(in[i]);
+            const Decoded* d = &single(b);
+            if (d->state == Decoded::lead) {
+                if (i + 1 == in.size()) {  // a lead byte cut short at the end
+                    out += '?';
+                    return true;
+                }
+                d = &pair(b, static_cast<unsigned char>(in[i + 1]));
+                if (d->state == Decoded::text) {
+                    out.append(d->utf8, d->size);
+                    i += 2;
+                    continue;
+                }
+            }
+            if (d->state == Decoded::text) {
+                out.append(d->utf8, d->size);
+            } else if (d->state == Decoded::invalid) {
+                out += '?';  // the conversion drops the first byte and goes on after it
+            } else {
+                return false;
+            }
+            ++i;
+        }
+        return true;
+    }
+
+private:
+    const Decoded& single(unsigned char b) {
+        Decoded& d = singles_[b];
+        if (d.state == Decoded::unknown) {
+            char bytes[1] = {static_cast<char>(b)};
+            d = learn(bytes, 1);
+        }
+        return d;
+    }
+    const Decoded& pair(unsigned char b, unsigned char t) {
+        auto& table = pairs_[b];
+        if (!table) table = std::make_unique<std::array<Decoded, 256>>();
+        Decoded& d = (*table)[t];
+        if (d.state == Decoded::unknown) {
+            char bytes[2] = {static_cast<char>(b), static_cast<char>(t)};
+            d = learn(bytes, 2);
+            if (d.state == Decoded::lead) d.state = Decoded::other;
+        }
+        return d;
+    }
+    // One character converted on its own.
+    Decoded learn(char* bytes, std::size_t n) {
+        Decoded d;
+        d.state = Decoded::other;
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) return d;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* ip = bytes;
+        std::size_t il = n;
+        char buf[16];
+        char* op = buf;
+        std::size_t ol = sizeof buf;
+        std::size_t r = iconv(cd_, &ip, &il, &op, &ol);
+        int e = errno;
+        std::size_t made = static_cast<std::size_t>(op - buf);
+        if (r != static_cast<std::size_t>(-1) && il == 0) {
+            char* fp = op;
+            std::size_t fl = static_cast<std::size_t>(buf + sizeof buf - op);
+            if (iconv(cd_, nullptr, nullptr, &fp, &fl) == static_cast<std::size_t>(-1) || fp != op) return d;
+            if (made > sizeof d.utf8) return d;
+            d.state = Decoded::text;
+            d.size = static_cast<unsigned char>(made);
+            std::copy(buf, op, d.utf8);
+        } else if (r == static_cast<std::size_t>(-1) && made == 0 && il == n) {
+            if (e == EILSEQ) d.state = Decoded::invalid;
+            if (e == EINVAL && n == 1) d.state = Decoded::lead;
+        }
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        return d;
+    }
+
+    iconv_t cd_ = iconv_open("UTF-8", "CP932");
+    std::array<Decoded, 256> singles_{};
+    std::array<std::unique_ptr<std::array<Decoded, 256>>, 256> pairs_{};
+
+public:
+    Decoder() = default;
+    ~Decoder() {
+        if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+};
+
+}  // namespace
+
+namespace detail {
+
+std::string fromcp932byconversion(std::string_view bytes) {
     static thread_local Converter c("UTF-8", "CP932");
     return c.run(bytes, [](std::string_view) -> std::size_t { return 1; });
+}
+
+}  // namespace detail
+
+std::string fromcp932(std::string_view bytes) {
+    static thread_local Decoder d;
+    std::string out;
+    if (d.run(bytes, out)) return out;
+    return detail::fromcp932byconversion(bytes);
 }
 
 std::string tocp932(std::string_view utf8) {

@@ -34,4 +34,10 @@ std::string Mid(std::string_view s, long long start, long long n);
 std::string fromcp932(std::string_view bytes);
 std::string tocp932(std::string_view utf8);
 
+namespace detail {
+// fromcp932 by a conversion call for the whole text, as it was done before
+// the character tables (the reference they are checked against).
+std::string fromcp932byconversion(std::string_view bytes);
+}  // namespace detail
+
 }  // namespace rt

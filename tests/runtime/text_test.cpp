@@ -100,6 +100,35 @@ TEST(Text, Cp932RoundTrip) {
     EXPECT_EQ(fromcp932("\x83\x4a\x81\x5b\x83\x68"), "カード");
 }
 
+// The decoding a character at a time gives what converting the whole text
+// gives, for every byte and pair of bytes in every place of a text, and for
+// texts of bytes of every kind mixed (lead bytes, trail bytes, bad bytes).
+TEST(Text, Cp932DecodingMatchesTheWholeConversion) {
+    auto same = [](const std::string& b) {
+        EXPECT_EQ(fromcp932(b), detail::fromcp932byconversion(b)) << ::testing::PrintToString(b);
+    };
+    for (int x = 0; x < 256; ++x) {
+        std::string one(1, static_cast<char>(x));
+        same(one);
+        same("a" + one + "b");
+        for (int y = 0; y < 256; ++y) same(one + static_cast<char>(y));
+    }
+    const unsigned char kinds[] = {0x00, 0x20, 0x41, 0x5c, 0x7e, 0x7f, 0x80, 0x81, 0x82, 0x83, 0x87, 0x88,
+                                   0x9f, 0xa0, 0xa1, 0xb1, 0xdf, 0xe0, 0xea, 0xeb, 0xed, 0xee, 0xef, 0xf0,
+                                   0xf9, 0xfa, 0xfc, 0xfd, 0xfe, 0xff, 0x40, 0x3f, 0x9e, 0xfb, 0x0a, 0x22};
+    unsigned long long seed = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        std::string b;
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        int len = static_cast<int>((seed >> 33) % 9);
+        for (int k = 0; k < len; ++k) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            b += static_cast<char>(kinds[(seed >> 33) % sizeof kinds]);
+        }
+        same(b);
+    }
+}
+
 TEST(Text, Cp932BadBytesBecomeQuestionMarks) {
     EXPECT_EQ(fromcp932("a\xa0"
                         "b"),
