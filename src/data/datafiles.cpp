@@ -1,10 +1,6 @@
 #include "data/datafiles.h"
 
-#include <array>
-#include <cstdint>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "data/codes.h"
 #include "runtime/errors.h"
@@ -30,66 +26,16 @@ void reading(const fs::path& path, F&& body) {
 
 }  // namespace
 
-namespace {
-
-// The abilities of the last card0.dat read whole without an error, with the
-// file's bytes: a battle reads the file again at its start, and the same bytes
-// give the same records, so they are stored again without reading each value.
-struct AbilityRecord {
-    int id = 0;
-    std::string name, text;
-    std::array<int16_t, 12> data{};
-};
-struct AbilityFile {
-    std::mutex lock;
-    bool known = false;
-    std::string bytes;
-    std::vector<AbilityRecord> records;
-};
-
-AbilityFile& lastabilityfile() {
-    static AbilityFile last;
-    return last;
-}
-
-}  // namespace
-
 void readcard0(Module1& m, const fs::path& folder) {
-    AbilityFile& last = lastabilityfile();
     reading(folder / "card0.dat", [&](rt::InputFile& f) {
-        {
-            std::lock_guard l(last.lock);
-            if (last.known && last.bytes == f.bytes()) {
-                for (const AbilityRecord& r : last.records) {
-                    m.abilitytext(r.id, 0) = r.name;
-                    m.abilitytext(r.id, 1) = r.text;
-                    for (int col = 0; col <= 11; ++col) m.abilitydata(r.id, col) = r.data[std::size_t(col)];
-                }
-                return;
-            }
-        }
-        std::vector<AbilityRecord> records;
         for (;;) {
             int id = f.readint();
             if (id == 0) break;
-            AbilityRecord& r = records.emplace_back();
-            r.id = id;
             std::string& name = m.abilitytext(id, 0);
             name = f.readtext();
-            r.name = name;
-            std::string& text = m.abilitytext(id, 1);
-            text = f.readtext();
-            r.text = text;
-            for (int col = 0; col <= 11; ++col) {
-                I16& cell = m.abilitydata(id, col);
-                cell = f.readint();
-                r.data[std::size_t(col)] = int16_t(cell);
-            }
+            m.abilitytext(id, 1) = f.readtext();
+            for (int col = 0; col <= 11; ++col) m.abilitydata(id, col) = f.readint();
         }
-        std::lock_guard l(last.lock);
-        last.known = true;
-        last.bytes = f.bytes();
-        last.records = std::move(records);
     });
 }
 

@@ -28,8 +28,6 @@ public:
     bool eof() const;
     // Position (1-based) of the last value read, for error messages.
     long valueindex() const { return index_; }
-    // The file's bytes as read.
-    const std::string& bytes() const { return data_; }
 
 private:
     std::string_view raw(bool* quoted);

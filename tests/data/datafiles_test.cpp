@@ -66,47 +66,6 @@ TEST_F(DataFiles, Card0RecordsAndReread) {
     EXPECT_TRUE(m->abilitytext == first->abilitytext);
 }
 
-// The file read again, as every battle does: the same bytes store the same
-// records into whatever tables they are read into, a file changed in between
-// (even by one byte, the length kept) is read anew, and a bad file gives its
-// error and position however often a good one was read before it.
-TEST_F(DataFiles, Card0ReadAgainAfterChangesAndErrors) {
-    const std::string good = "7,\"炎\",\"火\"\r\n" + numbers(1, 12) + "\r\n0\r\n";
-    put("card0.dat", good);
-    readcard0(*m, dir);
-    auto owner = std::make_unique<Module1>();
-    Module1& other = *owner;
-    other.abilitytext(7, 0) = "old";
-    other.abilitydata(7, 11) = -5;
-    other.abilitydata(8, 0) = 44;
-    readcard0(other, dir);
-    EXPECT_EQ(other.abilitytext(7, 0), "炎");
-    EXPECT_EQ(other.abilitytext(7, 1), "火");
-    EXPECT_EQ(other.abilitydata(7, 11), 12);
-    EXPECT_EQ(other.abilitydata(8, 0), 44);  // not in the file: left alone
-
-    put("card0.dat", "7,\"氷\",\"火\"\r\n" + numbers(1, 12) + "\r\n0\r\n");
-    readcard0(other, dir);
-    EXPECT_EQ(other.abilitytext(7, 0), "氷");
-
-    put("card0.dat", "7,\"炎\",\"火\"\r\n1,2,x\r\n0\r\n");
-    auto bad = errorof([&] { readcard0(other, dir); });
-    EXPECT_EQ(bad.number(), rt::ErrTypeMismatch);
-    EXPECT_NE(bad.detail().find("value 6"), std::string::npos) << bad.detail();
-    EXPECT_EQ(other.abilitytext(7, 0), "炎");  // what was read before the error stays
-
-    put("card0.dat", "7,\"炎\",\"火\"\r\n" + numbers(1, 11) + ",99999\r\n0\r\n");
-    auto overflow = errorof([&] { readcard0(other, dir); });
-    EXPECT_EQ(overflow.number(), rt::ErrOverflow);
-    EXPECT_NE(overflow.detail().find("value 15"), std::string::npos) << overflow.detail();
-
-    put("card0.dat", good);
-    auto again = std::make_unique<Module1>();
-    readcard0(*again, dir);
-    EXPECT_TRUE(again->abilitydata == m->abilitydata);
-    EXPECT_TRUE(again->abilitytext == m->abilitytext);
-}
-
 TEST_F(DataFiles, FilesOfOnlyTheEndRecordLeaveTablesAlone) {
     put("card0.dat", "0\r\n");
     put("unit.dat", "0\r\n");
