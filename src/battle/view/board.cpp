@@ -9,6 +9,7 @@
 #include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "battle/view/controls.h"
+#include "battle/view/drawnbox.h"
 #include "battle/view/picnum.h"
 #include "data/labels.h"
 #include "platform/application.h"
@@ -50,17 +51,29 @@ void label(PictureBox& p, int x, int y, const std::string& text, int right, int 
     p.PrintIn(text, right, bottom);
 }
 
+namespace {
+
+// The card's slot picture, or null when its file is missing or damaged (the
+// card's name is drawn instead).
+platform::StdPicture slotpictureof(Battle& b, int card) {
+    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, cpicture));
+    try {
+        return platform::LoadPicture(file);
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 // Loads the card's small slot picture as the box's picture.  A picture file
 // that is missing or damaged leaves the box as it was and answers false, so
 // that the caller draws the card's name instead.
 bool slotpictureof(Battle& b, PictureBox& p, int card) {
-    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, cpicture));
-    try {
-        p.Picture(platform::LoadPicture(file));
-    } catch (const rt::RuntimeError& e) {
-        if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
-        return false;
-    }
+    platform::StdPicture pic = slotpictureof(b, card);
+    if (!pic) return false;
+    p.Picture(pic);
     return true;
 }
 
@@ -144,20 +157,16 @@ void clearslotpicture(Battle& b, int slot) {
 
 namespace {
 
-// What a side's panel was last drawn with (its lines and the panel's looks
-// they follow), the panel's count of changes after it and where its text
-// position was left: a panel unchanged since is not drawn again with the
-// same lines, as Cls paints it whole first.
-struct PanelDrawn {
-    const PictureBox* box = nullptr;
+// What a side's panel is drawn with: its lines and the panel's looks they
+// follow (its Cls paints it whole first).
+struct PanelLooks {
     std::vector<std::string> lines;
     Color back = 0, fore = 0;
     platform::StdPicture picture;
     platform::Font font;
-    std::uint64_t changes = 0;
-    int curx = 0, cury = 0;
+    bool operator==(const PanelLooks&) const = default;
 };
-PanelDrawn panelsdrawn[2];
+DrawnBox<PanelLooks> panelsdrawn[2];
 
 }  // namespace
 
@@ -172,26 +181,12 @@ void drawplayerdata(Battle& b) {
         if (n >= 0) lines.push_back("手札" + rt::Str(n) + "枚");
         const int m = count([&](int c) { return b.battledeck(p, c); });
         if (m >= 0) lines.push_back("デッキ" + rt::Str(m) + "枚");
-        PanelDrawn& last = panelsdrawn[p];
-        const platform::Font& font = panel->font();
-        if (last.box == panel && last.changes == panel->changes() && last.lines == lines &&
-            last.back == panel->BackColor() && last.fore == panel->ForeColor() && last.picture == panel->Picture() &&
-            last.font == font) {
-            panel->CurrentX(last.curx);
-            panel->CurrentY(last.cury);
-            continue;
-        }
+        PanelLooks looks{std::move(lines), panel->BackColor(), panel->ForeColor(), panel->Picture(), panel->font()};
+        DrawnBox<PanelLooks>& last = panelsdrawn[p];
+        if (last.unchanged(*panel, looks)) continue;
         panel->Cls();
-        for (const std::string& line : lines) panel->Print(line);
-        last.box = panel;
-        last.lines = std::move(lines);
-        last.back = panel->BackColor();
-        last.fore = panel->ForeColor();
-        last.picture = panel->Picture();
-        last.font = font;
-        last.changes = panel->changes();
-        last.curx = panel->CurrentX();
-        last.cury = panel->CurrentY();
+        for (const std::string& line : looks.lines) panel->Print(line);
+        last.drawn(*panel, std::move(looks));
     }
 }
 
@@ -202,18 +197,6 @@ void disableslots(Battle& b) {
         if (c) c->Enabled(false);
     for (platform::Control* c : ctl(b).SetCard)
         if (c) c->Enabled(false);
-}
-
-// The card's slot picture, or null when its file is missing or damaged (the
-// card's name is drawn instead).
-platform::StdPicture slotpictureof(Battle& b, int card) {
-    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, cpicture));
-    try {
-        return platform::LoadPicture(file);
-    } catch (const rt::RuntimeError& e) {
-        if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
-        return nullptr;
-    }
 }
 
 // The looks of a box that its drawing follows besides what is drawn.
@@ -227,8 +210,8 @@ struct BoxLooks {
     bool operator==(const BoxLooks&) const = default;
 };
 
-// What the hand draws in one of its boxes, and what the box was last drawn
-// with (as SlotDrawn for the field).
+// What the hand draws in one of its boxes, and what each box was last drawn
+// with.
 struct HandLook {
     int card = 0;
     platform::StdPicture picture;
@@ -236,13 +219,7 @@ struct HandLook {
     BoxLooks box;
     bool operator==(const HandLook&) const = default;
 };
-struct HandDrawn {
-    const PictureBox* box = nullptr;
-    HandLook look;
-    std::uint64_t changes = 0;
-    int curx = 0, cury = 0;
-};
-HandDrawn handsdrawn[8];
+DrawnBox<HandLook> handsdrawn[8];
 
 // What the board draws in one field slot.  Every way of drawing it starts by
 // painting the whole box (its grey, the card's picture, its name box, or the
@@ -266,16 +243,8 @@ struct SlotLook {
     bool operator==(const SlotLook&) const = default;
 };
 
-// What a slot's box was last drawn with, and where the drawing left its text
-// position and the box's count of changes: drawn again with the same look
-// onto a box unchanged since, the box would end as it is, so it is left so.
-struct SlotDrawn {
-    const PictureBox* box = nullptr;
-    SlotLook look;
-    std::uint64_t changes = 0;
-    int curx = 0, cury = 0;
-};
-SlotDrawn slotsdrawn[12];
+// What each slot's box was last drawn with.
+DrawnBox<SlotLook> slotsdrawn[12];
 
 void drawslot(Battle& b, PictureBox& p, int s, SlotLook look) {
     look.back = p.BackColor();
@@ -285,12 +254,9 @@ void drawslot(Battle& b, PictureBox& p, int s, SlotLook look) {
     look.height = std::as_const(p).image().height();
     const bool labels = (look.card != 0 && look.away == 0) || look.declared || look.crystals > 0;
     const bool pictured = look.card != 0 && look.away != 1 && look.picture;
-    SlotDrawn& last = slotsdrawn[s];
-    if (last.box == &p && last.look == look && (!pictured || p.Picture() == look.picture) &&
-        p.changes() == last.changes) {
+    DrawnBox<SlotLook>& last = slotsdrawn[s];
+    if ((!pictured || p.Picture() == look.picture) && last.unchanged(p, look)) {
         if (labels) p.ForeColor(kBlack);
-        p.CurrentX(last.curx);
-        p.CurrentY(last.cury);
         return;
     }
     if (look.card == 0) {
@@ -317,11 +283,7 @@ void drawslot(Battle& b, PictureBox& p, int s, SlotLook look) {
         filled(p, 2, 2, 15, 15, kWhite);
         label(p, 2, 3, rt::Str(look.crystals), 15, 15);
     }
-    last.box = &p;
-    last.look = std::move(look);
-    last.changes = p.changes();
-    last.curx = p.CurrentX();
-    last.cury = p.CurrentY();
+    last.drawn(p, std::move(look));
 }
 
 }  // namespace
@@ -416,12 +378,9 @@ void drawhand(Battle& b) {
         look.text = tag + b.g->cardtext(c, 0);
         look.box = BoxLooks(*p);
         p->Visible(true);
-        HandDrawn& last = handsdrawn[k];
-        if (last.box == p && last.look == look && (!look.picture || p->Picture() == look.picture) &&
-            last.changes == p->changes()) {
+        DrawnBox<HandLook>& last = handsdrawn[k];
+        if ((!look.picture || p->Picture() == look.picture) && last.unchanged(*p, look)) {
             p->ForeColor(kBlack);
-            p->CurrentX(last.curx);
-            p->CurrentY(last.cury);
             continue;
         }
         // Every way of drawing it paints the whole box first: the picture or the grey.
@@ -433,11 +392,7 @@ void drawhand(Battle& b) {
         frame(*p, kWhite);
         filled(*p, 2, 2, 92, 15, kWhite);
         label(*p, 2, 2, look.text, 92, 15);
-        last.box = p;
-        last.look = std::move(look);
-        last.changes = p->changes();
-        last.curx = p->CurrentX();
-        last.cury = p->CurrentY();
+        last.drawn(*p, std::move(look));
     }
 
     int n = count([&](int c) { return b.hand(side, c); });

@@ -11,6 +11,7 @@
 #include "battle/view/commandbuttons.h"
 #include "battle/view/controls.h"
 #include "battle/view/details.h"
+#include "battle/view/drawnbox.h"
 #include "battle/view/picnum.h"
 #include "battle/view/statusnames.h"
 #include "data/labels.h"
@@ -284,18 +285,15 @@ void showtab(Battle& b, int k, bool on) { visible(ctl(b).maincard3[k], on); }
 
 namespace {
 
-// What the big picture box was last drawn with and its count of changes
-// after: drawn again with the same picture onto a box unchanged since, it
-// would end as it is (the picture, or its grey, paints it whole first).
-struct BigDrawn {
-    const platform::PictureBox* box = nullptr;
+// What the big picture box is drawn with (the picture, or its grey, paints it
+// whole first), and what it was last drawn with.
+struct BigLooks {
     platform::StdPicture picture;
     platform::Color back = 0;
     int width = 0, height = 0;
-    std::uint64_t changes = 0;
-    int curx = 0, cury = 0;
+    bool operator==(const BigLooks&) const = default;
 };
-BigDrawn bigdrawn;
+DrawnBox<BigLooks> bigdrawn;
 
 }  // namespace
 
@@ -310,18 +308,12 @@ void bigcard(Battle& b, int card) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
     }
     const platform::Bitmap& now = std::as_const(*p).image();
-    BigDrawn& last = bigdrawn;
-    if (last.box == p && last.changes == p->changes() && last.picture == pic && p->Picture() == pic &&
-        last.back == p->BackColor() && last.width == now.width() && last.height == now.height()) {
-        p->CurrentX(last.curx);
-        p->CurrentY(last.cury);
-        return;
-    }
+    if (p->Picture() == pic && bigdrawn.unchanged(*p, {pic, p->BackColor(), now.width(), now.height()})) return;
     p->Picture(pic);
     if (!pic) p->Line(0, 0, 199, 199, kDarkGrey, platform::BF);
     p->Line(0, 0, 199, 199, kWhite, platform::B);
     p->Line(1, 1, 198, 198, kWhite, platform::B);
-    last = {p, pic, p->BackColor(), now.width(), now.height(), p->changes(), p->CurrentX(), p->CurrentY()};
+    bigdrawn.drawn(*p, {pic, p->BackColor(), now.width(), now.height()});
 }
 
 // --- The pages -------------------------------------------------------------------
