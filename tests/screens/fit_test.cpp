@@ -18,6 +18,7 @@
 #include "battle/view/board.h"
 #include "battle/view/cardpanel.h"
 #include "battle/view/details.h"
+#include "common/playedgame.h"
 #include "data/codes.h"
 #include "menu/deckmain.h"
 #include "platform/font.h"
@@ -59,37 +60,17 @@ private:
     std::map<std::string, std::string> found_;
 };
 
-class Screens : public ::testing::Test {
+class Screens : public ::testing::Test, protected testgame::PlayedGame {
 protected:
+    Screens() : PlayedGame(SCREENS_GAME_DIR) {}
     void SetUp() override {
-        driver.setstrict(true);
         platform::watchtexts([this](const platform::DrawnText& t) { overflows(t); });
     }
     void TearDown() override { platform::watchtexts({}); }
 
-    // Runs script lines; every one must be carried out.
-    void play(const std::string& lines) {
-        std::istringstream in(lines);
-        const int status = driver.run(script::parse(in));
-        ASSERT_EQ(status, 0) << out.str();
-    }
     // Every open window drawn as the player sees it (the captions are drawn then).
     void look() {
         for (platform::Form* f : app().forms()) f->snapshot();
-    }
-    platform::Application& app() { return driver.game().application(); }
-    data::Module1& g() { return driver.game().tables(); }
-    menu::deckmain& menuscreen() { return dynamic_cast<menu::deckmain&>(*app().form("deckmain")); }
-    // A button of the menu by its caption (the buttons change with the mode).
-    std::string button(const std::string& caption) {
-        menu::deckmain& m = menuscreen();
-        for (int k = 0; k <= 5; ++k) {
-            auto* l = m.findas<platform::Label>("command", k);
-            if (l && l->Visible() && l->Caption() == caption)
-                return "click deckmain.command(" + std::to_string(k) + ")\n";
-        }
-        ADD_FAILURE() << "no button " << caption;
-        return "";
     }
     // Each page of the menu's list: looked at, and each slot clicked and its
     // detail panel looked at on every page.
@@ -111,8 +92,6 @@ protected:
         }
     }
 
-    std::ostringstream out;
-    script::Driver driver{out, SCREENS_GAME_DIR};
     Overflows overflows;
 };
 

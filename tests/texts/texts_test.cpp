@@ -19,6 +19,7 @@
 #include "battle/rules/codes.h"
 #include "battle/view/cardpanel.h"
 #include "battle/view/details.h"
+#include "common/playedgame.h"
 #include "menu/deckmain.h"
 #include "platform/font.h"
 #include "platform/form.h"
@@ -81,39 +82,19 @@ private:
     std::map<std::string, std::string> found_;
 };
 
-class Texts : public ::testing::Test {
+class Texts : public ::testing::Test, protected testgame::PlayedGame {
 protected:
-    void SetUp() override { driver.setstrict(true); }
+    Texts() : PlayedGame(TEXTS_GAME_DIR) {}
 
-    void play(const std::string& lines) {
-        std::istringstream in(lines);
-        ASSERT_EQ(driver.run(script::parse(in)), 0) << out.str();
-    }
     // Runs code on the program's thread, where the screens' routines run.
     void onprogram(std::function<void()> f) {
         auto& h = dynamic_cast<platform::Headless&>(app().backend());
         ASSERT_TRUE(h.run(std::move(f)));
     }
-    platform::Application& app() { return driver.game().application(); }
-    data::Module1& g() { return driver.game().tables(); }
-    menu::deckmain& menuscreen() { return dynamic_cast<menu::deckmain&>(*app().form("deckmain")); }
-    // The menu's button with this caption.
-    std::string button(const std::string& caption) {
-        menu::deckmain& m = menuscreen();
-        for (int k = 0; k <= 5; ++k) {
-            auto* l = m.command[k];
-            if (l && l->Visible() && l->Caption() == caption)
-                return "click deckmain.command(" + std::to_string(k) + ")\n";
-        }
-        ADD_FAILURE() << "no button " << caption;
-        return "";
-    }
     void tomenu() { play("start\nclick titlemain\nclick titlemain.titlepic\n"); }
 
     bool hastext(int c) { return !g().cardtext(c, 0).empty(); }
 
-    std::ostringstream out;
-    script::Driver driver{out, TEXTS_GAME_DIR};
     Overflows overflows;
 };
 
