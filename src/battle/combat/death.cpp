@@ -62,8 +62,7 @@ void unitdeath(Battle& b, int slot) {
     if (slot < 0 || slot > 11) rt::raise(rt::ErrSubscript);
     auto code = [&]() -> int { return b.unit(slot, uowner); };
 
-    b.msgpos = 0;
-    for (int n = 0; n <= 3; ++n) b.msglines(n).clear();
+    clearmsglines(b, 3);
     clearslotpicture(b, slot);
 
     // リレイズ: the card is set aside to come back into this slot.  It keeps
@@ -154,7 +153,7 @@ void unitdeath(Battle& b, int slot) {
     updateaura(b);
 
     if (b.nodraw != 1 && (b.unit(playerslot(0), ucard) == 0 || b.unit(playerslot(1), ucard) == 0)) b.endflag = endover;
-    if (b.msgpos > 0) showmessage4(b, b.msglines(0), b.msglines(1), b.msglines(2), b.msglines(3));
+    if (b.msgpos > 0) showmessage4(b, lineat(b, 0), lineat(b, 1), lineat(b, 2), lineat(b, 3));
 }
 
 }  // namespace battle

@@ -42,12 +42,12 @@ void knockouts(Battle& b) {
         if (!nohp && !nomax) continue;
         b.unit(s, uhp) = 0;
         const std::string& name = ask::cardname(b, s);
-        queueline(b, soundline(2));
-        queueline(b, name, "は戦闘不能！");
+        queueline(b, soundtext<2>);
+        queueline(b, Lasting{name}, "は戦闘不能！");
         switch (static_cast<int>(b.unit(s, uowner))) {
-            case pileremoved: queueline(b, name, "は消滅してしまった！"); break;
+            case pileremoved: queueline(b, Lasting{name}, "は消滅してしまった！"); break;
             case pilehandheld:
-            case pilehandheld + 1: queueline(b, name, "は装備アイテムごと手札に戻った！"); break;
+            case pilehandheld + 1: queueline(b, Lasting{name}, "は装備アイテムごと手札に戻った！"); break;
             case pilegrave:
             case pilegrave + 1:
                 if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
@@ -66,10 +66,8 @@ void fight(Battle& b) {
     if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
     hidepaneltabs(b);
-    std::string* line = b.msglines.data();
-    for (int n = 0; n <= 99; ++n) line[n].clear();
+    clearmsglines(b);
     b.i = 100;
-    b.msgpos = 0;
     showfightmessages(b);
     showmessage4(b, "", "", "", "");
 
@@ -95,7 +93,7 @@ void fight(Battle& b) {
         if (b.actability(d) != 0) resolvestrike(b, d);
     } else {
         const int second = 1 - first;
-        queueline(b, ask::cardname(b, b.actslot(first)), "の先攻！");
+        queueline(b, Lasting{ask::cardname(b, b.actslot(first))}, "の先攻！");
         if (b.actability(first) != 0) resolvestrike(b, first);
         if (b.actability(second) != 0) {
             int ok = 0;
@@ -116,7 +114,7 @@ void fight(Battle& b) {
     if (!pending && ask::magic(b, b.actability(a))) {
         if (has(b, actor, ab::doublecast) || has(b, actor, ab::magicmastery)) {
             b.unit(actor, uwait) = 0;
-            queueline(b, ask::cardname(b, actor), "はアクティブ状態に戻った！");
+            queueline(b, Lasting{ask::cardname(b, actor)}, "はアクティブ状態に戻った！");
         }
         if (has(b, actor, ab::magicmastery)) {
             b.wt(a) += 20;

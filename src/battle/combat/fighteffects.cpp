@@ -87,7 +87,7 @@ void blockedattacker(Battle& b, int side) {
     if (has(b, T(), ab::gozmaheart)) {
         drawcard(b, 0);
         drawcard(b, 1);
-        queueline(b, soundline(4));
+        queueline(b, soundtext<4>);
         queueline(b, "ゴズマの心発動！＞両プレイヤーはカードをドロー！");
     }
     if (has(b, T(), ab::shieldprogram) && b.unit(T(), uhp) > 0) {

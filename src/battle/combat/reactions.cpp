@@ -112,7 +112,7 @@ void magicsideeffects(Battle& b, int side) {
     if (has(b, U(), ab::magicinspiration)) {
         drawcard(b, sideof(U()));
         queueline(b, "魔法使用と同時にカードをドロー！");
-        queueline(b, soundline(4));
+        queueline(b, soundtext<4>);
     }
     if (has(b, U(), ab::magicheal)) {
         b.unit(U(), uhp) += 10;
@@ -172,7 +172,7 @@ void blowadditions(Battle& b, int side, int d) {
     if (isplayerslot(T())) {
         if (m.has(U(), ab::plunder)) {
             drawcard(b, side);
-            queueline(b, soundline(4));
+            queueline(b, soundtext<4>);
             queueline(b, "カードを１枚引いた！");
         }
         if (A() == ab::rob) b.actability(side) = ab::steal;

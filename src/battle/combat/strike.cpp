@@ -68,12 +68,12 @@ const char* counterline(int code) {
 // The target line: the ability's name and the target (or the group its
 // target code names); `named` is the slot named in the last form.
 void queuetargetline(Battle& b, int ability, int named) {
-    const std::string& name = ask::abilityname(b, ability);
+    const Lasting name{ask::abilityname(b, ability)};
     switch (ask::targetcode(b, ability)) {
         case 37: queueline(b, name, "＞全てのユニット"); return;
         case 14: queueline(b, name, "＞全ての自ユニット"); return;
         case 6: queueline(b, name, "＞全ての敵ユニット"); return;
-        default: queueline(b, name, "＞", ask::cardname(b, named)); return;
+        default: queueline(b, name, "＞", Lasting{ask::cardname(b, named)}); return;
     }
 }
 
@@ -98,7 +98,7 @@ void resolvestrike(Battle& b, int side) {
         for (int s = 0; s <= 11; ++s)
             if (b.actstatus(s, asmagicseal) > 0) sealed = true;
         if (sealed) {
-            queueline(b, ask::cardname(b, U()), "＞", ask::abilityname(b, A()));
+            queueline(b, Lasting{ask::cardname(b, U())}, "＞", Lasting{ask::abilityname(b, A())});
             queueline(b, "魔封剣が魔法を無効化！");
             setA(ab::nullified);
         }
@@ -182,7 +182,7 @@ void resolvestrike(Battle& b, int side) {
                 const bool strikesplayer =
                     A() != ab::heal10 && A() != ab::heal20 && A() != ab::heal30 && ask::scope(b, A()) == 3;
                 if (!strikesplayer) {
-                    queueline(b, ask::abilityname(b, A()), "＞", ask::cardname(b, T()));
+                    queueline(b, Lasting{ask::abilityname(b, A())}, "＞", Lasting{ask::cardname(b, T())});
                     queueline(b, "しかしプレイヤーには効果が無かった！");
                     setA(ab::nullified);
                 }
@@ -202,7 +202,7 @@ void resolvestrike(Battle& b, int side) {
     }
 
     if (b.gameflag(gfcounterline) > 0)
-        if (const char* l = counterline(b.gameflag(gfcounterline))) queueline(b, l);
+        if (const char* l = counterline(b.gameflag(gfcounterline))) queueline(b, Lasting{l});
     b.gameflag(gfcounterline) = 0;
 
     // Counters prepared for the other participant.
@@ -286,12 +286,12 @@ void resolvestrike(Battle& b, int side) {
     int d = b.strikepower();
     const int scope = ask::scope(b, A());
     if (scope == 0) {
-        queueline(b, ask::cardname(b, U()));
-        queueline(b, flashwhite(side));
+        queueline(b, Lasting{ask::cardname(b, U())});
+        queueflashwhite(b, side);
         queuetargetline(b, A(), T());
     } else if (scope == 2) {
         queuetargetline(b, A(), U());
-        queueline(b, flashwhite(side));
+        queueflashwhite(b, side);
         queueline(b, backflashline);
     } else if (scope == 1 || scope == 3 || scope == 4 || scope == 5) {
         long long v = d;
@@ -322,15 +322,15 @@ void resolvestrike(Battle& b, int side) {
 
         const bool animated = b.g->config(cfgnocutin) != 1 && cutinshowing(b);
         if (!animated) {
-            queueline(b, ask::cardname(b, U()));
-            queueline(b, flashwhite(side));
+            queueline(b, Lasting{ask::cardname(b, U())});
+            queueflashwhite(b, side);
         }
         if (ask::magic(b, A())) {
-            queueline(b, soundline(3));
+            queueline(b, soundtext<3>);
         } else if (scope == 5) {
-            queueline(b, soundline(1));
+            queueline(b, soundtext<1>);
         } else {
-            queueline(b, soundline(6));
+            queueline(b, soundtext<6>);
         }
         queuetargetline(b, A(), T());
         if (A() == ab::unreachedcounter) {
@@ -343,11 +343,11 @@ void resolvestrike(Battle& b, int side) {
         const int miss = b.gameflag(gfmiss);
         if (!animated) {
             if (d >= 1) {
-                queueline(b, flashred(other));
+                queueflashred(b, other);
                 queueline(b, StrNum{d}, "ポイントのダメージ");
             } else if (d == 0) {
                 const char* l = missline(miss);
-                queueline(b, l ? l : "ノーダメージ");
+                queueline(b, Lasting{l ? l : "ノーダメージ"});
             } else {
                 queueline(b, StrNum{-d}, "ポイントＨＰ回復");
             }
