@@ -109,8 +109,9 @@ void fight(Battle& b) {
     if (timing == timingaction || timing == timingattack) b.unit(actor, uwait) = 1;
 
     bool pending = false;
-    for (int e = 0; e <= 18; ++e)
-        if (b.pendingslot(e) != 0) pending = true;
+    const I16* queued = b.pendingslot.data();
+    for (int e = 0; e <= b.pendingslot.upper; ++e)
+        if (queued[e] != 0) pending = true;
     if (!pending && ask::magic(b, b.actability(a))) {
         if (has(b, actor, ab::doublecast) || has(b, actor, ab::magicmastery)) {
             b.unit(actor, uwait) = 0;

@@ -244,28 +244,20 @@ void resolvestrike(Battle& b, int side) {
 
     // Hit checks of a single physical blow.
     if (ask::scope(b, A()) == 5 && !m.has(U(), ab::surehit) && !(b.effect(U(), efsaver) > 0)) {
-        struct Check {
-            bool holds;
-            int miss;
-        };
-        // Each row's condition is asked only when the rows before it missed.
-        auto row = [&](int n) -> Check {
-            switch (n) {
-                case 0: return {b.ailment(U(), alblind) > 0, 1};
-                case 1: return {m.has(T(), ab::nimble), 2};
-                case 2: return {m.has(T(), ab::evade), 2};
-                case 3: return {m.has(T(), ab::dodge), 2};
-                case 4: return {m.has(U(), ab::fury), 3};
-                default: return {m.has(U(), ab::careless), 2};
-            }
-        };
-        for (int n = 0; n <= 5; ++n) {
-            const Check c = row(n);
-            if (c.holds && ask::roll(b, 50)) {
-                b.strikepower() = 0;
-                b.gameflag(gfmiss) = c.miss;
-                break;
-            }
+        // Each row is asked only when the rows before it missed; a row that
+        // holds rolls its chance.
+        const int u = U();
+        const int t = T();
+        int miss = 0;
+        if (b.ailment(u, alblind) > 0 && ask::roll(b, 50)) miss = 1;
+        else if (m.has(t, ab::nimble) && ask::roll(b, 50)) miss = 2;
+        else if (m.has(t, ab::evade) && ask::roll(b, 50)) miss = 2;
+        else if (m.has(t, ab::dodge) && ask::roll(b, 50)) miss = 2;
+        else if (m.has(u, ab::fury) && ask::roll(b, 50)) miss = 3;
+        else if (m.has(u, ab::careless) && ask::roll(b, 50)) miss = 2;
+        if (miss != 0) {
+            b.strikepower() = 0;
+            b.gameflag(gfmiss) = miss;
         }
     }
 

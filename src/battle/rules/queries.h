@@ -68,6 +68,10 @@ public:
         };
         mutable AtTerms at;
         mutable HpTerms hp;
+        // The computer's worth of the abilities held (cpu/valuation.cpp),
+        // summed at the first valuation that asks it.
+        mutable bool worthasked = false;
+        mutable int worth = 0;
 
     private:
         friend class AbilityCache;
