@@ -25,6 +25,11 @@ public:
         return *list_;
     }
     bool has(int ability) const { return get().has(ability); }
+    // False when the unit holds none of the mask's abilities.
+    template <const AbilityMask& M>
+    bool mayhave() const {
+        return get().mayhave<M>();
+    }
 
 private:
     // Out of line, so that a question about abilities already gathered stays
@@ -114,6 +119,11 @@ constexpr int elementattack(int element) { return ab::familymember(ab::fireattac
 static_assert(elementattack(eldark) == ab::darkattack);
 constexpr int typerepel(int type) { return ab::familymember(ab::firerepel, typefire, type); }
 static_assert(typerepel(typedark) == ab::darkrepel);
+constexpr AbilityMask repelmask = [] {
+    AbilityMask m{};
+    for (int t = typefire; t <= typedark; ++t) m.add(typerepel(t));
+    return m;
+}();
 
 // The ability of the acting unit that raises magic of each element by half.
 int boostof(int element) {
@@ -128,8 +138,11 @@ int boostof(int element) {
 }
 
 // The fight-phase bonuses of a single physical blow, each with its line.
+constexpr AbilityMask bonusmask{ab::packpower, ab::chargestance, ab::interceptstance, ab::headlong};
+
 void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
     if (b.savedmode != modefight && b.savedmode != modedirect) return;
+    if (!ua.mayhave<bonusmask>()) return;
     const bool attacking = side == b.actplayer;
     if (ua.has(ab::packpower) && attacking) {
         p += 5LL * b.gameflag(gfattackers);
@@ -188,8 +201,19 @@ constexpr int slayers[][2] = {
     {typefire, ab::firedarkbane},   {typewater, ab::waterbane},       {typewind, ab::windbane},
     {typelight, ab::lightbane},     {typedark, ab::firedarkbane}};
 
+constexpr AbilityMask slayermask = [] {
+    AbilityMask m{};
+    for (const auto& s : slayers) m.add(s[1]);
+    return m;
+}();
+
 // Acting unit's types and the target's abilities that make a blow harmless.
+constexpr AbilityMask immunemask{ab::magicalward,    ab::fireprotection,  ab::waterprotection,
+                                 ab::windprotection, ab::earthprotection, ab::lightprotection,
+                                 ab::darkprotection, ab::darkslayer,      ab::undeadward};
+
 bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
+    if (!ta.mayhave<immunemask>()) return false;
     bool zero = false;
     if (ta.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
     if (ta.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
@@ -257,8 +281,10 @@ void abilitypower(Battle& b, int ability, int side) {
             if (ua.has(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
             if (ua.has(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
             if (ability == ab::antiair && typed(b, t, ta, typeflying)) p *= 2;
-            for (const auto& s : slayers) {
-                if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
+            if (ua.mayhave<slayermask>()) {
+                for (const auto& s : slayers) {
+                    if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
+                }
             }
         }
         if (immune(b, u, t, ua, ta)) p = 0;
@@ -269,8 +295,12 @@ void abilitypower(Battle& b, int ability, int side) {
         if (ua.has(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
     }
 
-    for (b.j = typefire; b.j <= typedark; b.j += 1) {
-        if (ta.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
+    if (ta.mayhave<repelmask>()) {
+        for (b.j = typefire; b.j <= typedark; b.j += 1) {
+            if (ta.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
+        }
+    } else {
+        b.j = typedark + 1;  // where the loop leaves it
     }
     // The power leaves ng at 0, as the type queries of this last loop always
     // left it; the queries are asked only where the ability that goes with

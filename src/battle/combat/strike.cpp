@@ -46,6 +46,8 @@ constexpr int playerrules[] = {ab::hateshumans,  ab::hatesmonsters, ab::ignorewe
                                ab::ignorelesser, ab::skyhunter,     ab::earthchild, ab::darkslayer,   ab::firerepel,
                                ab::waterrepel,   ab::windrepel,     ab::earthrepel, ab::lightrepel,   ab::darkrepel};
 
+constexpr AbilityMask playerrulemask{playerrules};
+
 const char* missline(int code) {
     switch (code) {
         case 1: return "暗闇で攻撃をミスした！";
@@ -135,7 +137,7 @@ void resolvestrike(Battle& b, int side) {
 
     // A normal attack of the acting side may go to the defending player card.
     b.ng = A() == ab::attack && side == b.actplayer ? 1 : 0;
-    if (b.ng == 1) {
+    if (b.ng == 1 && m.mayhave<playerrulemask>(U())) {
         for (int rule : playerrules)
             if (m.has(U(), rule) && movestoplayer(b, rule, U(), T())) setT(playerslot(1 - b.actplayer));
     }
