@@ -20,15 +20,19 @@ namespace {
 
 using ask::has;
 
+// The card into the first empty place of the row: the place, or -1 for a
+// full row.
 template <class Pile>
-bool intofirstempty(Pile& pile, int row, int card) {
+int intofirstempty(Pile& pile, int row, int card) {
+    static_assert(Pile::upper1 == 99);
+    I16* cells = &pile(row, 0);
     for (int c = 0; c <= 99; ++c) {
-        if (pile(row, c) == 0) {
-            pile(row, c) = card;
-            return true;
+        if (cells[c] == 0) {
+            cells[c] = card;
+            return c;
         }
     }
-    return false;
+    return -1;
 }
 
 }  // namespace
@@ -42,7 +46,9 @@ void putcard(Battle& b, int card, int code) {
         case pilegravequiet:
         case pilegravequiet + 1: {
             const int row = code <= pilegrave + 1 ? code - pilegrave : code - pilegravequiet;
-            if (intofirstempty(b.grave, row, card)) packgrave(b, row);
+            // The places before the card's are taken: the packing starts
+            // after it.
+            if (const int at = intofirstempty(b.grave, row, card); at >= 0) packgrave(b, row, at + 1);
             break;
         }
         case pilehand:
@@ -50,7 +56,7 @@ void putcard(Battle& b, int card, int code) {
         case pilehandheld:
         case pilehandheld + 1: {
             const int row = code <= pilehand + 1 ? code - pilehand : code - pilehandheld;
-            if (intofirstempty(b.hand, row, card)) rotatehand(b, row);
+            if (intofirstempty(b.hand, row, card) >= 0) rotatehand(b, row);
             break;
         }
         default:  // pileremoved, pilenowhere and others: nowhere

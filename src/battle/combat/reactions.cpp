@@ -41,18 +41,43 @@ void sealstep(Battle& b, int t) {
     }
 }
 
+// The abilities blowreactions asks about the damaged unit and the striking
+// unit.
+constexpr AbilityMask reactingmask{ab::provoked, ab::beastgodwrath, ab::angerblade, ab::angerarmour};
+constexpr AbilityMask strikingmask{ab::bloodthirst, ab::kamikaze};
+
+// Whether a unit may hold one of the mask's abilities, looked up where the
+// first of its questions is asked.
+template <const AbilityMask& M>
+class MayHave {
+public:
+    MayHave(AbilityMemo& m, int slot) : m_(m), slot_(slot) {}
+    bool operator()() {
+        if (known_ < 0) known_ = m_.mayhave<M>(slot_) ? 1 : 0;
+        return known_ == 1;
+    }
+
+private:
+    AbilityMemo& m_;
+    int slot_;
+    int known_ = -1;
+};
+
 }  // namespace
 
-void blowreactions(Battle& b, int side, int d) {
-    AbilityMemo m(b);  // the blow changes HP and modifiers, no card or held card
+void blowreactions(Battle& b, int side, int d, AbilityMemo& m) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
     const bool acting = side == b.actplayer;
+    // The blow changes HP and modifiers, no card or held card.
+    MayHave<reactingmask> reacts(m, T());
+    MayHave<strikingmask> strikes(m, U());
 
     b.ailment(T(), alsleep) = 0;
-    if (m.has(T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50) b.hpplus(T(), pluslasting) += 5;
-    if (d > 0 && m.has(T(), ab::beastgodwrath)) {
+    if (reacts() && m.has(T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50)
+        b.hpplus(T(), pluslasting) += 5;
+    if (d > 0 && reacts() && m.has(T(), ab::beastgodwrath)) {
         b.unit(U(), uhp) -= 10;
         queueline(b, "幻獣神の怒り＞" + ask::cardname(b, U()));
         queueline(b, "10ポイントのダメージ");
@@ -66,18 +91,18 @@ void blowreactions(Battle& b, int side, int d) {
         b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
-    if (m.has(T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
-    if (m.has(T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
+    if (reacts() && m.has(T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
+    if (reacts() && m.has(T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
     if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
     if (A() == ab::thunderblade && !isplayerslot(T()) && d > 0) {
         b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
-    if (m.has(U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
+    if (strikes() && m.has(U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
         b.hpplus(U(), pluslasting) += 10;
         queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
     }
-    if (m.has(U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
+    if (strikes() && m.has(U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
         b.unit(U(), uhp) = 0;
         queueline(b, "プレイヤーにダメージを与えて砕け散った！");
     }

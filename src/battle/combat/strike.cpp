@@ -360,7 +360,7 @@ void resolvestrike(Battle& b, int side) {
                 }
             }
         }
-        blowreactions(b, side, d);
+        blowreactions(b, side, d, m);
     }
 
     abilityeffect(b, side, d);
