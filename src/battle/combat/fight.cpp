@@ -69,7 +69,8 @@ void fight(Battle& b) {
     clearmsglines(b);
     b.i = 100;
     showfightmessages(b);
-    showmessage4(b, "", "", "", "");
+    static const std::string none;
+    showmessage4(b, none, none, none, none);
 
     b.slotstate(b.actslot(a), ssaway) = 0;
 

@@ -60,9 +60,14 @@ int pickvalue(int card, int c10, int c20, int c30) {
 
 // The base power of an ability: worked out here where it is more than the
 // user's AT plus a bonus or a fixed number (those are its facts,
-// rules/abilityfacts.cpp).
-Base basepower(Battle& b, int ability, int u, int t) {
-    auto at = [&] { return static_cast<long long>(ask::at(b, u)); };
+// rules/abilityfacts.cpp).  The user's AT is asked with its abilities as ua
+// gathers them (at the first question about them).
+Base basepower(Battle& b, int ability, int u, int t, const Gathered& ua) {
+    auto at = [&] {
+        int v = 0;
+        getat(b, u, v, ua.get());
+        return static_cast<long long>(v);
+    };
     switch (ability) {
         case ab::galeformation: {
             const long long a = at();
@@ -235,14 +240,14 @@ void abilitypower(Battle& b, int ability, int side) {
     b.element = 0;
     b.hitflag = 0;
 
-    const Base base = basepower(b, ability, u, t);
-    long long p = base.power;
-    b.element = base.element;
-
     // The two units' abilities, gathered once: nothing below changes what
     // they hold.
     const Gathered ua(b, u);
     const Gathered ta(b, t);
+
+    const Base base = basepower(b, ability, u, t, ua);
+    long long p = base.power;
+    b.element = base.element;
 
     const bool magic = ask::magic(b, ability);
     const bool single = ask::scope(b, ability) == 5;
