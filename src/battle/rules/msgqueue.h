@@ -13,6 +13,7 @@
 // A text line never begins with "sound" or "ani" and never equals a command.
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -131,7 +132,8 @@ public:
         forget(n);
     }
     void writeall(BattleState& b) {
-        for (int n = 0; n <= 99; ++n) writeout(b, n);
+        for (int w = 0; w <= 1; ++w)
+            while (held_[w] != 0) writeout(b, 64 * w + std::countr_zero(held_[w]));
     }
 
 private:
