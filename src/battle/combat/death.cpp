@@ -108,16 +108,16 @@ void unitdeath(Battle& b, int slot) {
     if (ispile(code(), pilegrave)) {
         const int c = code();
         const int leader = playerslot(c);
-        auto leadername = [&]() -> std::string { return b.g->cardtext(b.unit(leader, ucard), 0); };
+        auto leadername = [&] { return Lasting{b.g->cardtext(b.unit(leader, ucard), 0)}; };
         if (m.has(slot, ab::keepsake)) {
             drawcard(b, c);
             drawhand(b);
-            queueline(b, leadername() + "はカードを１枚引いた！");
+            queueline(b, leadername(), "はカードを１枚引いた！");
         }
         if (m.has(slot, ab::cursedwill)) {
             damageunit(b, leader, 30);
             drawhand(b);
-            queueline(b, leadername() + "にダメージ３０！");
+            queueline(b, leadername(), "にダメージ３０！");
         }
         if (m.has(slot, ab::partingmill)) {
             const int other = 1 - c;
@@ -129,12 +129,12 @@ void unitdeath(Battle& b, int slot) {
         if (m.has(slot, ab::healingwill)) {
             damageunit(b, leader, -20);
             drawhand(b);
-            queueline(b, leadername() + "のＨＰ２０回復！");
+            queueline(b, leadername(), "のＨＰ２０回復！");
         }
         if (m.has(slot, ab::deathpromise)) {
             b.actstatus(leader, asautodeath) = 6;
             drawhand(b);
-            queueline(b, leadername() + "の５ターン後の死が約束された！");
+            queueline(b, leadername(), "の５ターン後の死が約束された！");
         }
     }
     // The card and its equipment to their piles.

@@ -26,7 +26,7 @@ void steal(Battle& b, int thief, int victim) {
     for (b.i = uweapon; b.i <= uspecial; b.i += 1) {
         const int c = b.i;
         if (b.unit(thief, c) == 0 && b.unit(victim, c) > 0 && b.unit(victim, umodeof(c)) == emnormal) {
-            queueline(b, b.g->cardtext(b.unit(victim, c), 0) + "を奪って装備した！");
+            queueline(b, Lasting{b.g->cardtext(b.unit(victim, c), 0)}, "を奪って装備した！");
             b.unit(thief, c) = b.unit(victim, c);
             b.unit(thief, umodeof(c)) = b.unit(victim, umodeof(c));
             b.unit(thief, upileof(c)) = b.unit(victim, upileof(c));
@@ -47,7 +47,7 @@ void blockedattacker(Battle& b, int side) {
     if (has(b, U(), ab::divinelance) && ask::resist(b, T(), eldeath) == resistnull && !isplayerslot(T())) {
         const int p = playerslot(sideof(T()));
         b.unit(p, uhp) -= 20;
-        queueline(b, "グングニル＞" + ask::cardname(b, p));
+        queueline(b, "グングニル＞", Lasting{ask::cardname(b, p)});
         queueline(b, "追加効果でプレイヤーに２０ダメージ！");
     }
     if (has(b, U(), ab::timefang) && ask::resist(b, T(), eleffect) == resistnormal) {
@@ -56,7 +56,7 @@ void blockedattacker(Battle& b, int side) {
     }
     if (has(b, U(), ab::linkattack)) {
         if (b.aura(side, aucontrolsystem) == 1) {
-            queueline(b, ask::cardname(b, U()) + "ブレイクプログラム＞" + ask::cardname(b, T()));
+            queueline(b, Lasting{ask::cardname(b, U())}, "ブレイクプログラム＞", Lasting{ask::cardname(b, T())});
             b.unit(T(), uhp) -= 20;
             queueline(b, "更に追加ダメージ２０！！");
         } else {
@@ -95,7 +95,7 @@ void blockedattacker(Battle& b, int side) {
         randomtarget(b, 1 - side, ab::shieldprogram, r);
         b.i = r;
         if (r != notarget) {
-            queueline(b, ask::cardname(b, r) + "シールドプログラム＞" + ask::cardname(b, r));
+            queueline(b, Lasting{ask::cardname(b, r)}, "シールドプログラム＞", Lasting{ask::cardname(b, r)});
             queueline(b, "更にランダムで味方ユニットにプロテス！");
             b.effect(r, efprotect) = b.aura(1 - side, aucontrolsystem) == 1 ? 4 : 2;
         }
@@ -112,7 +112,7 @@ void fighteffects(Battle& b, int side) {
         const int p = playerslot(sideof(t));
         b.i = p;
         b.unit(p, uhp) += b.unit(t, uhp);
-        queueline(b, "更に" + ask::cardname(b, p) + "に" + rt::Str(-b.unit(t, uhp)) + "ポイント追加ダメージ");
+        queueline(b, "更に", Lasting{ask::cardname(b, p)}, "に", StrNum{-b.unit(t, uhp)}, "ポイント追加ダメージ");
     }
     if (b.savedmode == modefight && side == b.actplayer && sideof(b.actslot(side)) == b.actplayer)
         blockedattacker(b, side);

@@ -79,7 +79,7 @@ void blowreactions(Battle& b, int side, int d, AbilityMemo& m) {
         b.hpplus(T(), pluslasting) += 5;
     if (d > 0 && reacts() && m.has(T(), ab::beastgodwrath)) {
         b.unit(U(), uhp) -= 10;
-        queueline(b, "幻獣神の怒り＞" + ask::cardname(b, U()));
+        queueline(b, "幻獣神の怒り＞", Lasting{ask::cardname(b, U())});
         queueline(b, "10ポイントのダメージ");
     }
     if (b.ailment(T(), alpyramid) > 0) b.ailment(T(), alpyramid) = 101;
@@ -209,11 +209,11 @@ void blowadditions(Battle& b, int side, int d) {
         if (type(b, T(), typeundead)) {
             damageunit(b, U(), h);
             damageunit(b, T(), -h);
-            queueline(b, "しかし" + rt::Str(h) + "ポイントＨＰを吸収された！");
+            queueline(b, "しかし", StrNum{h}, "ポイントＨＰを吸収された！");
         } else {
             for (b.i = 0; b.i <= 2; b.i += 1) b.hpplus(U(), b.i) = 0;
             b.hpplus(U(), pluslasting) = h;
-            queueline(b, "更にＭＡＸＨＰが" + rt::Str(h) + "アップ！");
+            queueline(b, "更にＭＡＸＨＰが", StrNum{h}, "アップ！");
         }
     }
     if (m.has(U(), ab::maneater) && acting && (type(b, T(), typemale) || type(b, T(), typefemale)) &&
@@ -229,7 +229,7 @@ void blowadditions(Battle& b, int side, int d) {
         const int sword = swordof(b, U());
         if (sword > 0 && swordclass(b, sword) == 3 && acting) {
             b.actability(side) = b.carddata(sword, ceffect);
-            queueline(b, "魔法剣" + b.g->cardtext(sword, 0) + "の追加効果！");
+            queueline(b, "魔法剣", Lasting{b.g->cardtext(sword, 0)}, "の追加効果！");
         }
     }
     if (m.has(U(), ab::weakhunter) && ask::at(b, T()) <= 10) {
