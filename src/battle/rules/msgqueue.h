@@ -139,7 +139,7 @@ public:
 private:
     std::uint64_t held_[2] = {0, 0};
     std::uint8_t count_[100] = {};
-    Piece pieces_[100][3];
+    Piece pieces_[100][3] = {};
 };
 
 // Keeps the lines quiet for its lifetime (the QuietLines in place before it,
