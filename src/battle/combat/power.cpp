@@ -19,7 +19,8 @@ using ask::has;
 // for a run of questions while the unit's columns stay as they are.
 class Gathered {
 public:
-    Gathered(const Battle& b, int slot) : b_(b), slot_(slot) {}
+    // From the memo's set of the slot where it holds one.
+    Gathered(const Battle& b, int slot, AbilityMemo* memo) : b_(b), slot_(slot), memo_(memo) {}
     const UnitAbilities& get() const {
         if (!list_) gather();
         return *list_;
@@ -34,9 +35,17 @@ public:
 private:
     // Out of line, so that a question about abilities already gathered stays
     // a few instructions where it is asked.
-    [[gnu::noinline]] void gather() const { list_.emplace(b_, slot_); }
+    [[gnu::noinline]] void gather() const {
+        if (memo_)
+            if (const AbilityCache::Set* set = memo_->setof(slot_)) {
+                list_.emplace(*set);
+                return;
+            }
+        list_.emplace(b_, slot_);
+    }
     const Battle& b_;
     int slot_;
+    AbilityMemo* memo_;
     mutable std::optional<UnitAbilities> list_;
 };
 
@@ -233,7 +242,9 @@ bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
 
 }  // namespace
 
-void abilitypower(Battle& b, int ability, int side) {
+namespace {
+
+void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     const int u = b.actslot(side);
     const int t = b.actslot(1 - side);
     b.strikepower() = 0;
@@ -242,8 +253,8 @@ void abilitypower(Battle& b, int ability, int side) {
 
     // The two units' abilities, gathered once: nothing below changes what
     // they hold.
-    const Gathered ua(b, u);
-    const Gathered ta(b, t);
+    const Gathered ua(b, u, memo);
+    const Gathered ta(b, t, memo);
 
     const Base base = basepower(b, ability, u, t, ua);
     long long p = base.power;
@@ -314,5 +325,11 @@ void abilitypower(Battle& b, int ability, int side) {
 
     b.strikepower() = cappower(p);
 }
+
+}  // namespace
+
+void abilitypower(Battle& b, int ability, int side) { power(b, ability, side, nullptr); }
+
+void abilitypower(Battle& b, int ability, int side, AbilityMemo& m) { power(b, ability, side, &m); }
 
 }  // namespace battle

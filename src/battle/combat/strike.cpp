@@ -227,7 +227,7 @@ void resolvestrike(Battle& b, int side) {
         }
     }
 
-    abilitypower(b, A(), side);
+    abilitypower(b, A(), side, m);
     if (b.respability(0) > 0) queueline(b, "リバースカードオープン！");
 
     // Blocks before the hit.

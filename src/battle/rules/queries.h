@@ -191,11 +191,14 @@ public:
     // has(slot, a) of them is false); true when it may hold one.
     template <const AbilityMask& M>
     [[gnu::always_inline]] bool mayhave(int slot) {
-        const AbilityCache::Set* set;
-        if (slot == slot_[0]) set = set_[0];
-        else if (slot == slot_[1]) set = set_[1];
-        else set = lookup(slot);
+        const AbilityCache::Set* set = setof(slot);
         return !set || set->hasany<M>();
+    }
+    // The cache's set of the slot when it answers every question, else null.
+    [[gnu::always_inline]] const AbilityCache::Set* setof(int slot) {
+        if (slot == slot_[0]) return set_[0];
+        if (slot == slot_[1]) return set_[1];
+        return lookup(slot);
     }
     // After a write to a unit's card or held cards: every slot is looked up
     // again at its next question.
@@ -228,6 +231,8 @@ public:
         if (b.abilities) set_ = &b.abilities->find(b, slot);
         else gather(b, slot);
     }
+    // The abilities of a cache's set, looked up already.
+    explicit UnitAbilities(const AbilityCache::Set& set) : set_(&set) {}
     bool has(int ability) const {
         if (set_ && set_->exact) return set_->has(ability);
         for (const int a : *this)
