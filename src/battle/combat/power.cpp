@@ -183,7 +183,7 @@ void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
 
 // The attack elements of the acting unit against the target's resistances.
 // j holds the power meanwhile; element is the loop variable and ends at 0.
-void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
+void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
     for (b.element = elfire; b.element <= eldark; b.element += 1) {
@@ -191,7 +191,8 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
         const bool attacks =
             b.effect(u, efattackelement(e)) > 0 || ua.has(elementattack(e)) || (e == elfire && ua.has(ab::firewing));
         if (!attacks) continue;
-        const int c = ask::resist(b, t, e);
+        int c = 0;
+        unitresist(b, t, e, c, ta.get());
         if (c != resistnormal) ++m;
         if (c == resistnull) ++n;
         if (c == resistweak) ++weak;
@@ -279,7 +280,7 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
             p += 10;
         fightbonuses(b, side, ua, p);
         p = cappower(p);
-        attackelements(b, u, t, ua, p);
+        attackelements(b, u, t, ua, ta, p);
     }
 
     if (magic && b.element == elrecovery && b.aura(side, auwaterkindness) == 1) p -= 10;

@@ -156,12 +156,12 @@ void blowadditions(Battle& b, int side, int d) {
     auto A = [&]() -> int { return b.actability(side); };
     const bool acting = side == b.actplayer;
 
-    if (b.effect(U(), efgrowl) > 0 && ask::physical(b, A()) && ask::resist(b, T(), eleffect) == resistnormal) {
+    if (b.effect(U(), efgrowl) > 0 && ask::physical(b, A()) && ask::resist(b, T(), eleffect, m) == resistnormal) {
         b.atplus(T(), pluslasting) = -10;
         queueline(b, "追加効果でＡＴダウン！！");
     }
 
-    if (ask::resist(b, T(), elailment) == resistnormal) {
+    if (ask::resist(b, T(), elailment, m) == resistnormal) {
         auto ail = [&](int n, const char* text) {
             b.ailment(T(), n) = 4;
             queueline(b, text);
@@ -185,7 +185,7 @@ void blowadditions(Battle& b, int side, int d) {
         // The resistance asked only for a sword that adds an effect: the
         // question just before left ng at 0 as this one would.
         const int sword = swordof(b, U());
-        if (acting && sword > 0 && swordclass(b, sword) == 2 && ask::resist(b, T(), eleffect) == resistnormal) {
+        if (acting && sword > 0 && swordclass(b, sword) == 2 && ask::resist(b, T(), eleffect, m) == resistnormal) {
             const int n = b.carddata(sword, cswordability);
             if (n >= 1 && n <= 199) {
                 b.effect(T(), n) = 4;
@@ -217,7 +217,7 @@ void blowadditions(Battle& b, int side, int d) {
         }
     }
     if (m.has(U(), ab::maneater) && acting && (type(b, T(), typemale) || type(b, T(), typefemale)) &&
-        ask::resist(b, T(), eldeath) == resistnormal) {
+        ask::resist(b, T(), eldeath, m) == resistnormal) {
         b.unit(T(), uhp) = 0;
         queueline(b, "追加効果で即死！");
     }

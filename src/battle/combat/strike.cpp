@@ -289,7 +289,7 @@ void resolvestrike(Battle& b, int side) {
         queueline(b, backflashline);
     } else if (scope == 1 || scope == 3 || scope == 4 || scope == 5) {
         long long v = d;
-        switch (ask::resist(b, T(), b.element)) {
+        switch (ask::resist(b, T(), b.element, m)) {
             case resistweak: v *= 2; break;
             case resistnull: v = 0; break;
             case resistabsorb: v = -v; break;

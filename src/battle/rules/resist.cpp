@@ -9,7 +9,12 @@
 namespace battle {
 
 void unitresist(Battle& b, int slot, int element, IntRef result) {
-    const UnitAbilities abilities(b, slot);
+    int code = 0;
+    unitresist(b, slot, element, code, UnitAbilities(b, slot));
+    result = code;
+}
+
+void unitresist(Battle& b, int slot, int element, IntRef result, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
 
     // Level from the card's column: 0 normal, 1 weak, 2 null, 3 absorb.
