@@ -43,18 +43,20 @@ void blockedattacker(Battle& b, int side) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
+    // The units' abilities, looked up again after the steal changes held cards.
+    AbilityMemo m(b);
 
-    if (has(b, U(), ab::divinelance) && ask::resist(b, T(), eldeath) == resistnull && !isplayerslot(T())) {
+    if (m.has(U(), ab::divinelance) && ask::resist(b, T(), eldeath) == resistnull && !isplayerslot(T())) {
         const int p = playerslot(sideof(T()));
         b.unit(p, uhp) -= 20;
         queueline(b, "グングニル＞", Lasting{ask::cardname(b, p)});
         queueline(b, "追加効果でプレイヤーに２０ダメージ！");
     }
-    if (has(b, U(), ab::timefang) && ask::resist(b, T(), eleffect) == resistnormal) {
+    if (m.has(U(), ab::timefang) && ask::resist(b, T(), eleffect) == resistnormal) {
         b.effect(T(), efstop) = 2;
         queueline(b, "追加効果で次のターンまで「ストップ」！");
     }
-    if (has(b, U(), ab::linkattack)) {
+    if (m.has(U(), ab::linkattack)) {
         if (b.aura(side, aucontrolsystem) == 1) {
             queueline(b, Lasting{ask::cardname(b, U())}, "ブレイクプログラム＞", Lasting{ask::cardname(b, T())});
             b.unit(T(), uhp) -= 20;
@@ -64,33 +66,34 @@ void blockedattacker(Battle& b, int side) {
             queueline(b, "更に追加ダメージ１０！！");
         }
     }
-    if (has(b, U(), ab::lifefang) && ask::resist(b, T(), eleffect) == resistnormal) {
+    if (m.has(U(), ab::lifefang) && ask::resist(b, T(), eleffect) == resistnormal) {
         b.hpplus(T(), pluslasting) -= rt::halve(ask::maxhp(b, T()));
         queueline(b, "更にＭＡＸＨＰ半減！");
     }
     if (A() == ab::rob) {
         b.ng = 1;
-        if (has(b, T(), ab::maintenance)) {
+        if (m.has(T(), ab::maintenance)) {
             queueline(b, "アビリティ・メンテナンスの効果で盗めなかった！");
             b.ng = 0;
         } else {
             steal(b, U(), T());
+            m.forget();
         }
     } else {
         b.ng = 0;
     }
-    if (ask::scope(b, A()) == 5 && has(b, T(), ab::frogonkill) && ask::resist(b, U(), elailment) == resistnormal &&
+    if (ask::scope(b, A()) == 5 && m.has(T(), ab::frogonkill) && ask::resist(b, U(), elailment) == resistnormal &&
         b.unit(T(), uhp) <= 0) {
         queueline(b, "倒した敵の呪いでカエルの姿に！！");
         b.ailment(U(), alfrog) = 6;
     }
-    if (has(b, T(), ab::gozmaheart)) {
+    if (m.has(T(), ab::gozmaheart)) {
         drawcard(b, 0);
         drawcard(b, 1);
         queueline(b, soundtext<4>);
         queueline(b, "ゴズマの心発動！＞両プレイヤーはカードをドロー！");
     }
-    if (has(b, T(), ab::shieldprogram) && b.unit(T(), uhp) > 0) {
+    if (m.has(T(), ab::shieldprogram) && b.unit(T(), uhp) > 0) {
         int r = 0;
         randomtarget(b, 1 - side, ab::shieldprogram, r);
         b.i = r;
