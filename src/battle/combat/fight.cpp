@@ -34,10 +34,12 @@ int initiative(Battle& b, AbilityMemo& m, int s) {
 }
 
 void knockouts(Battle& b) {
-    for (b.j = 0; b.j <= 11; b.j += 1) {
-        const int s = b.j;
-        if (b.unit(s, ucard) <= 0) continue;
-        const bool nohp = b.unit(s, uhp) <= 0;
+    // The loop counts on j (nothing asked inside reads or writes it).
+    for (int s = 0; s <= 11; ++s) {
+        b.j = s;
+        const I16* row = &b.unit(s, 0);
+        if (row[ucard] <= 0) continue;
+        const bool nohp = row[uhp] <= 0;
         const bool nomax = nomaxhp(b, s);
         if (!nohp && !nomax) continue;
         b.unit(s, uhp) = 0;
@@ -55,6 +57,7 @@ void knockouts(Battle& b) {
             default: break;
         }
     }
+    b.j = 12;
 }
 
 // The fight itself (resolvebattle).
@@ -84,7 +87,11 @@ void fight(Battle& b) {
         b.actability(d) = ab::unreachedcounter;
 
     int init[2];
-    for (b.i = 0; b.i <= 1; b.i += 1) init[b.i] = initiative(b, m, b.i);
+    for (int s = 0; s <= 1; ++s) {
+        b.i = s;  // the loop's counter (nothing inside reads it)
+        init[s] = initiative(b, m, s);
+    }
+    b.i = 2;
 
     int first = -1;
     if (b.actability(a) != 0 && b.actability(d) != 0 && init[a] != init[d]) first = init[a] > init[d] ? a : d;

@@ -186,8 +186,8 @@ void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
 void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
-    for (b.element = elfire; b.element <= eldark; b.element += 1) {
-        const int e = b.element;
+    for (int e = elfire; e <= eldark; ++e) {
+        b.element = e;  // the loop's counter (nothing inside reads it)
         const bool attacks =
             b.effect(u, efattackelement(e)) > 0 || ua.has(elementattack(e)) || (e == elfire && ua.has(ab::firewing));
         if (!attacks) continue;
