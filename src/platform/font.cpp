@@ -125,10 +125,23 @@ TTF_Font* getfont(const Font& f) {
     return font;
 }
 
+// Appends the text to out without its line breaks (CR, LF).
+void appendoneline(std::string& out, std::string_view s) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (p != end) {
+        const void* cr = std::memchr(p, '\r', std::size_t(end - p));
+        const void* lf = std::memchr(p, '\n', std::size_t(end - p));
+        const char* brk = cr ? static_cast<const char*>(cr) : end;
+        if (lf) brk = std::min(brk, static_cast<const char*>(lf));
+        out.append(p, brk);
+        p = brk == end ? end : brk + 1;
+    }
+}
+
 std::string oneline(std::string_view s) {
     std::string r;
-    for (char c : s)
-        if (c != '\r' && c != '\n') r += c;
+    appendoneline(r, s);
     return r;
 }
 
@@ -287,12 +300,16 @@ public:
                     held->glyphs.clear();
                 }
         const auto key = std::make_pair(prop, px);
-        auto it = sizes.find(key);
-        if (it == sizes.end()) {
-            if (sizes.size() >= SizeBudget) sizes.clear();
-            it = sizes.emplace(key, make(prop, px)).first;
+        if (!last || key != lastkey) {
+            auto it = sizes.find(key);
+            if (it == sizes.end()) {
+                if (sizes.size() >= SizeBudget) sizes.clear();
+                it = sizes.emplace(key, make(prop, px)).first;
+            }
+            last = &*it;
+            lastkey = key;
         }
-        SizedFace* s = it->second.get();
+        SizedFace* s = last->second.get();
         if (s && FT_Activate_Size(s->size) != 0) return nullptr;
         return s;
     }
@@ -303,6 +320,9 @@ private:
     bool opened[2] = {false, false};
     hb_font_funcs_t* funcs = nullptr;
     std::map<std::pair<bool, int>, std::unique_ptr<SizedFace>> sizes;
+    // The size asked for last (one of `sizes`).
+    std::pair<const std::pair<bool, int>, std::unique_ptr<SizedFace>>* last = nullptr;
+    std::pair<bool, int> lastkey;
 
     // The face of the file, its character map chosen as SDL_ttf chooses it;
     // null when it cannot be drawn here.
@@ -453,7 +473,15 @@ void compose(const Shaped& sh, bool bold, int& w, int& h, std::vector<std::uint8
         for (int r = std::max(0, -gy); r < g.rows && gy + r < h; ++r) {
             const std::uint8_t* src = cov.data() + std::size_t(r) * std::size_t(gw);
             std::uint8_t* dst = alpha.data() + std::size_t(gy + r) * std::size_t(w) + gx;
-            for (int c = c0; c < c1; ++c) dst[c] |= src[c];
+            int c = c0;
+            for (; c + 8 <= c1; c += 8) {
+                std::uint64_t a, b;
+                std::memcpy(&a, dst + c, sizeof a);
+                std::memcpy(&b, src + c, sizeof b);
+                a |= b;
+                std::memcpy(dst + c, &a, sizeof a);
+            }
+            for (; c < c1; ++c) dst[c] |= src[c];
         }
     }
 }
@@ -554,6 +582,15 @@ bool allequal(const Pixel* d, int n, Pixel back) {
         diff0 |= v0 ^ b4;
         diff1 |= v1 ^ b4;
     }
+    if (i < n && n >= 8) {
+        // The last (up to seven) pixels within the last eight.
+        Pixel4 v0, v1;
+        std::memcpy(&v0, d + n - 8, sizeof v0);
+        std::memcpy(&v1, d + n - 4, sizeof v1);
+        diff0 |= v0 ^ b4;
+        diff1 |= v1 ^ b4;
+        i = n;
+    }
     diff0 |= diff1;
     Pixel diff = diff0[0] | diff0[1] | diff0[2] | diff0[3];
     for (; i < n; ++i) diff |= d[i] ^ back;
@@ -587,6 +624,28 @@ inline Pixel blendtext(Pixel fg, Pixel back, unsigned a) {
     return 0xFF000000u | channel(0) | channel(8) | channel(16);
 }
 
+// The colours of fg over back at every coverage (0 back, 255 fg), kept for
+// the last pairs asked (under fontlock).
+const Pixel* coveragecolours(Pixel fg, Pixel back) {
+    struct Colours {
+        bool made = false;
+        Pixel fg = 0, back = 0;
+        Pixel at[256];
+    };
+    static Colours kept[8];
+    static unsigned next = 0;
+    for (const Colours& c : kept)
+        if (c.made && c.fg == fg && c.back == back) return c.at;
+    Colours& c = kept[next++ % 8];
+    c.made = true;
+    c.fg = fg;
+    c.back = back;
+    c.at[0] = back;
+    c.at[255] = fg;
+    for (unsigned a = 1; a < 255; ++a) c.at[a] = blendtext(fg, back, a);
+    return c.at;
+}
+
 // The mask's columns scaled by `stretch` (each new column the coverage of the
 // old ones it spans).
 void narrow(Mask& m, double stretch) {
@@ -611,16 +670,29 @@ std::unordered_map<std::string, Mask>& maskcache() {
     return cache;
 }
 
-Mask* rendered(const Font& f, const std::string& s) {
+// The text (its line breaks left out) rendered in the font; null when there
+// is nothing to draw.
+Mask* rendered(const Font& f, std::string_view text) {
     std::unordered_map<std::string, Mask>& cache = maskcache();
-    std::string key = s;
-    key += '\0';
-    key += proportionalface(f) ? 'p' : 'f';
-    key += std::to_string(fontpixels(f.size));
-    key += f.bold ? 'b' : 'n';
-    if (f.stretch != 1) key += std::to_string(f.stretch);
+    // The key: what decides the pixels (the face, the size, bold, the
+    // stretch as six decimals), then the text.  Built in place (under
+    // fontlock) so that a look-up makes no string of its own.
+    static std::string key;
+    const int px = fontpixels(f.size);
+    key.assign({proportionalface(f) ? 'p' : 'f', f.bold ? 'b' : 'n', char(px & 0xFF), char((px >> 8) & 0xFF),
+                char((px >> 16) & 0xFF), char((px >> 24) & 0xFF)});
+    if (f.stretch != 1) {
+        key += std::to_string(f.stretch);
+        key += '\0';
+    } else {
+        key += '-';
+    }
+    const std::size_t head = key.size();
+    appendoneline(key, text);
+    if (key.size() == head) return nullptr;
     auto it = cache.find(key);
     if (it != cache.end()) return &it->second;
+    const std::string s = key.substr(head);
     Mask m;
     switch (owndraw(f, s, m.w, m.h, m.alpha)) {
         case Outcome::Drawn: break;
@@ -646,17 +718,15 @@ Mask* rendered(const Font& f, const std::string& s) {
         cache.clear();
         overbytes = 0;
     }
-    return &(cache[key] = std::move(m));
+    return &cache.emplace(key, std::move(m)).first->second;
 }
 
 }  // namespace
 
 void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, Color color, int cx1, int cy1, int cx2,
               int cy2) {
-    std::string s = oneline(text);
-    if (s.empty()) return;
     std::lock_guard l(fontlock);
-    Mask* m = rendered(f, s);
+    Mask* m = rendered(f, text);
     if (!m || m->w == 0) return;
     Pixel fg = topixel(resolvecolor(color));
     cx1 = std::max({cx1, 0, x});
@@ -695,19 +765,13 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
                 overbytes -= m->over.front().pixels.size() * sizeof(Pixel);
                 m->over.erase(m->over.begin());
             }
+            // Only the rows' inked parts, the ones copied.
             Mask::Over made{fg, back, std::vector<Pixel>(m->alpha.size())};
-            if (m->alpha.size() >= 1024) {
-                // Every coverage's colour once, then looked up.
-                Pixel colours[256];
-                colours[0] = back;
-                colours[255] = fg;
-                for (unsigned a = 1; a < 255; ++a) colours[a] = blendtext(fg, back, a);
-                for (std::size_t i = 0; i < m->alpha.size(); ++i) made.pixels[i] = colours[m->alpha[i]];
-            } else {
-                for (std::size_t i = 0; i < m->alpha.size(); ++i) {
-                    const unsigned a = m->alpha[i];
-                    made.pixels[i] = a == 0 ? back : a == 255 ? fg : blendtext(fg, back, a);
-                }
+            const Pixel* colours = coveragecolours(fg, back);
+            for (int r = 0; r < m->h; ++r) {
+                const std::size_t row = std::size_t(r) * std::size_t(m->w);
+                for (int i = m->lo[std::size_t(r)]; i < m->hi[std::size_t(r)]; ++i)
+                    made.pixels[row + std::size_t(i)] = colours[m->alpha[row + std::size_t(i)]];
             }
             overbytes += bytes;
             m->over.push_back(std::move(made));
@@ -737,10 +801,8 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
 
 Ink textink(const Font& f, std::string_view text) {
     Ink ink;
-    std::string s = oneline(text);
-    if (s.empty()) return ink;
     std::lock_guard l(fontlock);
-    Mask* m = rendered(f, s);
+    Mask* m = rendered(f, text);
     if (!m) return ink;
     for (int y = 0; y < m->h; ++y) {
         const int lo = m->lo[std::size_t(y)], hi = m->hi[std::size_t(y)];
