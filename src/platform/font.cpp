@@ -174,9 +174,9 @@ struct Glyph {
     std::vector<std::uint8_t> boldcoverage;
 };
 
-// Glyphs held by all sizes; past the budget they are dropped.
-std::size_t glyphsheld = 0;
-constexpr std::size_t GlyphBudget = 8192;
+// Bytes the glyphs of all sizes hold; past the budget they are dropped.
+std::size_t glyphbytes = 0;
+constexpr std::size_t GlyphBudget = std::size_t(16) << 20;
 constexpr std::size_t SizeBudget = 64;
 
 // A face at one pixel size, with its glyphs.
@@ -193,7 +193,6 @@ struct SizedFace {
     SizedFace(const SizedFace&) = delete;
     SizedFace& operator=(const SizedFace&) = delete;
     ~SizedFace() {
-        glyphsheld -= glyphs.size();
         if (font) hb_font_destroy(font);
         if (ftfont) hb_font_destroy(ftfont);
         if (size) FT_Done_Size(size);
@@ -205,7 +204,7 @@ Glyph& glyph(SizedFace& s, unsigned index) {
     auto [it, fresh] = s.glyphs.try_emplace(index);
     Glyph& g = it->second;
     if (!fresh) return g;
-    ++glyphsheld;
+    glyphbytes += sizeof(Glyph) + 64;  // and the map's node
     if (FT_Load_Glyph(s.face, index, FT_LOAD_DEFAULT | FT_LOAD_COLOR) != 0) return g;
     FT_GlyphSlot slot = s.face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return g;
@@ -249,6 +248,7 @@ const std::vector<std::uint8_t>& boldcoverage(Glyph& g, int overhang) {
             for (int c = w - 1; c > 0; --c) row[c] = std::uint8_t(std::min(255, row[c] + row[c - 1]));
     }
     g.boldready = true;
+    glyphbytes += g.boldcoverage.size();
     return g.boldcoverage;
 }
 
@@ -293,17 +293,19 @@ public:
     // The face of the file at px pixels, its size active; null when the game
     // leaves it to SDL_ttf.  What an earlier call returned may be gone.
     SizedFace* sized(bool prop, int px) {
-        if (glyphsheld >= GlyphBudget)
+        if (glyphbytes >= GlyphBudget) {
             for (auto& [k, held] : sizes)
-                if (held) {
-                    glyphsheld -= held->glyphs.size();
-                    held->glyphs.clear();
-                }
+                if (held) held->glyphs.clear();
+            glyphbytes = 0;
+        }
         const auto key = std::make_pair(prop, px);
         if (!last || key != lastkey) {
             auto it = sizes.find(key);
             if (it == sizes.end()) {
-                if (sizes.size() >= SizeBudget) sizes.clear();
+                if (sizes.size() >= SizeBudget) {
+                    sizes.clear();
+                    glyphbytes = 0;
+                }
                 it = sizes.emplace(key, make(prop, px)).first;
             }
             last = &*it;
@@ -569,18 +571,28 @@ int textwidth(const Font& f, std::string_view text) {
 
 namespace {
 
-// Whether the n pixels from d all equal back, eight at a time.
+// Whether the n pixels from d all equal back, sixteen at a time.
 bool allequal(const Pixel* d, int n, Pixel back) {
     using Pixel4 = Pixel __attribute__((vector_size(16)));
     const Pixel4 b4 = {back, back, back, back};
     Pixel4 diff0 = {}, diff1 = {};
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
+    for (; i + 16 <= n; i += 16) {
+        Pixel4 v0, v1, v2, v3;
+        std::memcpy(&v0, d + i, sizeof v0);
+        std::memcpy(&v1, d + i + 4, sizeof v1);
+        std::memcpy(&v2, d + i + 8, sizeof v2);
+        std::memcpy(&v3, d + i + 12, sizeof v3);
+        diff0 |= (v0 ^ b4) | (v2 ^ b4);
+        diff1 |= (v1 ^ b4) | (v3 ^ b4);
+    }
+    if (i + 8 <= n) {
         Pixel4 v0, v1;
         std::memcpy(&v0, d + i, sizeof v0);
         std::memcpy(&v1, d + i + 4, sizeof v1);
         diff0 |= v0 ^ b4;
         diff1 |= v1 ^ b4;
+        i += 8;
     }
     if (i < n && n >= 8) {
         // The last (up to seven) pixels within the last eight.
