@@ -12,9 +12,9 @@ void cleardead(Battle& b) {
         if (b.unit(s, ucard) != 0 && b.unit(s, uhp) < 1) unitdeath(b, s);
 }
 
-void simblock(Battle& b) { simblock(b, blockvalue(b)); }
+namespace {
 
-void simblock(Battle& b, int32_t before) {
+void trial(Battle& b, int32_t before, BlockValueMemo* memo) {
     if (b.mode != modeblock) rt::silentstop();
     int own = b.turn;
     int other = 1 - own;
@@ -39,12 +39,20 @@ void simblock(Battle& b, int32_t before) {
         resolvebattle(b);
         cleardead(b);
     }
-    int32_t after = blockvalue(b);
+    int32_t after = memo ? blockvalue(b, *memo) : blockvalue(b);
     b.cpuvar1 = after - before;
     loadsnapshot(b);
     b.attacker = b.attackersave;
     b.declared = b.declaredsave;
     b.unitcursor = 0;
 }
+
+}  // namespace
+
+void simblock(Battle& b) { simblock(b, blockvalue(b)); }
+
+void simblock(Battle& b, int32_t before) { trial(b, before, nullptr); }
+
+void simblock(Battle& b, int32_t before, BlockValueMemo& memo) { trial(b, before, &memo); }
 
 }  // namespace battle

@@ -20,6 +20,11 @@ void simblock(Battle& b);
 // asking it would have left it.
 void simblock(Battle& b, int32_t before);
 
+// The same with the figures of the board value after the fights taken from
+// the decision's memo where they stand (cpu/valuation.h).
+class BlockValueMemo;
+void simblock(Battle& b, int32_t before, BlockValueMemo& memo);
+
 // Removes every unit of slots 0..11 left with HP below 1, lowest slot first.
 void cleardead(Battle& b);
 

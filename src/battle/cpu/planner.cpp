@@ -199,6 +199,8 @@ struct BlockSearch {
         int32_t value;
     };
     std::vector<Before> before;
+    // The units' figures the board values found.
+    BlockValueMemo values;
 
     int32_t valuebefore() {
         int ap = b.actplayer;
@@ -209,7 +211,7 @@ struct BlockSearch {
             return v.value;
         }
         unsigned long long draws = rt::draws();
-        int32_t value = blockvalue(b);
+        int32_t value = blockvalue(b, values);
         if (rt::draws() == draws) before.push_back({b.actslot(ap), b.actability(ap), value});
         return value;
     }
@@ -230,7 +232,7 @@ struct BlockSearch {
             return;
         }
         unsigned long long draws = rt::draws();
-        simblock(b, valuebefore());
+        simblock(b, valuebefore(), values);
         if (rt::draws() == draws) scored.push_back({key, b.cpuvar1, b.actslot, b.actability});
     }
 

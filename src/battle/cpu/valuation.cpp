@@ -1,5 +1,7 @@
 #include "battle/cpu/valuation.h"
 
+#include <cstring>
+
 #include "battle/rules/abilities.h"
 #include "battle/rules/abilityfacts.h"
 #include "battle/rules/ask.h"
@@ -47,9 +49,7 @@ int cardscore(Battle& b, int card) {
 }
 
 // The figures of a slot that every board value reads.
-struct Figures {
-    int at = 0, maxhp = 0, hp = 0, crystals = 0, ready = 0, worth = 0;
-};
+using Figures = BlockValueMemo::Figures;
 
 // The worth of figures already asked: the bands and the worth of the
 // abilities held (rules/abilityfacts.cpp).
@@ -93,6 +93,83 @@ Figures figures(Battle& b, int slot) {
         f.worth = v;
     } else {
         f.worth = worthof(f.maxhp, f.at, has);
+    }
+    return f;
+}
+
+// The cells that decide the figures of a unit of places 0..4 whose AT and
+// MAX HP formulas (rules/stats.cpp) ask none of the abilities that read
+// further (terms plain): its unit row (card, held cards and their modes,
+// which decide its abilities and their terms), its crystals,
+// modifiers, the statuses the formulas test, the auras of its side they test,
+// the exchange flag, and the action that doubles the bonuses of cards held
+// normally (whether it does).  The acting side is 0 or 1.
+void figureinputs(const Battle& b, int slot, std::int16_t* in) {
+    static_assert(sizeof(I16) == 2 && ucard == 0);
+    const I16* row = &b.unit(slot, 0);
+    std::memcpy(in, row, 26 * sizeof(I16));
+    // HP and wait are read on their own.
+    in[uhp] = 0;
+    in[uwait] = 0;
+    auto cell = [](const I16& c) { return static_cast<std::int16_t>(c.get()); };
+    in[26] = cell(b.slotstate(slot, sscrystals));
+    const I16* at = &b.atplus(slot, 0);
+    const I16* hp = &b.hpplus(slot, 0);
+    in[27] = cell(at[plusturn]);
+    in[28] = cell(at[plusnext]);
+    in[29] = cell(at[pluslasting]);
+    in[30] = cell(hp[plusturn]);
+    in[31] = cell(hp[plusnext]);
+    in[32] = cell(hp[pluslasting]);
+    const I16* ailment = &b.ailment(slot, 0);
+    in[33] = cell(ailment[alfrog]);
+    in[34] = cell(ailment[alpyramid]);
+    const I16* effect = &b.effect(slot, 0);
+    in[35] = cell(effect[efsaver]);
+    in[36] = cell(effect[efberserk]);
+    const I16* status = &b.actstatus(slot, 0);
+    in[37] = cell(status[asarmouroff]);
+    in[38] = cell(status[asatplus10]);
+    in[39] = cell(status[asplus10]);
+    in[40] = cell(status[asplus20]);
+    in[41] = cell(status[ascharge]);
+    in[42] = cell(status[ascarapace]);
+    in[43] = cell(status[aschaos]);
+    const int side = sideof(slot);
+    const I16* aura = &b.aura(side, 0);
+    static_assert(typeearth - typefire == 3);
+    for (int t = typefire; t <= typeearth; ++t) {
+        in[44 + 2 * (t - typefire)] = cell(effect[eftypeadded(t)]);
+        in[45 + 2 * (t - typefire)] = cell(aura[aufirechaos + t - typefire]);
+    }
+    in[52] = cell(aura[autreeoflife]);
+    in[53] = cell(aura[auwyvernwort]);
+    in[54] = cell(b.gameflag(gfmaxhpasksat));
+    const int ap = b.actplayer;
+    in[55] = b.actslot(ap) == slot && b.actability(ap) == ab::weapondance ? 1 : 0;
+}
+
+// figures(b, slot) from the memo where the cells that decide them are as
+// they were when it kept them.  Asking them leaves ng at 0.
+Figures figures(Battle& b, int slot, BlockValueMemo* memo) {
+    if (!memo || !b.abilities || (b.actplayer != 0 && b.actplayer != 1)) return figures(b, slot);
+    std::int16_t in[BlockValueMemo::inputs];
+    figureinputs(b, slot, in);
+    BlockValueMemo::Entry& e = memo->slot[slot];
+    if (e.valid && std::memcmp(e.in, in, sizeof in) == 0) {
+        b.ng = 0;
+        Figures f = e.figures;
+        f.hp = b.unit(slot, uhp);
+        f.ready = 1 - b.unit(slot, uwait);
+        return f;
+    }
+    const Figures f = figures(b, slot);
+    // The terms were asked by the formulas just now.
+    const AbilityCache::Set& set = b.abilities->find(b, slot);
+    e.valid = set.exact && set.at.asked && set.at.safe && set.at.plain && set.hp.asked && set.hp.safe && set.hp.plain;
+    if (e.valid) {
+        std::memcpy(e.in, in, sizeof in);
+        e.figures = f;
     }
     return f;
 }
@@ -175,14 +252,16 @@ int boardvalue(Battle& b, WtTerm wtterm) {
     return v;
 }
 
-int32_t blockvalue(Battle& b) {
+namespace {
+
+int32_t blockvalue(Battle& b, BlockValueMemo* memo) {
     int own = b.turn;
     int other = 1 - own;
     int32_t v = 0;
     for (int p = 0; p <= 4; ++p) {
         int s = slotof(own, p);
         if (b.unit(s, ucard) > 0) {
-            Figures f = figures(b, s);
+            Figures f = figures(b, s, memo);
             v += f.at;
             v += f.maxhp;
             v += cell(30 * f.crystals);
@@ -191,7 +270,7 @@ int32_t blockvalue(Battle& b) {
         }
         s = slotof(other, p);
         if (b.unit(s, ucard) > 0) {
-            Figures f = figures(b, s);
+            Figures f = figures(b, s, memo);
             v -= f.at;
             v -= f.maxhp;
             v -= rt::floordiv(cell(f.ready * f.maxhp), 5);
@@ -209,5 +288,11 @@ int32_t blockvalue(Battle& b) {
     v += rt::halve(cell(3 * b.wt(own)));
     return v;
 }
+
+}  // namespace
+
+int32_t blockvalue(Battle& b) { return blockvalue(b, nullptr); }
+
+int32_t blockvalue(Battle& b, BlockValueMemo& memo) { return blockvalue(b, &memo); }
 
 }  // namespace battle

@@ -36,4 +36,29 @@ int boardvalue(Battle& b, WtTerm wtterm);
 // it: a 32-bit sum of 16-bit terms.
 int32_t blockvalue(Battle& b);
 
+// The figures of the units of places 0..4 that block values of one decision
+// found, each with the cells that decided them: a unit whose AT and MAX HP
+// read only its own cells, the auras of its side and the action of the
+// attacking side (no ability that draws, counts neighbours or looks at the
+// player card) takes its figures from here while every one of those cells
+// holds what it held.  Lives while the decision's cache of the units'
+// abilities does (the card tables stay as they are).
+class BlockValueMemo {
+public:
+    struct Figures {
+        int at = 0, maxhp = 0, hp = 0, crystals = 0, ready = 0, worth = 0;
+    };
+    // The cells the figures of such a unit read (valuation.cpp).
+    static constexpr int inputs = 56;
+    struct Entry {
+        bool valid = false;
+        std::int16_t in[inputs] = {};
+        Figures figures;
+    };
+    Entry slot[12];
+};
+
+// blockvalue with the figures a memo of the same decision holds.
+int32_t blockvalue(Battle& b, BlockValueMemo& memo);
+
 }  // namespace battle

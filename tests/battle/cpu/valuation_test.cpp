@@ -1,5 +1,10 @@
 #include "battle/cpu/valuation.h"
 
+#include <functional>
+
+#include "battle/rules/abilities.h"
+#include "battle/rules/codes.h"
+#include "battle/rules/queries.h"
 #include "tests/battle/cpu/board.h"
 
 namespace battle::test {
@@ -118,6 +123,54 @@ TEST_F(Valuation, ReadyUnitsCountMore) {
     int32_t waitingattacker = blockvalue(b);
     b.unit(0, uwait) = 0;
     EXPECT_EQ(waitingattacker - blockvalue(b), 8 + 10);
+}
+
+// The memo of a decision's block values gives the figures of a unit again
+// only while every cell that decides them is as it was: after each change the
+// value with the memo is the value worked out afresh.
+TEST_F(Valuation, BlockValueMemoFollowsEveryCellOfTheFigures) {
+    AbilityScope abilities(b);
+    place(1, unitcard(300).lv(1).hp(40).at(20).types({typefire}));
+    place(7, unitcard(301).lv(1).hp(30).at(30));
+    place(8, unitcard(302).lv(1).hp(30).at(30));
+    makecard(320, data::KindEquip, 1, 0, 0);
+    cd(320, data::catbonus) = 15;
+    cd(320, data::chpbonus) = 5;
+    b.unit(7, uweapon) = 320;
+    b.unit(7, umodeof(uweapon)) = emnormal;
+    BlockValueMemo memo;
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { b.atplus(7, plusnext) = 5; },
+        [&] { b.hpplus(1, pluslasting) = -7; },
+        [&] { b.unit(1, uhp) = 3; },
+        [&] { b.unit(8, uwait) = 1; },
+        [&] { b.slotstate(8, sscrystals) = 2; },
+        [&] { b.aura(0, aufirechaos) = 1; },
+        [&] { b.effect(7, eftypeadded(typefire)) = 1; },
+        [&] { b.aura(1, aufirechaos) = 1; },
+        [&] { b.actstatus(8, aschaos) = 1; },
+        [&] { b.aura(1, autreeoflife) = 1; },
+        [&] { b.actstatus(7, ascharge) = 1; },
+        [&] { b.actstatus(1, asplus20) = 1; },
+        [&] { b.ailment(8, alfrog) = 1; },
+        [&] { b.effect(1, efberserk) = 1; },
+        [&] {
+            b.actslot(cpu) = 7;
+            b.actability(cpu) = ab::weapondance;
+        },
+        [&] { b.unit(7, umodeof(uweapon)) = emcostume; },
+        [&] { b.unit(8, ucard) = 300; },
+        [&] { b.gameflag(gfmaxhpasksat) = 1; },
+    };
+    int n = 0;
+    for (const auto& change : changes) {
+        change();
+        const int32_t memoised = blockvalue(b, memo);
+        EXPECT_EQ(memoised, blockvalue(b)) << "change " << n;
+        EXPECT_EQ(blockvalue(b, memo), memoised) << "change " << n;
+        ++n;
+    }
 }
 
 }  // namespace
