@@ -1,5 +1,6 @@
 #include "battle/combat/death.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/combat/placeunit.h"
@@ -142,7 +143,8 @@ void unitdeath(Battle& b, int slot) {
     for (int c = uweapon; c <= uspecial; ++c)
         if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, upileof(c)));
 
-    for (int c = 0; c <= 25; ++c) b.unit(slot, c) = 0;
+    I16* row = &b.unit(slot, 0);
+    std::fill(row, row + b.unit.upper1 + 1, I16{});
     clearstatuses(b, slot);
     clearmodifiers(b, slot);
     if (b.gameflag(gfnoredraw) != 1) drawfield(b);

@@ -1,5 +1,8 @@
 #include "battle/combat/fight.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
@@ -116,10 +119,14 @@ void fight(Battle& b) {
     const int timing = ask::timing(b, b.actability(a));
     if (timing == timingaction || timing == timingattack) b.unit(actor, uwait) = 1;
 
-    bool pending = false;
-    const I16* queued = b.pendingslot.data();
-    for (int e = 0; e <= b.pendingslot.upper; ++e)
-        if (queued[e] != 0) pending = true;
+    // Any queued entry: the cells read as words (every bit of a cell is in
+    // one of them).
+    std::uint64_t queued[(b.pendingslot.size * sizeof(I16) + 7) / 8] = {};
+    static_assert(sizeof(I16) == 2);
+    std::memcpy(queued, b.pendingslot.data(), b.pendingslot.size * sizeof(I16));
+    std::uint64_t any = 0;
+    for (const std::uint64_t w : queued) any |= w;
+    const bool pending = any != 0;
     if (!pending && ask::magic(b, b.actability(a))) {
         if (has(b, actor, ab::doublecast) || has(b, actor, ab::magicmastery)) {
             b.unit(actor, uwait) = 0;

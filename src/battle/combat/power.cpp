@@ -22,30 +22,45 @@ public:
     // From the memo's set of the slot where it holds one.
     Gathered(const Battle& b, int slot, AbilityMemo* memo) : b_(b), slot_(slot), memo_(memo) {}
     const UnitAbilities& get() const {
-        if (!list_) gather();
+        if (!list_) {
+            if (!looked_) look();
+            if (!list_) list_.emplace(*set_);
+        }
         return *list_;
     }
-    bool has(int ability) const { return get().has(ability); }
+    [[gnu::always_inline]] bool has(int ability) const {
+        if (!looked_) [[unlikely]]
+            look();
+        // A set that answers every question, else the list gathered.
+        if (set_) [[likely]]
+            return set_->has(ability);
+        return list_->has(ability);
+    }
     // False when the unit holds none of the mask's abilities.
     template <const AbilityMask& M>
     bool mayhave() const {
-        return get().mayhave<M>();
+        if (!looked_) look();
+        return set_ ? set_->hasany<M>() : list_->mayhave<M>();
     }
 
 private:
     // Out of line, so that a question about abilities already gathered stays
     // a few instructions where it is asked.
-    [[gnu::noinline]] void gather() const {
+    [[gnu::noinline]] void look() const {
+        looked_ = true;
         if (memo_)
             if (const AbilityCache::Set* set = memo_->setof(slot_)) {
-                list_.emplace(*set);
+                set_ = set;
                 return;
             }
         list_.emplace(b_, slot_);
+        if (const AbilityCache::Set* set = list_->set(); set && set->exact) set_ = set;
     }
     const Battle& b_;
     int slot_;
     AbilityMemo* memo_;
+    mutable bool looked_ = false;
+    mutable const AbilityCache::Set* set_ = nullptr;  // answers every question
     mutable std::optional<UnitAbilities> list_;
 };
 

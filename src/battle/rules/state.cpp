@@ -1,13 +1,17 @@
 #include "battle/rules/state.h"
 
+#include <algorithm>
+
 namespace battle {
 
 void clearstatuses(BattleState& b, int slot) {
-    for (int n = 0; n <= 19; ++n) b.ailment(slot, n) = 0;
-    for (int n = 0; n <= 199; ++n) {
-        b.actstatus(slot, n) = 0;
-        b.effect(slot, n) = 0;
-    }
+    // The slot's rows, each looked up (and its bounds checked) once.
+    I16* ailments = &b.ailment(slot, 0);
+    std::fill(ailments, ailments + b.ailment.upper1 + 1, I16{});
+    I16* statuses = &b.actstatus(slot, 0);
+    std::fill(statuses, statuses + b.actstatus.upper1 + 1, I16{});
+    I16* effects = &b.effect(slot, 0);
+    std::fill(effects, effects + b.effect.upper1 + 1, I16{});
 }
 
 void clearmodifiers(BattleState& b, int slot) {
