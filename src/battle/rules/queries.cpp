@@ -1,6 +1,8 @@
 #include "battle/rules/queries.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 
 #include <string_view>
@@ -103,6 +105,7 @@ const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16
     s.at = {};
     s.hp = {};
     s.worthasked = false;
+    s.auraasked = false;
     if (card > 0) {
         for (int c = uweapon; c <= ujob; ++c) {
             const int held = row[c];
@@ -220,37 +223,66 @@ void scanfield(Battle& b, int mode, int slot, int value, IntRef result) {
     result = r;
 }
 
+namespace {
+
+// The aura entries a card in play puts in place: bit e for entry e of its
+// own side, and of both sides.
+void auraof(const Battle& b, int card, std::uint64_t& own, std::uint64_t& both) {
+    static_assert(aucontrolsystem < 64 && auwyvernwort < 64 && aucommand < 64);
+    auto bit = [](int entry) { return std::uint64_t(1) << entry; };
+    own = 0;
+    both = 0;
+    for (int col = cability1; col <= cability2; ++col) {
+        switch (static_cast<int>(b.carddata(card, col))) {
+            case ab::waterkindness: both |= bit(auwaterkindness); break;
+            case ab::firechaos: own |= bit(aufirechaos); break;
+            case ab::waterchaos: own |= bit(auwaterchaos); break;
+            case ab::windchaos: own |= bit(auwindchaos); break;
+            case ab::earthchaos: own |= bit(auearthchaos); break;
+            case ab::royalmajesty: own |= bit(auroyal); break;
+            case ab::lifetree: both |= bit(autreeoflife); break;
+            case ab::kingsleep: own |= bit(auroyalsleep); break;
+            case ab::warding: both |= bit(auward); break;
+            case ab::allreflect: both |= bit(aureflectall); break;
+            case ab::deltaattack: both |= bit(audeltaattack); break;
+            case ab::windblessing: both |= bit(auwindblessing); break;
+            case ab::leadership: both |= bit(aucommand); break;
+            default: break;
+        }
+    }
+    // By name.
+    const std::string_view name = b.g->cardtext(card, 0);
+    if (name == "飛竜草") own |= bit(auwyvernwort);
+    if (name == "制御システム" || name == "アイスコマンドー") own |= bit(aucontrolsystem);
+}
+
+}  // namespace
+
 void updateaura(Battle& b) {
     b.aura.fill(0);
+    I16* sides[2] = {&b.aura(0, 0), &b.aura(1, 0)};
     for (int s = 0; s <= 11; ++s) {
-        const int own = sideof(s);
-        const int card = b.unit(s, ucard);
-        auto both = [&](int entry) {
-            b.aura(0, entry) = 1;
-            b.aura(1, entry) = 1;
-        };
-        for (int col = cability1; col <= cability2; ++col) {
-            switch (static_cast<int>(b.carddata(card, col))) {
-                case ab::waterkindness: both(auwaterkindness); break;
-                case ab::firechaos: b.aura(own, aufirechaos) = 1; break;
-                case ab::waterchaos: b.aura(own, auwaterchaos) = 1; break;
-                case ab::windchaos: b.aura(own, auwindchaos) = 1; break;
-                case ab::earthchaos: b.aura(own, auearthchaos) = 1; break;
-                case ab::royalmajesty: b.aura(own, auroyal) = 1; break;
-                case ab::lifetree: both(autreeoflife); break;
-                case ab::kingsleep: b.aura(own, auroyalsleep) = 1; break;
-                case ab::warding: both(auward); break;
-                case ab::allreflect: both(aureflectall); break;
-                case ab::deltaattack: both(audeltaattack); break;
-                case ab::windblessing: both(auwindblessing); break;
-                case ab::leadership: both(aucommand); break;
-                default: break;
+        std::uint64_t own = 0;
+        std::uint64_t both = 0;
+        // A card's entries are kept with the set of its abilities while the
+        // unit stands as it was gathered.
+        const AbilityCache::Set* set = b.abilities ? b.abilities->gathered(b, s) : nullptr;
+        if (set && set->auraasked) {
+            own = set->auraown;
+            both = set->auraboth;
+        } else {
+            auraof(b, b.unit(s, ucard), own, both);
+            if (set) {
+                set->auraown = own;
+                set->auraboth = both;
+                set->auraasked = true;
             }
         }
-        // By name (every entry only sets its flag, so once a card is enough).
-        const std::string_view name = b.g->cardtext(card, 0);
-        if (name == "飛竜草") b.aura(own, auwyvernwort) = 1;
-        if (name == "制御システム" || name == "アイスコマンドー") b.aura(own, aucontrolsystem) = 1;
+        for (std::uint64_t m = own; m != 0; m &= m - 1) sides[sideof(s)][std::countr_zero(m)] = 1;
+        for (std::uint64_t m = both; m != 0; m &= m - 1) {
+            sides[0][std::countr_zero(m)] = 1;
+            sides[1][std::countr_zero(m)] = 1;
+        }
     }
 }
 

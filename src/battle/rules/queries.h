@@ -97,6 +97,10 @@ public:
         // summed at the first valuation that asks it.
         mutable bool worthasked = false;
         mutable int worth = 0;
+        // The aura entries the card puts in place (rules/queries.cpp,
+        // updateaura): bit e for entry e of its own side, and of both sides.
+        mutable bool auraasked = false;
+        mutable std::uint64_t auraown = 0, auraboth = 0;
 
     private:
         friend class AbilityCache;
@@ -117,7 +121,20 @@ public:
     const Set& find(const Battle& b, int slot) {
         const I16* row = &b.unit(slot, 0);
         const Set& s = sets_[slot];
-        // The row compared with the set's key in place, word by word.
+        if (holds(s, row)) return s;
+        return fill(b, slot, row, keyof(row));
+    }
+    // The slot's set where it was gathered for the unit as it stands, else
+    // null (nothing is gathered).
+    const Set* gathered(const Battle& b, int slot) const {
+        const Set& s = sets_[slot];
+        return holds(s, &b.unit(slot, 0)) ? &s : nullptr;
+    }
+
+private:
+    // The set was gathered for the row's card, held cards and modes: the
+    // row compared with the set's key in place, word by word.
+    static bool holds(const Set& s, const I16* row) {
         std::uint64_t h0, h1;
         std::uint32_t h2;
         std::memcpy(&h0, row + uweapon, 8);
@@ -125,11 +142,8 @@ public:
         std::memcpy(&h2, row + umodeof(ujob), 4);
         const std::uint64_t differs = (h0 ^ s.key.held0) | (h1 ^ s.key.held1) | (h2 ^ s.key.held2) |
                                       (std::uint16_t(row[ucard].get()) ^ s.key.card);
-        if (differs == 0 && s.filled) return s;
-        return fill(b, slot, row, keyof(row));
+        return differs == 0 && s.filled;
     }
-
-private:
     static Set::Key keyof(const I16* row) {
         // Three words over columns 9..18: the held cards, then their modes.
         static_assert(sizeof(I16) == 2 && uspecial - uweapon == 4 && umodeof(ujob) - uspecial == 4 &&

@@ -1,6 +1,7 @@
 #include "battle/rules/queries.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "battle/rules/abilities.h"
 #include "board.h"
@@ -328,6 +329,40 @@ TEST_F(Queries, UpdateauraRebuildsOwnAndBothSidesEntries) {
     hold(2, uweapon, 20, 0);
     updateaura(b);
     EXPECT_EQ(b.aura(0, 2), 0);
+}
+
+// The entries kept with the sets of the units' abilities follow the cards:
+// the table is the same as rebuilt without them, after every change.
+TEST_F(Queries, UpdateauraWithTheAbilitiesGatheredAsWithout) {
+    unitcard(10).lv(5).hp(30).at(10).abilities(317, 236);
+    unitcard(11).lv(5).hp(30).at(10).abilities(0, 731);
+    tables->cardtext(12, 0) = "アイスコマンドー";
+    unitcard(12).lv(5).hp(30).at(10);
+    AbilityScope abilities(b);
+    const std::function<void()> changes[] = {
+        [&] {
+            place(1, 10);
+            place(8, 11);
+            place(9, 12);
+        },
+        [&] { b.unit(1, ucard) = 12; },
+        [&] { b.unit(8, ucard) = 10; },
+        [&] { b.unit(9, ucard) = 0; },
+    };
+    for (const auto& change : changes) {
+        change();
+        AbilityCache* cache = b.abilities;
+        b.abilities = nullptr;
+        updateaura(b);
+        const auto rebuilt = b.aura;
+        b.abilities = cache;
+        for (int s = 0; s <= 11; ++s) b.abilities->find(b, s);
+        for (int twice = 0; twice < 2; ++twice) {
+            b.aura.fill(1);
+            updateaura(b);
+            EXPECT_TRUE(b.aura == rebuilt);
+        }
+    }
 }
 
 TEST_F(Queries, CanuseStepsInOrder) {
