@@ -8,8 +8,14 @@
 namespace battle {
 
 void cleardead(Battle& b) {
-    for (int s = 0; s <= 11; ++s)
-        if (b.unit(s, ucard) != 0 && b.unit(s, uhp) < 1) unitdeath(b, s);
+    // Rows 0..11 lie inside the table: each read in place.
+    static_assert(decltype(b.unit)::upper0 >= 11);
+    const I16* rows = &b.unit(0, 0);
+    constexpr int width = decltype(b.unit)::upper1 + 1;
+    for (int s = 0; s <= 11; ++s) {
+        const I16* row = rows + s * width;
+        if (row[ucard] != 0 && row[uhp] < 1) unitdeath(b, s);
+    }
 }
 
 namespace {

@@ -90,6 +90,10 @@ public:
             int card = 0;        // the card's HP
             int held = 0;        // HP bonuses and the HP of costumes and junctions
             bool plain = false;  // no ab::contrary, ab::contrarypower or ab::travelerbond
+            // The three MAX HP modifiers of the slot (16 bits each) with
+            // which these terms were found to give MAX HP above 0 without
+            // the whole formula (rules/stats.h, nomaxhp); none at first.
+            std::uint64_t abovezero = ~std::uint64_t(0);
         };
         mutable AtTerms at;
         mutable HpTerms hp;

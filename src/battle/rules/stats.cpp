@@ -129,9 +129,57 @@ void getmaxhp(Battle& b, int slot, IntRef value) {
     value = v;
 }
 
+namespace {
+
+// A partial sum of a formula fits its 16-bit cell.
+constexpr bool fits(int v) { return v >= -32768 && v <= 32767; }
+
+// AT of a unit of slots 0..11 whose terms are kept and plain, as getat works
+// it out, where its modifiers leave every partial sum inside 16 bits (after
+// them it adds at most 135 before the doubling of ascharge, which is
+// checked as the formula's).  False (nothing asked) otherwise.
+bool plainat(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
+             const AbilityCache::Set::AtTerms& terms) {
+    const I16* plus = &b.atplus(slot, plusturn);  // the slot's three rows
+    int v = b.gameflag(gfmaxhpasksat) == 1 && terms.card == 0 ? 10 : terms.card;
+    if (terms.anynormal) {
+        const int ap = b.actplayer;
+        v += b.actslot(ap) == slot && b.actability(ap) == ab::weapondance ? 2 * terms.normal : terms.normal;
+    } else {
+        v += terms.normal;
+    }
+    v += terms.other;
+    const int v1 = v + plus[plusturn];
+    const int v2 = v1 + plus[plusnext];
+    const int v3 = v2 + plus[pluslasting];
+    if (!fits(v1) || !fits(v2) || !fits(v3) || v3 > 32767 - 135) return false;
+    v = v3 + chaosbonus(b, slot, abilities);
+    const I16* effect = &b.effect(slot, 0);
+    const I16* status = &b.actstatus(slot, 0);
+    const I16* ailment = &b.ailment(slot, 0);
+    if (effect[efsaver] > 0) v += 20;
+    if (effect[efberserk] > 0) v += 15;
+    if (status[asarmouroff] > 0) v += 20;
+    if (status[asatplus10] > 0) v += 10;
+    if (status[asplus10] > 0) v += 10;
+    if (status[asplus20] > 0) v += 20;
+    if (status[ascharge] > 0) {
+        I16 doubled = v;
+        doubled *= 2;
+        v = doubled;
+    }
+    if (ailment[alfrog] > 0) v = static_cast<int>(rt::halve(v));
+    if (ailment[alpyramid] > 0) v = 0;
+    value = v < 0 ? 0 : v;
+    return true;
+}
+
+}  // namespace
+
 void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
     const AbilityCache::Set::AtTerms* terms = atterms(b, slot, abilities);
+    if (terms && terms->plain && slot >= 0 && slot <= 11 && plainat(b, slot, value, abilities, *terms)) return;
     const int cardat = terms ? terms->card : static_cast<int>(b.carddata(card, cat));
     I16 v = cardat;
     const bool plain = terms && terms->plain;
@@ -209,9 +257,41 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     value = v < 0 ? 0 : static_cast<int>(v);
 }
 
+namespace {
+
+// MAX HP of a unit of slots 0..11 whose terms are kept and plain and whose set
+// answers every question, as getmaxhp works it out, where its modifiers
+// leave every partial sum inside 16 bits (after them it adds at most 110).
+// False (nothing asked) otherwise.
+bool plainmaxhp(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
+                const AbilityCache::Set::HpTerms& terms) {
+    const I16* plus = &b.hpplus(slot, plusturn);  // the slot's three rows
+    const int v1 = terms.card + terms.held + plus[plusturn];
+    const int v2 = v1 + plus[plusnext];
+    const int v3 = v2 + plus[pluslasting];
+    if (!fits(v1) || !fits(v2) || !fits(v3) || v3 > 32767 - 110) return false;
+    const int side = sideof(slot);
+    int v = v3 + chaosbonus(b, slot, abilities);
+    const I16* aura = &b.aura(side, 0);
+    if (aura[autreeoflife] > 0 && !isplayerslot(slot)) v += 10;
+    if (aura[auwyvernwort] > 0 && abilities.has(ab::dragonweedpower)) v += 10;
+    const I16* status = &b.actstatus(slot, 0);
+    if (status[ascarapace] > 0) v += 10;
+    if (status[asarmouroff] > 0) v += 10;
+    if (status[asplus10] > 0) v += 10;
+    if (status[asplus20] > 0) v += 20;
+    value = v < 0 ? 0 : v;
+    return true;
+}
+
+}  // namespace
+
 void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
     const AbilityCache::Set::HpTerms* terms = hpterms(b, slot, abilities.set());
+    if (terms && terms->plain && abilities.set()->exact && slot >= 0 && slot <= 11 &&
+        plainmaxhp(b, slot, value, abilities, *terms))
+        return;
     const int cardhp = terms ? terms->card : static_cast<int>(b.carddata(card, chp));
     I16 v = cardhp;
 

@@ -8,6 +8,9 @@
 // queries of the chaos auras do.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "battle/rules/battle.h"
 #include "battle/rules/intref.h"
 #include "battle/rules/queries.h"
@@ -46,14 +49,26 @@ inline bool nomaxhp(Battle& b, int slot) {
     // the formula's.
     if (b.abilities && slot >= 0 && slot <= 11) {
         const AbilityCache::Set& set = b.abilities->find(b, slot);
+        const I16* plus = &b.hpplus(slot, plusturn);  // the slot's three rows
+        static_assert(sizeof(I16) == 2 && plusnext == plusturn + 1 && pluslasting == plusturn + 2);
+        std::uint32_t low = 0;
+        std::uint16_t high = 0;
+        std::memcpy(&low, plus, 4);
+        std::memcpy(&high, plus + 2, 2);
+        const std::uint64_t modifiers = low | std::uint64_t(high) << 32;
+        // Found above 0 with these modifiers already.
+        if (set.hp.abovezero == modifiers) {
+            b.ng = 0;  // as the chaos auras' type questions leave it
+            return false;
+        }
         if (!set.hp.asked) askhpterms(b, slot, &set);
         const AbilityCache::Set::HpTerms& terms = set.hp;
         if (terms.safe && terms.plain && set.exact) {
-            const I16* plus = &b.hpplus(slot, plusturn);  // the slot's three rows
             const int v1 = terms.card + terms.held + plus[plusturn];
             const int v2 = v1 + plus[plusnext];
             const int v3 = v2 + plus[pluslasting];
             if (v1 >= -32768 && v1 <= 32767 && v2 >= -32768 && v2 <= 32767 && v3 > 0 && v3 <= 32767 - 110) {
+                set.hp.abovezero = modifiers;
                 b.ng = 0;  // as the chaos auras' type questions leave it
                 return false;
             }

@@ -292,7 +292,7 @@ TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
     // abilities that change the formulas' course (whim's dice, contrary,
     // contrarypower, travelerbond, weapondance as the acting ability),
     // modifiers that reach 0 and below, and now and then terms so large that
-    // a partial sum would leave 16 bits.  Each answer, ng after it and the
+    // a partial sum would leave 16 bits; the statuses and auras they add.  Each answer, ng after it and the
     // random numbers drawn are those without a cache of the units' abilities.
     const int abilities[] = {0, ab::whim, ab::contrary, ab::contrarypower, ab::travelerbond, ab::unguardedsword};
     rt::fixseed(31);
@@ -320,6 +320,20 @@ TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
             b.unit(slot, rt::RndInt(2) == 0 ? c : umodeof(c)) = rt::RndInt(8);
         }
         for (int row = plusturn; row <= pluslasting; ++row) b.hpplus(slot, row) = rt::RndInt(31) - 20;
+        // The AT modifiers, now and then so large that the doubling of
+        // ascharge (or a partial sum) leaves 16 bits, and the statuses and
+        // auras the formulas add.
+        for (int row = plusturn; row <= pluslasting; ++row) b.atplus(slot, row) = rt::RndInt(31) - 20;
+        if (round % 7 == 0) b.atplus(slot, pluslasting) = 16300 + rt::RndInt(200);
+        if (round % 11 == 0) b.hpplus(slot, plusnext) = 32700 + rt::RndInt(60);
+        for (int st : {asarmouroff, asatplus10, asplus10, asplus20, ascharge, ascarapace, aschaos})
+            b.actstatus(slot, st) = rt::RndInt(3) == 0 ? 1 : 0;
+        for (int ef : {efsaver, efberserk}) b.effect(slot, ef) = rt::RndInt(3) == 0 ? 1 : 0;
+        for (int al : {alfrog, alpyramid}) b.ailment(slot, al) = rt::RndInt(4) == 0 ? 1 : 0;
+        b.aura(0, autreeoflife) = rt::RndInt(2);
+        // The exchange flag as an ask of MAX HP leaves it for AT (each ask
+        // starts from it: ab::contrary's exchange clears it).
+        const int exchange = rt::RndInt(6) == 0 ? 1 : 0;
         b.actslot(b.actplayer) = rt::RndInt(2) == 0 ? slot : 4;
         b.actability(b.actplayer) = rt::RndInt(2) == 0 ? ab::weapondance : 1;
         // Twice: the second time from the terms the first time worked out.
@@ -337,6 +351,7 @@ TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
                 rt::fixseed(100 + round);
                 const unsigned long long before = rt::draws();
                 try {
+                    x.gameflag(gfmaxhpasksat) = exchange;
                     x.ng = 1;
                     getat(x, slot, a.at);
                     getmaxhp(x, slot, a.maxhp);
