@@ -149,6 +149,8 @@ void magicsideeffects(Battle& b, int side) {
     }
 }
 
+constexpr AbilityMask clawmask{ab::corpseclaw, ab::silenceclaw, ab::blindclaw, ab::frostclaw};
+
 void blowadditions(Battle& b, int side, int d) {
     AbilityMemo m(b);  // the blow changes HP and modifiers, no card or held card
     auto U = [&]() -> int { return b.actslot(side); };
@@ -161,7 +163,14 @@ void blowadditions(Battle& b, int side, int d) {
         queueline(b, "追加効果でＡＴダウン！！");
     }
 
-    if (ask::resist(b, T(), elailment, m) == resistnormal) {
+    // The resistance to ailments is asked where the blow may add one (the
+    // claws, the poison blow, a magic sword that adds an ailment); elsewhere
+    // only the ng it leaves, 0, is kept.
+    const int held = swordof(b, U());
+    const bool mayail =
+        m.mayhave<clawmask>(U()) || b.effect(U(), efpoisonblow) > 0 || (acting && held > 0 && swordclass(b, held) == 2);
+    if (!mayail) b.ng = 0;
+    if (mayail && ask::resist(b, T(), elailment, m) == resistnormal) {
         auto ail = [&](int n, const char* text) {
             b.ailment(T(), n) = 4;
             queueline(b, text);

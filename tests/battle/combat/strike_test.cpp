@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "battle/rules/abilities.h"
+#include "battle/rules/codes.h"
+#include "battle/rules/queries.h"
 #include "battle/view/anitext.h"
 #include "battle/view/controls.h"
 #include "platform/platform.h"
@@ -129,6 +134,49 @@ TEST_F(Strike, AMissReplacesTheNoDamageLineAndSkipsTheAdditionalEffects) {
     resolvestrike(s.b, 0);
     EXPECT_TRUE(s.queued("ノーダメージ"));
     EXPECT_EQ(s.b.ailment(6, 2), 4);
+}
+
+// A blow's additional ailment from each of its sources lands on a target
+// that does not resist ailments (with a cache of the abilities in place, as
+// in the computer's trials, and without), and not on one that does.
+TEST_F(Strike, TheBlowsAdditionalAilmentsLandUnlessResisted) {
+    struct Case {
+        const char* source;
+        std::function<void(Scene&)> setup;
+        int ailment;
+    };
+    const Case cases[] = {
+        {"屍の爪", [](Scene& s) { s.abilities(attacker, ab::corpseclaw); }, alzombie},
+        {"毒の追加効果", [](Scene& s) { s.b.effect(0, efpoisonblow) = 3; }, alpoison},
+        {"沈黙の爪", [](Scene& s) { s.abilities(attacker, ab::silenceclaw); }, alsilence},
+        {"目潰しの爪", [](Scene& s) { s.abilities(attacker, ab::blindclaw); }, alblind},
+        {"凍てつく爪", [](Scene& s) { s.abilities(attacker, ab::frostclaw); }, alfreeze},
+        {"魔法剣",
+         [](Scene& s) {
+             s.makecard(120, data::KindEquip, 1, 0, 0);
+             s.cd(120, data::cswordclass) = 2;
+             s.cd(120, data::cswordability) = -alsilence;
+             s.b.ailmentname(alsilence, 0) = "沈黙";
+             s.b.unit(0, uspecial) = 120;
+             s.b.unit(0, umodeof(uspecial)) = emmagicsword;
+         },
+         alsilence},
+    };
+    for (const Case& c : cases) {
+        for (const bool resisted : {false, true}) {
+            for (const bool cached : {false, true}) {
+                SCOPED_TRACE(std::string(c.source) + (resisted ? " resisted" : "") + (cached ? " cached" : ""));
+                StrikeScene s;
+                c.setup(s);
+                if (resisted) s.abilities(defender, ab::indomitable);
+                std::optional<AbilityScope> scope;
+                if (cached) scope.emplace(s.b);
+                s.b.ng = 1;
+                resolvestrike(s.b, 0);
+                EXPECT_EQ(s.b.ailment(6, c.ailment), resisted ? 0 : 4);
+            }
+        }
+    }
 }
 
 TEST_F(Strike, ADecoyTakesThePhysicalBlow) {
