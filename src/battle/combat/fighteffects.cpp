@@ -110,8 +110,9 @@ void blockedattacker(Battle& b, int side) {
 void fighteffects(Battle& b, int side) {
     const int u = b.actslot(side);
     const int t = b.actslot(1 - side);
-    if ((b.effect(u, efshockwave) > 0 || has(b, u, ab::shockfist)) && b.actability(side) == ab::attack &&
-        b.hitflag == 0 && b.unit(t, uhp) < 0 && !isplayerslot(t)) {
+    // The striker's ability is asked last (the question has no effect).
+    if (b.actability(side) == ab::attack && b.hitflag == 0 && b.unit(t, uhp) < 0 && !isplayerslot(t) &&
+        (b.effect(u, efshockwave) > 0 || has(b, u, ab::shockfist))) {
         const int p = playerslot(sideof(t));
         b.i = p;
         b.unit(p, uhp) += b.unit(t, uhp);
