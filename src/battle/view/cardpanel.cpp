@@ -320,19 +320,26 @@ void bigcard(Battle& b, int card) {
 
 void showinfo(Battle& b, int slot, int card) {
     if (b.nodraw == 1) return;
+    // A face-down unit of the other side closes the panels.
+    auto hidden = [&] { return slot != previewslot && !sideslot(slot, b.turn) && b.unit(slot, uhidden) == 1; };
     b.infopage = 0;
-    maincard3_Click(b, 0);
+    // The description view's page 1 is drawn again at once for the card
+    // asked for, strip and big picture whole: the first drawing of them
+    // would not be seen.
+    const bool shown = !hidden();
+    maincard3_Click(b, 0, shown);
+    if (shown && hidden()) maincard3_Click(b, 0);
     if (slot < previewslot)
         for (int k = 0; k <= 4; ++k) showtab(b, k, true);
     for (int k = 0; k <= 4; ++k) b.pageno(k) = 1;
-    if (slot != previewslot && !sideslot(slot, b.turn) && b.unit(slot, uhidden) == 1) {
+    if (hidden()) {
         resetcommands(b);
         return;
     }
     cardpanel(b, slot, card);
 }
 
-void cardpanel(Battle& b, int slot, int card) {
+void cardpanel(Battle& b, int slot, int card, bool draw) {
     b.selslot = slot;
     b.selcard = card;
     visible(ctl(b).maincard, true);
@@ -340,22 +347,29 @@ void cardpanel(Battle& b, int slot, int card) {
     labelcaption(b, "");
     if (platform::Control* s = ctl(b).maincard5) s->Move(550, 205, 200, 162);
     stripcolour(b, viewcolour(0));
-    stripclear(b);
+    const int kind = b.carddata(card, ckind);
+    const bool unit = kind == data::KindCharacter || kind == data::KindMonster || kind == data::KindPlayer;
+    // A unit's page sets nothing but the strip's text: with the drawing that
+    // follows it is left out, and so is the clearing of the strip.
+    const bool drawn = draw || !unit;
+    if (drawn) stripclear(b);
     labelcolour(b, viewcolour(0));
     if (b.infopage == 0) showarrows(b, true, viewcolour(0));
 
     if (slot == previewslot) previewcard(b, card);
 
-    bigcard(b, card);
+    if (drawn) bigcard(b, card);
     if (b.infopage == 2) {
         stripcolour(b, viewcolour(2));
         labelcolour(b, viewcolour(2));
     }
 
-    switch (static_cast<int>(b.carddata(card, ckind))) {
+    switch (kind) {
         case data::KindCharacter:
         case data::KindMonster:
-        case data::KindPlayer: unitpage(b, slot, card); break;
+        case data::KindPlayer:
+            if (drawn) unitpage(b, slot, card);
+            break;
         case data::KindUse: usepage(b, card); break;
         case data::KindEquip: equippage(b, card); break;
         case data::KindSet: setpage(b, card); break;
