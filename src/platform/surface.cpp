@@ -260,7 +260,7 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
             case 0xCC:
                 // Each pixel copied made opaque, in one pass (an opaque row
                 // copies as it is).
-                blitrow(d, s, w, [](auto, auto sv) { return sv; });
+                copyopaque(d, s, std::size_t(w));
                 break;
             case 0x88: blitrow(d, s, w, [](auto dv, auto sv) { return dv & sv; }); break;
             case 0xEE: blitrow(d, s, w, [](auto dv, auto sv) { return dv | sv; }); break;

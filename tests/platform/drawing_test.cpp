@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -397,6 +398,18 @@ TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
     EXPECT_EQ(pic.Point(1, 1), RGB(7, 0, 0));
     EXPECT_EQ(pic.Point(2, 2), RGB(0, 0, 0));
     EXPECT_EQ(BitBlt(nullptr, 0, 0, 1, 1, pic.hDC(), 0, 0, SRCCOPY), 0);
+}
+
+// A row copied several pixels at a time: at every width each pixel arrives
+// made opaque, and nothing past the row is written.
+TEST(PixelRows, CopyOpaqueCopiesEveryPixelAtEveryWidth) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+        std::vector<platform::Pixel> src(n), dst(n + 1, 0x12345678u);
+        for (std::size_t i = 0; i < n; ++i) src[i] = platform::Pixel(i * 0x9E3779B9u);
+        platform::copyopaque(dst.data(), src.data(), n);
+        for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(dst[i], src[i] | 0xFF000000u) << n << " " << i;
+        EXPECT_EQ(dst[n], 0x12345678u) << n;
+    }
 }
 
 }  // namespace
