@@ -301,7 +301,6 @@ void drawfield(Battle& b) {
 
         if (!p) {
             // Nothing to draw on: the AT is still asked, as it may draw a random number.
-            if (b.cputurn == 1) disableslots(b);
             if (card != 0 && b.slotstate(s, ssaway) == 0) {
                 int at = 0;
                 getat(b, s, at);
@@ -311,12 +310,12 @@ void drawfield(Battle& b) {
 
         SlotLook look;
         look.card = card;
-        p->Enabled(card != 0);
+        // In the computer's turn every slot ends disabled (below).
+        p->Enabled(card != 0 && b.cputurn != 1);
         if (card != 0) {
             look.away = b.slotstate(s, ssaway);
             if (look.away != 1 && b.g->config(cfgfieldnames) == 0) look.picture = slotpictureof(b, card);
         }
-        if (b.cputurn == 1) disableslots(b);
         if (card != 0) {
             look.frame = framecolour;
             // The AT is asked even when nothing is drawn again: it may draw a random number.
@@ -329,6 +328,8 @@ void drawfield(Battle& b) {
         look.crystals = b.slotstate(s, sscrystals);
         drawslot(b, *p, s, std::move(look));
     }
+    // The computer's turn leaves no slot to click.
+    if (b.cputurn == 1) disableslots(b);
 
     if (b.mode == modecrystal) {
         for (int i = 0; i <= 5; ++i) {
