@@ -195,11 +195,11 @@ namespace {
 
 // Whether all n pixels from s are opaque, in vectors of V (two at a time).
 template <class V>
-inline bool opaquerowin(const Pixel* s, int n) {
-    constexpr int k = int(sizeof(V) / sizeof(Pixel));
+inline bool opaquerowin(const Pixel* s, std::size_t n) {
+    constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
     V all, more;
-    for (int j = 0; j < k; ++j) all[j] = more[j] = 0xFFFFFFFFu;
-    int i = 0;
+    for (std::size_t j = 0; j < k; ++j) all[j] = more[j] = 0xFFFFFFFFu;
+    std::size_t i = 0;
     for (; i + 2 * k <= n; i += 2 * k) {
         V v, w;
         std::memcpy(&v, s + i, sizeof v);
@@ -209,23 +209,48 @@ inline bool opaquerowin(const Pixel* s, int n) {
     }
     all &= more;
     Pixel one = 0xFFFFFFFFu;
-    for (int j = 0; j < k; ++j) one &= all[j];
+    for (std::size_t j = 0; j < k; ++j) one &= all[j];
     for (; i < n; ++i) one &= s[i];
     return (one >> 24) == 0xFF;
 }
 
+// Exchanges n pixels of two rows, in vectors of V.
+template <class V>
+inline void swaprowsin(Pixel* a, Pixel* b, std::size_t n) {
+    constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
+    std::size_t i = 0;
+    for (; i + k <= n; i += k) {
+        V u, v;
+        std::memcpy(&u, a + i, sizeof u);
+        std::memcpy(&v, b + i, sizeof v);
+        std::memcpy(a + i, &v, sizeof v);
+        std::memcpy(b + i, &u, sizeof u);
+    }
+    for (; i < n; ++i) std::swap(a[i], b[i]);
+}
+
 #if BRIMLOCK_WIDE
-WIDE bool opaquerowwide(const Pixel* s, int n) { return opaquerowin<Pixel8>(s, n); }
+WIDE bool opaquerowwide(const Pixel* s, std::size_t n) { return opaquerowin<Pixel8>(s, n); }
+
+WIDE void swaprowswide(Pixel* a, Pixel* b, std::size_t n) { swaprowsin<Pixel8>(a, b, n); }
 #endif
 
 }  // namespace
 
 // Whether all n pixels from s are opaque.
-static bool opaquerow(const Pixel* s, int n) {
+static bool opaquerow(const Pixel* s, std::size_t n) {
 #if BRIMLOCK_WIDE
     if (wide) return opaquerowwide(s, n);
 #endif
     return opaquerowin<Pixel4>(s, n);
+}
+
+// Exchanges two rows of n pixels.
+static void swaprows(Pixel* a, Pixel* b, std::size_t n) {
+#if BRIMLOCK_WIDE
+    if (wide) return swaprowswide(a, b, n);
+#endif
+    swaprowsin<Pixel4>(a, b, n);
 }
 
 static inline Pixel blend(Pixel d, Pixel s) {
@@ -589,11 +614,13 @@ Bitmap decodeplainbmp(std::FILE* in) {
     // Bottom up unless the height is negative.
     auto rowat = [&](int r) { return b.row(height < 0 ? r : rows - 1 - r); };
     if (bits == 32) {
-        for (int r = 0; r < rows; ++r) {
-            Pixel* d = rowat(r);
-            if (std::fread(d, sizeof(Pixel), std::size_t(width), in) != std::size_t(width)) return {};
-            if (!opaquerow(d, width)) return {};
-        }
+        // The rows lie one after another as the picture keeps them: read at
+        // once straight into it, then turned top down.
+        const std::size_t all = std::size_t(width) * std::size_t(rows);
+        if (std::fread(b.row(0), sizeof(Pixel), all, in) != all) return {};
+        if (!opaquerow(b.row(0), all)) return {};
+        if (height > 0)
+            for (int r = 0; r < rows / 2; ++r) swaprows(b.row(r), b.row(rows - 1 - r), std::size_t(width));
         return b;
     }
     // 24-bit rows: blue, green, red a pixel, each row padded to four bytes.
