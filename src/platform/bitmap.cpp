@@ -179,6 +179,11 @@ void Bitmap::fillrect(int x1, int y1, int x2, int y2, Pixel p) {
         for (int y = y1; y <= y2; ++y, d += width_) *d = p;
         return;
     }
+    if (x1 == 0 && x2 == width_ - 1) {
+        // Whole rows lie one after another: one run.
+        fillpixels(row(y1), std::size_t(y2 - y1 + 1) * std::size_t(width_), p);
+        return;
+    }
     for (int y = y1; y <= y2; ++y) fillpixels(row(y) + x1, std::size_t(x2 - x1 + 1), p);
 }
 
@@ -270,6 +275,7 @@ void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, in
     cy1 = std::max({cy1, 0, y});
     cx2 = std::min({cx2, width_ - 1, x + src.width_ - 1});
     cy2 = std::min({cy2, height_ - 1, y + src.height_ - 1});
+    if (cx1 > cx2) return;
     for (int yy = cy1; yy <= cy2; ++yy) {
         const Pixel* s = src.row(yy - y) + (cx1 - x);
         Pixel* d = row(yy) + cx1;

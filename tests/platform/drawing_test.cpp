@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -155,6 +156,27 @@ TEST_F(Drawing, NewSizeKeepsTheDrawing) {
     EXPECT_EQ(pic.Point(11, 10), Back);
     pic.Height(5);
     EXPECT_EQ(inked().size(), 60u);
+}
+
+// Grown both ways over a picture with see-through pixels: the drawing stays
+// where the old size was, and the new columns and rows are what a repaint of
+// the background paints.
+TEST_F(Drawing, NewSizeOverAPicturePaintsTheNewPartAsARepaint) {
+    auto picture = std::make_shared<platform::Bitmap>(16, 14);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture->setpixel(
+                x, y, platform::Pixel((x + y) % 3) << 30 | platform::Pixel(x * 16) << 8 | platform::Pixel(y * 16));
+    pic.Picture(picture);
+    pic.Line(0, 0, 11, 9, Ink, BF);
+    pic.Move(0, 0, 16, 14);
+    PictureBox& ref = form.addpicture("ref");
+    ref.Move(0, 0, 16, 14);
+    ref.BackColor(Back);
+    ref.Picture(picture);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(pic.Point(x, y), x < 12 && y < 10 ? Ink : ref.Point(x, y)) << x << "," << y;
 }
 
 TEST_F(Drawing, PictureReplacesTheDrawingAndIsRecognisedByContent) {
