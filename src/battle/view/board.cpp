@@ -54,9 +54,9 @@ void label(PictureBox& p, int x, int y, const std::string& text, int right, int 
 namespace {
 
 // The card's slot picture, or null when its file is missing or damaged (the
-// card's name is drawn instead).
-platform::StdPicture slotpictureof(Battle& b, int card) {
-    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, cpicture));
+// card's name is drawn instead); folder is the program folder's name.
+platform::StdPicture slotpictureof(Battle& b, int card, const std::string& folder) {
+    const std::string file = folder + slotpicture(b, b.carddata(card, cpicture));
     try {
         return platform::LoadPicture(file);
     } catch (const rt::RuntimeError& e) {
@@ -71,7 +71,7 @@ platform::StdPicture slotpictureof(Battle& b, int card) {
 // that is missing or damaged leaves the box as it was and answers false, so
 // that the caller draws the card's name instead.
 bool slotpictureof(Battle& b, PictureBox& p, int card) {
-    platform::StdPicture pic = slotpictureof(b, card);
+    platform::StdPicture pic = slotpictureof(b, card, platform::programfolder().string());
     if (!pic) return false;
     p.Picture(pic);
     return true;
@@ -293,6 +293,7 @@ void drawfield(Battle& b) {
     drawplayerdata(b);
 
     Color framecolour = kBlack;
+    const std::string folder = platform::programfolder().string();
     for (int s = 0; s <= 11; ++s) {
         PictureBox* p = box(ctl(b).card[s]);
         const int card = b.unit(s, ucard);
@@ -314,7 +315,7 @@ void drawfield(Battle& b) {
         p->Enabled(card != 0 && b.cputurn != 1);
         if (card != 0) {
             look.away = b.slotstate(s, ssaway);
-            if (look.away != 1 && b.g->config(cfgfieldnames) == 0) look.picture = slotpictureof(b, card);
+            if (look.away != 1 && b.g->config(cfgfieldnames) == 0) look.picture = slotpictureof(b, card, folder);
         }
         if (card != 0) {
             look.frame = framecolour;
@@ -364,6 +365,7 @@ void drawhand(Battle& b) {
     if (b.cputurn == 1 && b.turn == 1) return;
     if (b.nodraw == 1) return;
     const int side = b.turn;
+    const std::string folder = platform::programfolder().string();
     for (int k = 0; k <= 7; ++k) {
         const int c = b.hand(side, k);
         const std::string tag = kindtag(b, c);
@@ -375,7 +377,7 @@ void drawhand(Battle& b) {
         if (!p) continue;
         HandLook look;
         look.card = c;
-        if (b.g->config(cfghandnames) == 0) look.picture = slotpictureof(b, c);
+        if (b.g->config(cfghandnames) == 0) look.picture = slotpictureof(b, c, folder);
         look.text = tag + b.g->cardtext(c, 0);
         look.box = BoxLooks(*p);
         p->Visible(true);
