@@ -81,32 +81,47 @@ std::string rarity(int r) {
 
 // --- Pieces of page 1 ----------------------------------------------------------
 
+// The strip's prints of a page; with print false they are left out and the
+// rest of the page is worked out as ever (its rule queries may draw a random
+// number), for a drawing of the page that follows at once.
+struct Strip {
+    Battle& b;
+    bool print;
+    void operator()(const std::string& text) const {
+        if (print) stripprint(b, text);
+    }
+    void operator()(int x, int y, const std::string& text, int right = 199) const {
+        if (print) stripprint(b, x, y, text, right);
+    }
+};
+
 // "<name>" with the timing tag and, when it costs WT, the cost.  Timing 2 (a
 // response, "RE") is tagged only on set-card pages.
-void abilitytag(Battle& b, int ability, bool setcard) {
+void abilitytag(Battle& b, int ability, bool setcard, bool print = true) {
     const std::string_view tag = data::timingtag(b.abilitydata(ability, abtiming), /*menu=*/!setcard);
     std::string text = "<" + b.g->abilitytext(ability, 0) + ">" + std::string(tag);
     const int cost = b.abilitydata(ability, abwt);
     if (cost != 0) text += rt::Str(cost);
-    stripprint(b, text);
+    if (print) stripprint(b, text);
 }
 
-void unitpage(Battle& b, int slot, int card) {
+void unitpage(Battle& b, int slot, int card, bool print) {
+    const Strip put{b, print};
     const int kind = b.carddata(card, ckind);
     const std::string& name = b.g->cardtext(card, 0);
 
-    stripprint(b, std::string(data::kindtag(kind)));
+    put(std::string(data::kindtag(kind)));
     const long long length = rt::Len(name);
     // The name ends before the level's "LV", "L" or number.
-    stripprint(b, 30, 1, name, length < 9 ? 159 : length == 9 ? 169 : 176);
+    put(30, 1, name, length < 9 ? 159 : length == 9 ? 169 : 176);
     if (length < 9) {
-        stripprint(b, 160, 1, "LV");
+        put(160, 1, "LV");
     } else if (length == 9) {
-        stripprint(b, 170, 1, "L");
+        put(170, 1, "L");
     }
     int lv = 0;
     getlv(b, slot, lv);
-    stripprint(b, 177, 1, printitem(lv));
+    put(177, 1, printitem(lv));
 
     std::string types = "属性 ";
     for (int code = 0; code <= 30; ++code) {
@@ -114,10 +129,10 @@ void unitpage(Battle& b, int slot, int card) {
         unithastype(b, slot, code, has);
         if (has == 1 && code >= typefire && code <= typereptile) types += std::string(data::typelabel(code)) + " ";
     }
-    stripprint(b, types);
+    put(types);
 
     if (kind == data::KindPlayer) {
-        stripprint(b, "");
+        put("");
     } else {
         // The face-up units needed by type, then the sacrifice points.
         std::string condition;
@@ -130,24 +145,24 @@ void unitpage(Battle& b, int slot, int card) {
         }
         if (name == "オメガ") condition += "通常召喚";
         if (condition.empty()) condition = "――";
-        stripprint(b, "召喚条件" + condition);
+        put("召喚条件" + condition);
     }
 
     int maxhp = 0;
     getmaxhp(b, slot, maxhp);
-    stripprint(b, "ＨＰ " + printitem(b.unit(slot, uhp)) + "/" + printitem(maxhp));
+    put("ＨＰ " + printitem(b.unit(slot, uhp)) + "/" + printitem(maxhp));
 
     if (kind != data::KindPlayer) {
         int at = 0;
         getat(b, slot, at);
-        stripprint(b, "ＡＴ " + printitem(at));
+        put("ＡＴ " + printitem(at));
         int level = 0;
         getequiplv(b, slot, level);
-        stripprint(b, 100, 65, std::string(data::equiplevellabel(level)));
+        put(100, 65, std::string(data::equiplevellabel(level)));
     }
 
     for (int col = cability1; col <= cability2; ++col)
-        if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), false);
+        if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), false, print);
 
     static constexpr int groups[3][2] = {{elfire, elwater}, {elearth, eldeath}, {elailment, eleffect}};
     for (const auto& g : groups) {
@@ -158,7 +173,7 @@ void unitpage(Battle& b, int slot, int card) {
             if (code >= 1 && code <= 4)
                 marks += std::string(resistmark(code)) + std::string(data::elementname(element)) + " ";
         }
-        if (!marks.empty()) stripprint(b, marks);
+        if (!marks.empty()) put(marks);
     }
 }
 
@@ -350,7 +365,7 @@ void cardpanel(Battle& b, int slot, int card, bool draw) {
     const int kind = b.carddata(card, ckind);
     const bool unit = kind == data::KindCharacter || kind == data::KindMonster || kind == data::KindPlayer;
     // A unit's page sets nothing but the strip's text: with the drawing that
-    // follows it is left out, and so is the clearing of the strip.
+    // follows its prints are left out, and so is the clearing of the strip.
     const bool drawn = draw || !unit;
     if (drawn) stripclear(b);
     labelcolour(b, viewcolour(0));
@@ -367,9 +382,7 @@ void cardpanel(Battle& b, int slot, int card, bool draw) {
     switch (kind) {
         case data::KindCharacter:
         case data::KindMonster:
-        case data::KindPlayer:
-            if (drawn) unitpage(b, slot, card);
-            break;
+        case data::KindPlayer: unitpage(b, slot, card, drawn); break;
         case data::KindUse: usepage(b, card); break;
         case data::KindEquip: equippage(b, card); break;
         case data::KindSet: setpage(b, card); break;
