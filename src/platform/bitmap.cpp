@@ -176,7 +176,10 @@ void Bitmap::fillrect(int x1, int y1, int x2, int y2, Pixel p) {
     if (x1 == x2) {
         // A column (the sides of a box): a pixel a row.
         Pixel* d = row(y1) + x1;
-        for (int y = y1; y <= y2; ++y, d += width_) *d = p;
+        const std::size_t w = std::size_t(width_);
+        int n = y2 - y1 + 1;
+        for (; n >= 4; n -= 4, d += 4 * w) d[0] = d[w] = d[2 * w] = d[3 * w] = p;
+        for (; n > 0; --n, d += w) *d = p;
         return;
     }
     if (x1 == 0 && x2 == width_ - 1) {
