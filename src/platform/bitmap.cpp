@@ -813,7 +813,7 @@ StdPicture LoadPicture(const std::string& file) {
     // would answer it as it is, so its one stat serves both.  Otherwise the
     // file found regardless of letter case.
     std::string name = file;
-    std::replace(name.begin(), name.end(), '\\', '/');
+    for (std::size_t at = name.find('\\'); at != std::string::npos; at = name.find('\\', at + 1)) name[at] = '/';
     struct stat st {};
     if (name.empty() || ::stat(name.c_str(), &st) != 0) {
         name = detail::findfile(std::filesystem::path(file)).string();
