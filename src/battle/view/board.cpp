@@ -157,10 +157,11 @@ void clearslotpicture(Battle& b, int slot) {
 
 namespace {
 
-// What a side's panel is drawn with: its lines and the panel's looks they
-// follow (its Cls paints it whole first).
+// What a side's panel is drawn with: the figures of its lines and the
+// panel's looks they follow (its Cls paints it whole first).
 struct PanelLooks {
-    std::vector<std::string> lines;
+    int wt = 0, sacrifice = 0;
+    int hand = 0, deck = 0;  // -1: the pile is full, its line is left out
     Color back = 0, fore = 0;
     platform::StdPicture picture;
     platform::Font font;
@@ -175,17 +176,22 @@ void drawplayerdata(Battle& b) {
     for (int p = 0; p <= 1; ++p) {
         PictureBox* panel = ctl(b).playerdata[p];
         if (!panel) continue;
-        std::vector<std::string> lines = {names[p], "所持ＷＴ" + rt::Str(b.wt(p)),
-                                          "サクリファイス" + rt::Str(b.sacrifice(p))};
-        const int n = count([&](int c) { return b.hand(p, c); });
-        if (n >= 0) lines.push_back("手札" + rt::Str(n) + "枚");
-        const int m = count([&](int c) { return b.battledeck(p, c); });
-        if (m >= 0) lines.push_back("デッキ" + rt::Str(m) + "枚");
-        PanelLooks looks{std::move(lines), panel->BackColor(), panel->ForeColor(), panel->Picture(), panel->font()};
+        PanelLooks looks{b.wt(p),
+                         b.sacrifice(p),
+                         count([&](int c) { return b.hand(p, c); }),
+                         count([&](int c) { return b.battledeck(p, c); }),
+                         panel->BackColor(),
+                         panel->ForeColor(),
+                         panel->Picture(),
+                         panel->font()};
         DrawnBox<PanelLooks>& last = panelsdrawn[p];
         if (last.unchanged(*panel, looks)) continue;
         panel->Cls();
-        for (const std::string& line : looks.lines) panel->Print(line);
+        panel->Print(names[p]);
+        panel->Print("所持ＷＴ" + rt::Str(looks.wt));
+        panel->Print("サクリファイス" + rt::Str(looks.sacrifice));
+        if (looks.hand >= 0) panel->Print("手札" + rt::Str(looks.hand) + "枚");
+        if (looks.deck >= 0) panel->Print("デッキ" + rt::Str(looks.deck) + "枚");
         last.drawn(*panel, std::move(looks));
     }
 }
