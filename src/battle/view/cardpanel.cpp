@@ -340,10 +340,9 @@ void showinfo(Battle& b, int slot, int card) {
     b.infopage = 0;
     // The description view's page 1 is drawn again at once for the card
     // asked for, strip and big picture whole: the first drawing of them
-    // would not be seen.
-    const bool shown = !hidden();
-    maincard3_Click(b, 0, shown);
-    if (shown && hidden()) maincard3_Click(b, 0);
+    // would not be seen.  (The tab's click changes neither the turn nor a
+    // slot but the preview slot, so whether the card is shown stays.)
+    maincard3_Click(b, 0, !hidden());
     if (slot < previewslot)
         for (int k = 0; k <= 4; ++k) showtab(b, k, true);
     for (int k = 0; k <= 4; ++k) b.pageno(k) = 1;
