@@ -305,7 +305,7 @@ void Bitmap::fillunder(Pixel p, const Bitmap& src, const std::vector<std::uint8_
         const Pixel* s = src.row(yy);
         if (opaquerows ? (*opaquerows)[std::size_t(yy)] != 0 : opaquerow(s, n)) {
             std::copy(s, s + n, d);
-            fillpixels(d + n, std::size_t(width_ - n), p);
+            if (n < width_) fillpixels(d + n, std::size_t(width_ - n), p);
             continue;
         }
         fillpixels(d, std::size_t(width_), p);
