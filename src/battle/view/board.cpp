@@ -26,7 +26,11 @@ using platform::Color;
 using platform::PictureBox;
 using namespace platform::palette;
 
-PictureBox* box(platform::Control* c) { return dynamic_cast<PictureBox*>(c); }
+// The control as the picture box it is (null for another kind): asked by
+// its kind, as a picture box is of no other class.
+PictureBox* box(platform::Control* c) {
+    return c && c->kind() == platform::Kind::PictureBox ? static_cast<PictureBox*>(c) : nullptr;
+}
 
 void filled(PictureBox& p, int x1, int y1, int x2, int y2, Color c) { p.Line(x1, y1, x2, y2, c, platform::BF); }
 

@@ -27,7 +27,12 @@ namespace {
 
 using namespace platform::palette;
 
-platform::PictureBox* strip(const Battle& b) { return dynamic_cast<platform::PictureBox*>(ctl(b).maincard5); }
+// The strip as the picture box it is (asked by its kind, as a picture box is
+// of no other class), or null.
+platform::PictureBox* strip(const Battle& b) {
+    platform::Control* c = ctl(b).maincard5;
+    return c && c->kind() == platform::Kind::PictureBox ? static_cast<platform::PictureBox*>(c) : nullptr;
+}
 platform::Label* label(const Battle& b) { return dynamic_cast<platform::Label*>(ctl(b).maincard4); }
 platform::PictureBox* picture(const Battle& b) { return dynamic_cast<platform::PictureBox*>(ctl(b).maincard); }
 
