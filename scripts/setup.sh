@@ -5,7 +5,8 @@
 # the tests and the benchmarks need as well.  PACKAGE... are added.
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 set -euo pipefail
-game=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfluidsynth-dev
+game=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfreetype-dev libharfbuzz-dev libsdl2-image-dev
+      libsdl2-mixer-dev libfluidsynth-dev
       fonts-ipafont-gothic timgm6mb-soundfont)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb python3 valgrind)
 pkgs=("${game[@]}")

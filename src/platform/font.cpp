@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fcntl.h>
+#include <freetype/freetype.h>
+#include <freetype/ftsizes.h>
+#include <hb-ft.h>
+#include <hb.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
@@ -65,12 +70,17 @@ struct MappedFile {
     MappedFile& operator=(const MappedFile&) = delete;
 };
 
+// The two font files, mapped once.
+const MappedFile& fontfile(bool prop) {
+    static MappedFile proportionalfile(ProportionalFile);
+    static MappedFile fixedfile(FixedFile);
+    return prop ? proportionalfile : fixedfile;
+}
+
 // The font of the file at px pixels: from its mapping, or read from the file
 // as before when it cannot be mapped.
 TTF_Font* openfont(const char* path, int px) {
-    static MappedFile proportionalfile(ProportionalFile);
-    static MappedFile fixedfile(FixedFile);
-    const MappedFile& m = path == ProportionalFile ? proportionalfile : fixedfile;
+    const MappedFile& m = fontfile(path == ProportionalFile);
     if (m.data) {
         if (SDL_RWops* rw = SDL_RWFromConstMem(m.data, int(m.size))) return TTF_OpenFontRW(rw, 1, px);
     }
@@ -90,6 +100,8 @@ bool proportionalface(const Font& f) {
 }
 
 TTF_Font* getfont(const Font& f) {
+    fontfile(true);  // the mappings outlive the fonts opened from them
+    fontfile(false);
     static FontCache fc;
     static bool warned = false;
     auto& cache = fc.fonts;
@@ -113,13 +125,403 @@ TTF_Font* getfont(const Font& f) {
     return font;
 }
 
+// Appends the text to out without its line breaks (CR, LF).
+void appendoneline(std::string& out, std::string_view s) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (p != end) {
+        const void* cr = std::memchr(p, '\r', std::size_t(end - p));
+        const void* lf = std::memchr(p, '\n', std::size_t(end - p));
+        const char* brk = cr ? static_cast<const char*>(cr) : end;
+        if (lf) brk = std::min(brk, static_cast<const char*>(lf));
+        out.append(p, brk);
+        p = brk == end ? end : brk + 1;
+    }
+}
+
 std::string oneline(std::string_view s) {
     std::string r;
-    for (char c : s)
-        if (c != '\r' && c != '\n') r += c;
+    appendoneline(r, s);
     return r;
 }
 
+// Lines of text drawn from the fonts' glyphs by the game itself: FreeType's
+// glyphs where harfbuzz shapes them, each glyph of a size loaded and
+// rasterised once and kept.  The coverage is the one SDL_ttf's blended text
+// has (its pixel boxes from the glyphs' metrics, its smear for bold, the
+// glyphs' coverage or'ed together), one load of a glyph instead of its three
+// there (an advance, the metrics, the pixels) and one face a file instead of
+// one a size.  SDL_ttf draws what this leaves: a face with embedded bitmaps,
+// colour, variations or a bold style of its own, a glyph that is no outline,
+// fails to load or is not rasterised in 256 greys.
+
+// 26.6 fixed point to whole pixels, down and up.
+int floor26(int v) { return (v & -64) / 64; }
+int ceil26(int v) { return floor26(v + 63); }
+
+// One glyph of a face at a size.
+struct Glyph {
+    bool ok = false;  // loaded and rasterised as expected
+    int advance = 0;  // 26.6, where shaping puts the next glyph
+    // The pixel box of the glyph's metrics, its left and top from the origin.
+    int boxleft = 0, boxtop = 0, boxwidth = 0, boxrows = 0;
+    // The coverage, `rows` rows of `width` bytes, and where it lies from the
+    // origin.
+    int left = 0, top = 0, width = 0, rows = 0;
+    std::vector<std::uint8_t> coverage;
+    // The same made bold, rows of `width` + the overhang bytes, once asked for.
+    bool boldready = false;
+    std::vector<std::uint8_t> boldcoverage;
+};
+
+// Bytes the glyphs of all sizes hold; past the budget they are dropped.
+std::size_t glyphbytes = 0;
+constexpr std::size_t GlyphBudget = std::size_t(16) << 20;
+constexpr std::size_t SizeBudget = 64;
+
+// A face at one pixel size, with its glyphs.
+struct SizedFace {
+    FT_Face face = nullptr;
+    FT_Size size = nullptr;
+    hb_font_t* ftfont = nullptr;  // harfbuzz's font of the face at this size
+    hb_font_t* font = nullptr;    // the same, with the advances of `glyphs`
+    int ascent = 0, height = 0;   // pixels
+    int overhang = 0;             // the columns bold glyphs grow by
+    std::unordered_map<unsigned, Glyph> glyphs;
+    bool failed = false;  // a glyph shaping asked for failed
+    SizedFace() = default;
+    SizedFace(const SizedFace&) = delete;
+    SizedFace& operator=(const SizedFace&) = delete;
+    ~SizedFace() {
+        if (font) hb_font_destroy(font);
+        if (ftfont) hb_font_destroy(ftfont);
+        if (size) FT_Done_Size(size);
+    }
+};
+
+// The glyph of the index at the face's size (loaded the first time).
+Glyph& glyph(SizedFace& s, unsigned index) {
+    auto [it, fresh] = s.glyphs.try_emplace(index);
+    Glyph& g = it->second;
+    if (!fresh) return g;
+    glyphbytes += sizeof(Glyph) + 64;  // and the map's node
+    if (FT_Load_Glyph(s.face, index, FT_LOAD_DEFAULT | FT_LOAD_COLOR) != 0) return g;
+    FT_GlyphSlot slot = s.face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return g;
+    const FT_Glyph_Metrics& m = slot->metrics;
+    const int minx = floor26(int(m.horiBearingX)), maxx = ceil26(int(m.horiBearingX + m.width));
+    const int maxy = floor26(int(m.horiBearingY)), miny = maxy - ceil26(int(m.height));
+    g.boxleft = minx;
+    g.boxtop = maxy;
+    g.boxwidth = maxx - minx;
+    g.boxrows = maxy - miny;
+    // As harfbuzz takes FreeType's advance: 16.16, rounded to 26.6.
+    const FT_Fixed advance = std::labs(FT_Fixed(slot->advance.x) * 1024);
+    g.advance = int(float(advance) + float(1 << 9)) >> 10;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+    const FT_Bitmap& b = slot->bitmap;
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    g.width = int(b.width);
+    g.rows = g.width == 0 ? 0 : int(b.rows);
+    if (g.rows > 0) {
+        if (b.pixel_mode != FT_PIXEL_MODE_GRAY || b.pitch < g.width) return g;
+        g.coverage.resize(std::size_t(g.width) * std::size_t(g.rows));
+        for (int r = 0; r < g.rows; ++r)
+            std::memcpy(g.coverage.data() + std::size_t(r) * std::size_t(g.width),
+                        b.buffer + std::ptrdiff_t(r) * b.pitch, std::size_t(g.width));
+    }
+    g.ok = true;
+    return g;
+}
+
+// The glyph's bold coverage: each column, `overhang` times over, the sum of
+// itself and the one before, at most 255.
+const std::vector<std::uint8_t>& boldcoverage(Glyph& g, int overhang) {
+    if (g.boldready) return g.boldcoverage;
+    const int w = g.width + overhang;
+    g.boldcoverage.assign(std::size_t(w) * std::size_t(g.rows), 0);
+    for (int r = 0; r < g.rows; ++r) {
+        std::uint8_t* row = g.boldcoverage.data() + std::size_t(r) * std::size_t(w);
+        std::memcpy(row, g.coverage.data() + std::size_t(r) * std::size_t(g.width), std::size_t(g.width));
+        for (int k = 0; k < overhang; ++k)
+            for (int c = w - 1; c > 0; --c) row[c] = std::uint8_t(std::min(255, row[c] + row[c - 1]));
+    }
+    g.boldready = true;
+    glyphbytes += g.boldcoverage.size();
+    return g.boldcoverage;
+}
+
+template <class T>
+T& atoffset(T* first, unsigned i, unsigned stride) {
+    return *reinterpret_cast<T*>(reinterpret_cast<char*>(first) + std::size_t(i) * stride);
+}
+
+// Harfbuzz's advances of glyphs from the kept glyphs.
+void shapeadvances(hb_font_t*, void* data, unsigned count, const hb_codepoint_t* first, unsigned glyphstride,
+                   hb_position_t* advances, unsigned advancestride, void*) {
+    SizedFace& s = *static_cast<SizedFace*>(data);
+    for (unsigned i = 0; i < count; ++i) {
+        hb_codepoint_t index;
+        std::memcpy(&index, &atoffset(const_cast<hb_codepoint_t*>(first), i, glyphstride), sizeof index);
+        const Glyph& g = glyph(s, index);
+        if (!g.ok) s.failed = true;
+        const hb_position_t a = g.ok ? g.advance : 0;
+        std::memcpy(&atoffset(advances, i, advancestride), &a, sizeof a);
+    }
+}
+
+hb_position_t shapeadvance(hb_font_t* font, void* data, hb_codepoint_t index, void*) {
+    hb_position_t a = 0;
+    shapeadvances(font, data, 1, &index, sizeof index, &a, sizeof a, nullptr);
+    return a;
+}
+
+class TextEngine {
+public:
+    TextEngine() = default;
+    TextEngine(const TextEngine&) = delete;
+    TextEngine& operator=(const TextEngine&) = delete;
+    ~TextEngine() {
+        sizes.clear();
+        for (FT_Face f : faces)
+            if (f) FT_Done_Face(f);
+        if (funcs) hb_font_funcs_destroy(funcs);
+        if (library) FT_Done_FreeType(library);
+    }
+
+    // The face of the file at px pixels, its size active; null when the game
+    // leaves it to SDL_ttf.  What an earlier call returned may be gone.
+    SizedFace* sized(bool prop, int px) {
+        if (glyphbytes >= GlyphBudget) {
+            for (auto& [k, held] : sizes)
+                if (held) held->glyphs.clear();
+            glyphbytes = 0;
+        }
+        const auto key = std::make_pair(prop, px);
+        if (!last || key != lastkey) {
+            auto it = sizes.find(key);
+            if (it == sizes.end()) {
+                if (sizes.size() >= SizeBudget) {
+                    sizes.clear();
+                    glyphbytes = 0;
+                }
+                it = sizes.emplace(key, make(prop, px)).first;
+            }
+            last = &*it;
+            lastkey = key;
+        }
+        SizedFace* s = last->second.get();
+        if (s && FT_Activate_Size(s->size) != 0) return nullptr;
+        return s;
+    }
+
+private:
+    FT_Library library = nullptr;
+    FT_Face faces[2] = {nullptr, nullptr};
+    bool opened[2] = {false, false};
+    hb_font_funcs_t* funcs = nullptr;
+    std::map<std::pair<bool, int>, std::unique_ptr<SizedFace>> sizes;
+    // The size asked for last (one of `sizes`).
+    std::pair<const std::pair<bool, int>, std::unique_ptr<SizedFace>>* last = nullptr;
+    std::pair<bool, int> lastkey;
+
+    // The face of the file, its character map chosen as SDL_ttf chooses it;
+    // null when it cannot be drawn here.
+    FT_Face face(bool prop) {
+        const int i = prop ? 0 : 1;
+        if (opened[i]) return faces[i];
+        opened[i] = true;
+        const MappedFile& m = fontfile(prop);
+        if (!m.data) return nullptr;
+        if (!library && FT_Init_FreeType(&library) != 0) {
+            library = nullptr;
+            return nullptr;
+        }
+        FT_Face f = nullptr;
+        if (FT_New_Memory_Face(library, static_cast<const FT_Byte*>(m.data), FT_Long(m.size), 0, &f) != 0)
+            return nullptr;
+        if (!FT_IS_SCALABLE(f) || FT_HAS_FIXED_SIZES(f) || FT_HAS_COLOR(f) || FT_HAS_MULTIPLE_MASTERS(f) ||
+            (f->style_flags & FT_STYLE_FLAG_BOLD)) {
+            FT_Done_Face(f);
+            return nullptr;
+        }
+        FT_CharMap found = nullptr;
+        for (int k = 0; k < f->num_charmaps && !found; ++k)
+            if (f->charmaps[k]->platform_id == 3 && f->charmaps[k]->encoding_id == 10) found = f->charmaps[k];
+        for (int k = 0; k < f->num_charmaps && !found; ++k) {
+            const FT_CharMap c = f->charmaps[k];
+            if ((c->platform_id == 3 && (c->encoding_id == 1 || c->encoding_id == 0)) ||
+                (c->platform_id == 2 && c->encoding_id == 1) || c->platform_id == 0)
+                found = c;
+        }
+        if (found) FT_Set_Charmap(f, found);
+        faces[i] = f;
+        return f;
+    }
+
+    std::unique_ptr<SizedFace> make(bool prop, int px) {
+        FT_Face f = face(prop);
+        if (!f) return nullptr;
+        auto s = std::make_unique<SizedFace>();
+        s->face = f;
+        if (FT_New_Size(f, &s->size) != 0) {
+            s->size = nullptr;
+            return nullptr;
+        }
+        if (FT_Activate_Size(s->size) != 0 || FT_Set_Char_Size(f, 0, FT_F26Dot6(px) * 64, 0, 0) != 0) return nullptr;
+        const FT_Fixed scale = f->size->metrics.y_scale;
+        s->ascent = ceil26(int(FT_MulFix(f->ascender, scale)));
+        s->height = ceil26(int(FT_MulFix(f->ascender - f->descender, scale)));
+        s->overhang = f->size->metrics.y_ppem / 10;
+        s->ftfont = hb_ft_font_create(f, nullptr);
+        hb_ft_font_set_load_flags(s->ftfont, FT_LOAD_DEFAULT);
+        s->font = hb_font_create_sub_font(s->ftfont);
+        if (!funcs) {
+            funcs = hb_font_funcs_create();
+            hb_font_funcs_set_glyph_h_advance_func(funcs, shapeadvance, nullptr, nullptr);
+            hb_font_funcs_set_glyph_h_advances_func(funcs, shapeadvances, nullptr, nullptr);
+            hb_font_funcs_make_immutable(funcs);
+        }
+        hb_font_set_funcs(s->font, funcs, s.get(), nullptr);
+        return s;
+    }
+};
+
+TextEngine& engine() {
+    fontfile(true);  // the mappings outlive the faces made from them
+    fontfile(false);
+    static TextEngine e;
+    return e;
+}
+
+// What drawing a line of text here came to.
+enum class Outcome {
+    Drawn,
+    None,   // nothing to draw (no width), as SDL_ttf has it
+    Unsure  // left to SDL_ttf
+};
+
+// A shaped line: its glyphs at their pen positions (26.6) and the box SDL_ttf
+// draws it in, the pens `xstart`, `ystart` from its top left.
+struct Shaped {
+    SizedFace* face = nullptr;
+    struct Placed {
+        Glyph* glyph;
+        int x, y;
+    };
+    std::vector<Placed> glyphs;
+    int w = 0, h = 0, xstart = 0, ystart = 0;
+};
+
+Outcome shape(const Font& f, const std::string& s, Shaped& out) {
+    SizedFace* sf = engine().sized(proportionalface(f), std::max(1, fontpixels(f.size)));
+    if (!sf) return Outcome::Unsure;
+    out.face = sf;
+    hb_buffer_t* buf = hb_buffer_create();
+    hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
+    hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
+    hb_buffer_add_utf8(buf, s.c_str(), -1, 0, -1);
+    sf->failed = false;
+    hb_shape(sf->font, buf, nullptr, 0);
+    unsigned n = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+    bool ok = !sf->failed;
+    const int extra = f.bold ? sf->overhang : 0;
+    int minx = 0, maxx = 0, miny = 0, maxy = sf->height;
+    int x = 0, y = 0;
+    out.glyphs.reserve(n);
+    for (unsigned i = 0; i < n && ok; ++i) {
+        Glyph& g = glyph(*sf, info[i].codepoint);
+        if (!g.ok) {
+            ok = false;
+            break;
+        }
+        const int px = x + pos[i].x_offset, py = y + sf->ascent * 64 - pos[i].y_offset;
+        x += pos[i].x_advance;
+        y += pos[i].y_advance;
+        out.glyphs.push_back({&g, px, py});
+        const int bx = floor26(px) + g.boxleft, by = floor26(py) - g.boxtop;
+        minx = std::min(minx, bx);
+        maxx = std::max(maxx, bx + g.boxwidth + extra);
+        miny = std::min(miny, by);
+        maxy = std::max(maxy, by + g.boxrows);
+    }
+    hb_buffer_destroy(buf);
+    if (!ok) return Outcome::Unsure;
+    maxx = std::max(maxx, floor26(x));
+    out.xstart = minx < 0 ? -minx : 0;
+    out.ystart = miny < 0 ? -miny : 0;
+    out.w = maxx - minx;
+    out.h = maxy - miny;
+    return out.w == 0 ? Outcome::None : Outcome::Drawn;
+}
+
+// The shaped line's coverage: w x h bytes, each glyph's or'ed in where it
+// lies inside.
+void compose(const Shaped& sh, bool bold, int& w, int& h, std::vector<std::uint8_t>& alpha) {
+    w = sh.w;
+    h = sh.h;
+    alpha.assign(std::size_t(w) * std::size_t(h), 0);
+    const int extra = bold ? sh.face->overhang : 0;
+    for (const Shaped::Placed& p : sh.glyphs) {
+        Glyph& g = *p.glyph;
+        if (g.rows == 0) continue;
+        const std::vector<std::uint8_t>& cov = bold ? boldcoverage(g, extra) : g.coverage;
+        const int gw = g.width + extra;
+        const int gx = sh.xstart + floor26(p.x) + g.left, gy = sh.ystart + floor26(p.y) - g.top;
+        const int c0 = std::max(0, -gx), c1 = std::min(gw, w - gx);
+        for (int r = std::max(0, -gy); r < g.rows && gy + r < h; ++r) {
+            const std::uint8_t* src = cov.data() + std::size_t(r) * std::size_t(gw);
+            std::uint8_t* dst = alpha.data() + std::size_t(gy + r) * std::size_t(w) + gx;
+            int c = c0;
+            for (; c + 8 <= c1; c += 8) {
+                std::uint64_t a, b;
+                std::memcpy(&a, dst + c, sizeof a);
+                std::memcpy(&b, src + c, sizeof b);
+                a |= b;
+                std::memcpy(dst + c, &a, sizeof a);
+            }
+            for (; c < c1; ++c) dst[c] |= src[c];
+        }
+    }
+}
+
+// A line drawn here: its coverage in w x h bytes.
+Outcome owndraw(const Font& f, const std::string& s, int& w, int& h, std::vector<std::uint8_t>& alpha) {
+    Shaped sh;
+    const Outcome o = shape(f, s, sh);
+    if (o == Outcome::Drawn) compose(sh, f.bold, w, h, alpha);
+    return o;
+}
+
+// A line drawn by SDL_ttf (blended, in white): its coverage in w x h bytes;
+// false when it draws none.
+bool librarydraw(const Font& f, const std::string& s, int& w, int& h, std::vector<std::uint8_t>& alpha) {
+    TTF_Font* font = getfont(f);
+    if (!font) return false;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surf) return false;
+    SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surf
+                            : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) {
+        w = argb->w;
+        h = argb->h;
+        alpha.resize(std::size_t(w) * std::size_t(h));
+        SDL_LockSurface(argb);
+        for (int y = 0; y < h; ++y) {
+            const auto* src =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < w; ++x) alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)] = src[x] >> 24;
+        }
+        SDL_UnlockSurface(argb);
+        if (argb != surf) SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(surf);
+    return true;
+}
 }  // namespace
 
 int fontpixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
@@ -134,6 +536,7 @@ bool proportional(std::string_view name) {
 
 int textheight(const Font& f) {
     std::lock_guard l(fontlock);
+    if (SizedFace* sf = engine().sized(proportionalface(f), std::max(1, fontpixels(f.size)))) return sf->height;
     TTF_Font* font = getfont(f);
     return font ? TTF_FontHeight(font) : std::max(1, fontpixels(f.size));
 }
@@ -151,9 +554,15 @@ int textwidth(const Font& f, std::string_view text) {
     if (f.stretch != 1) key += std::to_string(f.stretch);
     auto it = widths.find(key);
     if (it != widths.end()) return it->second;
-    TTF_Font* font = getfont(f);
-    int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    int w = 0;
+    Shaped sh;
+    if (shape(f, s, sh) != Outcome::Unsure) {
+        w = sh.w;
+    } else {
+        TTF_Font* font = getfont(f);
+        int h = 0;
+        if (!font || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    }
     if (f.stretch != 1) w = std::max(1, int(std::lround(w * f.stretch)));
     if (widths.size() >= 8192) widths.clear();
     widths[key] = w;
@@ -162,18 +571,37 @@ int textwidth(const Font& f, std::string_view text) {
 
 namespace {
 
-// Whether the n pixels from d all equal back, eight at a time.
+// Whether the n pixels from d all equal back, sixteen at a time.
 bool allequal(const Pixel* d, int n, Pixel back) {
     using Pixel4 = Pixel __attribute__((vector_size(16)));
     const Pixel4 b4 = {back, back, back, back};
     Pixel4 diff0 = {}, diff1 = {};
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
+    for (; i + 16 <= n; i += 16) {
+        Pixel4 v0, v1, v2, v3;
+        std::memcpy(&v0, d + i, sizeof v0);
+        std::memcpy(&v1, d + i + 4, sizeof v1);
+        std::memcpy(&v2, d + i + 8, sizeof v2);
+        std::memcpy(&v3, d + i + 12, sizeof v3);
+        diff0 |= (v0 ^ b4) | (v2 ^ b4);
+        diff1 |= (v1 ^ b4) | (v3 ^ b4);
+    }
+    if (i + 8 <= n) {
         Pixel4 v0, v1;
         std::memcpy(&v0, d + i, sizeof v0);
         std::memcpy(&v1, d + i + 4, sizeof v1);
         diff0 |= v0 ^ b4;
         diff1 |= v1 ^ b4;
+        i += 8;
+    }
+    if (i < n && n >= 8) {
+        // The last (up to seven) pixels within the last eight.
+        Pixel4 v0, v1;
+        std::memcpy(&v0, d + n - 8, sizeof v0);
+        std::memcpy(&v1, d + n - 4, sizeof v1);
+        diff0 |= v0 ^ b4;
+        diff1 |= v1 ^ b4;
+        i = n;
     }
     diff0 |= diff1;
     Pixel diff = diff0[0] | diff0[1] | diff0[2] | diff0[3];
@@ -208,6 +636,28 @@ inline Pixel blendtext(Pixel fg, Pixel back, unsigned a) {
     return 0xFF000000u | channel(0) | channel(8) | channel(16);
 }
 
+// The colours of fg over back at every coverage (0 back, 255 fg), kept for
+// the last pairs asked (under fontlock).
+const Pixel* coveragecolours(Pixel fg, Pixel back) {
+    struct Colours {
+        bool made = false;
+        Pixel fg = 0, back = 0;
+        Pixel at[256];
+    };
+    static Colours kept[8];
+    static unsigned next = 0;
+    for (const Colours& c : kept)
+        if (c.made && c.fg == fg && c.back == back) return c.at;
+    Colours& c = kept[next++ % 8];
+    c.made = true;
+    c.fg = fg;
+    c.back = back;
+    c.at[0] = back;
+    c.at[255] = fg;
+    for (unsigned a = 1; a < 255; ++a) c.at[a] = blendtext(fg, back, a);
+    return c.at;
+}
+
 // The mask's columns scaled by `stretch` (each new column the coverage of the
 // old ones it spans).
 void narrow(Mask& m, double stretch) {
@@ -232,36 +682,38 @@ std::unordered_map<std::string, Mask>& maskcache() {
     return cache;
 }
 
-Mask* rendered(const Font& f, const std::string& s) {
+// The text (its line breaks left out) rendered in the font; null when there
+// is nothing to draw.
+Mask* rendered(const Font& f, std::string_view text) {
     std::unordered_map<std::string, Mask>& cache = maskcache();
-    std::string key = s;
-    key += '\0';
-    key += proportionalface(f) ? 'p' : 'f';
-    key += std::to_string(fontpixels(f.size));
-    key += f.bold ? 'b' : 'n';
-    if (f.stretch != 1) key += std::to_string(f.stretch);
+    // The key: what decides the pixels (the face, the size, bold, the
+    // stretch as six decimals), then the text.  Built in place (under
+    // fontlock) so that a look-up makes no string of its own.
+    static std::string key;
+    const int px = fontpixels(f.size);
+    key.assign({proportionalface(f) ? 'p' : 'f', f.bold ? 'b' : 'n', char(px & 0xFF), char((px >> 8) & 0xFF),
+                char((px >> 16) & 0xFF), char((px >> 24) & 0xFF)});
+    if (f.stretch != 1) {
+        key += std::to_string(f.stretch);
+        key += '\0';
+    } else {
+        key += '-';
+    }
+    const std::size_t head = key.size();
+    appendoneline(key, text);
+    if (key.size() == head) return nullptr;
     auto it = cache.find(key);
     if (it != cache.end()) return &it->second;
-    TTF_Font* font = getfont(f);
-    if (!font) return nullptr;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surf) return nullptr;
-    SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surf
-                            : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    const std::string s = key.substr(head);
     Mask m;
-    if (argb) {
-        m.w = argb->w;
-        m.h = argb->h;
-        m.alpha.resize(std::size_t(m.w) * std::size_t(m.h));
-        SDL_LockSurface(argb);
-        for (int y = 0; y < m.h; ++y) {
-            const auto* src =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-            for (int x = 0; x < m.w; ++x) m.alpha[std::size_t(y) * std::size_t(m.w) + std::size_t(x)] = src[x] >> 24;
-        }
-        SDL_UnlockSurface(argb);
-        if (argb != surf) SDL_FreeSurface(argb);
+    switch (owndraw(f, s, m.w, m.h, m.alpha)) {
+        case Outcome::Drawn: break;
+        case Outcome::None: return nullptr;
+        case Outcome::Unsure:
+            if (!librarydraw(f, s, m.w, m.h, m.alpha)) return nullptr;
+            break;
+    }
+    if (m.w > 0) {
         if (f.stretch != 1) narrow(m, f.stretch);
         m.lo.assign(std::size_t(m.h), 0);
         m.hi.assign(std::size_t(m.h), 0);
@@ -274,22 +726,19 @@ Mask* rendered(const Font& f, const std::string& s) {
             m.hi[std::size_t(y)] = hi;
         }
     }
-    SDL_FreeSurface(surf);
     if (cache.size() >= 2048) {
         cache.clear();
         overbytes = 0;
     }
-    return &(cache[key] = std::move(m));
+    return &cache.emplace(key, std::move(m)).first->second;
 }
 
 }  // namespace
 
 void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, Color color, int cx1, int cy1, int cx2,
               int cy2) {
-    std::string s = oneline(text);
-    if (s.empty()) return;
     std::lock_guard l(fontlock);
-    Mask* m = rendered(f, s);
+    Mask* m = rendered(f, text);
     if (!m || m->w == 0) return;
     Pixel fg = topixel(resolvecolor(color));
     cx1 = std::max({cx1, 0, x});
@@ -328,19 +777,13 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
                 overbytes -= m->over.front().pixels.size() * sizeof(Pixel);
                 m->over.erase(m->over.begin());
             }
+            // Only the rows' inked parts, the ones copied.
             Mask::Over made{fg, back, std::vector<Pixel>(m->alpha.size())};
-            if (m->alpha.size() >= 1024) {
-                // Every coverage's colour once, then looked up.
-                Pixel colours[256];
-                colours[0] = back;
-                colours[255] = fg;
-                for (unsigned a = 1; a < 255; ++a) colours[a] = blendtext(fg, back, a);
-                for (std::size_t i = 0; i < m->alpha.size(); ++i) made.pixels[i] = colours[m->alpha[i]];
-            } else {
-                for (std::size_t i = 0; i < m->alpha.size(); ++i) {
-                    const unsigned a = m->alpha[i];
-                    made.pixels[i] = a == 0 ? back : a == 255 ? fg : blendtext(fg, back, a);
-                }
+            const Pixel* colours = coveragecolours(fg, back);
+            for (int r = 0; r < m->h; ++r) {
+                const std::size_t row = std::size_t(r) * std::size_t(m->w);
+                for (int i = m->lo[std::size_t(r)]; i < m->hi[std::size_t(r)]; ++i)
+                    made.pixels[row + std::size_t(i)] = colours[m->alpha[row + std::size_t(i)]];
             }
             overbytes += bytes;
             m->over.push_back(std::move(made));
@@ -370,10 +813,8 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
 
 Ink textink(const Font& f, std::string_view text) {
     Ink ink;
-    std::string s = oneline(text);
-    if (s.empty()) return ink;
     std::lock_guard l(fontlock);
-    Mask* m = rendered(f, s);
+    Mask* m = rendered(f, text);
     if (!m) return ink;
     for (int y = 0; y < m->h; ++y) {
         const int lo = m->lo[std::size_t(y)], hi = m->hi[std::size_t(y)];
@@ -420,6 +861,36 @@ std::function<void(const DrawnText&)>& textwatcher() {
 void watchtexts(std::function<void(const DrawnText&)> watcher) { textwatcher() = std::move(watcher); }
 
 namespace detail {
+Coverage owncoverage(const Font& f, std::string_view text) {
+    std::lock_guard l(fontlock);
+    Coverage c;
+    const Outcome o = owndraw(f, oneline(text), c.w, c.h, c.alpha);
+    c.own = o != Outcome::Unsure;
+    c.drawn = o == Outcome::Drawn;
+    return c;
+}
+
+Coverage librarycoverage(const Font& f, std::string_view text) {
+    std::lock_guard l(fontlock);
+    Coverage c;
+    c.drawn = librarydraw(f, oneline(text), c.w, c.h, c.alpha);
+    return c;
+}
+
+int librarywidth(const Font& f, std::string_view text) {
+    std::lock_guard l(fontlock);
+    TTF_Font* font = getfont(f);
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, oneline(text).c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int libraryheight(const Font& f) {
+    std::lock_guard l(fontlock);
+    TTF_Font* font = getfont(f);
+    return font ? TTF_FontHeight(font) : 0;
+}
+
 bool watchingtexts() { return bool(textwatcher()); }
 void reporttext(const DrawnText& t) {
     if (auto& w = textwatcher()) w(t);

@@ -1,6 +1,7 @@
 // Fonts: the Japanese Gothic faces the game names, drawn with the IPA fonts.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,21 @@ void watchtexts(std::function<void(const DrawnText&)> watcher);
 namespace detail {
 bool watchingtexts();
 void reporttext(const DrawnText& t);
+
+// The coverage of one line of text (w x h bytes, row by row) as the game
+// draws it from the font's glyphs itself and as SDL_ttf's blended text has it,
+// for the check that the two agree: `drawn` false when there is nothing to
+// draw, `own` false when the game's drawing leaves the text to SDL_ttf.
+struct Coverage {
+    bool own = true, drawn = false;
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> alpha;
+};
+Coverage owncoverage(const Font& f, std::string_view text);
+Coverage librarycoverage(const Font& f, std::string_view text);
+// SDL_ttf's width of a line and height of the font.
+int librarywidth(const Font& f, std::string_view text);
+int libraryheight(const Font& f);
 }  // namespace detail
 
 // Splits a text into the lines that fit in `width` pixels: explicit line

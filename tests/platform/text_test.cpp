@@ -1,0 +1,85 @@
+// The game's own text drawing against SDL_ttf's blended text: the same
+// coverage, pixel for pixel, the same widths and line heights, for the texts
+// the game shows and a sweep of the characters it may show, at the sizes it
+// uses, plain and bold, in both faces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/font.h"
+#include "platform/internal.h"
+
+namespace {
+
+using platform::Font;
+using namespace platform::detail;
+
+Font font(const char* face, int px, bool bold) {
+    Font f;
+    f.name = face;
+    f.size = px * 72.0 / 96.0;
+    f.bold = bold;
+    return f;
+}
+
+const char* const Faces[] = {"ＭＳ Ｐゴシック", "ＭＳ ゴシック"};
+
+// Whether the game draws the text as SDL_ttf does (a failure names it).
+void same(const Font& f, const std::string& text) {
+    SCOPED_TRACE(std::string(f.name) + " " + std::to_string(platform::fontpixels(f.size)) + "px" +
+                 (f.bold ? " bold" : "") + " [" + text + "]");
+    const Coverage own = owncoverage(f, text), lib = librarycoverage(f, text);
+    EXPECT_TRUE(own.own);
+    ASSERT_EQ(own.drawn, lib.drawn);
+    ASSERT_EQ(own.w, lib.w);
+    ASSERT_EQ(own.h, lib.h);
+    EXPECT_TRUE(own.alpha == lib.alpha);
+    EXPECT_EQ(platform::textwidth(f, text), librarywidth(f, text));
+}
+
+TEST(OwnText, TheGamesTextsAndOddOnesAsSdlTtfDrawsThem) {
+    const std::vector<std::string> texts = {
+        "クリスタルの召喚士", "(計)―――――――", " 10/ 100", "ＨＰ  100 / 100 ", "<瞑想>AC", "◎ST異常 ◎ST効果 ",
+        "勝たせてもらったぞ！", "HP+ 20　", "(Ｍ)小さなゴーレム", "３ターンが経過していないので攻撃フェイズおよび",
+        "　防御フェイズは飛ばされて相手のターンに移行します", "ロラン・ミルズ　　　バトルＬＶ　２", "所持ＷＴ 30",
+        "The quick brown fox jumps over the lazy dog.", "jjj fff Wg|_ Å", "VAVAWA T.y.", "1234567890 +-*/=",
+        // Composed by the font's tables, combining marks, odd characters.
+        "か\u3099き\u3099", "e\u0301a\u0300", "\u200bx\u200d", "a\tb", "\xff\xfe!", "\U0001F600", "한국어",
+        // Blank only, or nothing.
+        " ", "　", "   ", ""};
+    for (const char* face : Faces)
+        for (int px : {7, 11, 12, 13, 15, 16, 21})
+            for (bool bold : {false, true}) {
+                const Font f = font(face, px, bold);
+                EXPECT_EQ(platform::textheight(f), libraryheight(f));
+                for (const std::string& t : texts) same(f, t);
+            }
+}
+
+TEST(OwnText, EveryKindOfCharacterAsSdlTtfDrawsIt) {
+    // Runs of 24 characters from the blocks the game's texts draw from (the
+    // ideographs a sample of every fifth).
+    struct Block {
+        char32_t from, to, step;
+    };
+    const Block blocks[] = {{0x20, 0x7E, 1},     {0xA0, 0xFF, 1},     {0x2010, 0x2044, 1},
+                            {0x2190, 0x21FF, 1}, {0x2500, 0x25FF, 1}, {0x3000, 0x303F, 1},
+                            {0x3041, 0x30FF, 1}, {0x4E00, 0x9FA0, 5}, {0xFF01, 0xFF9F, 1}};
+    std::vector<std::string> runs;
+    for (const Block& b : blocks) {
+        std::string run;
+        int n = 0;
+        for (char32_t c = b.from; c <= b.to; c += b.step) {
+            run += encode(c);
+            if (++n == 24) runs.push_back(run), run.clear(), n = 0;
+        }
+        if (!run.empty()) runs.push_back(run);
+    }
+    for (const char* face : Faces)
+        for (int px : {12, 13, 16})
+            for (bool bold : {false, true})
+                for (const std::string& r : runs) same(font(face, px, bold), r);
+}
+
+}  // namespace
