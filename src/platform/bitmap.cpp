@@ -92,7 +92,7 @@ using Pixel4 = Pixel __attribute__((vector_size(16)));
 using Pixel8 = Pixel __attribute__((vector_size(32)));
 constexpr Pixel kOpaque = 0xFF000000u;
 
-// copyopaque in vectors of V, two at a time, then the rest one by one.
+// copyopaque in vectors of V, two at a time, then the rest.
 template <class V>
 inline void copyopaquein(Pixel* d, const Pixel* s, std::size_t n) {
     constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
