@@ -51,6 +51,7 @@
 #include "battle/cpu/snapshot.h"
 #include "battle/cpu/valuation.h"
 #include "battle/flow/vexmain.h"
+#include "battle/rules/msgqueue.h"
 #include "battle/rules/queries.h"
 #include "boards.h"
 #include "platform/bitmap.h"
@@ -152,8 +153,9 @@ int fightcase() {
     if (!f.ready) return 1;
     readyblock(f, worstequipped);
     // As in the decision, whose trials share what it has gathered of the
-    // units' abilities.
+    // units' abilities and keep their lines quiet.
     battle::AbilityScope abilities(*f.battle);
+    battle::QuietLinesScope quiet(*f.battle);
     startcount();
     Tally t = walkblock(*f.battle, onefight);
     CALLGRIND_DUMP_STATS_AT("fight");

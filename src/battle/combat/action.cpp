@@ -1,9 +1,12 @@
 #include "battle/combat/action.h"
 
+#include <optional>
+
 #include "battle/combat/power.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/msgqueue.h"
 #include "battle/rules/summon.h"
 #include "battle/view/board.h"
 #include "runtime/random.h"
@@ -40,10 +43,13 @@ void probeelement(Battle& b) {
     const I16 certain = b.fieldeffect(ap, fecertainroll);
     const I16 pos = b.msgpos;
     const auto lines = b.msglines;
+    std::optional<QuietLines> quiet;
+    if (b.quietlines) quiet = *b.quietlines;
     abilitypower(b, b.actability(ap), ap);
     b.actstatus(actor, ascharge) = charge;
     b.fieldeffect(ap, fecertainroll) = certain;
     b.msglines = lines;
+    if (quiet) *b.quietlines = *quiet;
     b.msgpos = pos;
     b.i = keepi;
 }

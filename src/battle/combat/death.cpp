@@ -20,15 +20,19 @@ namespace {
 
 using ask::has;
 
+// The card into the first empty place of the row: the place, or -1 for a
+// full row.
 template <class Pile>
-bool intofirstempty(Pile& pile, int row, int card) {
+int intofirstempty(Pile& pile, int row, int card) {
+    static_assert(Pile::upper1 == 99);
+    I16* cells = &pile(row, 0);
     for (int c = 0; c <= 99; ++c) {
-        if (pile(row, c) == 0) {
-            pile(row, c) = card;
-            return true;
+        if (cells[c] == 0) {
+            cells[c] = card;
+            return c;
         }
     }
-    return false;
+    return -1;
 }
 
 }  // namespace
@@ -42,7 +46,9 @@ void putcard(Battle& b, int card, int code) {
         case pilegravequiet:
         case pilegravequiet + 1: {
             const int row = code <= pilegrave + 1 ? code - pilegrave : code - pilegravequiet;
-            if (intofirstempty(b.grave, row, card)) packgrave(b, row);
+            // The places before the card's are taken: the packing starts
+            // after it.
+            if (const int at = intofirstempty(b.grave, row, card); at >= 0) packgrave(b, row, at + 1);
             break;
         }
         case pilehand:
@@ -50,7 +56,7 @@ void putcard(Battle& b, int card, int code) {
         case pilehandheld:
         case pilehandheld + 1: {
             const int row = code <= pilehand + 1 ? code - pilehand : code - pilehandheld;
-            if (intofirstempty(b.hand, row, card)) rotatehand(b, row);
+            if (intofirstempty(b.hand, row, card) >= 0) rotatehand(b, row);
             break;
         }
         default:  // pileremoved, pilenowhere and others: nowhere
@@ -62,8 +68,7 @@ void unitdeath(Battle& b, int slot) {
     if (slot < 0 || slot > 11) rt::raise(rt::ErrSubscript);
     auto code = [&]() -> int { return b.unit(slot, uowner); };
 
-    b.msgpos = 0;
-    for (int n = 0; n <= 3; ++n) b.msglines(n).clear();
+    clearmsglines(b, 3);
     clearslotpicture(b, slot);
 
     // リレイズ: the card is set aside to come back into this slot.  It keeps
@@ -103,16 +108,16 @@ void unitdeath(Battle& b, int slot) {
     if (ispile(code(), pilegrave)) {
         const int c = code();
         const int leader = playerslot(c);
-        auto leadername = [&]() -> std::string { return b.g->cardtext(b.unit(leader, ucard), 0); };
+        auto leadername = [&] { return Lasting{b.g->cardtext(b.unit(leader, ucard), 0)}; };
         if (m.has(slot, ab::keepsake)) {
             drawcard(b, c);
             drawhand(b);
-            queueline(b, leadername() + "はカードを１枚引いた！");
+            queueline(b, leadername(), "はカードを１枚引いた！");
         }
         if (m.has(slot, ab::cursedwill)) {
             damageunit(b, leader, 30);
             drawhand(b);
-            queueline(b, leadername() + "にダメージ３０！");
+            queueline(b, leadername(), "にダメージ３０！");
         }
         if (m.has(slot, ab::partingmill)) {
             const int other = 1 - c;
@@ -124,12 +129,12 @@ void unitdeath(Battle& b, int slot) {
         if (m.has(slot, ab::healingwill)) {
             damageunit(b, leader, -20);
             drawhand(b);
-            queueline(b, leadername() + "のＨＰ２０回復！");
+            queueline(b, leadername(), "のＨＰ２０回復！");
         }
         if (m.has(slot, ab::deathpromise)) {
             b.actstatus(leader, asautodeath) = 6;
             drawhand(b);
-            queueline(b, leadername() + "の５ターン後の死が約束された！");
+            queueline(b, leadername(), "の５ターン後の死が約束された！");
         }
     }
     // The card and its equipment to their piles.
@@ -154,7 +159,7 @@ void unitdeath(Battle& b, int slot) {
     updateaura(b);
 
     if (b.nodraw != 1 && (b.unit(playerslot(0), ucard) == 0 || b.unit(playerslot(1), ucard) == 0)) b.endflag = endover;
-    if (b.msgpos > 0) showmessage4(b, b.msglines(0), b.msglines(1), b.msglines(2), b.msglines(3));
+    if (b.msgpos > 0) showmessage4(b, lineat(b, 0), lineat(b, 1), lineat(b, 2), lineat(b, 3));
 }
 
 }  // namespace battle

@@ -26,7 +26,7 @@ void commonexit(Battle& b) {
 }
 
 void failure(Battle& b) {
-    if (b.msgpos <= msglast) b.msglines(b.msgpos) = "効かなかった";
+    if (b.msgpos <= msglast) setline(b, b.msgpos, "効かなかった");
     commonexit(b);
 }
 

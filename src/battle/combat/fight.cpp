@@ -34,20 +34,22 @@ int initiative(Battle& b, AbilityMemo& m, int s) {
 }
 
 void knockouts(Battle& b) {
-    for (b.j = 0; b.j <= 11; b.j += 1) {
-        const int s = b.j;
-        if (b.unit(s, ucard) <= 0) continue;
-        const bool nohp = b.unit(s, uhp) <= 0;
+    // The loop counts on j (nothing asked inside reads or writes it).
+    for (int s = 0; s <= 11; ++s) {
+        b.j = s;
+        const I16* row = &b.unit(s, 0);
+        if (row[ucard] <= 0) continue;
+        const bool nohp = row[uhp] <= 0;
         const bool nomax = nomaxhp(b, s);
         if (!nohp && !nomax) continue;
         b.unit(s, uhp) = 0;
         const std::string& name = ask::cardname(b, s);
-        queueline(b, soundline(2));
-        queueline(b, name, "は戦闘不能！");
+        queueline(b, soundtext<2>);
+        queueline(b, Lasting{name}, "は戦闘不能！");
         switch (static_cast<int>(b.unit(s, uowner))) {
-            case pileremoved: queueline(b, name, "は消滅してしまった！"); break;
+            case pileremoved: queueline(b, Lasting{name}, "は消滅してしまった！"); break;
             case pilehandheld:
-            case pilehandheld + 1: queueline(b, name, "は装備アイテムごと手札に戻った！"); break;
+            case pilehandheld + 1: queueline(b, Lasting{name}, "は装備アイテムごと手札に戻った！"); break;
             case pilegrave:
             case pilegrave + 1:
                 if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
@@ -55,6 +57,7 @@ void knockouts(Battle& b) {
             default: break;
         }
     }
+    b.j = 12;
 }
 
 // The fight itself (resolvebattle).
@@ -66,12 +69,11 @@ void fight(Battle& b) {
     if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
     hidepaneltabs(b);
-    std::string* line = b.msglines.data();
-    for (int n = 0; n <= 99; ++n) line[n].clear();
+    clearmsglines(b);
     b.i = 100;
-    b.msgpos = 0;
     showfightmessages(b);
-    showmessage4(b, "", "", "", "");
+    static const std::string none;
+    showmessage4(b, none, none, none, none);
 
     b.slotstate(b.actslot(a), ssaway) = 0;
 
@@ -85,7 +87,11 @@ void fight(Battle& b) {
         b.actability(d) = ab::unreachedcounter;
 
     int init[2];
-    for (b.i = 0; b.i <= 1; b.i += 1) init[b.i] = initiative(b, m, b.i);
+    for (int s = 0; s <= 1; ++s) {
+        b.i = s;  // the loop's counter (nothing inside reads it)
+        init[s] = initiative(b, m, s);
+    }
+    b.i = 2;
 
     int first = -1;
     if (b.actability(a) != 0 && b.actability(d) != 0 && init[a] != init[d]) first = init[a] > init[d] ? a : d;
@@ -95,7 +101,7 @@ void fight(Battle& b) {
         if (b.actability(d) != 0) resolvestrike(b, d);
     } else {
         const int second = 1 - first;
-        queueline(b, ask::cardname(b, b.actslot(first)), "の先攻！");
+        queueline(b, Lasting{ask::cardname(b, b.actslot(first))}, "の先攻！");
         if (b.actability(first) != 0) resolvestrike(b, first);
         if (b.actability(second) != 0) {
             int ok = 0;
@@ -111,12 +117,13 @@ void fight(Battle& b) {
     if (timing == timingaction || timing == timingattack) b.unit(actor, uwait) = 1;
 
     bool pending = false;
-    for (int e = 0; e <= 18; ++e)
-        if (b.pendingslot(e) != 0) pending = true;
+    const I16* queued = b.pendingslot.data();
+    for (int e = 0; e <= b.pendingslot.upper; ++e)
+        if (queued[e] != 0) pending = true;
     if (!pending && ask::magic(b, b.actability(a))) {
         if (has(b, actor, ab::doublecast) || has(b, actor, ab::magicmastery)) {
             b.unit(actor, uwait) = 0;
-            queueline(b, ask::cardname(b, actor), "はアクティブ状態に戻った！");
+            queueline(b, Lasting{ask::cardname(b, actor)}, "はアクティブ状態に戻った！");
         }
         if (has(b, actor, ab::magicmastery)) {
             b.wt(a) += 20;

@@ -26,7 +26,7 @@ void steal(Battle& b, int thief, int victim) {
     for (b.i = uweapon; b.i <= uspecial; b.i += 1) {
         const int c = b.i;
         if (b.unit(thief, c) == 0 && b.unit(victim, c) > 0 && b.unit(victim, umodeof(c)) == emnormal) {
-            queueline(b, b.g->cardtext(b.unit(victim, c), 0) + "を奪って装備した！");
+            queueline(b, Lasting{b.g->cardtext(b.unit(victim, c), 0)}, "を奪って装備した！");
             b.unit(thief, c) = b.unit(victim, c);
             b.unit(thief, umodeof(c)) = b.unit(victim, umodeof(c));
             b.unit(thief, upileof(c)) = b.unit(victim, upileof(c));
@@ -43,20 +43,22 @@ void blockedattacker(Battle& b, int side) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
+    // The units' abilities, looked up again after the steal changes held cards.
+    AbilityMemo m(b);
 
-    if (has(b, U(), ab::divinelance) && ask::resist(b, T(), eldeath) == resistnull && !isplayerslot(T())) {
+    if (m.has(U(), ab::divinelance) && ask::resist(b, T(), eldeath) == resistnull && !isplayerslot(T())) {
         const int p = playerslot(sideof(T()));
         b.unit(p, uhp) -= 20;
-        queueline(b, "グングニル＞" + ask::cardname(b, p));
+        queueline(b, "グングニル＞", Lasting{ask::cardname(b, p)});
         queueline(b, "追加効果でプレイヤーに２０ダメージ！");
     }
-    if (has(b, U(), ab::timefang) && ask::resist(b, T(), eleffect) == resistnormal) {
+    if (m.has(U(), ab::timefang) && ask::resist(b, T(), eleffect) == resistnormal) {
         b.effect(T(), efstop) = 2;
         queueline(b, "追加効果で次のターンまで「ストップ」！");
     }
-    if (has(b, U(), ab::linkattack)) {
+    if (m.has(U(), ab::linkattack)) {
         if (b.aura(side, aucontrolsystem) == 1) {
-            queueline(b, ask::cardname(b, U()) + "ブレイクプログラム＞" + ask::cardname(b, T()));
+            queueline(b, Lasting{ask::cardname(b, U())}, "ブレイクプログラム＞", Lasting{ask::cardname(b, T())});
             b.unit(T(), uhp) -= 20;
             queueline(b, "更に追加ダメージ２０！！");
         } else {
@@ -64,38 +66,39 @@ void blockedattacker(Battle& b, int side) {
             queueline(b, "更に追加ダメージ１０！！");
         }
     }
-    if (has(b, U(), ab::lifefang) && ask::resist(b, T(), eleffect) == resistnormal) {
+    if (m.has(U(), ab::lifefang) && ask::resist(b, T(), eleffect) == resistnormal) {
         b.hpplus(T(), pluslasting) -= rt::halve(ask::maxhp(b, T()));
         queueline(b, "更にＭＡＸＨＰ半減！");
     }
     if (A() == ab::rob) {
         b.ng = 1;
-        if (has(b, T(), ab::maintenance)) {
+        if (m.has(T(), ab::maintenance)) {
             queueline(b, "アビリティ・メンテナンスの効果で盗めなかった！");
             b.ng = 0;
         } else {
             steal(b, U(), T());
+            m.forget();
         }
     } else {
         b.ng = 0;
     }
-    if (ask::scope(b, A()) == 5 && has(b, T(), ab::frogonkill) && ask::resist(b, U(), elailment) == resistnormal &&
+    if (ask::scope(b, A()) == 5 && m.has(T(), ab::frogonkill) && ask::resist(b, U(), elailment) == resistnormal &&
         b.unit(T(), uhp) <= 0) {
         queueline(b, "倒した敵の呪いでカエルの姿に！！");
         b.ailment(U(), alfrog) = 6;
     }
-    if (has(b, T(), ab::gozmaheart)) {
+    if (m.has(T(), ab::gozmaheart)) {
         drawcard(b, 0);
         drawcard(b, 1);
-        queueline(b, soundline(4));
+        queueline(b, soundtext<4>);
         queueline(b, "ゴズマの心発動！＞両プレイヤーはカードをドロー！");
     }
-    if (has(b, T(), ab::shieldprogram) && b.unit(T(), uhp) > 0) {
+    if (m.has(T(), ab::shieldprogram) && b.unit(T(), uhp) > 0) {
         int r = 0;
         randomtarget(b, 1 - side, ab::shieldprogram, r);
         b.i = r;
         if (r != notarget) {
-            queueline(b, ask::cardname(b, r) + "シールドプログラム＞" + ask::cardname(b, r));
+            queueline(b, Lasting{ask::cardname(b, r)}, "シールドプログラム＞", Lasting{ask::cardname(b, r)});
             queueline(b, "更にランダムで味方ユニットにプロテス！");
             b.effect(r, efprotect) = b.aura(1 - side, aucontrolsystem) == 1 ? 4 : 2;
         }
@@ -112,7 +115,7 @@ void fighteffects(Battle& b, int side) {
         const int p = playerslot(sideof(t));
         b.i = p;
         b.unit(p, uhp) += b.unit(t, uhp);
-        queueline(b, "更に" + ask::cardname(b, p) + "に" + rt::Str(-b.unit(t, uhp)) + "ポイント追加ダメージ");
+        queueline(b, "更に", Lasting{ask::cardname(b, p)}, "に", StrNum{-b.unit(t, uhp)}, "ポイント追加ダメージ");
     }
     if (b.savedmode == modefight && side == b.actplayer && sideof(b.actslot(side)) == b.actplayer)
         blockedattacker(b, side);

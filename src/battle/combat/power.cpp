@@ -19,19 +19,33 @@ using ask::has;
 // for a run of questions while the unit's columns stay as they are.
 class Gathered {
 public:
-    Gathered(const Battle& b, int slot) : b_(b), slot_(slot) {}
+    // From the memo's set of the slot where it holds one.
+    Gathered(const Battle& b, int slot, AbilityMemo* memo) : b_(b), slot_(slot), memo_(memo) {}
     const UnitAbilities& get() const {
         if (!list_) gather();
         return *list_;
     }
     bool has(int ability) const { return get().has(ability); }
+    // False when the unit holds none of the mask's abilities.
+    template <const AbilityMask& M>
+    bool mayhave() const {
+        return get().mayhave<M>();
+    }
 
 private:
     // Out of line, so that a question about abilities already gathered stays
     // a few instructions where it is asked.
-    [[gnu::noinline]] void gather() const { list_.emplace(b_, slot_); }
+    [[gnu::noinline]] void gather() const {
+        if (memo_)
+            if (const AbilityCache::Set* set = memo_->setof(slot_)) {
+                list_.emplace(*set);
+                return;
+            }
+        list_.emplace(b_, slot_);
+    }
     const Battle& b_;
     int slot_;
+    AbilityMemo* memo_;
     mutable std::optional<UnitAbilities> list_;
 };
 
@@ -55,9 +69,14 @@ int pickvalue(int card, int c10, int c20, int c30) {
 
 // The base power of an ability: worked out here where it is more than the
 // user's AT plus a bonus or a fixed number (those are its facts,
-// rules/abilityfacts.cpp).
-Base basepower(Battle& b, int ability, int u, int t) {
-    auto at = [&] { return static_cast<long long>(ask::at(b, u)); };
+// rules/abilityfacts.cpp).  The user's AT is asked with its abilities as ua
+// gathers them (at the first question about them).
+Base basepower(Battle& b, int ability, int u, int t, const Gathered& ua) {
+    auto at = [&] {
+        int v = 0;
+        getat(b, u, v, ua.get());
+        return static_cast<long long>(v);
+    };
     switch (ability) {
         case ab::galeformation: {
             const long long a = at();
@@ -114,6 +133,11 @@ constexpr int elementattack(int element) { return ab::familymember(ab::fireattac
 static_assert(elementattack(eldark) == ab::darkattack);
 constexpr int typerepel(int type) { return ab::familymember(ab::firerepel, typefire, type); }
 static_assert(typerepel(typedark) == ab::darkrepel);
+constexpr AbilityMask repelmask = [] {
+    AbilityMask m{};
+    for (int t = typefire; t <= typedark; ++t) m.add(typerepel(t));
+    return m;
+}();
 
 // The ability of the acting unit that raises magic of each element by half.
 int boostof(int element) {
@@ -128,8 +152,11 @@ int boostof(int element) {
 }
 
 // The fight-phase bonuses of a single physical blow, each with its line.
+constexpr AbilityMask bonusmask{ab::packpower, ab::chargestance, ab::interceptstance, ab::headlong};
+
 void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
     if (b.savedmode != modefight && b.savedmode != modedirect) return;
+    if (!ua.mayhave<bonusmask>()) return;
     const bool attacking = side == b.actplayer;
     if (ua.has(ab::packpower) && attacking) {
         p += 5LL * b.gameflag(gfattackers);
@@ -156,15 +183,16 @@ void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
 
 // The attack elements of the acting unit against the target's resistances.
 // j holds the power meanwhile; element is the loop variable and ends at 0.
-void attackelements(Battle& b, int u, int t, const Gathered& ua, long long& p) {
+void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
-    for (b.element = elfire; b.element <= eldark; b.element += 1) {
-        const int e = b.element;
+    for (int e = elfire; e <= eldark; ++e) {
+        b.element = e;  // the loop's counter (nothing inside reads it)
         const bool attacks =
             b.effect(u, efattackelement(e)) > 0 || ua.has(elementattack(e)) || (e == elfire && ua.has(ab::firewing));
         if (!attacks) continue;
-        const int c = ask::resist(b, t, e);
+        int c = 0;
+        unitresist(b, t, e, c, ta.get());
         if (c != resistnormal) ++m;
         if (c == resistnull) ++n;
         if (c == resistweak) ++weak;
@@ -188,8 +216,19 @@ constexpr int slayers[][2] = {
     {typefire, ab::firedarkbane},   {typewater, ab::waterbane},       {typewind, ab::windbane},
     {typelight, ab::lightbane},     {typedark, ab::firedarkbane}};
 
+constexpr AbilityMask slayermask = [] {
+    AbilityMask m{};
+    for (const auto& s : slayers) m.add(s[1]);
+    return m;
+}();
+
 // Acting unit's types and the target's abilities that make a blow harmless.
+constexpr AbilityMask immunemask{ab::magicalward,    ab::fireprotection,  ab::waterprotection,
+                                 ab::windprotection, ab::earthprotection, ab::lightprotection,
+                                 ab::darkprotection, ab::darkslayer,      ab::undeadward};
+
 bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
+    if (!ta.mayhave<immunemask>()) return false;
     bool zero = false;
     if (ta.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
     if (ta.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
@@ -204,21 +243,23 @@ bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
 
 }  // namespace
 
-void abilitypower(Battle& b, int ability, int side) {
+namespace {
+
+void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     const int u = b.actslot(side);
     const int t = b.actslot(1 - side);
     b.strikepower() = 0;
     b.element = 0;
     b.hitflag = 0;
 
-    const Base base = basepower(b, ability, u, t);
-    long long p = base.power;
-    b.element = base.element;
-
     // The two units' abilities, gathered once: nothing below changes what
     // they hold.
-    const Gathered ua(b, u);
-    const Gathered ta(b, t);
+    const Gathered ua(b, u, memo);
+    const Gathered ta(b, t, memo);
+
+    const Base base = basepower(b, ability, u, t, ua);
+    long long p = base.power;
+    b.element = base.element;
 
     const bool magic = ask::magic(b, ability);
     const bool single = ask::scope(b, ability) == 5;
@@ -239,7 +280,7 @@ void abilitypower(Battle& b, int ability, int side) {
             p += 10;
         fightbonuses(b, side, ua, p);
         p = cappower(p);
-        attackelements(b, u, t, ua, p);
+        attackelements(b, u, t, ua, ta, p);
     }
 
     if (magic && b.element == elrecovery && b.aura(side, auwaterkindness) == 1) p -= 10;
@@ -257,8 +298,10 @@ void abilitypower(Battle& b, int ability, int side) {
             if (ua.has(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
             if (ua.has(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
             if (ability == ab::antiair && typed(b, t, ta, typeflying)) p *= 2;
-            for (const auto& s : slayers) {
-                if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
+            if (ua.mayhave<slayermask>()) {
+                for (const auto& s : slayers) {
+                    if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
+                }
             }
         }
         if (immune(b, u, t, ua, ta)) p = 0;
@@ -269,8 +312,12 @@ void abilitypower(Battle& b, int ability, int side) {
         if (ua.has(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
     }
 
-    for (b.j = typefire; b.j <= typedark; b.j += 1) {
-        if (ta.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
+    if (ta.mayhave<repelmask>()) {
+        for (b.j = typefire; b.j <= typedark; b.j += 1) {
+            if (ta.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
+        }
+    } else {
+        b.j = typedark + 1;  // where the loop leaves it
     }
     // The power leaves ng at 0, as the type queries of this last loop always
     // left it; the queries are asked only where the ability that goes with
@@ -279,5 +326,11 @@ void abilitypower(Battle& b, int ability, int side) {
 
     b.strikepower() = cappower(p);
 }
+
+}  // namespace
+
+void abilitypower(Battle& b, int ability, int side) { power(b, ability, side, nullptr); }
+
+void abilitypower(Battle& b, int ability, int side, AbilityMemo& m) { power(b, ability, side, &m); }
 
 }  // namespace battle

@@ -9,6 +9,8 @@
 
 namespace battle {
 
+class AbilityMemo;
+
 // A power never goes beyond this many points either way: stacked doublings
 // (a charged blow of 1000 against a weak, frozen slayer target) would not fit
 // the 16-bit counters the damage passes through.
@@ -29,5 +31,8 @@ inline int cappower(long long v) {
 // and the acting side's certain roll.  Leaves j at 7 and ng as the queries
 // leave it.
 void abilitypower(Battle& b, int ability, int side);
+// The same, with the caller's memo of the two units' abilities (no card or
+// held card has changed since it looked them up).
+void abilitypower(Battle& b, int ability, int side, AbilityMemo& m);
 
 }  // namespace battle

@@ -41,20 +41,45 @@ void sealstep(Battle& b, int t) {
     }
 }
 
+// The abilities blowreactions asks about the damaged unit and the striking
+// unit.
+constexpr AbilityMask reactingmask{ab::provoked, ab::beastgodwrath, ab::angerblade, ab::angerarmour};
+constexpr AbilityMask strikingmask{ab::bloodthirst, ab::kamikaze};
+
+// Whether a unit may hold one of the mask's abilities, looked up where the
+// first of its questions is asked.
+template <const AbilityMask& M>
+class MayHave {
+public:
+    MayHave(AbilityMemo& m, int slot) : m_(m), slot_(slot) {}
+    bool operator()() {
+        if (known_ < 0) known_ = m_.mayhave<M>(slot_) ? 1 : 0;
+        return known_ == 1;
+    }
+
+private:
+    AbilityMemo& m_;
+    int slot_;
+    int known_ = -1;
+};
+
 }  // namespace
 
-void blowreactions(Battle& b, int side, int d) {
-    AbilityMemo m(b);  // the blow changes HP and modifiers, no card or held card
+void blowreactions(Battle& b, int side, int d, AbilityMemo& m) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
     const bool acting = side == b.actplayer;
+    // The blow changes HP and modifiers, no card or held card.
+    MayHave<reactingmask> reacts(m, T());
+    MayHave<strikingmask> strikes(m, U());
 
     b.ailment(T(), alsleep) = 0;
-    if (m.has(T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50) b.hpplus(T(), pluslasting) += 5;
-    if (d > 0 && m.has(T(), ab::beastgodwrath)) {
+    if (reacts() && m.has(T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50)
+        b.hpplus(T(), pluslasting) += 5;
+    if (d > 0 && reacts() && m.has(T(), ab::beastgodwrath)) {
         b.unit(U(), uhp) -= 10;
-        queueline(b, "幻獣神の怒り＞" + ask::cardname(b, U()));
+        queueline(b, "幻獣神の怒り＞", Lasting{ask::cardname(b, U())});
         queueline(b, "10ポイントのダメージ");
     }
     if (b.ailment(T(), alpyramid) > 0) b.ailment(T(), alpyramid) = 101;
@@ -66,18 +91,18 @@ void blowreactions(Battle& b, int side, int d) {
         b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
-    if (m.has(T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
-    if (m.has(T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
+    if (reacts() && m.has(T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
+    if (reacts() && m.has(T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
     if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
     if (A() == ab::thunderblade && !isplayerslot(T()) && d > 0) {
         b.hpplus(T(), pluslasting) -= rt::halve(d);
         queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
-    if (m.has(U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
+    if (strikes() && m.has(U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
         b.hpplus(U(), pluslasting) += 10;
         queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
     }
-    if (m.has(U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
+    if (strikes() && m.has(U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
         b.unit(U(), uhp) = 0;
         queueline(b, "プレイヤーにダメージを与えて砕け散った！");
     }
@@ -112,7 +137,7 @@ void magicsideeffects(Battle& b, int side) {
     if (has(b, U(), ab::magicinspiration)) {
         drawcard(b, sideof(U()));
         queueline(b, "魔法使用と同時にカードをドロー！");
-        queueline(b, soundline(4));
+        queueline(b, soundtext<4>);
     }
     if (has(b, U(), ab::magicheal)) {
         b.unit(U(), uhp) += 10;
@@ -131,12 +156,12 @@ void blowadditions(Battle& b, int side, int d) {
     auto A = [&]() -> int { return b.actability(side); };
     const bool acting = side == b.actplayer;
 
-    if (b.effect(U(), efgrowl) > 0 && ask::physical(b, A()) && ask::resist(b, T(), eleffect) == resistnormal) {
+    if (b.effect(U(), efgrowl) > 0 && ask::physical(b, A()) && ask::resist(b, T(), eleffect, m) == resistnormal) {
         b.atplus(T(), pluslasting) = -10;
         queueline(b, "追加効果でＡＴダウン！！");
     }
 
-    if (ask::resist(b, T(), elailment) == resistnormal) {
+    if (ask::resist(b, T(), elailment, m) == resistnormal) {
         auto ail = [&](int n, const char* text) {
             b.ailment(T(), n) = 4;
             queueline(b, text);
@@ -160,7 +185,7 @@ void blowadditions(Battle& b, int side, int d) {
         // The resistance asked only for a sword that adds an effect: the
         // question just before left ng at 0 as this one would.
         const int sword = swordof(b, U());
-        if (acting && sword > 0 && swordclass(b, sword) == 2 && ask::resist(b, T(), eleffect) == resistnormal) {
+        if (acting && sword > 0 && swordclass(b, sword) == 2 && ask::resist(b, T(), eleffect, m) == resistnormal) {
             const int n = b.carddata(sword, cswordability);
             if (n >= 1 && n <= 199) {
                 b.effect(T(), n) = 4;
@@ -172,7 +197,7 @@ void blowadditions(Battle& b, int side, int d) {
     if (isplayerslot(T())) {
         if (m.has(U(), ab::plunder)) {
             drawcard(b, side);
-            queueline(b, soundline(4));
+            queueline(b, soundtext<4>);
             queueline(b, "カードを１枚引いた！");
         }
         if (A() == ab::rob) b.actability(side) = ab::steal;
@@ -184,15 +209,15 @@ void blowadditions(Battle& b, int side, int d) {
         if (type(b, T(), typeundead)) {
             damageunit(b, U(), h);
             damageunit(b, T(), -h);
-            queueline(b, "しかし" + rt::Str(h) + "ポイントＨＰを吸収された！");
+            queueline(b, "しかし", StrNum{h}, "ポイントＨＰを吸収された！");
         } else {
             for (b.i = 0; b.i <= 2; b.i += 1) b.hpplus(U(), b.i) = 0;
             b.hpplus(U(), pluslasting) = h;
-            queueline(b, "更にＭＡＸＨＰが" + rt::Str(h) + "アップ！");
+            queueline(b, "更にＭＡＸＨＰが", StrNum{h}, "アップ！");
         }
     }
     if (m.has(U(), ab::maneater) && acting && (type(b, T(), typemale) || type(b, T(), typefemale)) &&
-        ask::resist(b, T(), eldeath) == resistnormal) {
+        ask::resist(b, T(), eldeath, m) == resistnormal) {
         b.unit(T(), uhp) = 0;
         queueline(b, "追加効果で即死！");
     }
@@ -204,7 +229,7 @@ void blowadditions(Battle& b, int side, int d) {
         const int sword = swordof(b, U());
         if (sword > 0 && swordclass(b, sword) == 3 && acting) {
             b.actability(side) = b.carddata(sword, ceffect);
-            queueline(b, "魔法剣" + b.g->cardtext(sword, 0) + "の追加効果！");
+            queueline(b, "魔法剣", Lasting{b.g->cardtext(sword, 0)}, "の追加効果！");
         }
     }
     if (m.has(U(), ab::weakhunter) && ask::at(b, T()) <= 10) {

@@ -8,8 +8,12 @@
 
 namespace battle {
 
-// The damaged unit's reactions to the blow of d points (damage path only).
-void blowreactions(Battle& b, int side, int d);
+class AbilityMemo;
+
+// The damaged unit's reactions to the blow of d points (damage path only);
+// m is the strike's memo of the units' abilities (no card or held card has
+// changed since it was made).
+void blowreactions(Battle& b, int side, int d, AbilityMemo& m);
 // The side effects of a magic on its user (no miss).
 void magicsideeffects(Battle& b, int side);
 // The additional effects of a single physical blow (no miss); d is the value

@@ -46,6 +46,8 @@ constexpr int playerrules[] = {ab::hateshumans,  ab::hatesmonsters, ab::ignorewe
                                ab::ignorelesser, ab::skyhunter,     ab::earthchild, ab::darkslayer,   ab::firerepel,
                                ab::waterrepel,   ab::windrepel,     ab::earthrepel, ab::lightrepel,   ab::darkrepel};
 
+constexpr AbilityMask playerrulemask{playerrules};
+
 const char* missline(int code) {
     switch (code) {
         case 1: return "暗闇で攻撃をミスした！";
@@ -68,12 +70,12 @@ const char* counterline(int code) {
 // The target line: the ability's name and the target (or the group its
 // target code names); `named` is the slot named in the last form.
 void queuetargetline(Battle& b, int ability, int named) {
-    const std::string& name = ask::abilityname(b, ability);
+    const Lasting name{ask::abilityname(b, ability)};
     switch (ask::targetcode(b, ability)) {
         case 37: queueline(b, name, "＞全てのユニット"); return;
         case 14: queueline(b, name, "＞全ての自ユニット"); return;
         case 6: queueline(b, name, "＞全ての敵ユニット"); return;
-        default: queueline(b, name, "＞", ask::cardname(b, named)); return;
+        default: queueline(b, name, "＞", Lasting{ask::cardname(b, named)}); return;
     }
 }
 
@@ -98,7 +100,7 @@ void resolvestrike(Battle& b, int side) {
         for (int s = 0; s <= 11; ++s)
             if (b.actstatus(s, asmagicseal) > 0) sealed = true;
         if (sealed) {
-            queueline(b, ask::cardname(b, U()), "＞", ask::abilityname(b, A()));
+            queueline(b, Lasting{ask::cardname(b, U())}, "＞", Lasting{ask::abilityname(b, A())});
             queueline(b, "魔封剣が魔法を無効化！");
             setA(ab::nullified);
         }
@@ -135,7 +137,7 @@ void resolvestrike(Battle& b, int side) {
 
     // A normal attack of the acting side may go to the defending player card.
     b.ng = A() == ab::attack && side == b.actplayer ? 1 : 0;
-    if (b.ng == 1) {
+    if (b.ng == 1 && m.mayhave<playerrulemask>(U())) {
         for (int rule : playerrules)
             if (m.has(U(), rule) && movestoplayer(b, rule, U(), T())) setT(playerslot(1 - b.actplayer));
     }
@@ -182,7 +184,7 @@ void resolvestrike(Battle& b, int side) {
                 const bool strikesplayer =
                     A() != ab::heal10 && A() != ab::heal20 && A() != ab::heal30 && ask::scope(b, A()) == 3;
                 if (!strikesplayer) {
-                    queueline(b, ask::abilityname(b, A()), "＞", ask::cardname(b, T()));
+                    queueline(b, Lasting{ask::abilityname(b, A())}, "＞", Lasting{ask::cardname(b, T())});
                     queueline(b, "しかしプレイヤーには効果が無かった！");
                     setA(ab::nullified);
                 }
@@ -202,7 +204,7 @@ void resolvestrike(Battle& b, int side) {
     }
 
     if (b.gameflag(gfcounterline) > 0)
-        if (const char* l = counterline(b.gameflag(gfcounterline))) queueline(b, l);
+        if (const char* l = counterline(b.gameflag(gfcounterline))) queueline(b, Lasting{l});
     b.gameflag(gfcounterline) = 0;
 
     // Counters prepared for the other participant.
@@ -225,7 +227,7 @@ void resolvestrike(Battle& b, int side) {
         }
     }
 
-    abilitypower(b, A(), side);
+    abilitypower(b, A(), side, m);
     if (b.respability(0) > 0) queueline(b, "リバースカードオープン！");
 
     // Blocks before the hit.
@@ -244,28 +246,20 @@ void resolvestrike(Battle& b, int side) {
 
     // Hit checks of a single physical blow.
     if (ask::scope(b, A()) == 5 && !m.has(U(), ab::surehit) && !(b.effect(U(), efsaver) > 0)) {
-        struct Check {
-            bool holds;
-            int miss;
-        };
-        // Each row's condition is asked only when the rows before it missed.
-        auto row = [&](int n) -> Check {
-            switch (n) {
-                case 0: return {b.ailment(U(), alblind) > 0, 1};
-                case 1: return {m.has(T(), ab::nimble), 2};
-                case 2: return {m.has(T(), ab::evade), 2};
-                case 3: return {m.has(T(), ab::dodge), 2};
-                case 4: return {m.has(U(), ab::fury), 3};
-                default: return {m.has(U(), ab::careless), 2};
-            }
-        };
-        for (int n = 0; n <= 5; ++n) {
-            const Check c = row(n);
-            if (c.holds && ask::roll(b, 50)) {
-                b.strikepower() = 0;
-                b.gameflag(gfmiss) = c.miss;
-                break;
-            }
+        // Each row is asked only when the rows before it missed; a row that
+        // holds rolls its chance.
+        const int u = U();
+        const int t = T();
+        int miss = 0;
+        if (b.ailment(u, alblind) > 0 && ask::roll(b, 50)) miss = 1;
+        else if (m.has(t, ab::nimble) && ask::roll(b, 50)) miss = 2;
+        else if (m.has(t, ab::evade) && ask::roll(b, 50)) miss = 2;
+        else if (m.has(t, ab::dodge) && ask::roll(b, 50)) miss = 2;
+        else if (m.has(u, ab::fury) && ask::roll(b, 50)) miss = 3;
+        else if (m.has(u, ab::careless) && ask::roll(b, 50)) miss = 2;
+        if (miss != 0) {
+            b.strikepower() = 0;
+            b.gameflag(gfmiss) = miss;
         }
     }
 
@@ -286,16 +280,16 @@ void resolvestrike(Battle& b, int side) {
     int d = b.strikepower();
     const int scope = ask::scope(b, A());
     if (scope == 0) {
-        queueline(b, ask::cardname(b, U()));
-        queueline(b, flashwhite(side));
+        queueline(b, Lasting{ask::cardname(b, U())});
+        queueflashwhite(b, side);
         queuetargetline(b, A(), T());
     } else if (scope == 2) {
         queuetargetline(b, A(), U());
-        queueline(b, flashwhite(side));
+        queueflashwhite(b, side);
         queueline(b, backflashline);
     } else if (scope == 1 || scope == 3 || scope == 4 || scope == 5) {
         long long v = d;
-        switch (ask::resist(b, T(), b.element)) {
+        switch (ask::resist(b, T(), b.element, m)) {
             case resistweak: v *= 2; break;
             case resistnull: v = 0; break;
             case resistabsorb: v = -v; break;
@@ -322,15 +316,15 @@ void resolvestrike(Battle& b, int side) {
 
         const bool animated = b.g->config(cfgnocutin) != 1 && cutinshowing(b);
         if (!animated) {
-            queueline(b, ask::cardname(b, U()));
-            queueline(b, flashwhite(side));
+            queueline(b, Lasting{ask::cardname(b, U())});
+            queueflashwhite(b, side);
         }
         if (ask::magic(b, A())) {
-            queueline(b, soundline(3));
+            queueline(b, soundtext<3>);
         } else if (scope == 5) {
-            queueline(b, soundline(1));
+            queueline(b, soundtext<1>);
         } else {
-            queueline(b, soundline(6));
+            queueline(b, soundtext<6>);
         }
         queuetargetline(b, A(), T());
         if (A() == ab::unreachedcounter) {
@@ -343,11 +337,11 @@ void resolvestrike(Battle& b, int side) {
         const int miss = b.gameflag(gfmiss);
         if (!animated) {
             if (d >= 1) {
-                queueline(b, flashred(other));
+                queueflashred(b, other);
                 queueline(b, StrNum{d}, "ポイントのダメージ");
             } else if (d == 0) {
                 const char* l = missline(miss);
-                queueline(b, l ? l : "ノーダメージ");
+                queueline(b, Lasting{l ? l : "ノーダメージ"});
             } else {
                 queueline(b, StrNum{-d}, "ポイントＨＰ回復");
             }
@@ -366,7 +360,7 @@ void resolvestrike(Battle& b, int side) {
                 }
             }
         }
-        blowreactions(b, side, d);
+        blowreactions(b, side, d, m);
     }
 
     abilityeffect(b, side, d);

@@ -10,6 +10,7 @@
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/msgqueue.h"
 #include "battle/rules/queries.h"
 #include "runtime/random.h"
 
@@ -268,7 +269,11 @@ void planblockers(Battle& b) {
     b.declaredsave = b.declared;
     b.blockersave = b.blocker;
     BlockSearch search(b);
-    search.level(0);
+    {
+        // Nobody reads a trial's lines before the search is over.
+        QuietLinesScope quiet(b);
+        search.level(0);
+    }
     b.nodraw = 0;
     for (int k = 0; k <= 5; ++k) {
         int e = search.best[k];

@@ -53,11 +53,24 @@ struct Figures {
 
 // The worth of figures already asked: the bands and the worth of the
 // abilities held (rules/abilityfacts.cpp).
-int worthof(int maxhp, int at, const UnitAbilities& has) {
-    int w = maxhppoints[band(maxhp)] + atpoints[band(at)];
+int worthheld(const UnitAbilities& has) {
+    int w = 0;
     for (const AbilityFacts* f : worthrows())
         if (f->worth != 0 && has.has(f->ability)) w += f->worth;
     return w;
+}
+
+int worthof(int maxhp, int at, const UnitAbilities& has) {
+    int w = maxhppoints[band(maxhp)] + atpoints[band(at)];
+    // The abilities' part stays as it is while the unit's set does.
+    if (const AbilityCache::Set* set = has.set(); set && set->exact) {
+        if (!set->worthasked) {
+            set->worth = worthheld(has);
+            set->worthasked = true;
+        }
+        return w + set->worth;
+    }
+    return w + worthheld(has);
 }
 
 Figures figures(Battle& b, int slot) {

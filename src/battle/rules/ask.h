@@ -62,6 +62,14 @@ inline int resist(Battle& b, int slot, int element) {
     unitresist(b, slot, element, r);
     return r;
 }
+// The same with a memo that may hold the unit's abilities (no card or held
+// card has changed since it looked them up).
+inline int resist(Battle& b, int slot, int element, AbilityMemo& m) {
+    int r = 0;
+    if (const AbilityCache::Set* set = m.setof(slot)) unitresist(b, slot, element, r, UnitAbilities(*set));
+    else unitresist(b, slot, element, r);
+    return r;
+}
 // The same queries for a caller in the middle of a refusal: the formulas and
 // the type query clear ng, these give it back as it was before the question.
 inline int atkeepng(Battle& b, int slot) {

@@ -17,12 +17,15 @@ namespace battle {
 struct BattleControls;
 // The units' abilities gathered while the tables stay as they are (queries.h).
 class AbilityCache;
+// The lines of a decision's trials, kept quiet until read (msgqueue.h).
+class QuietLines;
 
 // Copying a Battle copies its screen pointer: the copy plays on the same screen.
 struct Battle : BattleState {
     data::Module1* g = nullptr;         // the shared tables: cards, abilities, settings, ...
     BattleControls* screen = nullptr;   // the battle screen's controls; none without a screen
     AbilityCache* abilities = nullptr;  // set while a fight or a decision runs (AbilityScope)
+    QuietLines* quietlines = nullptr;   // set while the computer's trials run (QuietLinesScope)
 
     // Shorthands for the card and ability tables.
     I16& carddata(long long card, long long col) { return g->carddata(card, col); }

@@ -13,10 +13,16 @@
 // A text line never begins with "sound" or "ani" and never equals a command.
 #pragma once
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "battle/rules/battle.h"
 #include "battle/rules/state.h"
 #include "runtime/text.h"
 
@@ -25,8 +31,8 @@ namespace battle {
 // The last line a script may use; line 99 always stays the end line.
 inline constexpr int msglast = 98;
 
-inline constexpr const char* pauseline = "WT10";
-inline constexpr const char* backflashline = "backflash-yellow";
+inline constexpr char pauseline[] = "WT10";
+inline constexpr char backflashline[] = "backflash-yellow";
 
 // Clears lines 0..last (99 for fights and abilities, 49 for start-of-turn
 // effects) and sets msgpos to 0, ready to write a new script.
@@ -56,8 +62,14 @@ inline void queueline(BattleState& b, std::string_view text) {
 struct StrNum {
     long long value;  // written as rt::Str: a blank before a number that is not negative
 };
+// A text that stays where it is while the computer decides: a literal, or a
+// name in the game's tables (ask::cardname, ask::abilityname).
+struct Lasting {
+    std::string_view text;
+};
 namespace msgpiece {
 inline void put(std::string& line, std::string_view text) { line.append(text); }
+inline void put(std::string& line, Lasting text) { line.append(text.text); }
 inline void put(std::string& line, StrNum n) {
     char digits[24];
     char* end = std::to_chars(digits, digits + sizeof digits, n.value).ptr;
@@ -76,6 +88,140 @@ void queueline(BattleState& b, const P1& first, const P2& second, const P&... re
     b.msgpos += 1;
 }
 
+// The lines of a decision's trials, which nobody reads until the decision is
+// over: while a QuietLines is in place (QuietLinesScope), a line made only of
+// lasting texts and numbers is kept as its pieces, and written out as text
+// when something reads it or when the scope ends.  Every other line is written
+// as text at once.  What the lines hold when the scope ends is the same.
+class QuietLines {
+public:
+    struct Piece {
+        const char* text;  // null: the number
+        long long value;   // the text's length, or the number
+    };
+    // The line is kept as pieces (otherwise msglines holds it).
+    bool held(int n) const { return (held_[n >> 6] >> (n & 63) & 1) != 0; }
+    // Line n is now msglines(n).
+    void forget(int n) { held_[n >> 6] &= ~(std::uint64_t(1) << (n & 63)); }
+    // Line n is the pieces (k of them) written into piece(n).
+    Piece* hold(int n, int k) {
+        held_[n >> 6] |= std::uint64_t(1) << (n & 63);
+        count_[n] = static_cast<std::uint8_t>(k);
+        return pieces_[n];
+    }
+    // Lines 0..last are empty.
+    void clear(int last) {
+        if (last == 99) {
+            held_[0] = ~std::uint64_t(0);
+            held_[1] = (std::uint64_t(1) << 36) - 1;
+            std::memset(count_, 0, sizeof count_);
+            return;
+        }
+        for (int n = 0; n <= last; ++n) hold(n, 0);
+    }
+    // Writes line n out as text if it is kept as pieces.
+    void writeout(BattleState& b, int n) {
+        if (!held(n)) return;
+        std::string& line = b.msglines(n);
+        line.clear();
+        for (int k = 0; k < count_[n]; ++k) {
+            const Piece& p = pieces_[n][k];
+            if (p.text) msgpiece::put(line, std::string_view(p.text, static_cast<std::size_t>(p.value)));
+            else msgpiece::put(line, StrNum{p.value});
+        }
+        forget(n);
+    }
+    void writeall(BattleState& b) {
+        for (int w = 0; w <= 1; ++w)
+            while (held_[w] != 0) writeout(b, 64 * w + std::countr_zero(held_[w]));
+    }
+
+private:
+    std::uint64_t held_[2] = {0, 0};
+    std::uint8_t count_[100] = {};
+    Piece pieces_[100][3] = {};
+};
+
+// Keeps the lines quiet for its lifetime (the QuietLines in place before it,
+// if any, is kept); at its end every line is written out.
+class QuietLinesScope {
+public:
+    explicit QuietLinesScope(Battle& b) : b_(b), before_(b.quietlines) {
+        if (!before_) b.quietlines = &lines_.emplace();
+    }
+    ~QuietLinesScope() {
+        if (before_) return;
+        lines_->writeall(b_);
+        b_.quietlines = nullptr;
+    }
+    QuietLinesScope(const QuietLinesScope&) = delete;
+    QuietLinesScope& operator=(const QuietLinesScope&) = delete;
+
+private:
+    Battle& b_;
+    QuietLines* before_;
+    std::optional<QuietLines> lines_;
+};
+
+namespace msgpiece {
+template <class T>
+inline constexpr bool lasting = std::is_same_v<T, Lasting> || std::is_same_v<T, StrNum>;
+template <std::size_t N>
+inline constexpr bool lasting<char[N]> = true;
+inline QuietLines::Piece piece(Lasting t) { return {t.text.data(), static_cast<long long>(t.text.size())}; }
+inline QuietLines::Piece piece(StrNum n) { return {nullptr, n.value}; }
+// A literal (no character 0 inside it).
+template <std::size_t N>
+QuietLines::Piece piece(const char (&t)[N]) {
+    return {t, static_cast<long long>(N - 1)};
+}
+}  // namespace msgpiece
+
+// The battle's writers and readers of its lines, which keep them quiet while
+// a QuietLines is in place.
+inline void clearmsglines(Battle& b, int last = 99) {
+    if (b.quietlines) {
+        b.quietlines->clear(last);
+        b.msgpos = 0;
+        return;
+    }
+    clearmsglines(static_cast<BattleState&>(b), last);
+}
+inline void queueline(Battle& b, std::string_view text) {
+    if (b.quietlines && b.msgpos <= msglast) b.quietlines->forget(b.msgpos);
+    queueline(static_cast<BattleState&>(b), text);
+}
+template <class P1, class... P>
+[[gnu::always_inline]] inline void queueline(Battle& b, const P1& first, const P&... rest) {
+    if (b.msgpos > msglast) return;
+    if (b.quietlines) {
+        if constexpr (sizeof...(P) <= 2 && msgpiece::lasting<P1> && (msgpiece::lasting<P> && ...)) {
+            QuietLines::Piece* to = b.quietlines->hold(b.msgpos, 1 + static_cast<int>(sizeof...(P)));
+            *to++ = msgpiece::piece(first);
+            ((*to++ = msgpiece::piece(rest)), ...);
+            b.msgpos += 1;
+            return;
+        }
+        b.quietlines->forget(b.msgpos);
+    }
+    if constexpr (sizeof...(P) == 0) {
+        if constexpr (std::is_same_v<P1, Lasting>) queueline(static_cast<BattleState&>(b), first.text);
+        else queueline(static_cast<BattleState&>(b), std::string_view(first));
+    } else {
+        queueline(static_cast<BattleState&>(b), first, rest...);
+    }
+}
+// Line n written as text (a writer that puts it in place itself).
+inline void setline(Battle& b, int n, std::string_view text) {
+    if (b.quietlines) b.quietlines->forget(n);
+    b.msglines(n) = text;
+}
+// Line n as text.
+inline const std::string& lineat(Battle& b, int n) {
+    if (b.quietlines) b.quietlines->writeout(b, n);
+    return b.msglines(n);
+}
+
 // "sound" and the number in two digits: soundline(2) is "sound02".
 inline std::string soundline(int number) {
     if (number >= 0 && number <= 99) {
@@ -89,6 +235,11 @@ inline std::string soundline(int number) {
     return "sound" + d;
 }
 
+// soundline(N) as a literal, for a sound named where the line is written.
+template <int N>
+requires(N >= 0 && N <= 99) inline constexpr char soundtext[8] = {
+    's', 'o', 'u', 'n', 'd', static_cast<char>('0' + N / 10), static_cast<char>('0' + N % 10), '\0'};
+
 // "flash-red" & Str(side): "flash-red 0".
 inline std::string flashred(int side) {
     if (side == 0) return "flash-red 0";
@@ -100,6 +251,19 @@ inline std::string flashwhite(int side) {
     if (side == 0) return "flash-white 0";
     if (side == 1) return "flash-white 1";
     return "flash-white" + rt::Str(side);
+}
+
+// queueline(b, flashred(side)) and queueline(b, flashwhite(side)), the
+// lines of the two sides written as literals.
+inline void queueflashred(Battle& b, int side) {
+    if (side == 0) queueline(b, "flash-red 0");
+    else if (side == 1) queueline(b, "flash-red 1");
+    else queueline(b, flashred(side));
+}
+inline void queueflashwhite(Battle& b, int side) {
+    if (side == 0) queueline(b, "flash-white 0");
+    else if (side == 1) queueline(b, "flash-white 1");
+    else queueline(b, flashwhite(side));
 }
 
 }  // namespace battle

@@ -1,5 +1,6 @@
 #include "battle/rules/piles.h"
 
+#include <algorithm>
 #include <array>
 
 #include "runtime/random.h"
@@ -9,12 +10,16 @@ namespace battle {
 
 namespace {
 
+// The first empty place of the row (0..98) takes the cards after it, each
+// one place down, and place 99 is left empty.
 template <class Pile>
-void packrow(Pile& p, int row) {
-    for (int c = 0; c <= 98; ++c) {
-        if (p(row, c) == 0) {
-            for (int j = c; j <= 98; ++j) p(row, j) = p(row, j + 1);
-            p(row, 99) = 0;
+void packrow(Pile& p, int row, int from = 0) {
+    static_assert(Pile::upper1 == 99);
+    I16* cells = &p(row, 0);
+    for (int c = from; c <= 98; ++c) {
+        if (cells[c] == 0) {
+            std::copy(cells + c + 1, cells + 100, cells + c);
+            cells[99] = 0;
             return;
         }
     }
@@ -33,6 +38,7 @@ int draw(int positions) { return static_cast<int>(rt::Int(positions * rt::Rnd())
 void packdeck(BattleState& b, int side) { packrow(b.battledeck, side); }
 void packhand(BattleState& b, int row) { packrow(b.hand, row); }
 void packgrave(BattleState& b, int side) { packrow(b.grave, side); }
+void packgrave(BattleState& b, int side, int from) { packrow(b.grave, side, from < 0 ? 0 : from); }
 
 void drawcard(BattleState& b, int side) {
     packdeck(b, side);

@@ -102,6 +102,7 @@ const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16
         if (printed[col] >= 0 && printed[col] <= 31) s.types |= std::uint32_t(1) << printed[col];
     s.at = {};
     s.hp = {};
+    s.worthasked = false;
     if (card > 0) {
         for (int c = uweapon; c <= ujob; ++c) {
             const int held = row[c];

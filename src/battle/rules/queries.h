@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace battle {
 
@@ -22,6 +24,20 @@ namespace battle {
 // cspecial, 2/3/4/10 the held unit's ACTION abilities, 7 a magic sword's
 // cswordability).
 void unithasability(const Battle& b, int slot, int ability, IntRef result);
+
+// A set of ability numbers 0..999, for asking at once whether a unit holds any
+// of the abilities a routine asks about one by one.
+struct AbilityMask {
+    std::uint64_t w[16] = {};
+    constexpr AbilityMask(std::initializer_list<int> abilities) {
+        for (const int a : abilities) add(a);
+    }
+    template <std::size_t N>
+    constexpr explicit AbilityMask(const int (&abilities)[N]) {
+        for (const int a : abilities) add(a);
+    }
+    constexpr void add(int a) { w[a >> 6] |= std::uint64_t(1) << (a & 63); }
+};
 
 // The abilities of the units in slots 0..13 as unithasability answers them,
 // each gathered once while the unit's card and held cards stay as they were.
@@ -40,6 +56,15 @@ public:
         int list[12];
         bool has(int ability) const {
             return ability >= 0 && ability <= 999 && (bits[ability >> 6] >> (ability & 63) & 1) != 0;
+        }
+        // One of the mask's abilities is held (the words of the mask that
+        // hold none are left out where the mask is known).
+        template <const AbilityMask& M>
+        bool hasany() const {
+            return [this]<std::size_t... W>(std::index_sequence<W...>) {
+                return ((M.w[W] != 0 && (bits[W] & M.w[W]) != 0) || ...);
+            }
+            (std::make_index_sequence<16>());
         }
         // Bit t for each type t in 0..31 that one of the card's type columns
         // holds.
@@ -68,6 +93,10 @@ public:
         };
         mutable AtTerms at;
         mutable HpTerms hp;
+        // The computer's worth of the abilities held (cpu/valuation.cpp),
+        // summed at the first valuation that asks it.
+        mutable bool worthasked = false;
+        mutable int worth = 0;
 
     private:
         friend class AbilityCache;
@@ -158,6 +187,19 @@ public:
         else set = lookup(slot);
         return set ? set->has(ability) : gatheredability(b_, slot, ability);
     }
+    // False when the unit holds none of the mask's abilities (so that each
+    // has(slot, a) of them is false); true when it may hold one.
+    template <const AbilityMask& M>
+    [[gnu::always_inline]] bool mayhave(int slot) {
+        const AbilityCache::Set* set = setof(slot);
+        return !set || set->hasany<M>();
+    }
+    // The cache's set of the slot when it answers every question, else null.
+    [[gnu::always_inline]] const AbilityCache::Set* setof(int slot) {
+        if (slot == slot_[0]) return set_[0];
+        if (slot == slot_[1]) return set_[1];
+        return lookup(slot);
+    }
     // After a write to a unit's card or held cards: every slot is looked up
     // again at its next question.
     void forget() { slot_[0] = slot_[1] = -1; }
@@ -189,6 +231,8 @@ public:
         if (b.abilities) set_ = &b.abilities->find(b, slot);
         else gather(b, slot);
     }
+    // The abilities of a cache's set, looked up already.
+    explicit UnitAbilities(const AbilityCache::Set& set) : set_(&set) {}
     bool has(int ability) const {
         if (set_ && set_->exact) return set_->has(ability);
         for (const int a : *this)
@@ -200,6 +244,12 @@ public:
     const int* end() const { return set_ ? set_->list + set_->count : list_ + count_; }
     // The cache's set of the slot, when a cache is in place.
     const AbilityCache::Set* set() const { return set_; }
+    // False when the unit holds none of the mask's abilities; true when it
+    // may hold one.
+    template <const AbilityMask& M>
+    bool mayhave() const {
+        return !(set_ && set_->exact) || set_->hasany<M>();
+    }
 
 private:
     // Without a cache: the list from the unit's columns and the card table.

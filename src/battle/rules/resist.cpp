@@ -9,7 +9,12 @@
 namespace battle {
 
 void unitresist(Battle& b, int slot, int element, IntRef result) {
-    const UnitAbilities abilities(b, slot);
+    int code = 0;
+    unitresist(b, slot, element, code, UnitAbilities(b, slot));
+    result = code;
+}
+
+void unitresist(Battle& b, int slot, int element, IntRef result, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
 
     // Level from the card's column: 0 normal, 1 weak, 2 null, 3 absorb.
@@ -58,7 +63,7 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
     if (onfield) {
         const bool st = element == elailment || element == eleffect;
         if (element == eldeath && abilities.has(ab::deathrefusal)) code = resistnull;
-        if (abilities.has(ab::indomitable) && st) code = resistnull;
+        if (st && abilities.has(ab::indomitable)) code = resistnull;
         const bool armourless = b.actstatus(slot, asarmouroff) > 0;
         if (armourless && element >= 0 && element <= eldark) code = resistweak;
         if (armourless && element >= eldeath && element <= eleffect) code = resistnormal;
@@ -67,7 +72,7 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
 
     if (isplayerslot(slot) && element >= eldeath && element <= eleffect) code = resistnull;
 
-    if (abilities.has(ab::sturdy) && elemental && code == resistnormal) code = resisthalf;
+    if (elemental && code == resistnormal && abilities.has(ab::sturdy)) code = resisthalf;
 
     result = code;
 }

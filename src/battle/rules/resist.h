@@ -10,6 +10,8 @@
 
 namespace battle {
 
+class UnitAbilities;
+
 // Resistance codes.
 enum Resist : int {
     resistnormal = 0,  // D
@@ -22,6 +24,8 @@ enum Resist : int {
 // The resistance code 0..4 of the unit in slot 0..13 to element 0..13.
 // Clears ng, as its type queries do, for every element.
 void unitresist(Battle& b, int slot, int element, IntRef result);
+// The same with the unit's abilities already gathered.
+void unitresist(Battle& b, int slot, int element, IntRef result, const UnitAbilities& abilities);
 
 // The line stresist queues when the guard refuses.
 inline constexpr const char* stresistline = "ＳＴ効果耐性によって効かなかった！";

@@ -83,8 +83,9 @@ const AbilityCache::Set::AtTerms* atterms(const Battle& b, int slot, const UnitA
     return t.safe ? &t : nullptr;
 }
 
-// Works out the MAX HP terms of the set, at the first ask.
-[[gnu::noinline]] void askhpterms(const Battle& b, int slot, const AbilityCache::Set* f) {
+}  // namespace
+
+void askhpterms(const Battle& b, int slot, const AbilityCache::Set* f) {
     AbilityCache::Set::HpTerms& t = f->hp;
     t.card = b.carddata(b.unit(slot, ucard), chp);
     long long bound = t.card < 0 ? -t.card : t.card;
@@ -105,6 +106,8 @@ const AbilityCache::Set::AtTerms* atterms(const Battle& b, int slot, const UnitA
     t.plain = !f->has(ab::contrary) && !f->has(ab::contrarypower) && !f->has(ab::travelerbond);
     t.asked = true;
 }
+
+namespace {
 
 inline const AbilityCache::Set::HpTerms* hpterms(const Battle& b, int slot, const AbilityCache::Set* f) {
     if (!f) return nullptr;
@@ -254,28 +257,7 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
     value = v < 0 ? 0 : static_cast<int>(v);
 }
 
-bool nomaxhp(Battle& b, int slot) {
-    // After the modifiers the formula only adds, at most 110 (chaos auras 40,
-    // the tree of life, wyvernwort, four action statuses), unless ab::contrary
-    // or ab::contrarypower turn it over or ab::travelerbond counts the
-    // neighbours (terms->plain).  Each partial sum is kept inside 16 bits, as
-    // the formula's.
-    if (b.abilities && slot >= 0 && slot <= 11) {
-        const AbilityCache::Set& set = b.abilities->find(b, slot);
-        const AbilityCache::Set::HpTerms* terms = hpterms(b, slot, &set);
-        if (terms && terms->plain && set.exact) {
-            const I16* plus = &b.hpplus(slot, plusturn);  // the slot's three rows
-            const int v0 = terms->card + terms->held;
-            const int v1 = v0 + plus[plusturn];
-            const int v2 = v1 + plus[plusnext];
-            const int v3 = v2 + plus[pluslasting];
-            auto inside = [](int v) { return v >= -32768 && v <= 32767; };
-            if (inside(v1) && inside(v2) && v3 > 0 && v3 + 110 <= 32767) {
-                b.ng = 0;  // as the chaos auras' type questions leave it
-                return false;
-            }
-        }
-    }
+bool nomaxhpformula(Battle& b, int slot) {
     int v = 0;
     getmaxhp(b, slot, v);
     return v <= 0;

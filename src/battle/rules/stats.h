@@ -26,11 +26,40 @@ void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities)
 // formula has (ng, the dice of ab::contrary's AT).  With a cache of the units'
 // abilities in place (AbilityScope) it is decided without the whole formula where the card, held-card and
 // modifier terms already pass 0 and nothing after them can subtract.
-bool nomaxhp(Battle& b, int slot);
+inline bool nomaxhp(Battle& b, int slot);
 // Effective LV, 0..100.
 void getlv(Battle& b, int slot, IntRef value);
 // HP -= amount; a negative amount heals a unit that is not above its MAX HP
 // (uncapped); a player card never ends above its MAX HP.
 void damageunit(Battle& b, int slot, int amount);
+
+// Works out the MAX HP terms of a cache's set of the slot (the first ask).
+void askhpterms(const Battle& b, int slot, const AbilityCache::Set* set);
+// nomaxhp by the whole formula.
+bool nomaxhpformula(Battle& b, int slot);
+
+inline bool nomaxhp(Battle& b, int slot) {
+    // After the modifiers the formula only adds, at most 110 (chaos auras 40,
+    // the tree of life, wyvernwort, four action statuses), unless ab::contrary
+    // or ab::contrarypower turn it over or ab::travelerbond counts the
+    // neighbours (terms->plain).  Each partial sum is kept inside 16 bits, as
+    // the formula's.
+    if (b.abilities && slot >= 0 && slot <= 11) {
+        const AbilityCache::Set& set = b.abilities->find(b, slot);
+        if (!set.hp.asked) askhpterms(b, slot, &set);
+        const AbilityCache::Set::HpTerms& terms = set.hp;
+        if (terms.safe && terms.plain && set.exact) {
+            const I16* plus = &b.hpplus(slot, plusturn);  // the slot's three rows
+            const int v1 = terms.card + terms.held + plus[plusturn];
+            const int v2 = v1 + plus[plusnext];
+            const int v3 = v2 + plus[pluslasting];
+            if (v1 >= -32768 && v1 <= 32767 && v2 >= -32768 && v2 <= 32767 && v3 > 0 && v3 <= 32767 - 110) {
+                b.ng = 0;  // as the chaos auras' type questions leave it
+                return false;
+            }
+        }
+    }
+    return nomaxhpformula(b, slot);
+}
 
 }  // namespace battle

@@ -294,6 +294,17 @@ TEST_F(Death, CardIntoAGraveyardFillsItsFirstGapThenPacks) {
     EXPECT_EQ(graveof(1, 5), (std::vector<int>{7, 10, 8, 9, 0}));
     putcard(b, 11, 0);
     EXPECT_EQ(graveof(0, 2), (std::vector<int>{11, 0}));
+    // The gap after the card closes; a card in the last cell leaves the rest.
+    for (int c = 0; c <= 99; ++c) b.grave(1, c) = c == 3 || c == 6 || c == 99 ? 0 : 20 + c;
+    putcard(b, 12, 8);
+    EXPECT_EQ(graveof(1, 8), (std::vector<int>{20, 21, 22, 12, 24, 25, 27, 28}));
+    EXPECT_EQ(b.grave(1, 97), 118);
+    EXPECT_EQ(b.grave(1, 98), 0);
+    for (int c = 0; c <= 98; ++c) b.grave(1, c) = 20 + c;
+    b.grave(1, 99) = 0;
+    putcard(b, 13, 8);
+    EXPECT_EQ(b.grave(1, 98), 118);
+    EXPECT_EQ(b.grave(1, 99), 13);
 }
 
 TEST_F(Death, NothingMovesForOtherCodesAFullPileOrNoCard) {

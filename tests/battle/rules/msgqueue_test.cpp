@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,50 @@ TEST(MsgQueue, LinesOfPiecesReadAsTheJoinedText) {
         EXPECT_EQ(flashred(n), "flash-red" + rt::Str(n)) << n;
         EXPECT_EQ(flashwhite(n), "flash-white" + rt::Str(n)) << n;
     }
+}
+
+// The battle's writers, kept quiet or not: what the lines hold afterwards, and
+// what a reader sees in the middle, are the same.
+TEST(MsgQueue, QuietLinesReadAsTheLinesWritten) {
+    const std::string name = "傭兵";
+    auto script = [&](Battle& b, std::vector<std::string>& seen) {
+        for (int n = 0; n <= 99; ++n) b.msglines(n) = "old" + std::to_string(n);
+        b.msgpos = 5;
+        queueline(b, "over old5");
+        clearmsglines(b);
+        queueline(b, soundtext<3>);
+        queueline(b, Lasting{name}, "＞", Lasting{name});
+        queueline(b, StrNum{-7}, "ポイントＨＰ回復");
+        queueline(b, std::string("一時的な") + name);  // a text that does not last
+        queueflashred(b, 1);
+        queueflashwhite(b, 7);
+        seen.push_back(lineat(b, 1));
+        b.msgpos = 1;  // written over
+        queueline(b, pauseline);
+        setline(b, 2, "効かなかった");
+        queueline(b, Lasting{name}, "に", StrNum{3}, "ポイント");  // four pieces
+        seen.push_back(lineat(b, 2));
+        clearmsglines(b, 3);
+        queueline(b, backflashline);
+        for (int n = 0; n < 120; ++n) queueline(b, "line");
+    };
+    auto plain = std::make_unique<Battle>();
+    auto quiet = std::make_unique<Battle>();
+    std::vector<std::string> seenplain, seenquiet;
+    script(*plain, seenplain);
+    {
+        QuietLinesScope scope(*quiet);
+        script(*quiet, seenquiet);
+        QuietLinesScope inner(*quiet);  // keeps the one in place
+    }
+    EXPECT_EQ(quiet->quietlines, nullptr);
+    EXPECT_EQ(seenquiet, seenplain);
+    EXPECT_EQ(quiet->msgpos, plain->msgpos);
+    for (int n = 0; n <= 99; ++n) EXPECT_EQ(quiet->msglines(n), plain->msglines(n)) << n;
+    EXPECT_EQ(seenplain, (std::vector<std::string>{"傭兵＞傭兵", "傭兵に 3ポイント"}));
+    EXPECT_EQ(plain->msglines(0), "backflash-yellow");
+    EXPECT_EQ(plain->msglines(98), "line");
+    EXPECT_EQ(plain->msglines(99), "");
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ TEST_F(Queries, AbilitiesComeFromTheCardTheEquipmentAndTheSpecialColumnByMode) {
 // The gathered abilities, and the answers of a cache that lives while the
 // unit's card, held cards and equip modes change under it, as the query
 // answers without one.  Some columns hold numbers that are no ability row.
+constexpr AbilityMask lowmask{1, 2, 3};
+constexpr AbilityMask highmask{7, 9, 999};
+
 TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
     // Cards whose ability columns hold numbers -1..9 and 1000, some of them ACTION.
     rt::fixseed(17);
@@ -112,6 +115,21 @@ TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
             }
             EXPECT_EQ(cached.has(a), plain.has(a)) << "round " << round << " ability " << a;
             EXPECT_EQ(outcome(slot, a), want[a + 1]) << "round " << round << " ability " << a;
+        }
+        // Whether the unit may hold one of a mask's abilities: never false
+        // while it holds one, and false when a full set holds none.
+        auto anyof = [&](std::initializer_list<int> list) {
+            for (const int x : list)
+                if (x <= 9 && want[x + 1] == 1) return true;
+            return false;
+        };
+        const bool exact = cached.set() && cached.set()->exact;
+        EXPECT_EQ(cached.mayhave<lowmask>(), !exact || anyof({1, 2, 3})) << "round " << round;
+        EXPECT_EQ(cached.mayhave<highmask>(), !exact || anyof({7, 9})) << "round " << round;
+        EXPECT_TRUE(plain.mayhave<lowmask>());
+        {
+            AbilityMemo memo(b);
+            EXPECT_EQ(memo.mayhave<highmask>(slot), !exact || anyof({7, 9})) << "round " << round;
         }
         // A memo, with the cache and without, asked in turn about three
         // slots (the third pushes the first one out), answers and stops as

@@ -86,9 +86,9 @@ int discardhand(Battle& b, int side) {
 void deathkeepinglines(Battle& b, int slot) {
     const int pos = b.msgpos;
     std::string kept[4];
-    for (int n = 0; n <= 3; ++n) kept[n] = b.msglines(n);
+    for (int n = 0; n <= 3; ++n) kept[n] = lineat(b, n);
     unitdeath(b, slot);
-    for (int n = 0; n <= 3; ++n) b.msglines(n) = kept[n];
+    for (int n = 0; n <= 3; ++n) setline(b, n, kept[n]);
     b.msgpos = pos;
 }
 
