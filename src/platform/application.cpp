@@ -313,11 +313,8 @@ std::optional<std::uint64_t> Application::nextdue() const {
     for (const auto& q : queue_)
         if (!best || q.at < *best) best = q.at;
     for (const auto& f : forms_)
-        for (const auto& c : f->controls_)
-            if (c->kind() == Kind::Timer) {
-                const auto& t = static_cast<const Timer&>(*c);
-                if (t.running() && !t.busy() && (!best || t.due() < *best)) best = t.due();
-            }
+        for (const Timer* t : f->timers_)
+            if (t->running() && !t->busy() && (!best || t->due() < *best)) best = t->due();
     return best;
 }
 
@@ -330,11 +327,8 @@ void Application::deliverdue() {
             if (e.at <= t && (!q || e.at < q->at || (e.at == q->at && e.seq < q->seq))) q = &e;
         Timer* timer = nullptr;
         for (const auto& f : forms_)
-            for (const auto& c : f->controls_)
-                if (c->kind() == Kind::Timer) {
-                    auto& tm = static_cast<Timer&>(*c);
-                    if (tm.running() && !tm.busy() && tm.due() <= t && (!timer || tm.due() < timer->due())) timer = &tm;
-                }
+            for (Timer* tm : f->timers_)
+                if (tm->running() && !tm->busy() && tm->due() <= t && (!timer || tm->due() < timer->due())) timer = tm;
         if (q && (!timer || q->at <= timer->due())) {
             std::function<void()> fn = std::move(const_cast<Queued*>(q)->fn);
             queue_.erase(queue_.begin() + (q - queue_.data()));

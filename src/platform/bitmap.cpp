@@ -10,6 +10,10 @@
 
 #include <sys/stat.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cctype>
@@ -70,6 +74,68 @@ Color Bitmap::color(int x, int y) const { return inside(x, y) ? tocolor(pixel(x,
 
 namespace {
 
+// Whether the machine runs the wide (AVX2) forms of the pixel loops below,
+// asked once at start.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BRIMLOCK_WIDE 1
+const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#define WIDE __attribute__((target("avx2")))
+#else
+#define BRIMLOCK_WIDE 0
+constexpr bool wide = false;
+#endif
+
+using Pixel4 = Pixel __attribute__((vector_size(16)));
+using Pixel8 = Pixel __attribute__((vector_size(32)));
+constexpr Pixel kOpaque = 0xFF000000u;
+
+// copyopaque in vectors of V, two at a time, then the rest.
+template <class V>
+inline void copyopaquein(Pixel* d, const Pixel* s, std::size_t n) {
+    constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
+    V a;
+    for (std::size_t j = 0; j < k; ++j) a[j] = kOpaque;
+    std::size_t i = 0;
+    for (; i + 2 * k <= n; i += 2 * k) {
+        V v, w;
+        std::memcpy(&v, s + i, sizeof v);
+        std::memcpy(&w, s + i + k, sizeof w);
+        v |= a;
+        w |= a;
+        std::memcpy(d + i, &v, sizeof v);
+        std::memcpy(d + i + k, &w, sizeof w);
+    }
+    // The rest: a vector more, then one that ends at n (again over a few
+    // pixels already done, as the rows do not overlap).
+    auto one = [&](std::size_t at) {
+        V v;
+        std::memcpy(&v, s + at, sizeof v);
+        v |= a;
+        std::memcpy(d + at, &v, sizeof v);
+    };
+    if (i + k <= n) one(i), i += k;
+    if (i < n && n >= k) return one(n - k);
+    for (; i < n; ++i) d[i] = s[i] | kOpaque;
+}
+
+#if BRIMLOCK_WIDE
+WIDE void copyopaquewide(Pixel* d, const Pixel* s, std::size_t n) { copyopaquein<Pixel8>(d, s, n); }
+#endif
+
+}  // namespace
+
+void copyopaque(Pixel* d, const Pixel* s, std::size_t n) {
+#if BRIMLOCK_WIDE
+    if (wide) return copyopaquewide(d, s, n);
+#endif
+    copyopaquein<Pixel4>(d, s, n);
+}
+
+namespace {
+
 // n pixels of p from d, sixteen and then four at a time.
 void fillpixels(Pixel* d, std::size_t n, Pixel p) {
     // A long run by the C library's wide fill (a wchar_t is a pixel's size
@@ -110,7 +176,15 @@ void Bitmap::fillrect(int x1, int y1, int x2, int y2, Pixel p) {
     if (x1 == x2) {
         // A column (the sides of a box): a pixel a row.
         Pixel* d = row(y1) + x1;
-        for (int y = y1; y <= y2; ++y, d += width_) *d = p;
+        const std::size_t w = std::size_t(width_);
+        int n = y2 - y1 + 1;
+        for (; n >= 4; n -= 4, d += 4 * w) d[0] = d[w] = d[2 * w] = d[3 * w] = p;
+        for (; n > 0; --n, d += w) *d = p;
+        return;
+    }
+    if (x1 == 0 && x2 == width_ - 1) {
+        // Whole rows lie one after another: one run.
+        fillpixels(row(y1), std::size_t(y2 - y1 + 1) * std::size_t(width_), p);
         return;
     }
     for (int y = y1; y <= y2; ++y) fillpixels(row(y) + x1, std::size_t(x2 - x1 + 1), p);
@@ -125,22 +199,66 @@ void Bitmap::resize(int width, int height, Pixel p) {
 
 void Bitmap::draw(const Bitmap& src, int x, int y) { draw(src, x, y, 0, 0, width_ - 1, height_ - 1); }
 
-// Whether all n pixels from s are opaque, eight at a time.
-static bool opaquerow(const Pixel* s, int n) {
-    using Pixel4 = Pixel __attribute__((vector_size(16)));
-    Pixel4 all4 = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}, more4 = all4;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        Pixel4 v, w;
+namespace {
+
+// Whether all n pixels from s are opaque, in vectors of V (two at a time).
+template <class V>
+inline bool opaquerowin(const Pixel* s, std::size_t n) {
+    constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
+    V all, more;
+    for (std::size_t j = 0; j < k; ++j) all[j] = more[j] = 0xFFFFFFFFu;
+    std::size_t i = 0;
+    for (; i + 2 * k <= n; i += 2 * k) {
+        V v, w;
         std::memcpy(&v, s + i, sizeof v);
-        std::memcpy(&w, s + i + 4, sizeof w);
-        all4 &= v;
-        more4 &= w;
+        std::memcpy(&w, s + i + k, sizeof w);
+        all &= v;
+        more &= w;
     }
-    all4 &= more4;
-    Pixel all = all4[0] & all4[1] & all4[2] & all4[3];
-    for (; i < n; ++i) all &= s[i];
-    return (all >> 24) == 0xFF;
+    all &= more;
+    Pixel one = 0xFFFFFFFFu;
+    for (std::size_t j = 0; j < k; ++j) one &= all[j];
+    for (; i < n; ++i) one &= s[i];
+    return (one >> 24) == 0xFF;
+}
+
+// Exchanges n pixels of two rows, in vectors of V.
+template <class V>
+inline void swaprowsin(Pixel* a, Pixel* b, std::size_t n) {
+    constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
+    std::size_t i = 0;
+    for (; i + k <= n; i += k) {
+        V u, v;
+        std::memcpy(&u, a + i, sizeof u);
+        std::memcpy(&v, b + i, sizeof v);
+        std::memcpy(a + i, &v, sizeof v);
+        std::memcpy(b + i, &u, sizeof u);
+    }
+    for (; i < n; ++i) std::swap(a[i], b[i]);
+}
+
+#if BRIMLOCK_WIDE
+WIDE bool opaquerowwide(const Pixel* s, std::size_t n) { return opaquerowin<Pixel8>(s, n); }
+
+WIDE void swaprowswide(Pixel* a, Pixel* b, std::size_t n) { swaprowsin<Pixel8>(a, b, n); }
+#endif
+
+}  // namespace
+
+// Whether all n pixels from s are opaque.
+static bool opaquerow(const Pixel* s, std::size_t n) {
+#if BRIMLOCK_WIDE
+    if (wide) return opaquerowwide(s, n);
+#endif
+    return opaquerowin<Pixel4>(s, n);
+}
+
+// Exchanges two rows of n pixels.
+static void swaprows(Pixel* a, Pixel* b, std::size_t n) {
+#if BRIMLOCK_WIDE
+    if (wide) return swaprowswide(a, b, n);
+#endif
+    swaprowsin<Pixel4>(a, b, n);
 }
 
 static inline Pixel blend(Pixel d, Pixel s) {
@@ -160,6 +278,7 @@ void Bitmap::draw(const Bitmap& src, int x, int y, int cx1, int cy1, int cx2, in
     cy1 = std::max({cy1, 0, y});
     cx2 = std::min({cx2, width_ - 1, x + src.width_ - 1});
     cy2 = std::min({cy2, height_ - 1, y + src.height_ - 1});
+    if (cx1 > cx2) return;
     for (int yy = cy1; yy <= cy2; ++yy) {
         const Pixel* s = src.row(yy - y) + (cx1 - x);
         Pixel* d = row(yy) + cx1;
@@ -186,7 +305,7 @@ void Bitmap::fillunder(Pixel p, const Bitmap& src, const std::vector<std::uint8_
         const Pixel* s = src.row(yy);
         if (opaquerows ? (*opaquerows)[std::size_t(yy)] != 0 : opaquerow(s, n)) {
             std::copy(s, s + n, d);
-            fillpixels(d + n, std::size_t(width_ - n), p);
+            if (n < width_) fillpixels(d + n, std::size_t(width_ - n), p);
             continue;
         }
         fillpixels(d, std::size_t(width_), p);
@@ -246,7 +365,7 @@ std::filesystem::path findfile(const std::filesystem::path& given) {
 // SDL's general conversion (the same values: alpha 255 where there is none).
 // False, and b untouched, for any other kind of surface.
 // A row of w pixels of blue, green, red bytes as opaque pixels.
-static void bgrrow(const unsigned char* src, Pixel* d, int w) {
+static void bgrrowplain(const unsigned char* src, Pixel* d, int w) {
     int x = 0;
     // Four pixels from three 32-bit words.
     for (; x + 4 <= w; x += 4, src += 12) {
@@ -258,6 +377,33 @@ static void bgrrow(const unsigned char* src, Pixel* d, int w) {
         d[x + 3] = 0xFF000000u | v[2] >> 8;
     }
     for (; x < w; ++x, src += 3) d[x] = 0xFF000000u | Pixel(src[2]) << 16 | Pixel(src[1]) << 8 | Pixel(src[0]);
+}
+
+#if BRIMLOCK_WIDE
+// Eight pixels at a time: their 24 bytes as two halves of twelve, each
+// spread to four pixels.  A load reads 32 bytes, so the last pixels of the
+// row (those within 32 bytes of its end) go the plain way.
+WIDE static void bgrrowwide(const unsigned char* src, Pixel* d, int w) {
+    const __m256i halves = _mm256_setr_epi32(0, 1, 2, 0, 3, 4, 5, 0);
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,  //
+                                            0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; x + 11 <= w; x += 8, src += 24) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+        v = _mm256_permutevar8x32_epi32(v, halves);
+        v = _mm256_or_si256(_mm256_shuffle_epi8(v, spread), alpha);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), v);
+    }
+    bgrrowplain(src, d + x, w - x);
+}
+#endif
+
+static void bgrrow(const unsigned char* src, Pixel* d, int w) {
+#if BRIMLOCK_WIDE
+    if (wide) return bgrrowwide(src, d, w);
+#endif
+    bgrrowplain(src, d, w);
 }
 
 static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
@@ -477,16 +623,19 @@ Bitmap decodeplainbmp(std::FILE* in) {
     // Bottom up unless the height is negative.
     auto rowat = [&](int r) { return b.row(height < 0 ? r : rows - 1 - r); };
     if (bits == 32) {
-        for (int r = 0; r < rows; ++r) {
-            Pixel* d = rowat(r);
-            if (std::fread(d, sizeof(Pixel), std::size_t(width), in) != std::size_t(width)) return {};
-            if (!opaquerow(d, width)) return {};
-        }
+        // The rows lie one after another as the picture keeps them: read at
+        // once straight into it, then turned top down.
+        const std::size_t all = std::size_t(width) * std::size_t(rows);
+        if (std::fread(b.row(0), sizeof(Pixel), all, in) != all) return {};
+        if (!opaquerow(b.row(0), all)) return {};
+        if (height > 0)
+            for (int r = 0; r < rows / 2; ++r) swaprows(b.row(r), b.row(rows - 1 - r), std::size_t(width));
         return b;
     }
     // 24-bit rows: blue, green, red a pixel, each row padded to four bytes.
     const std::size_t pitch = (std::size_t(width) * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> data(pitch * std::size_t(rows));
+    // Read whole before it is looked at: not cleared first.
+    std::vector<unsigned char, UninitAllocator<unsigned char>> data(pitch * std::size_t(rows));
     if (std::fread(data.data(), 1, data.size(), in) != data.size()) return {};
     for (int r = 0; r < rows; ++r) bgrrow(data.data() + pitch * std::size_t(r), rowat(r), width);
     return b;
@@ -664,7 +813,7 @@ StdPicture LoadPicture(const std::string& file) {
     // would answer it as it is, so its one stat serves both.  Otherwise the
     // file found regardless of letter case.
     std::string name = file;
-    std::replace(name.begin(), name.end(), '\\', '/');
+    for (std::size_t at = name.find('\\'); at != std::string::npos; at = name.find('\\', at + 1)) name[at] = '/';
     struct stat st {};
     if (name.empty() || ::stat(name.c_str(), &st) != 0) {
         name = detail::findfile(std::filesystem::path(file)).string();

@@ -56,6 +56,10 @@ struct UninitAllocator : std::allocator<T> {
     }
 };
 
+// d[i] = s[i] made opaque (alpha FF) for i < n: the copy of a row of one
+// canvas onto another.  The two rows do not overlap.
+void copyopaque(Pixel* d, const Pixel* s, std::size_t n);
+
 // A 32-bit image, row by row from the top.
 class Bitmap {
 public:

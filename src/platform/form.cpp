@@ -34,6 +34,7 @@ Form::Form(std::string name, int clientwidth, int clientheight)
 
 Form::~Form() {
     focus_ = nullptr;
+    timers_.clear();
     // Controls go in reverse order of creation (frames after their contents).
     while (!controls_.empty()) controls_.pop_back();
 }
@@ -101,6 +102,7 @@ void Form::appearancechanged(bool back) {
 
 void Form::adopt(std::unique_ptr<Control> c) {
     c->z_ = nextz_++;
+    if (c->kind() == Kind::Timer) timers_.push_back(static_cast<Timer*>(c.get()));
     controls_.push_back(std::move(c));
     touch();
 }

@@ -154,6 +154,9 @@ private:
     Control* focus_ = nullptr;
     std::int64_t nextz_ = 0;
     std::vector<std::unique_ptr<Control>> controls_;
+    // The timers among the controls, in creation order: what the event loop
+    // looks through for the next one due.
+    std::vector<Timer*> timers_;
 
     friend class Application;
 };

@@ -56,12 +56,20 @@ void Surface::resizecanvas(int w, int h) {
     h = std::max(0, h);
     if (w == canvas_.width() && h == canvas_.height()) return;
     Bitmap old = std::move(canvas_);
-    // What erase() paints, without filling the new canvas twice.
+    // The old drawing where it overlaps the new size; elsewhere what erase()
+    // paints (the back colour and the picture over it), each pixel once.
     const Pixel back = topixel(resolvecolor(looks().BackColor()));
-    canvas_ = Bitmap(w, h, back);
-    if (picture_) canvas_.draw(*picture_, 0, 0);
-    int cw = std::min(w, old.width()), ch = std::min(h, old.height());
+    const int cw = std::min(w, old.width()), ch = std::min(h, old.height());
+    canvas_ = Bitmap::unfilled(w, h);
     for (int y = 0; y < ch; ++y) std::copy(old.row(y), old.row(y) + cw, canvas_.row(y));
+    // The columns right of the overlap, then the rows below it.
+    auto paint = [&](int x1, int y1, int x2, int y2) {
+        if (x1 > x2 || y1 > y2) return;
+        canvas_.fillrect(x1, y1, x2, y2, back);
+        if (picture_) canvas_.draw(*picture_, 0, 0, x1, y1, x2, y2);
+    };
+    paint(cw, 0, w - 1, ch - 1);
+    paint(0, ch, w - 1, h - 1);
     changed();
 }
 
@@ -260,7 +268,7 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
             case 0xCC:
                 // Each pixel copied made opaque, in one pass (an opaque row
                 // copies as it is).
-                blitrow(d, s, w, [](auto, auto sv) { return sv; });
+                copyopaque(d, s, std::size_t(w));
                 break;
             case 0x88: blitrow(d, s, w, [](auto dv, auto sv) { return dv & sv; }); break;
             case 0xEE: blitrow(d, s, w, [](auto dv, auto sv) { return dv | sv; }); break;

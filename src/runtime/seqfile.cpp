@@ -138,6 +138,33 @@ std::string_view InputFile::raw(bool* quoted) {
 }
 
 int16_t InputFile::readint() {
+    // Nearly every value of the game's files: blanks, a plain whole number of
+    // at most nine digits that fits, blanks, then the separator or the end.
+    // Read in place; anything else goes the general way below (the same
+    // value, position and errors).
+    {
+        const std::size_t end = data_.size();
+        std::size_t p = pos_;
+        while (p < end && blank(data_[p])) ++p;
+        std::size_t q = p;
+        const bool negative = q < end && data_[q] == '-';
+        if (q < end && (data_[q] == '-' || data_[q] == '+')) ++q;
+        const std::size_t first = q;
+        long v = 0;
+        while (q < end && q - first < 10 && data_[q] >= '0' && data_[q] <= '9') v = v * 10 + (data_[q++] - '0');
+        std::size_t r = q;
+        while (r < end && blank(data_[r])) ++r;
+        const long n = negative ? -v : v;
+        if (q > first && q - first <= 9 && (r == end || separator(data_[r])) && n >= -32768 && n <= 32767) {
+            ++index_;
+            pos_ = r;
+            if (pos_ < end) {
+                const char c = data_[pos_++];
+                if (c == '\r' && pos_ < end && data_[pos_] == '\n') ++pos_;
+            }
+            return static_cast<int16_t>(n);
+        }
+    }
     bool quoted = false;
     std::string_view v = raw(&quoted);
     std::size_t b = 0, e = v.size();

@@ -26,14 +26,14 @@ fs::path temp(const std::string& name) {
 
 std::uint32_t pattern(int x, int y) { return std::uint32_t(x * 2654435761u ^ y * 40503u) & 0xFFFFFFu; }
 
-// A w x h surface of `format` saved by SDL; `alpha` for the pixel (1, 1).
-fs::path saved(const std::string& name, Uint32 format, int w, int h, Uint8 alpha) {
+// A w x h surface of `format` saved by SDL; `alpha` for the pixel (seex, 1).
+fs::path saved(const std::string& name, Uint32 format, int w, int h, Uint8 alpha, int seex = 1) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const std::uint32_t c = pattern(x, y);
-            const Uint32 v =
-                SDL_MapRGBA(s->format, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), x == 1 && y == 1 ? alpha : Uint8(255));
+            const Uint32 v = SDL_MapRGBA(s->format, Uint8(c >> 16), Uint8(c >> 8), Uint8(c),
+                                         x == seex && y == 1 ? alpha : Uint8(255));
             std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel, &v,
                         s->format->BytesPerPixel);
         }
@@ -108,6 +108,23 @@ TEST(PlainBmp, ReadsOpaque32BitPicturesAsTheGeneralDecoderDoes) {
     for (const Case& c : cases) {
         EXPECT_EQ(readsplain(c.file), c.plain) << c.name;
         fs::remove(c.file);
+    }
+}
+
+// Rows are read several pixels at a time: every width, and a see-through
+// pixel anywhere in a row (the last one too), read as the general decoder
+// reads them.
+TEST(PlainBmp, EveryWidthReadsAsTheGeneralDecoderDoes) {
+    for (int w = 2; w <= 42; ++w) {
+        const std::string at = std::to_string(w);
+        fs::path rgb = saved("w24-" + at, SDL_PIXELFORMAT_RGB24, w, 3, 255);
+        EXPECT_TRUE(readsplain(rgb)) << "24-bit, width " << w;
+        fs::remove(rgb);
+        for (int seex : {0, w / 2, w - 1}) {
+            fs::path argb = saved("w32-" + at, SDL_PIXELFORMAT_ARGB8888, w, 3, 254, seex);
+            EXPECT_FALSE(readsplain(argb)) << "32-bit, width " << w << ", see-through at " << seex;
+            fs::remove(argb);
+        }
     }
 }
 

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -154,6 +156,27 @@ TEST_F(Drawing, NewSizeKeepsTheDrawing) {
     EXPECT_EQ(pic.Point(11, 10), Back);
     pic.Height(5);
     EXPECT_EQ(inked().size(), 60u);
+}
+
+// Grown both ways over a picture with see-through pixels: the drawing stays
+// where the old size was, and the new columns and rows are what a repaint of
+// the background paints.
+TEST_F(Drawing, NewSizeOverAPicturePaintsTheNewPartAsARepaint) {
+    auto picture = std::make_shared<platform::Bitmap>(16, 14);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture->setpixel(
+                x, y, platform::Pixel((x + y) % 3) << 30 | platform::Pixel(x * 16) << 8 | platform::Pixel(y * 16));
+    pic.Picture(picture);
+    pic.Line(0, 0, 11, 9, Ink, BF);
+    pic.Move(0, 0, 16, 14);
+    PictureBox& ref = form.addpicture("ref");
+    ref.Move(0, 0, 16, 14);
+    ref.BackColor(Back);
+    ref.Picture(picture);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(pic.Point(x, y), x < 12 && y < 10 ? Ink : ref.Point(x, y)) << x << "," << y;
 }
 
 TEST_F(Drawing, PictureReplacesTheDrawingAndIsRecognisedByContent) {
@@ -397,6 +420,18 @@ TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
     EXPECT_EQ(pic.Point(1, 1), RGB(7, 0, 0));
     EXPECT_EQ(pic.Point(2, 2), RGB(0, 0, 0));
     EXPECT_EQ(BitBlt(nullptr, 0, 0, 1, 1, pic.hDC(), 0, 0, SRCCOPY), 0);
+}
+
+// A row copied several pixels at a time: at every width each pixel arrives
+// made opaque, and nothing past the row is written.
+TEST(PixelRows, CopyOpaqueCopiesEveryPixelAtEveryWidth) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+        std::vector<platform::Pixel> src(n), dst(n + 1, 0x12345678u);
+        for (std::size_t i = 0; i < n; ++i) src[i] = platform::Pixel(i * 0x9E3779B9u);
+        platform::copyopaque(dst.data(), src.data(), n);
+        for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(dst[i], src[i] | 0xFF000000u) << n << " " << i;
+        EXPECT_EQ(dst[n], 0x12345678u) << n;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace media {
 
@@ -440,14 +441,52 @@ bool saveBmp(int w, int h, std::vector<uint8_t> rgb, const std::string& path) {
 bool saveBmp(const Canvas& c, const std::string& path) { return saveBmp(c.w(), c.h(), c.rgb8(), path); }
 
 bool saveBmp32(int w, int h, const std::vector<uint8_t>& rgb, const std::string& path) {
-    // Opaque ARGB: SDL writes a surface with an alpha channel as a 32-bit BMP.
-    std::vector<uint32_t> argb(size_t(w) * size_t(h));
-    for (size_t i = 0; i < argb.size(); i++)
-        argb[i] = 0xFF000000u | uint32_t(rgb[i * 3]) << 16 | uint32_t(rgb[i * 3 + 1]) << 8 | rgb[i * 3 + 2];
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
-    bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
+    // Opaque ARGB with the masks of a 32-bit BMP with an alpha channel (a
+    // version 4 header), the rows top down: as the game keeps a picture in
+    // memory, so that it is read in one piece.
+    const uint32_t pixels = uint32_t(w) * uint32_t(h) * 4u, offset = 14 + 108;
+    std::vector<uint8_t> out;
+    out.reserve(offset + pixels);
+    auto u16 = [&](uint32_t v) {
+        out.push_back(uint8_t(v));
+        out.push_back(uint8_t(v >> 8));
+    };
+    auto u32 = [&](uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    out.push_back('B');
+    out.push_back('M');
+    u32(offset + pixels);
+    u32(0);
+    u32(offset);
+    u32(108);  // header size
+    u32(uint32_t(w));
+    u32(uint32_t(-h));  // negative: top down
+    u16(1);             // planes
+    u16(32);            // bits a pixel
+    u32(3);             // bit fields
+    u32(pixels);
+    u32(2835);  // 72 dpi
+    u32(2835);
+    u32(0);
+    u32(0);
+    u32(0x00FF0000u);  // red, green, blue and alpha masks
+    u32(0x0000FF00u);
+    u32(0x000000FFu);
+    u32(0xFF000000u);
+    u32(0x57696E20u);                     // the system's colour space
+    for (int k = 0; k < 12; k++) u32(0);  // end points and gamma, unused
+    for (size_t i = 0; i < size_t(w) * size_t(h); i++) {
+        out.push_back(rgb[i * 3 + 2]);
+        out.push_back(rgb[i * 3 + 1]);
+        out.push_back(rgb[i * 3]);
+        out.push_back(0xFF);
+    }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    ok = std::fclose(f) == 0 && ok;
     return ok;
 }
 

@@ -113,8 +113,8 @@ bool savePng(const Canvas& c, const std::string& path);
 bool saveBmp(const Canvas& c, const std::string& path);
 // The same from RGB bytes (three a pixel, rows top down).
 bool saveBmp(int w, int h, std::vector<uint8_t> rgb, const std::string& path);
-// The same as a 32-bit BMP of opaque pixels, which the game copies as it
-// stands (the battle screen's large pictures).
+// The same as a 32-bit BMP of opaque pixels, rows top down, which the game
+// reads in one piece as it stands (the battle screen's large pictures).
 bool saveBmp32(int w, int h, const std::vector<uint8_t>& rgb, const std::string& path);
 
 // A deterministic generator (xorshift) for the shapes and noise.

@@ -80,7 +80,7 @@ public:
                 for (const Part& p : parts_) {
                     const Blit& c = clipped[p.blit];
                     const platform::Pixel* s = S.row(c.sy + (y - c.y)) + (c.sx - c.x);
-                    for (int x = p.from; x < p.to; ++x) d[x] = s[x] | 0xFF000000u;
+                    if (p.to > p.from) platform::copyopaque(d + p.from, s + p.from, std::size_t(p.to - p.from));
                 }
             }
         }

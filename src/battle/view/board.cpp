@@ -26,7 +26,11 @@ using platform::Color;
 using platform::PictureBox;
 using namespace platform::palette;
 
-PictureBox* box(platform::Control* c) { return dynamic_cast<PictureBox*>(c); }
+// The control as the picture box it is (null for another kind): asked by
+// its kind, as a picture box is of no other class.
+PictureBox* box(platform::Control* c) {
+    return c && c->kind() == platform::Kind::PictureBox ? static_cast<PictureBox*>(c) : nullptr;
+}
 
 void filled(PictureBox& p, int x1, int y1, int x2, int y2, Color c) { p.Line(x1, y1, x2, y2, c, platform::BF); }
 
@@ -54,9 +58,9 @@ void label(PictureBox& p, int x, int y, const std::string& text, int right, int 
 namespace {
 
 // The card's slot picture, or null when its file is missing or damaged (the
-// card's name is drawn instead).
-platform::StdPicture slotpictureof(Battle& b, int card) {
-    const std::string file = platform::programfolder().string() + slotpicture(b, b.carddata(card, cpicture));
+// card's name is drawn instead); folder is the program folder's name.
+platform::StdPicture slotpictureof(Battle& b, int card, const std::string& folder) {
+    const std::string file = folder + slotpicture(b, b.carddata(card, cpicture));
     try {
         return platform::LoadPicture(file);
     } catch (const rt::RuntimeError& e) {
@@ -71,7 +75,7 @@ platform::StdPicture slotpictureof(Battle& b, int card) {
 // that is missing or damaged leaves the box as it was and answers false, so
 // that the caller draws the card's name instead.
 bool slotpictureof(Battle& b, PictureBox& p, int card) {
-    platform::StdPicture pic = slotpictureof(b, card);
+    platform::StdPicture pic = slotpictureof(b, card, platform::programfolder().string());
     if (!pic) return false;
     p.Picture(pic);
     return true;
@@ -157,10 +161,11 @@ void clearslotpicture(Battle& b, int slot) {
 
 namespace {
 
-// What a side's panel is drawn with: its lines and the panel's looks they
-// follow (its Cls paints it whole first).
+// What a side's panel is drawn with: the figures of its lines and the
+// panel's looks they follow (its Cls paints it whole first).
 struct PanelLooks {
-    std::vector<std::string> lines;
+    int wt = 0, sacrifice = 0;
+    int hand = 0, deck = 0;  // -1: the pile is full, its line is left out
     Color back = 0, fore = 0;
     platform::StdPicture picture;
     platform::Font font;
@@ -175,17 +180,22 @@ void drawplayerdata(Battle& b) {
     for (int p = 0; p <= 1; ++p) {
         PictureBox* panel = ctl(b).playerdata[p];
         if (!panel) continue;
-        std::vector<std::string> lines = {names[p], "所持ＷＴ" + rt::Str(b.wt(p)),
-                                          "サクリファイス" + rt::Str(b.sacrifice(p))};
-        const int n = count([&](int c) { return b.hand(p, c); });
-        if (n >= 0) lines.push_back("手札" + rt::Str(n) + "枚");
-        const int m = count([&](int c) { return b.battledeck(p, c); });
-        if (m >= 0) lines.push_back("デッキ" + rt::Str(m) + "枚");
-        PanelLooks looks{std::move(lines), panel->BackColor(), panel->ForeColor(), panel->Picture(), panel->font()};
+        PanelLooks looks{b.wt(p),
+                         b.sacrifice(p),
+                         count([&](int c) { return b.hand(p, c); }),
+                         count([&](int c) { return b.battledeck(p, c); }),
+                         panel->BackColor(),
+                         panel->ForeColor(),
+                         panel->Picture(),
+                         panel->font()};
         DrawnBox<PanelLooks>& last = panelsdrawn[p];
         if (last.unchanged(*panel, looks)) continue;
         panel->Cls();
-        for (const std::string& line : looks.lines) panel->Print(line);
+        panel->Print(names[p]);
+        panel->Print("所持ＷＴ" + rt::Str(looks.wt));
+        panel->Print("サクリファイス" + rt::Str(looks.sacrifice));
+        if (looks.hand >= 0) panel->Print("手札" + rt::Str(looks.hand) + "枚");
+        if (looks.deck >= 0) panel->Print("デッキ" + rt::Str(looks.deck) + "枚");
         last.drawn(*panel, std::move(looks));
     }
 }
@@ -293,6 +303,7 @@ void drawfield(Battle& b) {
     drawplayerdata(b);
 
     Color framecolour = kBlack;
+    const std::string folder = platform::programfolder().string();
     for (int s = 0; s <= 11; ++s) {
         PictureBox* p = box(ctl(b).card[s]);
         const int card = b.unit(s, ucard);
@@ -301,7 +312,6 @@ void drawfield(Battle& b) {
 
         if (!p) {
             // Nothing to draw on: the AT is still asked, as it may draw a random number.
-            if (b.cputurn == 1) disableslots(b);
             if (card != 0 && b.slotstate(s, ssaway) == 0) {
                 int at = 0;
                 getat(b, s, at);
@@ -311,12 +321,12 @@ void drawfield(Battle& b) {
 
         SlotLook look;
         look.card = card;
-        p->Enabled(card != 0);
+        // In the computer's turn every slot ends disabled (below).
+        p->Enabled(card != 0 && b.cputurn != 1);
         if (card != 0) {
             look.away = b.slotstate(s, ssaway);
-            if (look.away != 1 && b.g->config(cfgfieldnames) == 0) look.picture = slotpictureof(b, card);
+            if (look.away != 1 && b.g->config(cfgfieldnames) == 0) look.picture = slotpictureof(b, card, folder);
         }
-        if (b.cputurn == 1) disableslots(b);
         if (card != 0) {
             look.frame = framecolour;
             // The AT is asked even when nothing is drawn again: it may draw a random number.
@@ -329,6 +339,8 @@ void drawfield(Battle& b) {
         look.crystals = b.slotstate(s, sscrystals);
         drawslot(b, *p, s, std::move(look));
     }
+    // The computer's turn leaves no slot to click.
+    if (b.cputurn == 1) disableslots(b);
 
     if (b.mode == modecrystal) {
         for (int i = 0; i <= 5; ++i) {
@@ -363,6 +375,7 @@ void drawhand(Battle& b) {
     if (b.cputurn == 1 && b.turn == 1) return;
     if (b.nodraw == 1) return;
     const int side = b.turn;
+    const std::string folder = platform::programfolder().string();
     for (int k = 0; k <= 7; ++k) {
         const int c = b.hand(side, k);
         const std::string tag = kindtag(b, c);
@@ -374,7 +387,7 @@ void drawhand(Battle& b) {
         if (!p) continue;
         HandLook look;
         look.card = c;
-        if (b.g->config(cfghandnames) == 0) look.picture = slotpictureof(b, c);
+        if (b.g->config(cfghandnames) == 0) look.picture = slotpictureof(b, c, folder);
         look.text = tag + b.g->cardtext(c, 0);
         look.box = BoxLooks(*p);
         p->Visible(true);

@@ -27,7 +27,12 @@ namespace {
 
 using namespace platform::palette;
 
-platform::PictureBox* strip(const Battle& b) { return dynamic_cast<platform::PictureBox*>(ctl(b).maincard5); }
+// The strip as the picture box it is (asked by its kind, as a picture box is
+// of no other class), or null.
+platform::PictureBox* strip(const Battle& b) {
+    platform::Control* c = ctl(b).maincard5;
+    return c && c->kind() == platform::Kind::PictureBox ? static_cast<platform::PictureBox*>(c) : nullptr;
+}
 platform::Label* label(const Battle& b) { return dynamic_cast<platform::Label*>(ctl(b).maincard4); }
 platform::PictureBox* picture(const Battle& b) { return dynamic_cast<platform::PictureBox*>(ctl(b).maincard); }
 
@@ -81,32 +86,47 @@ std::string rarity(int r) {
 
 // --- Pieces of page 1 ----------------------------------------------------------
 
+// The strip's prints of a page; with print false they are left out and the
+// rest of the page is worked out as ever (its rule queries may draw a random
+// number), for a drawing of the page that follows at once.
+struct Strip {
+    Battle& b;
+    bool print;
+    void operator()(const std::string& text) const {
+        if (print) stripprint(b, text);
+    }
+    void operator()(int x, int y, const std::string& text, int right = 199) const {
+        if (print) stripprint(b, x, y, text, right);
+    }
+};
+
 // "<name>" with the timing tag and, when it costs WT, the cost.  Timing 2 (a
 // response, "RE") is tagged only on set-card pages.
-void abilitytag(Battle& b, int ability, bool setcard) {
+void abilitytag(Battle& b, int ability, bool setcard, bool print = true) {
     const std::string_view tag = data::timingtag(b.abilitydata(ability, abtiming), /*menu=*/!setcard);
     std::string text = "<" + b.g->abilitytext(ability, 0) + ">" + std::string(tag);
     const int cost = b.abilitydata(ability, abwt);
     if (cost != 0) text += rt::Str(cost);
-    stripprint(b, text);
+    if (print) stripprint(b, text);
 }
 
-void unitpage(Battle& b, int slot, int card) {
+void unitpage(Battle& b, int slot, int card, bool print) {
+    const Strip put{b, print};
     const int kind = b.carddata(card, ckind);
     const std::string& name = b.g->cardtext(card, 0);
 
-    stripprint(b, std::string(data::kindtag(kind)));
+    put(std::string(data::kindtag(kind)));
     const long long length = rt::Len(name);
     // The name ends before the level's "LV", "L" or number.
-    stripprint(b, 30, 1, name, length < 9 ? 159 : length == 9 ? 169 : 176);
+    put(30, 1, name, length < 9 ? 159 : length == 9 ? 169 : 176);
     if (length < 9) {
-        stripprint(b, 160, 1, "LV");
+        put(160, 1, "LV");
     } else if (length == 9) {
-        stripprint(b, 170, 1, "L");
+        put(170, 1, "L");
     }
     int lv = 0;
     getlv(b, slot, lv);
-    stripprint(b, 177, 1, printitem(lv));
+    put(177, 1, printitem(lv));
 
     std::string types = "属性 ";
     for (int code = 0; code <= 30; ++code) {
@@ -114,10 +134,10 @@ void unitpage(Battle& b, int slot, int card) {
         unithastype(b, slot, code, has);
         if (has == 1 && code >= typefire && code <= typereptile) types += std::string(data::typelabel(code)) + " ";
     }
-    stripprint(b, types);
+    put(types);
 
     if (kind == data::KindPlayer) {
-        stripprint(b, "");
+        put("");
     } else {
         // The face-up units needed by type, then the sacrifice points.
         std::string condition;
@@ -130,24 +150,24 @@ void unitpage(Battle& b, int slot, int card) {
         }
         if (name == "オメガ") condition += "通常召喚";
         if (condition.empty()) condition = "――";
-        stripprint(b, "召喚条件" + condition);
+        put("召喚条件" + condition);
     }
 
     int maxhp = 0;
     getmaxhp(b, slot, maxhp);
-    stripprint(b, "ＨＰ " + printitem(b.unit(slot, uhp)) + "/" + printitem(maxhp));
+    put("ＨＰ " + printitem(b.unit(slot, uhp)) + "/" + printitem(maxhp));
 
     if (kind != data::KindPlayer) {
         int at = 0;
         getat(b, slot, at);
-        stripprint(b, "ＡＴ " + printitem(at));
+        put("ＡＴ " + printitem(at));
         int level = 0;
         getequiplv(b, slot, level);
-        stripprint(b, 100, 65, std::string(data::equiplevellabel(level)));
+        put(100, 65, std::string(data::equiplevellabel(level)));
     }
 
     for (int col = cability1; col <= cability2; ++col)
-        if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), false);
+        if (b.carddata(card, col) > 0) abilitytag(b, b.carddata(card, col), false, print);
 
     static constexpr int groups[3][2] = {{elfire, elwater}, {elearth, eldeath}, {elailment, eleffect}};
     for (const auto& g : groups) {
@@ -158,7 +178,7 @@ void unitpage(Battle& b, int slot, int card) {
             if (code >= 1 && code <= 4)
                 marks += std::string(resistmark(code)) + std::string(data::elementname(element)) + " ";
         }
-        if (!marks.empty()) stripprint(b, marks);
+        if (!marks.empty()) put(marks);
     }
 }
 
@@ -320,19 +340,25 @@ void bigcard(Battle& b, int card) {
 
 void showinfo(Battle& b, int slot, int card) {
     if (b.nodraw == 1) return;
+    // A face-down unit of the other side closes the panels.
+    auto hidden = [&] { return slot != previewslot && !sideslot(slot, b.turn) && b.unit(slot, uhidden) == 1; };
     b.infopage = 0;
-    maincard3_Click(b, 0);
+    // The description view's page 1 is drawn again at once for the card
+    // asked for, strip and big picture whole: the first drawing of them
+    // would not be seen.  (The tab's click changes neither the turn nor a
+    // slot but the preview slot, so whether the card is shown stays.)
+    maincard3_Click(b, 0, !hidden());
     if (slot < previewslot)
         for (int k = 0; k <= 4; ++k) showtab(b, k, true);
     for (int k = 0; k <= 4; ++k) b.pageno(k) = 1;
-    if (slot != previewslot && !sideslot(slot, b.turn) && b.unit(slot, uhidden) == 1) {
+    if (hidden()) {
         resetcommands(b);
         return;
     }
     cardpanel(b, slot, card);
 }
 
-void cardpanel(Battle& b, int slot, int card) {
+void cardpanel(Battle& b, int slot, int card, bool draw) {
     b.selslot = slot;
     b.selcard = card;
     visible(ctl(b).maincard, true);
@@ -340,22 +366,27 @@ void cardpanel(Battle& b, int slot, int card) {
     labelcaption(b, "");
     if (platform::Control* s = ctl(b).maincard5) s->Move(550, 205, 200, 162);
     stripcolour(b, viewcolour(0));
-    stripclear(b);
+    const int kind = b.carddata(card, ckind);
+    const bool unit = kind == data::KindCharacter || kind == data::KindMonster || kind == data::KindPlayer;
+    // A unit's page sets nothing but the strip's text: with the drawing that
+    // follows its prints are left out, and so is the clearing of the strip.
+    const bool drawn = draw || !unit;
+    if (drawn) stripclear(b);
     labelcolour(b, viewcolour(0));
     if (b.infopage == 0) showarrows(b, true, viewcolour(0));
 
     if (slot == previewslot) previewcard(b, card);
 
-    bigcard(b, card);
+    if (drawn) bigcard(b, card);
     if (b.infopage == 2) {
         stripcolour(b, viewcolour(2));
         labelcolour(b, viewcolour(2));
     }
 
-    switch (static_cast<int>(b.carddata(card, ckind))) {
+    switch (kind) {
         case data::KindCharacter:
         case data::KindMonster:
-        case data::KindPlayer: unitpage(b, slot, card); break;
+        case data::KindPlayer: unitpage(b, slot, card, drawn); break;
         case data::KindUse: usepage(b, card); break;
         case data::KindEquip: equippage(b, card); break;
         case data::KindSet: setpage(b, card); break;

@@ -25,7 +25,10 @@ void showinfo(Battle& b, int slot, int card);
 
 // Page 1 of the description view; sets selslot and selcard (slot 13 puts the
 // card into the preview slot first, so that the rule queries answer for it).
-void cardpanel(Battle& b, int slot, int card);
+// With draw false, when a drawing of the panel that paints the strip and the
+// big picture whole follows at once, a unit's strip and big picture are left
+// as they are; everything else is set as ever.
+void cardpanel(Battle& b, int slot, int card, bool draw = true);
 // An ability page of the description view.
 void cardability(Battle& b, int ability);
 // The abilities view of the unit in selslot, page pageno(2).

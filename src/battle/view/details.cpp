@@ -94,7 +94,7 @@ std::string equipmodename(int mode) {
     }
 }
 
-void maincard3_Click(Battle& b, int index) {
+void maincard3_Click(Battle& b, int index, bool panelfollows) {
     const int card = b.unit(b.selslot, ucard);
     const int kind = b.carddata(card, ckind);
     if (kind == data::KindCharacter || kind == data::KindMonster || kind == data::KindPlayer) {
@@ -105,7 +105,7 @@ void maincard3_Click(Battle& b, int index) {
                 stripcolour(b, viewcolour(0));
                 showarrows(b, true, viewcolour(0));
                 showlabel(b, false);
-                if (card > 0) cardpanel(b, b.selslot, card);
+                if (card > 0) cardpanel(b, b.selslot, card, !panelfollows);
                 tabs(b, 0);
                 break;
             case 1:

@@ -16,8 +16,9 @@ namespace battle {
 
 // The click on tab index 0..4 (showinfo calls it with 0): for a unit, the
 // view with its colour, tabs and page.  The tabs stay hidden while the panel
-// shows the preview slot 13.
-void maincard3_Click(Battle& b, int index);
+// shows the preview slot 13.  panelfollows: the caller draws the panel's page
+// 1 whole right after (cardpanel's draw).
+void maincard3_Click(Battle& b, int index, bool panelfollows = false);
 // The click on arrow 0 (back) or 1 (forward); 2 redraws the current page.
 void maincard6_Click(Battle& b, int index);
 

@@ -3,6 +3,7 @@
 
 #include "battle/rules/codes.h"
 #include "battle/view/board.h"
+#include "battle/view/message.h"
 #include "tests/battle/screen.h"
 
 namespace {
@@ -401,6 +402,30 @@ TEST_F(Board, ThePlayerPanelsAreRedrawnWithTheField) {
         battle::drawfield(b());
     });
     EXPECT_TRUE(std::as_const(*screen().playerdata[0]).image() == before);
+}
+
+// The message box drawn again: the same message ends as it was drawn, after
+// another message, a drawing over the box or with the dot's colour changed.
+TEST_F(Board, TheMessageIsDrawnAgainWhenItsBoxChanged) {
+    auto shown = [&] { return std::as_const(*screen().message).image(); };
+    run([&] { battle::showmessage(b(), "召喚する場所の選択"); });
+    const platform::Bitmap first = shown();
+    run([&] { battle::showmessage(b(), "召喚する場所の選択"); });
+    EXPECT_TRUE(shown() == first);
+    run([&] { battle::showmessage4(b(), "召喚する場所の選択", "", "", ""); });
+    EXPECT_FALSE(shown() == first);
+    run([&] { battle::showmessage(b(), "召喚する場所の選択"); });
+    EXPECT_TRUE(shown() == first);
+    run([&] {
+        screen().message->Line(0, 0, 60, 20, kGreen, platform::BF);
+        battle::showmessage(b(), "召喚する場所の選択");
+    });
+    EXPECT_TRUE(shown() == first);
+    run([&] {
+        screen().message->ForeColor(kGreen);
+        battle::showmessage(b(), "召喚する場所の選択");
+    });
+    EXPECT_EQ(shown().color(0, 1), kGreen);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "tests/battle/view/panel.h"
 
+#include "battle/rules/abilities.h"
+#include "runtime/random.h"
+
 #include <utility>
 
 namespace {
@@ -38,6 +41,20 @@ TEST_F(Panel, AUnitShowsItsFirstPage) {
     EXPECT_EQ(pic.color(0, 0), kWhite);
     EXPECT_EQ(pic.color(1, 198), kWhite);
     EXPECT_EQ(pic.color(100, 100), 0x404040u);
+}
+
+// Opening the panel works the description page out for the tab's click and
+// again for the card asked for: a unit whose AT is a roll of the dice
+// (whim) rolls each time, whatever of it is drawn.
+TEST_F(Panel, OpeningThePanelAsksTheAtOfBothDrawingsOfThePage) {
+    run([&] { m->carddata(kKnight, 7) = battle::ab::whim; });
+    place(0, kKnight);
+    run([&] { b().selslot = 0; });
+    rt::fixseed(5);
+    const unsigned long long before = rt::draws();
+    showinfo(0, kKnight);
+    EXPECT_EQ(rt::draws() - before, 2u);
+    rt::unfixseed();
 }
 
 // The big picture shown again after something drew over it is drawn again.
