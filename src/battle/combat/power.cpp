@@ -196,15 +196,27 @@ void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
     }
 }
 
+// The abilities that give a unit's blows an element.
+constexpr AbilityMask elementattackmask = [] {
+    AbilityMask m{ab::firewing};
+    for (int e = elfire; e <= eldark; ++e) m.add(elementattack(e));
+    return m;
+}();
+
 // The attack elements of the acting unit against the target's resistances.
 // j holds the power meanwhile; element is the loop variable and ends at 0.
 void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
+    // The unit's row of status effects, looked up once (the elements' columns
+    // lie inside it); its abilities asked only where it may hold one.
+    static_assert(efattackelement(eldark) <= decltype(b.effect)::upper1);
+    const I16* effects = &b.effect(u, 0);
+    const bool mayattack = ua.mayhave<elementattackmask>();
     for (int e = elfire; e <= eldark; ++e) {
         b.element = e;  // the loop's counter (nothing inside reads it)
-        const bool attacks =
-            b.effect(u, efattackelement(e)) > 0 || ua.has(elementattack(e)) || (e == elfire && ua.has(ab::firewing));
+        const bool attacks = effects[efattackelement(e)] > 0 ||
+                             (mayattack && (ua.has(elementattack(e)) || (e == elfire && ua.has(ab::firewing))));
         if (!attacks) continue;
         int c = 0;
         unitresist(b, t, e, c, ta.get());

@@ -1,7 +1,11 @@
 #include "battle/combat/power.h"
 
 #include <functional>
+#include <string>
 
+#include "battle/rules/abilities.h"
+#include "battle/rules/codes.h"
+#include "battle/rules/queries.h"
 #include "tests/battle/combat/scene.h"
 
 namespace battle::test {
@@ -90,6 +94,18 @@ TEST_F(Power, TableOfCases) {
              s.abilities(defender, 298);  // normal becomes half
          },
          25, 0, 1},
+        {"an attack element by ability", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::fireattack);
+             s.resists(defender, elfire, 1);
+         },
+         40, 0, 1},
+        {"the fire wing's attack element", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::firewing);
+             s.resists(defender, elfire, 1);
+         },
+         40, 0, 1},
         {"two null attack elements turn the sign", 1,
          [](Scene& s) {
              s.b.effect(0, 41) = 3;
@@ -170,14 +186,24 @@ TEST_F(Power, TableOfCases) {
          },
          5, 0, 0, 1},
     };
+    // Each case as the battle asks it, and as a look-ahead strike does: with
+    // a cache of the units' abilities and the strike's memo of them.
     for (const PowerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scene s;
-        c.setup(s);
-        abilitypower(s.b, c.ability, c.side);
-        EXPECT_EQ(static_cast<int>(s.b.i), c.power);
-        EXPECT_EQ(static_cast<int>(s.b.element), c.element);
-        EXPECT_EQ(static_cast<int>(s.b.hitflag), c.hitflag);
+        for (const bool cached : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (cached ? " (cached)" : ""));
+            Scene s;
+            c.setup(s);
+            if (cached) {
+                AbilityScope scope(s.b);
+                AbilityMemo memo(s.b);
+                abilitypower(s.b, c.ability, c.side, memo);
+            } else {
+                abilitypower(s.b, c.ability, c.side);
+            }
+            EXPECT_EQ(static_cast<int>(s.b.i), c.power);
+            EXPECT_EQ(static_cast<int>(s.b.element), c.element);
+            EXPECT_EQ(static_cast<int>(s.b.hitflag), c.hitflag);
+        }
     }
 }
 
