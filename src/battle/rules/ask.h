@@ -91,12 +91,7 @@ inline bool typekeepng(Battle& b, int slot, int t) {
     return r;
 }
 // A roll of the percentage: true with that chance (a working copy is passed).
-inline bool roll(Battle& b, int percent) {
-    int p = percent;
-    int r = 0;
-    rollchance(b, p, r);
-    return r == 1;
-}
+inline bool roll(Battle& b, int percent) { return rolls(b, percent); }
 inline int scan(Battle& b, int mode, int slot, int value) {
     int r = 0;
     scanfield(b, mode, slot, value, r);

@@ -7,15 +7,30 @@
 
 namespace battle {
 
-void rollchance(Battle& b, IntRef percent, IntRef result) {
+namespace {
+
+// The percentage a roll is made with: exactly 50 while the acting side
+// (actplayer) holds field effect 3 spends the effect and becomes 100.
+int rolledpercent(Battle& b, int percent) {
     const int ap = b.actplayer;
     if (percent == 50 && b.fieldeffect(ap, fecertainroll) > 0) {
         b.fieldeffect(ap, fecertainroll) = 0;
-        percent = 100;
+        return 100;
     }
-    const long long r = rt::Int(rt::Rnd() * 100);
-    result = r < percent ? 1 : 0;
+    return percent;
 }
+
+bool below(int percent) { return rt::Int(rt::Rnd() * 100) < percent; }
+
+}  // namespace
+
+void rollchance(Battle& b, IntRef percent, IntRef result) {
+    const int p = rolledpercent(b, percent);
+    if (p != percent) percent = p;
+    result = below(p) ? 1 : 0;
+}
+
+bool rolls(Battle& b, int percent) { return below(rolledpercent(b, percent)); }
 
 void randomtarget(Battle& b, int side, int ability, IntRef result) {
     int key = ability;

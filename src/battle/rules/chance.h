@@ -10,6 +10,9 @@ namespace battle {
 // exactly 50 while the acting side (actplayer) holds field effect 3 spends the
 // effect and becomes certain: percent is then set to 100.
 void rollchance(Battle& b, IntRef percent, IntRef result);
+// The same roll of a percentage passed as a value: true when the draw is below
+// it (the effect spent as rollchance spends it).
+bool rolls(Battle& b, int percent);
 
 // The answer of randomtarget when no candidate holds a card.
 inline constexpr int notarget = -1;
