@@ -15,8 +15,6 @@ namespace battle {
 
 namespace {
 
-using ask::has;
-
 // The steal of ab::rob: the thief takes every held card of the victim
 // whose column it has free and that is held in the plain way; the victim
 // loses all of them.  Loops on i, left at 14.
@@ -39,20 +37,20 @@ void steal(Battle& b, int thief, int victim) {
     damageunit(b, thief, m2 - ask::maxhp(b, thief));
 }
 
-void blockedattacker(Battle& b, int side) {
+void blockedattacker(Battle& b, int side, AbilityMemo& m) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
-    // The units' abilities, looked up again after the steal changes held cards.
-    AbilityMemo m(b);
+    // The units' abilities are looked up again after the steal changes held
+    // cards.
 
-    if (m.has(U(), ab::divinelance) && ask::resist(b, T(), eldeath) == resistnull && !isplayerslot(T())) {
+    if (m.has(U(), ab::divinelance) && ask::resist(b, T(), eldeath, m) == resistnull && !isplayerslot(T())) {
         const int p = playerslot(sideof(T()));
         b.unit(p, uhp) -= 20;
         queueline(b, "グングニル＞", Lasting{ask::cardname(b, p)});
         queueline(b, "追加効果でプレイヤーに２０ダメージ！");
     }
-    if (m.has(U(), ab::timefang) && ask::resist(b, T(), eleffect) == resistnormal) {
+    if (m.has(U(), ab::timefang) && ask::resist(b, T(), eleffect, m) == resistnormal) {
         b.effect(T(), efstop) = 2;
         queueline(b, "追加効果で次のターンまで「ストップ」！");
     }
@@ -66,7 +64,7 @@ void blockedattacker(Battle& b, int side) {
             queueline(b, "更に追加ダメージ１０！！");
         }
     }
-    if (m.has(U(), ab::lifefang) && ask::resist(b, T(), eleffect) == resistnormal) {
+    if (m.has(U(), ab::lifefang) && ask::resist(b, T(), eleffect, m) == resistnormal) {
         b.hpplus(T(), pluslasting) -= rt::halve(ask::maxhp(b, T()));
         queueline(b, "更にＭＡＸＨＰ半減！");
     }
@@ -82,7 +80,7 @@ void blockedattacker(Battle& b, int side) {
     } else {
         b.ng = 0;
     }
-    if (ask::scope(b, A()) == 5 && m.has(T(), ab::frogonkill) && ask::resist(b, U(), elailment) == resistnormal &&
+    if (ask::scope(b, A()) == 5 && m.has(T(), ab::frogonkill) && ask::resist(b, U(), elailment, m) == resistnormal &&
         b.unit(T(), uhp) <= 0) {
         queueline(b, "倒した敵の呪いでカエルの姿に！！");
         b.ailment(U(), alfrog) = 6;
@@ -107,26 +105,25 @@ void blockedattacker(Battle& b, int side) {
 
 }  // namespace
 
-void fighteffects(Battle& b, int side) {
+void fighteffects(Battle& b, int side, AbilityMemo& m) {
     const int u = b.actslot(side);
     const int t = b.actslot(1 - side);
     // The striker's ability is asked last (the question has no effect).
     if (b.actability(side) == ab::attack && b.hitflag == 0 && b.unit(t, uhp) < 0 && !isplayerslot(t) &&
-        (b.effect(u, efshockwave) > 0 || has(b, u, ab::shockfist))) {
+        (b.effect(u, efshockwave) > 0 || m.has(u, ab::shockfist))) {
         const int p = playerslot(sideof(t));
         b.i = p;
         b.unit(p, uhp) += b.unit(t, uhp);
         queueline(b, "更に", Lasting{ask::cardname(b, p)}, "に", StrNum{-b.unit(t, uhp)}, "ポイント追加ダメージ");
     }
     if (b.savedmode == modefight && side == b.actplayer && sideof(b.actslot(side)) == b.actplayer)
-        blockedattacker(b, side);
+        blockedattacker(b, side, m);
 }
 
-void strikeendeffects(Battle& b, int side) {
+void strikeendeffects(Battle& b, int side, AbilityMemo& m) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
-    AbilityMemo m(b);
 
     if (b.savedmode == modefight || b.savedmode == modedirect) {
         if (side == b.actplayer && sideof(U()) == b.actplayer) {

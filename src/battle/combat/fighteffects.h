@@ -9,10 +9,15 @@
 
 namespace battle {
 
+class AbilityMemo;
+
+// m is the strike's memo of the units' abilities (no card or held card has
+// changed since it looked them up); the steps that change one forget it.
+
 // The shock wave's excess, then (in a blocked fight) the blocked attacker's
 // abilities.  i is left as the last rule that used it set it.
-void fighteffects(Battle& b, int side);
+void fighteffects(Battle& b, int side, AbilityMemo& m);
 // Taking part in an attack, then the end-of-strike effects.
-void strikeendeffects(Battle& b, int side);
+void strikeendeffects(Battle& b, int side, AbilityMemo& m);
 
 }  // namespace battle

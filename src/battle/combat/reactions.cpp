@@ -151,8 +151,8 @@ void magicsideeffects(Battle& b, int side) {
 
 constexpr AbilityMask clawmask{ab::corpseclaw, ab::silenceclaw, ab::blindclaw, ab::frostclaw};
 
-void blowadditions(Battle& b, int side, int d) {
-    AbilityMemo m(b);  // the blow changes HP and modifiers, no card or held card
+void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
+    // The blow changes HP and modifiers, no card or held card.
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };

@@ -17,7 +17,8 @@ void blowreactions(Battle& b, int side, int d, AbilityMemo& m);
 // The side effects of a magic on its user (no miss).
 void magicsideeffects(Battle& b, int side);
 // The additional effects of a single physical blow (no miss); d is the value
-// the ability's effect left.  The drain loops on i and leaves it at 3.
-void blowadditions(Battle& b, int side, int d);
+// the ability's effect left; m as for blowreactions.  The drain loops on i
+// and leaves it at 3.
+void blowadditions(Battle& b, int side, int d, AbilityMemo& m);
 
 }  // namespace battle

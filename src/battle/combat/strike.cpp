@@ -82,8 +82,8 @@ void queuetargetline(Battle& b, int ability, int named) {
 }  // namespace
 
 void resolvestrike(Battle& b, int side) {
-    // No card or held card of a unit changes before the strike's later steps,
-    // which ask on their own.
+    // No card or held card of a unit changes before the ability's own effect;
+    // the later steps share the memo and forget it where they change one.
     AbilityMemo m(b);
     const int other = 1 - side;
     auto U = [&]() -> int { return b.actslot(side); };
@@ -363,12 +363,16 @@ void resolvestrike(Battle& b, int side) {
         blowreactions(b, side, d, m);
     }
 
+    // The ability's own effect may change cards or held cards: the memo
+    // looks the units up again after one.
+    const bool bodied = effectbody(A()) != nullptr;
     abilityeffect(b, side, d);
+    if (bodied) m.forget();
 
     if (b.gameflag(gfmiss) == 0 && ask::magic(b, A())) magicsideeffects(b, side);
-    if (b.gameflag(gfmiss) == 0 && ask::scope(b, A()) == 5) blowadditions(b, side, d);
-    fighteffects(b, side);
-    strikeendeffects(b, side);
+    if (b.gameflag(gfmiss) == 0 && ask::scope(b, A()) == 5) blowadditions(b, side, d, m);
+    fighteffects(b, side, m);
+    strikeendeffects(b, side, m);
 
     queueline(b, pauseline);
     queueline(b, pauseline);
