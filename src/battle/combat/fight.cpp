@@ -18,8 +18,6 @@ namespace battle {
 
 namespace {
 
-using ask::has;
-
 bool ranged(const Battle& b, AbilityMemo& m, int slot) {
     return m.has(slot, ab::ranged) || b.effect(slot, eflongrange) > 0;
 }
@@ -81,8 +79,9 @@ void fight(Battle& b) {
     b.slotstate(b.actslot(a), ssaway) = 0;
 
     const int t = b.actslot(d);
-    // The two fighters' abilities for the counter and the initiative (nothing
-    // before the strikes changes a card or held card).
+    // The two fighters' abilities for the counter, the initiative and the
+    // strikes (nothing before the strikes changes a card or held card; a
+    // strike forgets the memo where it changes one).
     AbilityMemo m(b);
     const bool counters = b.abilitydata(b.actability(a), abcounter) == 1;
     b.actability(d) = counters && !isplayerslot(t) && b.fieldeffect(a, feturtleshell) <= 0 ? 1 : 0;
@@ -100,16 +99,16 @@ void fight(Battle& b) {
     if (b.actability(a) != 0 && b.actability(d) != 0 && init[a] != init[d]) first = init[a] > init[d] ? a : d;
 
     if (first < 0) {
-        if (b.actability(a) != 0) resolvestrike(b, a);
-        if (b.actability(d) != 0) resolvestrike(b, d);
+        if (b.actability(a) != 0) resolvestrike(b, a, m);
+        if (b.actability(d) != 0) resolvestrike(b, d, m);
     } else {
         const int second = 1 - first;
         queueline(b, Lasting{ask::cardname(b, b.actslot(first))}, "の先攻！");
-        if (b.actability(first) != 0) resolvestrike(b, first);
+        if (b.actability(first) != 0) resolvestrike(b, first, m);
         if (b.actability(second) != 0) {
             int ok = 0;
             canuse(b, b.actslot(second), b.actability(second), ok);
-            if (ok == 1) resolvestrike(b, second);
+            if (ok == 1) resolvestrike(b, second, m);
         }
     }
 
@@ -128,11 +127,11 @@ void fight(Battle& b) {
     for (const std::uint64_t w : queued) any |= w;
     const bool pending = any != 0;
     if (!pending && ask::magic(b, b.actability(a))) {
-        if (has(b, actor, ab::doublecast) || has(b, actor, ab::magicmastery)) {
+        if (m.has(actor, ab::doublecast) || m.has(actor, ab::magicmastery)) {
             b.unit(actor, uwait) = 0;
             queueline(b, Lasting{ask::cardname(b, actor)}, "はアクティブ状態に戻った！");
         }
-        if (has(b, actor, ab::magicmastery)) {
+        if (m.has(actor, ab::magicmastery)) {
             b.wt(a) += 20;
             drawcard(b, a);
             queueline(b, "更にＷＴが２０回復！　カードを１枚ドロー！！");

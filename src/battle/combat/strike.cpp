@@ -82,9 +82,13 @@ void queuetargetline(Battle& b, int ability, int named) {
 }  // namespace
 
 void resolvestrike(Battle& b, int side) {
+    AbilityMemo m(b);
+    resolvestrike(b, side, m);
+}
+
+void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     // No card or held card of a unit changes before the ability's own effect;
     // the later steps share the memo and forget it where they change one.
-    AbilityMemo m(b);
     const int other = 1 - side;
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(other); };

@@ -9,6 +9,8 @@
 
 namespace battle {
 
+class AbilityMemo;
+
 // Runs the strike: nullified magic, swaps of the action, changes of the
 // target, reflection, the counters prepared for the other participant, the
 // power (abilitypower), blocks and misses, the damage with its resistances
@@ -19,5 +21,9 @@ namespace battle {
 // it, striker 0 when side is actplayer (else 1), gfmiss at 0 and gfcounterline
 // holding the counter line for the next strike.
 void resolvestrike(Battle& b, int side);
+// The same with the caller's memo of the units' abilities (no card or held
+// card has changed since it looked them up); the memo is left so, forgotten
+// where the strike changed one.
+void resolvestrike(Battle& b, int side, AbilityMemo& m);
 
 }  // namespace battle
