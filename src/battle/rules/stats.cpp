@@ -1,5 +1,8 @@
 #include "battle/rules/stats.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/codes.h"
@@ -15,14 +18,24 @@ namespace {
 // The chaos auras of a side (火 .. 土) raise units of their types by 10, never
 // the player card.  The rule leaves ng at 0, as its type queries do; they are
 // asked only for the auras in play.
-int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
-    const int side = sideof(slot);
-    b.ng = 0;
-    if (isplayerslot(slot)) return 0;
+[[gnu::noinline]] int chaosauras(Battle& b, int slot, int side, const UnitAbilities& abilities) {
     int bonus = 0;
     for (int t = typefire; t <= typeearth; ++t)
         if (b.aura(side, aufirechaos + t - typefire) > 0 && ask::type(b, slot, t, abilities)) bonus += 10;
     return bonus;
+}
+// The four auras' cells read as one word: with none in play (all cells 0) no
+// type is asked.
+[[gnu::always_inline]] inline int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
+    const int side = sideof(slot);
+    b.ng = 0;
+    if (isplayerslot(slot)) return 0;
+    static_assert(sizeof(I16) == 2 && auwaterchaos == aufirechaos + 1 && auwindchaos == aufirechaos + 2 &&
+                  auearthchaos == aufirechaos + 3 && typeearth - typefire == 3);
+    std::uint64_t cells = 0;
+    std::memcpy(&cells, &b.aura(side, aufirechaos), 8);
+    if (cells == 0) return 0;
+    return chaosauras(b, slot, side, abilities);
 }
 
 // The bonus of ab::loyalty from the share of the player card's HP in its MAX
