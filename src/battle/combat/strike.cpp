@@ -336,7 +336,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
             queueline(b, "攻撃は届かない！");
         }
 
-        damageunit(b, T(), d);
+        ask::damage(b, T(), d, m);
 
         const int miss = b.gameflag(gfmiss);
         if (!animated) {
@@ -369,9 +369,10 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
 
     // The ability's own effect may change cards or held cards: the memo
     // looks the units up again after one.
-    const bool bodied = effectbody(A()) != nullptr;
-    abilityeffect(b, side, d);
-    if (bodied) m.forget();
+    if (effectbody(A()) != nullptr) {
+        abilityeffect(b, side, d);
+        m.forget();
+    }
 
     if (b.gameflag(gfmiss) == 0 && ask::magic(b, A())) magicsideeffects(b, side);
     if (b.gameflag(gfmiss) == 0 && ask::scope(b, A()) == 5) blowadditions(b, side, d, m);

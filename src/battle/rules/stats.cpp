@@ -372,20 +372,30 @@ void getlv(Battle& b, int slot, IntRef value) {
     value = static_cast<int>(v);
 }
 
-void damageunit(Battle& b, int slot, int amount) {
+namespace {
+// damageunit with the MAX HP asked through maxhp(v).
+template <class MaxHp>
+void damagewith(Battle& b, int slot, int amount, MaxHp maxhpof) {
     I16& hp = b.unit(slot, uhp);
     if (amount < 0) {
         int maxhp = 0;
-        getmaxhp(b, slot, maxhp);
+        maxhpof(maxhp);
         if (hp <= maxhp) hp -= amount;
     } else {
         hp -= amount;
     }
     if (isplayerslot(slot)) {
         int maxhp = 0;
-        getmaxhp(b, slot, maxhp);
+        maxhpof(maxhp);
         if (hp > maxhp) hp = maxhp;
     }
+}
+}  // namespace
+void damageunit(Battle& b, int slot, int amount) {
+    damagewith(b, slot, amount, [&](int& v) { getmaxhp(b, slot, v); });
+}
+void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities) {
+    damagewith(b, slot, amount, [&](int& v) { getmaxhp(b, slot, v, abilities); });
 }
 
 }  // namespace battle

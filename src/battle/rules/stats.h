@@ -35,6 +35,8 @@ void getlv(Battle& b, int slot, IntRef value);
 // HP -= amount; a negative amount heals a unit that is not above its MAX HP
 // (uncapped); a player card never ends above its MAX HP.
 void damageunit(Battle& b, int slot, int amount);
+// The same with the unit's abilities gathered (its MAX HP is asked with them).
+void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities);
 
 // Works out the MAX HP terms of a cache's set of the slot (the first ask).
 void askhpterms(const Battle& b, int slot, const AbilityCache::Set* set);
