@@ -105,7 +105,6 @@ const AbilityCache::Set& AbilityCache::fill(const Battle& b, int slot, const I16
     s.at = {};
     s.hp = {};
     s.worthasked = false;
-    s.auraasked = false;
     if (card > 0) {
         for (int c = uweapon; c <= ujob; ++c) {
             const int held = row[c];
@@ -264,19 +263,15 @@ void updateaura(Battle& b) {
     for (int s = 0; s <= 11; ++s) {
         std::uint64_t own = 0;
         std::uint64_t both = 0;
-        // A card's entries are kept with the set of its abilities while the
-        // unit stands as it was gathered.
-        const AbilityCache::Set* set = b.abilities ? b.abilities->gathered(b, s) : nullptr;
-        if (set && set->auraasked) {
-            own = set->auraown;
-            both = set->auraboth;
+        // A card's entries are kept with the cache while the slot holds it.
+        const int card = b.unit(s, ucard);
+        AbilityCache::AuraEntries* kept = b.abilities ? &b.abilities->auras[s] : nullptr;
+        if (kept && kept->asked && kept->card == card) {
+            own = kept->own;
+            both = kept->both;
         } else {
-            auraof(b, b.unit(s, ucard), own, both);
-            if (set) {
-                set->auraown = own;
-                set->auraboth = both;
-                set->auraasked = true;
-            }
+            auraof(b, card, own, both);
+            if (kept) *kept = {true, card, own, both};
         }
         for (std::uint64_t m = own; m != 0; m &= m - 1) sides[sideof(s)][std::countr_zero(m)] = 1;
         for (std::uint64_t m = both; m != 0; m &= m - 1) {

@@ -101,10 +101,6 @@ public:
         // summed at the first valuation that asks it.
         mutable bool worthasked = false;
         mutable int worth = 0;
-        // The aura entries the card puts in place (rules/queries.cpp,
-        // updateaura): bit e for entry e of its own side, and of both sides.
-        mutable bool auraasked = false;
-        mutable std::uint64_t auraown = 0, auraboth = 0;
 
     private:
         friend class AbilityCache;
@@ -120,6 +116,16 @@ public:
         Key key;
     };
 
+    // The aura entries the card last found in each slot 0..11 puts in place
+    // (rules/queries.cpp, updateaura): bit e for entry e of its own side, and
+    // of both sides.  They come from the card's row of the tables alone.
+    struct AuraEntries {
+        bool asked = false;
+        int card = 0;
+        std::uint64_t own = 0, both = 0;
+    };
+    AuraEntries auras[12];
+
     // The slot's abilities, gathered again when its card, held cards or their
     // equip modes changed.
     const Set& find(const Battle& b, int slot) {
@@ -127,12 +133,6 @@ public:
         const Set& s = sets_[slot];
         if (holds(s, row)) return s;
         return fill(b, slot, row, keyof(row));
-    }
-    // The slot's set where it was gathered for the unit as it stands, else
-    // null (nothing is gathered).
-    const Set* gathered(const Battle& b, int slot) const {
-        const Set& s = sets_[slot];
-        return holds(s, &b.unit(slot, 0)) ? &s : nullptr;
     }
 
 private:
