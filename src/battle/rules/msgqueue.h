@@ -255,12 +255,12 @@ inline std::string flashwhite(int side) {
 
 // queueline(b, flashred(side)) and queueline(b, flashwhite(side)), the
 // lines of the two sides written as literals.
-inline void queueflashred(Battle& b, int side) {
+[[gnu::always_inline]] inline void queueflashred(Battle& b, int side) {
     if (side == 0) queueline(b, "flash-red 0");
     else if (side == 1) queueline(b, "flash-red 1");
     else queueline(b, flashred(side));
 }
-inline void queueflashwhite(Battle& b, int side) {
+[[gnu::always_inline]] inline void queueflashwhite(Battle& b, int side) {
     if (side == 0) queueline(b, "flash-white 0");
     else if (side == 1) queueline(b, "flash-white 1");
     else queueline(b, flashwhite(side));
