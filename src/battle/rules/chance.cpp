@@ -20,7 +20,10 @@ int rolledpercent(Battle& b, int percent) {
     return percent;
 }
 
-bool below(int percent) { return rt::Int(rt::Rnd() * 100) < percent; }
+// Int(Rnd * 100) < percent, compared unrounded: for a whole percent the
+// floor of a number is below it exactly when the number is (the draw is in
+// [0, 100], which Int takes without error).
+bool below(int percent) { return rt::Rnd() * 100 < percent; }
 
 }  // namespace
 
