@@ -159,9 +159,16 @@ void Form::focus(Control* c) {
 }
 
 Bitmap Form::snapshot() const {
+    settle();
     Bitmap out = canvas_;
     for (const Control* c : paintorder()) c->paint(out, c->pixelrect(), cliprect(c, clientw_, clienth_));
     return out;
+}
+
+void Form::settledrawings() const {
+    settle();
+    for (const auto& c : controls_)
+        if (c->kind() == Kind::PictureBox) c->settledrawing();
 }
 
 void Form::raise(Control& c, int position) {

@@ -118,6 +118,10 @@ public:
     // The window as a player sees it: the form's canvas with every shown
     // control drawn over it in z-order.
     Bitmap snapshot() const;
+    // Makes the drawings on the form and its picture boxes that their
+    // canvases keep back (every one a snapshot would draw), for a window that
+    // is not presented.
+    void settledrawings() const;
 
     // --- used by the platform ---
     bool dirty() const { return dirty_; }
