@@ -39,20 +39,22 @@ int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
 void Surface::erase() {
     const Pixel back = topixel(resolvecolor(looks().BackColor()));
     // A canvas left as the last repaint of the same colour and picture made
-    // it (its stamp has not moved since, or only by prints not drawn yet)
-    // holds that repaint already.
+    // it (its stamp has not moved since, or only by drawings not drawn yet)
+    // holds that repaint already, or will once a repaint kept is drawn.
+    const bool kept = !pending_.empty() && pending_.front().kind == Pending::Repaint;
     const std::uint64_t drawnstamp = pending_.empty() ? changes_ : pendingfrom_;
     const bool clean = clean_.stamp == drawnstamp && clean_.back == back && clean_.picture == picture_.get() &&
                        clean_.pixels == canvas_.row(0) && clean_.width == canvas_.width() &&
                        clean_.height == canvas_.height();
     // The repaint covers every pixel: drawings not drawn yet would not be
-    // seen.
+    // seen.  It is itself kept until the canvas is read.
     droppending();
     changes_ = nextchange();
-    if (!clean) {
-        if (picture_) canvas_.fillunder(back, *picture_, opaquerows(picture_));
-        else canvas_.fill(back);
+    if (!clean || kept) {
+        pending_.push_back({Pending::Repaint, 0, 0, 0, 0, back, 0});
+        pendingpicture_ = picture_;
     }
+    pendingfrom_ = changes_;
     clean_ = {changes_, back, picture_.get(), canvas_.row(0), canvas_.width(), canvas_.height()};
 }
 
@@ -73,6 +75,7 @@ void Surface::addtext(Pending::Kind kind, std::string_view text, const Font& f, 
 void Surface::drawpending() const {
     const std::vector<Pending> todo = std::move(pending_);
     const std::vector<PendingText> texts = std::move(pendingtexts_);
+    const StdPicture picture = std::move(pendingpicture_);
     droppending();
     Bitmap& canvas = const_cast<Bitmap&>(canvas_);
     const int right = canvas.width() - 1, bottom = canvas.height() - 1;
@@ -91,6 +94,10 @@ void Surface::drawpending() const {
                 if (canvas.inside(p.a, p.b)) canvas.setpixel(p.a, p.b, p.pixel);
                 break;
             case Pending::Fill: canvas.fillrect(p.a, p.b, p.c, p.d, p.pixel); break;
+            case Pending::Repaint:
+                if (picture) canvas.fillunder(p.pixel, *picture, opaquerows(picture));
+                else canvas.fill(p.pixel);
+                break;
             case Pending::Stroke: {
                 // Bresenham, both ends drawn.
                 int a = p.a, b = p.b;

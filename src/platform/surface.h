@@ -180,11 +180,13 @@ private:
     // A drawing whose pixels are not drawn yet: a text at (a, b) in the
     // font and colour it was printed in (with Fit kept within c and d as
     // PrintIn keeps it, else clipped to the canvas), a dot at (a, b), a box
-    // filled from (a, b) to (c, d) or a line from (a, b) to (c, d), in pixels.
+    // filled from (a, b) to (c, d), a line from (a, b) to (c, d), in pixels,
+    // or (only ever the first) a repaint of the background in the colour
+    // with pendingpicture_ over it.
     struct Pending {
-        enum Kind : std::uint8_t { Text, Fit, Dot, Fill, Stroke } kind = Text;
+        enum Kind : std::uint8_t { Text, Fit, Dot, Fill, Stroke, Repaint } kind = Text;
         int a = 0, b = 0, c = 0, d = 0;
-        Pixel pixel = 0;       // of a dot, box or line
+        Pixel pixel = 0;       // of a dot, box, line or repaint
         std::size_t text = 0;  // a text's place in pendingtexts_
     };
     struct PendingText {
@@ -196,9 +198,11 @@ private:
     // Drawings only change pixels, which nothing sees until the canvas is
     // read or takes a new size: they are drawn then, in their order, or left
     // out when the background is repainted whole before.  `pendingfrom` is
-    // the canvas's stamp before the first of them.
+    // the canvas's stamp before the first of them (that of the repaint, when
+    // one is kept).
     mutable std::vector<Pending> pending_;
     mutable std::vector<PendingText> pendingtexts_;
+    mutable StdPicture pendingpicture_;
     std::uint64_t pendingfrom_ = 0;
     void drawpending() const;
     void addpending(const Pending& p);
@@ -207,6 +211,7 @@ private:
     void droppending() const {
         pending_.clear();
         pendingtexts_.clear();
+        pendingpicture_ = nullptr;
     }
 
     // Tells the watcher of drawn texts (font.h) of a print at (x, y) with the
