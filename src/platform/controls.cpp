@@ -298,6 +298,12 @@ void PictureBox::fitcanvas() {
 
 void PictureBox::geometrychanged() { fitcanvas(); }
 
+void PictureBox::keepingdrawings() {
+    if (listed_) return;
+    listed_ = true;
+    form().listunsettled(*this);
+}
+
 std::string PictureBox::textplace() const { return place(); }
 
 void PictureBox::appearancechanged(bool back) {

@@ -183,13 +183,17 @@ public:
     int ScaleWidth() const { return canvas_.width(); }
     int ScaleHeight() const { return canvas_.height(); }
     void paint(Bitmap& dst, const Rect& at, const Rect& clip) const override;
-    void settledrawing() const override { settle(); }
+    void settledrawing() const override {
+        listed_ = false;
+        settle();
+    }
 
     PictureBox(Form& f, std::string name, int index, Frame* c);
 
 protected:
     const Appearance& looks() const override { return *this; }
     void surfacechanged() override { touch(); }
+    void keepingdrawings() override;
     std::string textplace() const override;
     void geometrychanged() override;
     void appearancechanged(bool back) override;
@@ -197,6 +201,7 @@ protected:
 private:
     void fitcanvas();
     int border_ = 0;
+    mutable bool listed_ = false;  // in the form's list of canvases to settle
 };
 
 // A push button: raised edges, the caption centred; while the mouse is held

@@ -167,8 +167,9 @@ Bitmap Form::snapshot() const {
 
 void Form::settledrawings() const {
     settle();
-    for (const auto& c : controls_)
-        if (c->kind() == Kind::PictureBox) c->settledrawing();
+    const std::vector<const Control*> listed = std::move(unsettled_);
+    unsettled_.clear();
+    for (const Control* c : listed) c->settledrawing();
 }
 
 void Form::raise(Control& c, int position) {

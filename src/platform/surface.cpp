@@ -53,6 +53,7 @@ void Surface::erase() {
     if (!clean || kept) {
         pending_.push_back({Pending::Repaint, 0, 0, 0, 0, back, 0});
         pendingpicture_ = picture_;
+        keepingdrawings();
     }
     pendingfrom_ = changes_;
     clean_ = {changes_, back, picture_.get(), canvas_.row(0), canvas_.width(), canvas_.height()};
@@ -61,7 +62,10 @@ void Surface::erase() {
 void Surface::addpending(const Pending& p) {
     // A canvas drawn on again and again and never read holds a few.
     if (pending_.size() >= 256) drawpending();
-    if (pending_.empty()) pendingfrom_ = changes_;
+    if (pending_.empty()) {
+        pendingfrom_ = changes_;
+        keepingdrawings();
+    }
     pending_.push_back(p);
 }
 

@@ -132,6 +132,8 @@ public:
 protected:
     virtual const Appearance& looks() const = 0;
     virtual void surfacechanged() = 0;
+    // Called when the canvas starts keeping drawings back (none were kept).
+    virtual void keepingdrawings() {}
     void changed() {
         changes_ = nextchange();
         surfacechanged();
