@@ -51,7 +51,7 @@ void Surface::erase() {
     droppending();
     changes_ = nextchange();
     if (!clean || kept) {
-        pending_.push_back({Pending::Repaint, 0, 0, 0, 0, back, 0});
+        pending_.push_back({Pending::Repaint, 0, 0, 0, 0, back, 0, canvas_.width(), canvas_.height()});
         pendingpicture_ = picture_;
         keepingdrawings();
     }
@@ -67,6 +67,8 @@ void Surface::addpending(const Pending& p) {
         keepingdrawings();
     }
     pending_.push_back(p);
+    pending_.back().w = canvas_.width();
+    pending_.back().h = canvas_.height();
 }
 
 void Surface::addtext(Pending::Kind kind, std::string_view text, const Font& f, int x, int y, int right, int bottom,
@@ -82,8 +84,9 @@ void Surface::drawpending() const {
     const StdPicture picture = std::move(pendingpicture_);
     droppending();
     Bitmap& canvas = const_cast<Bitmap&>(canvas_);
-    const int right = canvas.width() - 1, bottom = canvas.height() - 1;
     for (const Pending& p : todo) {
+        const int right = std::min(p.w, canvas.width()) - 1, bottom = std::min(p.h, canvas.height()) - 1;
+        auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x <= right && y <= bottom; };
         switch (p.kind) {
             case Pending::Text:
             case Pending::Fit: {
@@ -95,9 +98,15 @@ void Surface::drawpending() const {
                 break;
             }
             case Pending::Dot:
-                if (canvas.inside(p.a, p.b)) canvas.setpixel(p.a, p.b, p.pixel);
+                if (inside(p.a, p.b)) canvas.setpixel(p.a, p.b, p.pixel);
                 break;
-            case Pending::Fill: canvas.fillrect(p.a, p.b, p.c, p.d, p.pixel); break;
+            case Pending::Fill: {
+                const int x1 = std::min(p.a, p.c), y1 = std::min(p.b, p.d);
+                if (x1 <= right && y1 <= bottom)
+                    canvas.fillrect(x1, y1, std::min(std::max(p.a, p.c), right), std::min(std::max(p.b, p.d), bottom),
+                                    p.pixel);
+                break;
+            }
             case Pending::Repaint:
                 if (picture) canvas.fillunder(p.pixel, *picture, opaquerows(picture));
                 else canvas.fill(p.pixel);
@@ -110,7 +119,7 @@ void Surface::drawpending() const {
                 int dy = -std::abs(d - b), sy = b < d ? 1 : -1;
                 int err = dx + dy;
                 for (;;) {
-                    if (canvas.inside(a, b)) canvas.setpixel(a, b, p.pixel);
+                    if (inside(a, b)) canvas.setpixel(a, b, p.pixel);
                     if (a == c && b == d) break;
                     int e2 = 2 * err;
                     if (e2 >= dy) err += dy, a += sx;
@@ -126,6 +135,20 @@ void Surface::resizecanvas(int w, int h) {
     w = std::max(0, w);
     h = std::max(0, h);
     if (w == canvas_.width() && h == canvas_.height()) return;
+    if (!pending_.empty() && pending_.front().kind == Pending::Repaint) {
+        // A repaint kept paints the new size whole, as a new size paints
+        // what it adds; the drawings after it keep to the columns and rows
+        // the canvas keeps.
+        for (Pending& p : pending_) {
+            p.w = std::min(p.w, w);
+            p.h = std::min(p.h, h);
+        }
+        pending_.front().w = w;
+        pending_.front().h = h;
+        canvas_ = Bitmap::unfilled(w, h);
+        changed();
+        return;
+    }
     settle();
     Bitmap old = std::move(canvas_);
     // The old drawing where it overlaps the new size; elsewhere what erase()

@@ -185,11 +185,14 @@ private:
     // filled from (a, b) to (c, d), a line from (a, b) to (c, d), in pixels,
     // or (only ever the first) a repaint of the background in the colour
     // with pendingpicture_ over it.
+    // Each keeps within the columns and rows it could reach then (w x h from
+    // the top left: the sizes the canvas has had since, at their least).
     struct Pending {
         enum Kind : std::uint8_t { Text, Fit, Dot, Fill, Stroke, Repaint } kind = Text;
         int a = 0, b = 0, c = 0, d = 0;
         Pixel pixel = 0;       // of a dot, box, line or repaint
         std::size_t text = 0;  // a text's place in pendingtexts_
+        int w = 0, h = 0;
     };
     struct PendingText {
         std::string text;
