@@ -279,6 +279,12 @@ void Application::doevents() {
     if (backend_->presents()) {
         std::uint64_t t = now();
         if (t - lastpresent_ >= 15) present();
+    } else {
+        std::uint64_t t = now();
+        if (t - lastsettle_ >= 15) {
+            lastsettle_ = t;
+            present();
+        }
     }
 }
 
@@ -360,14 +366,24 @@ void Application::audioended(std::uint64_t playid) {
 }
 
 void Application::present(bool force) {
-    if (!backend_->presents()) return;
+    if (!backend_->presents()) {
+        // Nothing is shown, yet the drawings a shown window would be made of
+        // are made here as there (a canvas draws them when it is read).
+        for (auto& f : forms_)
+            if (f->visible_) f->settledrawings();
+        return;
+    }
     lastpresent_ = now();
     for (auto& f : forms_)
         if (f->visible_ && (force || f->dirty())) present(*f);
 }
 
 void Application::present(Form& f) {
-    if (!backend_->presents() || !f.loaded_ || !f.visible_) return;
+    if (!f.loaded_ || !f.visible_) return;
+    if (!backend_->presents()) {
+        f.settledrawings();
+        return;
+    }
     Bitmap image = f.snapshot();
     f.clean();
     backend_->present(f, image);

@@ -163,6 +163,7 @@ private:
     bool pressedover_ = false;
     bool presseddbl_ = false;
     std::uint64_t lastpresent_ = 0;
+    std::uint64_t lastsettle_ = 0;  // the same without a window to present in
 };
 
 // The current application's clock: 32-bit milliseconds (wraps).

@@ -298,6 +298,12 @@ void PictureBox::fitcanvas() {
 
 void PictureBox::geometrychanged() { fitcanvas(); }
 
+void PictureBox::keepingdrawings() {
+    if (listed_) return;
+    listed_ = true;
+    form().listunsettled(*this);
+}
+
 std::string PictureBox::textplace() const { return place(); }
 
 void PictureBox::appearancechanged(bool back) {
@@ -318,6 +324,7 @@ void PictureBox::paint(Bitmap& dst, const Rect& at, const Rect& clip) const {
     if (b) detail::sunken(dst, at.x, at.y, at.w, at.h, c.x, c.y, c.x + c.w - 1, c.y + c.h - 1);
     Rect inner{at.x + b, at.y + b, std::max(0, at.w - 2 * b), std::max(0, at.h - 2 * b)};
     Rect ic = intersect(inner, c);
+    settle();
     if (ic.w > 0 && ic.h > 0) dst.draw(canvas_, inner.x, inner.y, ic.x, ic.y, ic.x + ic.w - 1, ic.y + ic.h - 1);
 }
 

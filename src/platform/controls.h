@@ -97,6 +97,8 @@ public:
     std::string place() const;
     // Draws the control into the form's canvas, clipped to (cx1..cx2, cy1..cy2).
     virtual void paint(Bitmap& dst, const Rect& at, const Rect& clip) const {}
+    // Draws what the control's canvas keeps back, if it has one.
+    virtual void settledrawing() const {}
     // Input delivered by the application (already checked for active()).
     virtual void usermousedown(int x, int y) {}  // pixel within the control
     virtual void userclick();
@@ -181,12 +183,17 @@ public:
     int ScaleWidth() const { return canvas_.width(); }
     int ScaleHeight() const { return canvas_.height(); }
     void paint(Bitmap& dst, const Rect& at, const Rect& clip) const override;
+    void settledrawing() const override {
+        listed_ = false;
+        settle();
+    }
 
     PictureBox(Form& f, std::string name, int index, Frame* c);
 
 protected:
     const Appearance& looks() const override { return *this; }
     void surfacechanged() override { touch(); }
+    void keepingdrawings() override;
     std::string textplace() const override;
     void geometrychanged() override;
     void appearancechanged(bool back) override;
@@ -194,6 +201,7 @@ protected:
 private:
     void fitcanvas();
     int border_ = 0;
+    mutable bool listed_ = false;  // in the form's list of canvases to settle
 };
 
 // A push button: raised edges, the caption centred; while the mouse is held

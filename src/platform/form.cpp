@@ -159,9 +159,17 @@ void Form::focus(Control* c) {
 }
 
 Bitmap Form::snapshot() const {
+    settle();
     Bitmap out = canvas_;
     for (const Control* c : paintorder()) c->paint(out, c->pixelrect(), cliprect(c, clientw_, clienth_));
     return out;
+}
+
+void Form::settledrawings() const {
+    settle();
+    const std::vector<const Control*> listed = std::move(unsettled_);
+    unsettled_.clear();
+    for (const Control* c : listed) c->settledrawing();
 }
 
 void Form::raise(Control& c, int position) {

@@ -118,6 +118,13 @@ public:
     // The window as a player sees it: the form's canvas with every shown
     // control drawn over it in z-order.
     Bitmap snapshot() const;
+    // Makes the drawings on the form and its picture boxes that their
+    // canvases keep back (every one a snapshot would draw), for a window that
+    // is not presented.
+    void settledrawings() const;
+    // A control whose canvas started keeping drawings back (settledrawings
+    // makes them).
+    void listunsettled(const Control& c) { unsettled_.push_back(&c); }
 
     // --- used by the platform ---
     bool dirty() const { return dirty_; }
@@ -157,6 +164,8 @@ private:
     // The timers among the controls, in creation order: what the event loop
     // looks through for the next one due.
     std::vector<Timer*> timers_;
+    // The controls listed by listunsettled since the last settledrawings.
+    mutable std::vector<const Control*> unsettled_;
 
     friend class Application;
 };

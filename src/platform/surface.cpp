@@ -39,22 +39,117 @@ int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
 void Surface::erase() {
     const Pixel back = topixel(resolvecolor(looks().BackColor()));
     // A canvas left as the last repaint of the same colour and picture made
-    // it (its stamp has not moved since) holds that repaint already.
-    const bool clean = clean_.stamp == changes_ && clean_.back == back && clean_.picture == picture_.get() &&
+    // it (its stamp has not moved since, or only by drawings not drawn yet)
+    // holds that repaint already, or will once a repaint kept is drawn.
+    const bool kept = !pending_.empty() && pending_.front().kind == Pending::Repaint;
+    const std::uint64_t drawnstamp = pending_.empty() ? changes_ : pendingfrom_;
+    const bool clean = clean_.stamp == drawnstamp && clean_.back == back && clean_.picture == picture_.get() &&
                        clean_.pixels == canvas_.row(0) && clean_.width == canvas_.width() &&
                        clean_.height == canvas_.height();
+    // The repaint covers every pixel: drawings not drawn yet would not be
+    // seen.  It is itself kept until the canvas is read.
+    droppending();
     changes_ = nextchange();
-    if (!clean) {
-        if (picture_) canvas_.fillunder(back, *picture_, opaquerows(picture_));
-        else canvas_.fill(back);
+    if (!clean || kept) {
+        pending_.push_back({Pending::Repaint, 0, 0, 0, 0, back, 0, canvas_.width(), canvas_.height()});
+        pendingpicture_ = picture_;
+        keepingdrawings();
     }
+    pendingfrom_ = changes_;
     clean_ = {changes_, back, picture_.get(), canvas_.row(0), canvas_.width(), canvas_.height()};
+}
+
+void Surface::addpending(const Pending& p) {
+    // A canvas drawn on again and again and never read holds a few.
+    if (pending_.size() >= 256) drawpending();
+    if (pending_.empty()) {
+        pendingfrom_ = changes_;
+        keepingdrawings();
+    }
+    pending_.push_back(p);
+    pending_.back().w = canvas_.width();
+    pending_.back().h = canvas_.height();
+}
+
+void Surface::addtext(Pending::Kind kind, std::string_view text, const Font& f, int x, int y, int right, int bottom,
+                      int minpixels) {
+    addpending({kind, x, y, right, bottom, 0, 0});
+    pending_.back().text = pendingtexts_.size();
+    pendingtexts_.push_back({std::string(text), f, looks().ForeColor(), minpixels});
+}
+
+void Surface::drawpending() const {
+    const std::vector<Pending> todo = std::move(pending_);
+    const std::vector<PendingText> texts = std::move(pendingtexts_);
+    const StdPicture picture = std::move(pendingpicture_);
+    droppending();
+    Bitmap& canvas = const_cast<Bitmap&>(canvas_);
+    for (const Pending& p : todo) {
+        const int right = std::min(p.w, canvas.width()) - 1, bottom = std::min(p.h, canvas.height()) - 1;
+        auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x <= right && y <= bottom; };
+        switch (p.kind) {
+            case Pending::Text:
+            case Pending::Fit: {
+                const PendingText& t = texts[p.text];
+                const Font f = p.kind == Pending::Fit
+                                   ? fitfont(t.font, t.text, p.c - p.a + 1, p.d - p.b + 1, t.minpixels)
+                                   : t.font;
+                drawtext(canvas, p.a, p.b, t.text, f, t.fore, 0, 0, right, bottom);
+                break;
+            }
+            case Pending::Dot:
+                if (inside(p.a, p.b)) canvas.setpixel(p.a, p.b, p.pixel);
+                break;
+            case Pending::Fill: {
+                const int x1 = std::min(p.a, p.c), y1 = std::min(p.b, p.d);
+                if (x1 <= right && y1 <= bottom)
+                    canvas.fillrect(x1, y1, std::min(std::max(p.a, p.c), right), std::min(std::max(p.b, p.d), bottom),
+                                    p.pixel);
+                break;
+            }
+            case Pending::Repaint:
+                if (picture) canvas.fillunder(p.pixel, *picture, opaquerows(picture));
+                else canvas.fill(p.pixel);
+                break;
+            case Pending::Stroke: {
+                // Bresenham, both ends drawn.
+                int a = p.a, b = p.b;
+                const int c = p.c, d = p.d;
+                int dx = std::abs(c - a), sx = a < c ? 1 : -1;
+                int dy = -std::abs(d - b), sy = b < d ? 1 : -1;
+                int err = dx + dy;
+                for (;;) {
+                    if (inside(a, b)) canvas.setpixel(a, b, p.pixel);
+                    if (a == c && b == d) break;
+                    int e2 = 2 * err;
+                    if (e2 >= dy) err += dy, a += sx;
+                    if (e2 <= dx) err += dx, b += sy;
+                }
+                break;
+            }
+        }
+    }
 }
 
 void Surface::resizecanvas(int w, int h) {
     w = std::max(0, w);
     h = std::max(0, h);
     if (w == canvas_.width() && h == canvas_.height()) return;
+    if (!pending_.empty() && pending_.front().kind == Pending::Repaint) {
+        // A repaint kept paints the new size whole, as a new size paints
+        // what it adds; the drawings after it keep to the columns and rows
+        // the canvas keeps.
+        for (Pending& p : pending_) {
+            p.w = std::min(p.w, w);
+            p.h = std::min(p.h, h);
+        }
+        pending_.front().w = w;
+        pending_.front().h = h;
+        canvas_ = Bitmap::unfilled(w, h);
+        changed();
+        return;
+    }
+    settle();
     Bitmap old = std::move(canvas_);
     // The old drawing where it overlaps the new size; elsewhere what erase()
     // paints (the back colour and the picture over it), each pixel once.
@@ -82,27 +177,17 @@ void Surface::Cls() {
 void Surface::Line(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, looks().ForeColor(), Plain); }
 
 void Surface::Line(int x1, int y1, int x2, int y2, Color color, LineMode mode) {
-    Pixel p = topixel(resolvecolor(color));
-    int a = px(x1), b = py(y1), c = px(x2), d = py(y2);
+    const Pixel p = topixel(resolvecolor(color));
+    const int a = px(x1), b = py(y1), c = px(x2), d = py(y2);
     if (mode == BF) {
-        canvas_.fillrect(a, b, c, d, p);
+        addpending({Pending::Fill, a, b, c, d, p});
     } else if (mode == B) {
-        canvas_.fillrect(a, b, c, b, p);
-        canvas_.fillrect(a, d, c, d, p);
-        canvas_.fillrect(a, b, a, d, p);
-        canvas_.fillrect(c, b, c, d, p);
+        addpending({Pending::Fill, a, b, c, b, p});
+        addpending({Pending::Fill, a, d, c, d, p});
+        addpending({Pending::Fill, a, b, a, d, p});
+        addpending({Pending::Fill, c, b, c, d, p});
     } else {
-        // Bresenham, both ends drawn.
-        int dx = std::abs(c - a), sx = a < c ? 1 : -1;
-        int dy = -std::abs(d - b), sy = b < d ? 1 : -1;
-        int err = dx + dy;
-        for (;;) {
-            if (canvas_.inside(a, b)) canvas_.setpixel(a, b, p);
-            if (a == c && b == d) break;
-            int e2 = 2 * err;
-            if (e2 >= dy) err += dy, a += sx;
-            if (e2 <= dx) err += dx, b += sy;
-        }
+        addpending({Pending::Stroke, a, b, c, d, p});
     }
     curx_ = x2;
     cury_ = y2;
@@ -112,14 +197,16 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color color, LineMode mode) {
 void Surface::PSet(int x, int y) { PSet(x, y, looks().ForeColor()); }
 
 void Surface::PSet(int x, int y, Color color) {
-    int a = px(x), b = py(y);
-    if (canvas_.inside(a, b)) canvas_.setpixel(a, b, topixel(resolvecolor(color)));
+    addpending({Pending::Dot, px(x), py(y), 0, 0, topixel(resolvecolor(color))});
     curx_ = x;
     cury_ = y;
     changed();
 }
 
-Color Surface::Point(int x, int y) const { return canvas_.color(px(x), py(y)); }
+Color Surface::Point(int x, int y) const {
+    settle();
+    return canvas_.color(px(x), py(y));
+}
 
 void Surface::Print(std::string_view text, bool newline) {
     const Font& f = looks().font();
@@ -131,8 +218,7 @@ void Surface::Print(std::string_view text, bool newline) {
         if (!seg.empty() && seg.back() == '\r') seg.remove_suffix(1);
         if (detail::watchingtexts())
             reportprint(seg, f, px(curx_), py(cury_), 0, 0, canvas_.width() - 1, canvas_.height() - 1);
-        drawtext(canvas_, px(curx_), py(cury_), seg, f, looks().ForeColor(), 0, 0, canvas_.width() - 1,
-                 canvas_.height() - 1);
+        if (!seg.empty()) addtext(Pending::Text, seg, f, px(curx_), py(cury_), 0, 0, 0);
         if (nl == std::string_view::npos) {
             if (newline) {
                 curx_ = 0;
@@ -162,9 +248,9 @@ void Surface::PrintIn(std::string_view text, int right, int bottom, int minpixel
     const Font& own = looks().font();
     const int ax = px(curx_), ay = py(cury_);
     const int r = std::min(px(right), canvas_.width() - 1), btm = std::min(py(bottom), canvas_.height() - 1);
-    const Font f = fitfont(own, text, r - ax + 1, btm - ay + 1, minpixels);
-    if (detail::watchingtexts()) reportprint(text, f, ax, ay, ax, ay, r, btm);
-    drawtext(canvas_, ax, ay, text, f, looks().ForeColor(), 0, 0, canvas_.width() - 1, canvas_.height() - 1);
+    if (detail::watchingtexts())
+        reportprint(text, fitfont(own, text, r - ax + 1, btm - ay + 1, minpixels), ax, ay, ax, ay, r, btm);
+    if (!text.empty()) addtext(Pending::Fit, text, own, ax, ay, r, btm, minpixels);
     curx_ = 0;
     cury_ += int(std::lround(textheight(own) / scaley_));
     changed();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/font.h"
@@ -106,11 +107,19 @@ public:
     HDC hDC() { return this; }
     // The canvas itself (pixels).  Handing it out to be changed counts as a
     // change (changes()).
-    const Bitmap& image() const { return canvas_; }
+    // Drawings not drawn into the canvas yet are drawn first.
+    const Bitmap& image() const {
+        settle();
+        return canvas_;
+    }
     Bitmap& image() {
+        settle();
         changes_ = nextchange();
         return canvas_;
     }
+    // The canvas's size in pixels (what image() would hand out).
+    int canvaswidth() const { return canvas_.width(); }
+    int canvasheight() const { return canvas_.height(); }
     // Marks the canvas as changed (after drawing into image() directly).
     void drawn() { changed(); }
     // A stamp that moves whenever the canvas may have changed: drawing, a new
@@ -123,6 +132,8 @@ public:
 protected:
     virtual const Appearance& looks() const = 0;
     virtual void surfacechanged() = 0;
+    // Called when the canvas starts keeping drawings back (none were kept).
+    virtual void keepingdrawings() {}
     void changed() {
         changes_ = nextchange();
         surfacechanged();
@@ -138,6 +149,12 @@ protected:
     void erase();
     // Canvas size in pixels, keeping the drawing.
     void resizecanvas(int w, int h);
+    // Draws what was drawn since the canvas was last read into it (texts,
+    // dots, lines and boxes); whatever reads the canvas or changes its size
+    // does this first, a repaint of the whole background leaves them out.
+    void settle() const {
+        if (!pending_.empty()) drawpending();
+    }
     // Units to canvas pixels.
     int px(double x) const;
     int py(double y) const;
@@ -161,6 +178,46 @@ private:
         int width = 0, height = 0;
     };
     Clean clean_;
+
+    // A drawing whose pixels are not drawn yet: a text at (a, b) in the
+    // font and colour it was printed in (with Fit kept within c and d as
+    // PrintIn keeps it, else clipped to the canvas), a dot at (a, b), a box
+    // filled from (a, b) to (c, d), a line from (a, b) to (c, d), in pixels,
+    // or (only ever the first) a repaint of the background in the colour
+    // with pendingpicture_ over it.
+    // Each keeps within the columns and rows it could reach then (w x h from
+    // the top left: the sizes the canvas has had since, at their least).
+    struct Pending {
+        enum Kind : std::uint8_t { Text, Fit, Dot, Fill, Stroke, Repaint } kind = Text;
+        int a = 0, b = 0, c = 0, d = 0;
+        Pixel pixel = 0;       // of a dot, box, line or repaint
+        std::size_t text = 0;  // a text's place in pendingtexts_
+        int w = 0, h = 0;
+    };
+    struct PendingText {
+        std::string text;
+        Font font;
+        Color fore = 0;
+        int minpixels = 0;
+    };
+    // Drawings only change pixels, which nothing sees until the canvas is
+    // read or takes a new size: they are drawn then, in their order, or left
+    // out when the background is repainted whole before.  `pendingfrom` is
+    // the canvas's stamp before the first of them (that of the repaint, when
+    // one is kept).
+    mutable std::vector<Pending> pending_;
+    mutable std::vector<PendingText> pendingtexts_;
+    mutable StdPicture pendingpicture_;
+    std::uint64_t pendingfrom_ = 0;
+    void drawpending() const;
+    void addpending(const Pending& p);
+    void addtext(Pending::Kind kind, std::string_view text, const Font& f, int x, int y, int right, int bottom,
+                 int minpixels);
+    void droppending() const {
+        pending_.clear();
+        pendingtexts_.clear();
+        pendingpicture_ = nullptr;
+    }
 
     // Tells the watcher of drawn texts (font.h) of a print at (x, y) with the
     // room left..right, top..bottom (pixels; the canvas at most).

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -221,32 +222,38 @@ public:
     // The text in `out`; false when some bytes behave in a way the character
     // tables do not hold (the caller then converts the whole text itself).
     bool run(std::string_view in, std::string& out) {
-        out.reserve(in.size() * 3 / 2 + 8);
+        // At most four bytes a byte (a character's are at most four), and
+        // room for the four a character's copy writes.
+        out.resize(in.size() * 4 + 4);
+        char* o = out.data();
         std::size_t i = 0;
         while (i < in.size()) {
             auto b = static_cast<unsigned char>(in[i]);
             const Decoded* d = &single(b);
             if (d->state == Decoded::lead) {
                 if (i + 1 == in.size()) {  // a lead byte cut short at the end
-                    out += '?';
-                    return true;
+                    *o++ = '?';
+                    break;
                 }
                 d = &pair(b, static_cast<unsigned char>(in[i + 1]));
                 if (d->state == Decoded::text) {
-                    out.append(d->utf8, d->size);
+                    std::memcpy(o, d->utf8, sizeof d->utf8);
+                    o += d->size;
                     i += 2;
                     continue;
                 }
             }
             if (d->state == Decoded::text) {
-                out.append(d->utf8, d->size);
+                std::memcpy(o, d->utf8, sizeof d->utf8);
+                o += d->size;
             } else if (d->state == Decoded::invalid) {
-                out += '?';  // the conversion drops the first byte and goes on after it
+                *o++ = '?';  // the conversion drops the first byte and goes on after it
             } else {
                 return false;
             }
             ++i;
         }
+        out.resize(std::size_t(o - out.data()));
         return true;
     }
 

@@ -1,5 +1,6 @@
 // Drawing on picture boxes: exact pixels of Line/B/BF and PSet, the text
 // position after Print, Cls, BackColor, pictures, and BitBlt.
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -507,4 +508,92 @@ TEST_F(Drawing, ARepaintAfterAnyDrawingPaintsTheBoxWhole) {
     }
 }
 
+}  // namespace testing_platform
+
+namespace testing_platform {
+namespace {
+
+// Drawings are drawn into the canvas when it is next read or takes a new
+// size (or left out by a repaint of the whole box): whatever comes after
+// them, a canvas read only at the end must hold what one read after every
+// step holds.
+TEST_F(Drawing, PrintsEndTheSameWhetherTheCanvasIsReadBetweenOrNot) {
+    struct Box {
+        PictureBox& pic;
+        PictureBox& copy;
+    };
+    auto make = [&](const char* name, const char* copyname) {
+        PictureBox& p = form.addpicture(name);
+        p.Move(0, 0, 90, 40);
+        p.BackColor(Back);
+        p.ForeColor(Ink);
+        PictureBox& c = form.addpicture(copyname);
+        c.Move(0, 0, 90, 40);
+        return Box{p, c};
+    };
+    const std::pair<const char*, std::function<void(Box&)>> steps[] = {
+        {"Print", [](Box& b) { b.pic.Print("Ag 文字"); }},
+        {"box over it", [](Box& b) { b.pic.Line(0, 0, 12, 12, 0x0000FF, BF); }},
+        {"PrintIn",
+         [](Box& b) {
+             b.pic.CurrentX(2);
+             b.pic.PrintIn("とても長い行のテキストです", 60, 30);
+         }},
+        {"dot", [](Box& b) { b.pic.PSet(5, 20, 0xFFFFFF); }},
+        {"line", [](Box& b) { b.pic.Line(0, 39, 60, 3, 0xFF00FF); }},
+        {"outline", [](Box& b) { b.pic.Line(3, 3, 50, 25, 0x00FFFF, B); }},
+        {"smaller", [](Box& b) { b.pic.Move(0, 0, 70, 30); }},
+        {"Print on the line", [](Box& b) { b.pic.Print("ab", false); }},
+        {"larger", [](Box& b) { b.pic.Move(0, 0, 90, 40); }},
+        {"copied", [](Box& b) { BitBlt(b.copy.hDC(), 0, 0, 90, 40, b.pic.hDC(), 0, 0, SRCCOPY); }},
+        {"Print", [](Box& b) { b.pic.Print("xyz"); }},
+        {"BackColor", [](Box& b) { b.pic.BackColor(0x303030); }},
+        {"Print", [](Box& b) { b.pic.Print("Wg"); }},
+        {"Cls", [](Box& b) { b.pic.Cls(); }},
+        {"Cls again", [](Box& b) { b.pic.Cls(); }},
+        {"box after it", [](Box& b) { b.pic.Line(20, 2, 40, 12, 0x0000FF, BF); }},
+        {"Print", [](Box& b) { b.pic.Print("Ag"); }},
+        {"Cls after both", [](Box& b) { b.pic.Cls(); }},
+        {"picture", [](Box& b) { b.pic.Picture(std::make_shared<const Bitmap>(40, 20, topixel(0x00FFFF))); }},
+        {"Print", [](Box& b) { b.pic.Print("on it"); }},
+        {"Cls over the picture", [](Box& b) { b.pic.Cls(); }},
+        {"BackColor", [](Box& b) { b.pic.BackColor(0x0000FF); }},
+        {"Print", [](Box& b) { b.pic.Print("Ag"); }},
+        {"no picture", [](Box& b) { b.pic.Picture(nullptr); }},
+        {"Cls before new sizes", [](Box& b) { b.pic.Cls(); }},
+        {"Print", [](Box& b) { b.pic.Print("Ag 文字の行"); }},
+        {"outline", [](Box& b) { b.pic.Line(2, 2, 80, 35, 0xFFFF00, B); }},
+        {"smaller", [](Box& b) { b.pic.Move(0, 0, 30, 12); }},
+        {"dot", [](Box& b) { b.pic.PSet(25, 10, 0xFFFFFF); }},
+        {"narrower and taller", [](Box& b) { b.pic.Move(0, 0, 20, 40); }},
+        {"larger", [](Box& b) { b.pic.Move(0, 0, 90, 40); }},
+        {"Print", [](Box& b) { b.pic.Print("more"); }},
+        {"picture", [](Box& b) { b.pic.Picture(std::make_shared<const Bitmap>(40, 20, topixel(0x00FFFF))); }},
+        {"Print", [](Box& b) { b.pic.Print("on it"); }},
+        {"larger", [](Box& b) { b.pic.Move(0, 0, 100, 50); }},
+        {"back to its size", [](Box& b) { b.pic.Move(0, 0, 90, 40); }},
+        {"no picture", [](Box& b) { b.pic.Picture(nullptr); }},
+        {"Print", [](Box& b) { b.pic.Print("終わり"); }},
+        {"copied onto", [](Box& b) { BitBlt(b.copy.hDC(), 10, 5, 50, 20, b.pic.hDC(), 0, 0, SRCPAINT); }},
+        {"Print", [](Box& b) { b.pic.Print("the last"); }},
+    };
+    auto pixels = [](const PictureBox& p) {
+        const Bitmap& m = p.image();
+        return std::vector<Pixel>(m.row(0), m.row(0) + std::size_t(m.width()) * std::size_t(m.height()));
+    };
+    Box read = make("read", "readcopy"), unread = make("unread", "unreadcopy");
+    for (const auto& [what, step] : steps) {
+        step(read);
+        step(unread);
+        (void)pixels(read.pic);
+    }
+    // The last text shows.
+    const std::vector<Pixel> last = pixels(unread.pic);
+    EXPECT_NE(std::count(last.begin(), last.end(), topixel(Ink)), 0);
+    EXPECT_EQ(pixels(read.pic), pixels(unread.pic));
+    EXPECT_EQ(pixels(read.copy), pixels(unread.copy));
+    EXPECT_EQ(read.pic.Point(3, 3), unread.pic.Point(3, 3));
+}
+
+}  // namespace
 }  // namespace testing_platform

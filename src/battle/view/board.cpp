@@ -213,7 +213,7 @@ void disableslots(Battle& b) {
 struct BoxLooks {
     BoxLooks() = default;
     explicit BoxLooks(const PictureBox& p)
-        : back(p.BackColor()), font(p.font()), width(p.image().width()), height(p.image().height()) {}
+        : back(p.BackColor()), font(p.font()), width(p.canvaswidth()), height(p.canvasheight()) {}
     Color back = 0;
     platform::Font font;
     int width = 0, height = 0;
@@ -260,8 +260,8 @@ void drawslot(Battle& b, PictureBox& p, int s, SlotLook look) {
     look.back = p.BackColor();
     look.fontsize = p.FontSize();
     look.bold = p.FontBold();
-    look.width = std::as_const(p).image().width();
-    look.height = std::as_const(p).image().height();
+    look.width = p.canvaswidth();
+    look.height = p.canvasheight();
     const bool labels = (look.card != 0 && look.away == 0) || look.declared || look.crystals > 0;
     const bool pictured = look.card != 0 && look.away != 1 && look.picture;
     DrawnBox<SlotLook>& last = slotsdrawn[s];

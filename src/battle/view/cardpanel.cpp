@@ -327,13 +327,13 @@ void bigcard(Battle& b, int card) {
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
     }
-    const platform::Bitmap& now = std::as_const(*p).image();
-    if (p->Picture() == pic && bigdrawn.unchanged(*p, {pic, p->BackColor(), now.width(), now.height()})) return;
+    const int width = p->canvaswidth(), height = p->canvasheight();
+    if (p->Picture() == pic && bigdrawn.unchanged(*p, {pic, p->BackColor(), width, height})) return;
     p->Picture(pic);
     if (!pic) p->Line(0, 0, 199, 199, kDarkGrey, platform::BF);
     p->Line(0, 0, 199, 199, kWhite, platform::B);
     p->Line(1, 1, 198, 198, kWhite, platform::B);
-    bigdrawn.drawn(*p, {pic, p->BackColor(), now.width(), now.height()});
+    bigdrawn.drawn(*p, {pic, p->BackColor(), width, height});
 }
 
 // --- The pages -------------------------------------------------------------------

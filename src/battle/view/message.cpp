@@ -32,8 +32,8 @@ struct MessageLooks {
 DrawnBox<MessageLooks> messagedrawn;
 
 MessageLooks looksof(const platform::PictureBox& box, int count, std::array<std::string, 4> lines) {
-    return {count,      std::move(lines), box.BackColor(),     box.ForeColor(),
-            box.font(), box.Picture(),    box.image().width(), box.image().height()};
+    return {count,      std::move(lines), box.BackColor(),   box.ForeColor(),
+            box.font(), box.Picture(),    box.canvaswidth(), box.canvasheight()};
 }
 
 }  // namespace
