@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/cpu/blocksim.h"
 #include "battle/cpu/snapshot.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/battle.h"
@@ -159,33 +160,17 @@ inline void blockphase(FullBoard& f, bool worst) {
         for (int p = 2; p <= 4; ++p) b.unit(6 + p, battle::uwait) = 1;
 }
 
-// The assignments the block search scores: one per leaf of its search, the
-// search's marks kept as it goes (a copy of the planner's walk); leaf(b) is
-// called at each with blocker holding the assignment.
+// The assignments the block search scores: one per leaf of its walk
+// (battle::blockassignments); leaf(b) is called at each with blocker holding
+// the assignment, and blocker is put back at the end.
 template <class Leaf>
 int blockleaves(Battle& b, Leaf&& leaf) {
     int n = 0;
-    auto level = [&](auto& self, int L) -> void {
-        for (int v = 0; v <= 6; ++v) {
-            if (v > 0) {
-                int s = b.turn * 6 + v - 1;
-                if (b.attacker(L) == 0 || b.unit(s, battle::ucard) == 0 || b.unit(s, battle::uwait) == 1) continue;
-                bool taken = false;
-                for (int p = 0; p <= 5; ++p)
-                    if (b.blocker(p) == L + 1) taken = true;
-                if (taken) continue;
-                b.blocker(v - 1) = L + 1;
-            }
-            if (L < 5) {
-                self(self, L + 1);
-            } else {
-                ++n;
-                leaf(b);
-            }
-        }
-    };
     auto saved = b.blocker;
-    level(level, 0);
+    battle::blockassignments(b, [&](Battle& board) {
+        ++n;
+        leaf(board);
+    });
     b.blocker = saved;
     return n;
 }

@@ -65,35 +65,6 @@ namespace {
 using battle::Battle;
 using namespace benchboards;
 
-// The fight step of one assignment of the block search, as the search plays
-// it (blocked pairs by the blocker's place, then the unblocked attackers
-// against the player card), with fight(b) around each fight and the board
-// put back at the end.
-template <class Fight>
-void fightstep(Battle& b, Fight&& fight) {
-    int own = b.turn;
-    int other = 1 - own;
-    for (int p = 0; p <= 5; ++p) {
-        if (b.blocker(p) <= 0) continue;
-        int a = b.blocker(p) - 1;
-        b.actslot(other) = other * 6 + a;
-        b.actslot(own) = own * 6 + p;
-        b.actability(other) = b.declared(a);
-        b.attacker(a) = 0;
-        b.declared(a) = 0;
-        fight(b);
-    }
-    for (int p = 0; p <= 5; ++p) {
-        if (b.attacker(p) <= 0) continue;
-        b.actslot(other) = other * 6 + p;
-        b.actability(other) = b.declared(p);
-        b.actslot(own) = battle::playerslot(own);
-        b.declared(p) = 0;
-        b.attacker(p) = 0;
-        fight(b);
-    }
-}
-
 void onefight(Battle& b) {
     battle::resolvebattle(b);
     battle::cleardead(b);
@@ -126,7 +97,7 @@ Tally walkblock(Battle& b, Inside&& inside) {
     Tally t;
     blockleaves(b, [&](Battle& board) {
         unsigned long long before = rt::draws();
-        fightstep(board, [&](Battle& x) {
+        battle::fightassignment(board, [&](Battle& x) {
             unsigned long long d = rt::draws();
             inside(x);
             ++t.fights;

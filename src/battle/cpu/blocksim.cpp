@@ -22,29 +22,10 @@ namespace {
 
 void trial(Battle& b, int32_t before, BlockValueMemo* memo) {
     if (b.mode != modeblock) rt::silentstop();
-    int own = b.turn;
-    int other = 1 - own;
-    for (int p = 0; p <= 5; ++p) {
-        if (b.blocker(p) <= 0) continue;
-        int a = b.blocker(p) - 1;
-        b.actslot(other) = other * 6 + a;
-        b.actslot(own) = own * 6 + p;
-        b.actability(other) = b.declared(a);
-        b.attacker(a) = 0;
-        b.declared(a) = 0;
-        resolvebattle(b);
-        cleardead(b);
-    }
-    for (int p = 0; p <= 5; ++p) {
-        if (b.attacker(p) <= 0) continue;
-        b.actslot(other) = other * 6 + p;
-        b.actability(other) = b.declared(p);
-        b.actslot(own) = playerslot(own);
-        b.declared(p) = 0;
-        b.attacker(p) = 0;
-        resolvebattle(b);
-        cleardead(b);
-    }
+    fightassignment(b, [](Battle& x) {
+        resolvebattle(x);
+        cleardead(x);
+    });
     int32_t after = memo ? blockvalue(b, *memo) : blockvalue(b);
     b.cpuvar1 = after - before;
     loadsnapshot(b);

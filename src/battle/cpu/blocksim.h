@@ -28,4 +28,57 @@ void simblock(Battle& b, int32_t before, BlockValueMemo& memo);
 // Removes every unit of slots 0..11 left with HP below 1, lowest slot first.
 void cleardead(Battle& b);
 
+// The fight step of the assignment in blocker as the battle's fight step
+// plays it: the blocked pairs by the blocker's place, then every unblocked
+// attacker against the player card of turn.  fight(b) plays each fight, with
+// actslot and actability set and the attacker's marks taken off.
+template <class Fight>
+void fightassignment(Battle& b, Fight&& fight) {
+    const int own = b.turn;
+    const int other = 1 - own;
+    for (int p = 0; p <= 5; ++p) {
+        if (b.blocker(p) <= 0) continue;
+        const int a = b.blocker(p) - 1;
+        b.actslot(other) = other * 6 + a;
+        b.actslot(own) = own * 6 + p;
+        b.actability(other) = b.declared(a);
+        b.attacker(a) = 0;
+        b.declared(a) = 0;
+        fight(b);
+    }
+    for (int p = 0; p <= 5; ++p) {
+        if (b.attacker(p) <= 0) continue;
+        b.actslot(other) = other * 6 + p;
+        b.actability(other) = b.declared(p);
+        b.actslot(own) = playerslot(own);
+        b.declared(p) = 0;
+        b.attacker(p) = 0;
+        fight(b);
+    }
+}
+
+// The block search's walk: every way the ready units of turn can block the
+// attackers (each unit at most one, each attacker at most one blocker, places
+// 0..5 in turn, "no blocker" first), leaf(b) called at each with blocker
+// holding the assignment.  blocker is left as the last leaf set it.
+template <class Leaf>
+void blockassignments(Battle& b, Leaf&& leaf) {
+    auto level = [&](auto& self, int L) -> void {
+        for (int v = 0; v <= 6; ++v) {
+            if (v > 0) {
+                const int s = b.turn * 6 + v - 1;
+                if (b.attacker(L) == 0 || b.unit(s, ucard) == 0 || b.unit(s, uwait) == 1) continue;
+                bool taken = false;
+                for (int p = 0; p <= 5; ++p)
+                    if (b.blocker(p) == L + 1) taken = true;
+                if (taken) continue;
+                b.blocker(v - 1) = L + 1;
+            }
+            if (L < 5) self(self, L + 1);
+            else leaf(b);
+        }
+    };
+    level(level, 0);
+}
+
 }  // namespace battle

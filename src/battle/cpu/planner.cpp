@@ -236,28 +236,14 @@ struct BlockSearch {
         if (rt::draws() == draws) scored.push_back({key, b.cpuvar1, b.actslot, b.actability});
     }
 
-    void level(int L) {
-        int own = b.turn;
-        for (int v = 0; v <= 6; ++v) {
-            if (v > 0) {
-                int s = slotof(own, v - 1);
-                if (b.attacker(L) == 0 || b.unit(s, ucard) == 0 || b.unit(s, uwait) == 1) continue;
-                bool taken = false;
-                for (int p = 0; p <= 5; ++p)
-                    if (b.blocker(p) == L + 1) taken = true;
-                if (taken) continue;
-                b.blocker(v - 1) = L + 1;
+    void walk() {
+        blockassignments(b, [this](Battle&) {
+            score();
+            if (b.cpuvar1 > b.cpuvar2) {
+                for (int p = 0; p <= 5; ++p) best[p] = b.blocker(p);
+                b.cpuvar2 = b.cpuvar1;
             }
-            if (L < 5) {
-                level(L + 1);
-            } else {
-                score();
-                if (b.cpuvar1 > b.cpuvar2) {
-                    for (int p = 0; p <= 5; ++p) best[p] = b.blocker(p);
-                    b.cpuvar2 = b.cpuvar1;
-                }
-            }
-        }
+        });
     }
 };
 
@@ -274,7 +260,7 @@ void planblockers(Battle& b) {
     {
         // Nobody reads a trial's lines before the search is over.
         QuietLinesScope quiet(b);
-        search.level(0);
+        search.walk();
     }
     b.nodraw = 0;
     for (int k = 0; k <= 5; ++k) {
