@@ -110,21 +110,8 @@ struct EveryLeaf {
     int distinctfights = 0;  // at the first leaf of each assignment
     std::map<int, int> seen;
 
-    void level(int L) {
-        for (int v = 0; v <= 6; ++v) {
-            if (v > 0) {
-                int s = b.turn * 6 + v - 1;
-                if (b.attacker(L) == 0 || b.unit(s, ucard) == 0 || b.unit(s, uwait) == 1) continue;
-                bool taken = false;
-                for (int p = 0; p <= 5; ++p)
-                    if (b.blocker(p) == L + 1) taken = true;
-                if (taken) continue;
-                b.blocker(v - 1) = L + 1;
-            }
-            if (L < 5) {
-                level(L + 1);
-                continue;
-            }
+    void walk() {
+        blockassignments(b, [this](Battle&) {
             int key = 0;
             for (int p = 5; p >= 0; --p) key = key * 7 + b.blocker(p);
             int before = fakes().fights;
@@ -135,7 +122,7 @@ struct EveryLeaf {
                 for (int p = 0; p <= 5; ++p) best[p] = b.blocker(p);
                 b.cpuvar2 = b.cpuvar1;
             }
-        }
+        });
     }
 };
 
@@ -174,7 +161,7 @@ TEST_F(Blocks, AnAssignmentReachedAgainIsFoughtAgainOnlyWhenItsTrialDrew) {
         b.attackersave = b.attacker;
         b.declaredsave = b.declared;
         EveryLeaf every(b);
-        every.level(0);
+        every.walk();
         loadsnapshot(b);
         Strings expected;
         for (int k = 0; k <= 5; ++k) {
