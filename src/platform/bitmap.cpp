@@ -92,31 +92,26 @@ using Pixel4 = Pixel __attribute__((vector_size(16)));
 using Pixel8 = Pixel __attribute__((vector_size(32)));
 constexpr Pixel kOpaque = 0xFF000000u;
 
-// copyopaque in vectors of V, two at a time, then the rest.
+// copyopaque in vectors of V, eight at a time, then one at a time.
 template <class V>
-inline void copyopaquein(Pixel* d, const Pixel* s, std::size_t n) {
+__attribute__((always_inline)) inline void copyopaquein(Pixel* d, const Pixel* s, std::size_t n) {
     constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
     V a;
     for (std::size_t j = 0; j < k; ++j) a[j] = kOpaque;
-    std::size_t i = 0;
-    for (; i + 2 * k <= n; i += 2 * k) {
-        V v, w;
-        std::memcpy(&v, s + i, sizeof v);
-        std::memcpy(&w, s + i + k, sizeof w);
-        v |= a;
-        w |= a;
-        std::memcpy(d + i, &v, sizeof v);
-        std::memcpy(d + i + k, &w, sizeof w);
-    }
-    // The rest: a vector more, then one that ends at n (again over a few
-    // pixels already done, as the rows do not overlap).
     auto one = [&](std::size_t at) {
         V v;
         std::memcpy(&v, s + at, sizeof v);
         v |= a;
         std::memcpy(d + at, &v, sizeof v);
     };
-    if (i + k <= n) one(i), i += k;
+    std::size_t i = 0;
+    for (; i + 8 * k <= n; i += 8 * k) {
+        one(i), one(i + k), one(i + 2 * k), one(i + 3 * k);
+        one(i + 4 * k), one(i + 5 * k), one(i + 6 * k), one(i + 7 * k);
+    }
+    for (; i + k <= n; i += k) one(i);
+    // The rest: a vector that ends at n (again over a few pixels already
+    // done, as the rows do not overlap).
     if (i < n && n >= k) return one(n - k);
     for (; i < n; ++i) d[i] = s[i] | kOpaque;
 }

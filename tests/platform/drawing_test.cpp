@@ -426,7 +426,7 @@ TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
 // A row copied several pixels at a time: at every width each pixel arrives
 // made opaque, and nothing past the row is written.
 TEST(PixelRows, CopyOpaqueCopiesEveryPixelAtEveryWidth) {
-    for (std::size_t n = 0; n <= 40; ++n) {
+    for (std::size_t n = 0; n <= 150; ++n) {
         std::vector<platform::Pixel> src(n), dst(n + 1, 0x12345678u);
         for (std::size_t i = 0; i < n; ++i) src[i] = platform::Pixel(i * 0x9E3779B9u);
         platform::copyopaque(dst.data(), src.data(), n);
