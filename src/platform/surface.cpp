@@ -149,6 +149,19 @@ void Surface::resizecanvas(int w, int h) {
         changed();
         return;
     }
+    if (canvas_.empty()) {
+        // Nothing drawn can be seen on a canvas without pixels: the new one
+        // is the background whole, painted as a repaint is, once read (a
+        // picture or a Cls that comes first paints it instead).
+        droppending();
+        canvas_ = Bitmap::unfilled(w, h);
+        changed();
+        pendingfrom_ = changes_;
+        pending_.push_back({Pending::Repaint, 0, 0, 0, 0, topixel(resolvecolor(looks().BackColor())), 0, w, h});
+        pendingpicture_ = picture_;
+        keepingdrawings();
+        return;
+    }
     settle();
     Bitmap old = std::move(canvas_);
     // The old drawing where it overlaps the new size; elsewhere what erase()

@@ -178,6 +178,14 @@ TEST_F(Drawing, NewSizeOverAPicturePaintsTheNewPartAsARepaint) {
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < 16; ++x)
             EXPECT_EQ(pic.Point(x, y), x < 12 && y < 10 ? Ink : ref.Point(x, y)) << x << "," << y;
+    // Shrunk to no pixels and drawn on there (nothing shows), then grown:
+    // the background whole, as a repaint paints it.
+    pic.Move(0, 0, 0, 0);
+    pic.Print("Ag");
+    pic.Line(0, 0, 5, 5, Ink, BF);
+    pic.Move(0, 0, 16, 14);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(pic.Point(x, y), ref.Point(x, y)) << x << "," << y;
 }
 
 TEST_F(Drawing, PictureReplacesTheDrawingAndIsRecognisedByContent) {
