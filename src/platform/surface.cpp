@@ -337,22 +337,26 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
     unsigned code = (rop >> 16) & 0xFF;
     bool usesrc = ((code >> 2) & 0x33) != (code & 0x33);
     if (usesrc && !src) return 0;
-    Bitmap& D = dst->image();
     // Clip to the destination, then to the source.
     auto clip = [&](int& pos, int& spos, int& len, int limit) {
         if (pos < 0) spos -= pos, len += pos, pos = 0;
         if (pos + len > limit) len = limit - pos;
     };
-    clip(x, sx, w, D.width());
-    clip(y, sy, h, D.height());
-    std::vector<Pixel> copy;
+    const int dw = dst->canvaswidth(), dh = dst->canvasheight();
+    clip(x, sx, w, dw);
+    clip(y, sy, h, dh);
     const Bitmap* S = nullptr;
     if (usesrc) {
         S = &src->image();
         clip(sx, x, w, S->width());
         clip(sy, y, h, S->height());
     }
-    if (w <= 0 || h <= 0) return 1;
+    if (w <= 0 || h <= 0) {
+        (void)dst->image();
+        return 1;
+    }
+    // A copy over the whole of another canvas leaves nothing of what it held.
+    Bitmap& D = code == 0xCC && src != dst && x == 0 && y == 0 && w == dw && h == dh ? dst->overwrite() : dst->image();
     Bitmap temp;
     if (usesrc && src == dst) {
         temp = *S;

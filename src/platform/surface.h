@@ -117,6 +117,13 @@ public:
         changes_ = nextchange();
         return canvas_;
     }
+    // The canvas handed out to have every pixel written over: drawings not
+    // drawn into it yet are left out, as none of them would show.
+    Bitmap& overwrite() {
+        droppending();
+        changes_ = nextchange();
+        return canvas_;
+    }
     // The canvas's size in pixels (what image() would hand out).
     int canvaswidth() const { return canvas_.width(); }
     int canvasheight() const { return canvas_.height(); }

@@ -431,6 +431,48 @@ TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
     EXPECT_EQ(BitBlt(nullptr, 0, 0, 1, 1, pic.hDC(), 0, 0, SRCCOPY), 0);
 }
 
+// A copy onto a box with drawings not drawn yet: a copy over the whole box
+// leaves them out, any other keeps what of them it does not cover, as when
+// the box was read before the copy.
+TEST_F(Drawing, ACopyOntoABoxEndsAsWhenTheBoxWasReadBefore) {
+    PictureBox& small = form.addpicture("small");
+    small.Move(0, 0, 8, 6);
+    small.BackColor(0x0000FF);
+    PictureBox& same = form.addpicture("same");
+    same.Move(0, 0, 12, 10);
+    same.BackColor(0x00FFFF);
+    struct Case {
+        const char* what;
+        PictureBox* src;
+        int x, y, w, h;
+        std::uint32_t rop;
+    };
+    const Case cases[] = {
+        {"whole box", &same, 0, 0, 12, 10, SRCCOPY},
+        {"whole box, asked larger", &same, -2, -3, 20, 20, SRCCOPY},
+        {"a smaller source", &small, 0, 0, 12, 10, SRCCOPY},
+        {"off the corner", &same, 1, 0, 12, 10, SRCCOPY},
+        {"combined", &same, 0, 0, 12, 10, SRCPAINT},
+        {"onto itself", &pic, 0, 0, 12, 10, SRCCOPY},
+    };
+    auto pixels = [](const PictureBox& p) {
+        const Bitmap& m = p.image();
+        return std::vector<Pixel>(m.row(0), m.row(0) + std::size_t(m.width()) * std::size_t(m.height()));
+    };
+    for (const Case& c : cases) {
+        std::vector<Pixel> ends[2];
+        for (int read = 0; read < 2; ++read) {
+            pic.Cls();
+            pic.Line(0, 0, 11, 9, 0x808080, BF);
+            pic.Line(2, 2, 10, 8, Ink, B);
+            if (read) (void)pixels(pic);
+            BitBlt(pic.hDC(), c.x, c.y, c.w, c.h, c.src->hDC(), 0, 0, c.rop);
+            ends[read] = pixels(pic);
+        }
+        EXPECT_EQ(ends[0], ends[1]) << c.what;
+    }
+}
+
 // A row copied several pixels at a time: at every width each pixel arrives
 // made opaque, and nothing past the row is written.
 TEST(PixelRows, CopyOpaqueCopiesEveryPixelAtEveryWidth) {
