@@ -75,14 +75,46 @@ void Surface::addtext(Pending::Kind kind, std::string_view text, const Font& f, 
                       int minpixels) {
     addpending({kind, x, y, right, bottom, 0, 0});
     pending_.back().text = pendingtexts_.size();
-    pendingtexts_.push_back({std::string(text), f, looks().ForeColor(), minpixels});
+    std::size_t font = fonts_.size();
+    while (font > 0 && !(fonts_[font - 1] == f)) --font;
+    if (font > 0) {
+        --font;
+    } else {
+        // Fonts no text waits for any more go before the list grows long.
+        if (fonts_.size() >= 8 && pendingtexts_.empty()) fonts_.clear();
+        font = fonts_.size();
+        fonts_.push_back(f);
+    }
+    pendingtexts_.push_back({pendingchars_.size(), text.size(), font, looks().ForeColor(), minpixels});
+    pendingchars_.append(text);
 }
 
 void Surface::drawpending() const {
-    const std::vector<Pending> todo = std::move(pending_);
-    const std::vector<PendingText> texts = std::move(pendingtexts_);
+    // Taken out while they are drawn, then handed back empty for the next
+    // drawings to use their storage.
+    std::vector<Pending> todo;
+    todo.swap(pending_);
+    std::vector<PendingText> texts;
+    texts.swap(pendingtexts_);
+    std::string chars;
+    chars.swap(pendingchars_);
     const StdPicture picture = std::move(pendingpicture_);
     droppending();
+    struct Handback {
+        const Surface& s;
+        std::vector<Pending>& todo;
+        std::vector<PendingText>& texts;
+        std::string& chars;
+        ~Handback() {
+            if (!s.pending_.empty()) return;
+            todo.clear();
+            texts.clear();
+            chars.clear();
+            s.pending_.swap(todo);
+            s.pendingtexts_.swap(texts);
+            s.pendingchars_.swap(chars);
+        }
+    } handback{*this, todo, texts, chars};
     Bitmap& canvas = const_cast<Bitmap&>(canvas_);
     for (const Pending& p : todo) {
         const int right = std::min(p.w, canvas.width()) - 1, bottom = std::min(p.h, canvas.height()) - 1;
@@ -91,10 +123,12 @@ void Surface::drawpending() const {
             case Pending::Text:
             case Pending::Fit: {
                 const PendingText& t = texts[p.text];
-                const Font f = p.kind == Pending::Fit
-                                   ? fitfont(t.font, t.text, p.c - p.a + 1, p.d - p.b + 1, t.minpixels)
-                                   : t.font;
-                drawtext(canvas, p.a, p.b, t.text, f, t.fore, 0, 0, right, bottom);
+                const std::string_view text(chars.data() + t.at, t.length);
+                const Font& own = fonts_[t.font];
+                if (p.kind == Pending::Fit)
+                    drawtext(canvas, p.a, p.b, text, fitfont(own, text, p.c - p.a + 1, p.d - p.b + 1, t.minpixels),
+                             t.fore, 0, 0, right, bottom);
+                else drawtext(canvas, p.a, p.b, text, own, t.fore, 0, 0, right, bottom);
                 break;
             }
             case Pending::Dot:

@@ -201,9 +201,10 @@ private:
         std::size_t text = 0;  // a text's place in pendingtexts_
         int w = 0, h = 0;
     };
+    // A text's bytes lie in pendingchars_ from `at`; its font is fonts_[font].
     struct PendingText {
-        std::string text;
-        Font font;
+        std::size_t at = 0, length = 0;
+        std::size_t font = 0;
         Color fore = 0;
         int minpixels = 0;
     };
@@ -212,9 +213,14 @@ private:
     // out when the background is repainted whole before.  `pendingfrom` is
     // the canvas's stamp before the first of them (that of the repaint, when
     // one is kept).
+    // Their storage is kept from one drawing to the next.
     mutable std::vector<Pending> pending_;
     mutable std::vector<PendingText> pendingtexts_;
+    mutable std::string pendingchars_;
     mutable StdPicture pendingpicture_;
+    // The fonts texts were printed in, kept while texts are (a canvas
+    // prints in few).
+    std::vector<Font> fonts_;
     std::uint64_t pendingfrom_ = 0;
     void drawpending() const;
     void addpending(const Pending& p);
@@ -223,6 +229,7 @@ private:
     void droppending() const {
         pending_.clear();
         pendingtexts_.clear();
+        pendingchars_.clear();
         pendingpicture_ = nullptr;
     }
 

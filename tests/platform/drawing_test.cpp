@@ -571,15 +571,16 @@ TEST_F(Drawing, PrintsEndTheSameWhetherTheCanvasIsReadBetweenOrNot) {
     struct Box {
         PictureBox& pic;
         PictureBox& copy;
+        bool reads = false;  // read between the prints of a step too
     };
-    auto make = [&](const char* name, const char* copyname) {
+    auto make = [&](const char* name, const char* copyname, bool reads) {
         PictureBox& p = form.addpicture(name);
         p.Move(0, 0, 90, 40);
         p.BackColor(Back);
         p.ForeColor(Ink);
         PictureBox& c = form.addpicture(copyname);
         c.Move(0, 0, 90, 40);
-        return Box{p, c};
+        return Box{p, c, reads};
     };
     const std::pair<const char*, std::function<void(Box&)>> steps[] = {
         {"Print", [](Box& b) { b.pic.Print("Ag 文字"); }},
@@ -626,12 +627,29 @@ TEST_F(Drawing, PrintsEndTheSameWhetherTheCanvasIsReadBetweenOrNot) {
         {"Print", [](Box& b) { b.pic.Print("終わり"); }},
         {"copied onto", [](Box& b) { BitBlt(b.copy.hDC(), 10, 5, 50, 20, b.pic.hDC(), 0, 0, SRCPAINT); }},
         {"Print", [](Box& b) { b.pic.Print("the last"); }},
+        {"Print in many fonts",
+         [](Box& b) {
+             for (int k = 0; k < 10; ++k) {
+                 b.pic.FontSize(8 + k);
+                 b.pic.FontBold(k % 2 == 1);
+                 b.pic.CurrentY(k * 3);
+                 b.pic.Print("Ag字");
+                 if (b.reads) (void)b.pic.Point(0, 0);
+             }
+         }},
+        {"PrintIn in the first again",
+         [](Box& b) {
+             b.pic.FontSize(8);
+             b.pic.FontBold(false);
+             b.pic.PrintIn("とても長い行のテキストです", 40, 30);
+         }},
+        {"Print", [](Box& b) { b.pic.Print("Wg"); }},
     };
     auto pixels = [](const PictureBox& p) {
         const Bitmap& m = p.image();
         return std::vector<Pixel>(m.row(0), m.row(0) + std::size_t(m.width()) * std::size_t(m.height()));
     };
-    Box read = make("read", "readcopy"), unread = make("unread", "unreadcopy");
+    Box read = make("read", "readcopy", true), unread = make("unread", "unreadcopy", false);
     for (const auto& [what, step] : steps) {
         step(read);
         step(unread);
