@@ -40,9 +40,12 @@ public:
     double ScaleWidth() const { return scalew_; }
     double ScaleHeight() const { return scaleh_; }
     void Scale(double scalewidth, double scaleheight);
-    // Units to client pixels.
+    // Units to client pixels (a whole number of units at the pixel scale is
+    // as many pixels).
     int topixelx(double units) const;
     int topixely(double units) const;
+    int topixelx(int units) const { return scalew_ == clientw_ ? units : topixelx(double(units)); }
+    int topixely(int units) const { return scaleh_ == clienth_ ? units : topixely(double(units)); }
     double tounitsx(int px) const;
     double tounitsy(int px) const;
 

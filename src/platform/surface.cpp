@@ -33,9 +33,6 @@ void Appearance::font(const Font& f) {
     appearancechanged(false);
 }
 
-int Surface::px(double x) const { return int(std::lround(x * scalex_)); }
-int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
-
 void Surface::erase() {
     const Pixel back = topixel(resolvecolor(looks().BackColor()));
     // A canvas left as the last repaint of the same colour and picture made
@@ -257,7 +254,7 @@ Color Surface::Point(int x, int y) const {
 
 void Surface::Print(std::string_view text, bool newline) {
     const Font& f = looks().font();
-    int lineunits = int(std::lround(textheight(f) / scaley_));
+    int lineunits = unitsy(textheight(f));
     std::size_t start = 0;
     for (;;) {
         std::size_t nl = text.find('\n', start);
@@ -271,7 +268,7 @@ void Surface::Print(std::string_view text, bool newline) {
                 curx_ = 0;
                 cury_ += lineunits;
             } else {
-                curx_ += int(std::lround(textwidth(f, seg) / scalex_));
+                curx_ += unitsx(textwidth(f, seg));
             }
             break;
         }
@@ -299,7 +296,7 @@ void Surface::PrintIn(std::string_view text, int right, int bottom, int minpixel
         reportprint(text, fitfont(own, text, r - ax + 1, btm - ay + 1, minpixels), ax, ay, ax, ay, r, btm);
     if (!text.empty()) addtext(Pending::Fit, text, own, ax, ay, r, btm, minpixels);
     curx_ = 0;
-    cury_ += int(std::lround(textheight(own) / scaley_));
+    cury_ += unitsy(textheight(own));
     changed();
 }
 
@@ -313,12 +310,12 @@ int Surface::TextWidth(std::string_view text) const {
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    return int(std::lround(w / scalex_));
+    return unitsx(w);
 }
 
 int Surface::TextHeight(std::string_view text) const {
     int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
-    return int(std::lround(lines * textheight(looks().font()) / scaley_));
+    return unitsy(lines * textheight(looks().font()));
 }
 
 void Surface::Picture(StdPicture p) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -162,9 +163,12 @@ protected:
     void settle() const {
         if (!pending_.empty()) drawpending();
     }
-    // Units to canvas pixels.
-    int px(double x) const;
-    int py(double y) const;
+    // Units to canvas pixels, and pixels to units, rounded (as they are at
+    // a scale of one).
+    int px(int x) const { return scalex_ == 1 ? x : int(std::lround(x * scalex_)); }
+    int py(int y) const { return scaley_ == 1 ? y : int(std::lround(y * scaley_)); }
+    int unitsx(int pixels) const { return scalex_ == 1 ? pixels : int(std::lround(pixels / scalex_)); }
+    int unitsy(int pixels) const { return scaley_ == 1 ? pixels : int(std::lround(pixels / scaley_)); }
 
     Bitmap canvas_;
     StdPicture picture_;
