@@ -773,9 +773,27 @@ private:
         lru_.erase(it);
     }
 
+    // The names of the game's pictures differ near their ends (the folder
+    // before is the same): their last sixteen bytes and their length.
+    struct NameHash {
+        std::size_t operator()(const std::string& s) const {
+            const std::size_t n = s.size();
+            std::uint64_t h = n;
+            if (n >= 16) {
+                std::uint64_t a, b;
+                std::memcpy(&a, s.data() + n - 16, sizeof a);
+                std::memcpy(&b, s.data() + n - 8, sizeof b);
+                h ^= a * 0x9E3779B97F4A7C15u ^ b * 0xC2B2AE3D27D4EB4Fu;
+            } else {
+                for (char c : s) h = h * 131 + static_cast<unsigned char>(c);
+            }
+            return std::size_t(h ^ (h >> 29));
+        }
+    };
+
     std::mutex m_;
     std::list<Entry> lru_;  // most recently used first
-    std::unordered_map<std::string, Iter> index_;
+    std::unordered_map<std::string, Iter, NameHash> index_;
     std::size_t held_ = 0;
     std::size_t budget_ = DefaultPictureBudget;
     PictureStats stats_;
@@ -804,16 +822,25 @@ StdPicture LoadPicture(const char* file) { return LoadPicture(std::string(file ?
 
 StdPicture LoadPicture(const std::string& file) {
     if (file.empty()) return nullptr;
-    // The path as given (separators fixed) when it names a file: findfile
-    // would answer it as it is, so its one stat serves both.  Otherwise the
-    // file found regardless of letter case.
-    std::string name = file;
-    for (std::size_t at = name.find('\\'); at != std::string::npos; at = name.find('\\', at + 1)) name[at] = '/';
-    struct stat st {};
-    if (name.empty() || ::stat(name.c_str(), &st) != 0) {
-        name = detail::findfile(std::filesystem::path(file)).string();
-        if (::stat(name.c_str(), &st) != 0) st.st_mode = 0;
+    // The path as given (separators fixed, in a buffer of the thread's kept
+    // for the next name) when it names a file: findfile would answer it as
+    // it is, so its one stat serves both.  Otherwise the file found
+    // regardless of letter case.
+    thread_local std::string fixed;
+    const std::string* given = &file;
+    if (std::size_t at = file.find('\\'); at != std::string::npos) {
+        fixed.assign(file);
+        for (; at != std::string::npos; at = fixed.find('\\', at + 1)) fixed[at] = '/';
+        given = &fixed;
     }
+    std::string found;
+    struct stat st {};
+    if (::stat(given->c_str(), &st) != 0) {
+        found = detail::findfile(std::filesystem::path(file)).string();
+        if (::stat(found.c_str(), &st) != 0) st.st_mode = 0;
+        given = &found;
+    }
+    const std::string& name = *given;
     if (!S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
     const PictureCache::Stamp stamp{std::uint64_t(st.st_size),        std::int64_t(st.st_mtim.tv_sec),
                                     std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
