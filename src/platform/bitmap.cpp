@@ -196,24 +196,30 @@ void Bitmap::draw(const Bitmap& src, int x, int y) { draw(src, x, y, 0, 0, width
 
 namespace {
 
-// Whether all n pixels from s are opaque, in vectors of V (two at a time).
+// Whether all n pixels from s are opaque, in vectors of V (eight at a time,
+// then one at a time).
 template <class V>
-inline bool opaquerowin(const Pixel* s, std::size_t n) {
+__attribute__((always_inline)) inline bool opaquerowin(const Pixel* s, std::size_t n) {
     constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
-    V all, more;
-    for (std::size_t j = 0; j < k; ++j) all[j] = more[j] = 0xFFFFFFFFu;
-    std::size_t i = 0;
-    for (; i + 2 * k <= n; i += 2 * k) {
-        V v, w;
-        std::memcpy(&v, s + i, sizeof v);
-        std::memcpy(&w, s + i + k, sizeof w);
+    V all;
+    for (std::size_t j = 0; j < k; ++j) all[j] = 0xFFFFFFFFu;
+    auto take = [&](std::size_t at) {
+        V v;
+        std::memcpy(&v, s + at, sizeof v);
         all &= v;
-        more &= w;
+    };
+    std::size_t i = 0;
+    for (; i + 8 * k <= n; i += 8 * k) {
+        take(i), take(i + k), take(i + 2 * k), take(i + 3 * k);
+        take(i + 4 * k), take(i + 5 * k), take(i + 6 * k), take(i + 7 * k);
     }
-    all &= more;
+    for (; i + k <= n; i += k) take(i);
     Pixel one = 0xFFFFFFFFu;
+    // The rest: a vector that ends at n (again over a few pixels already
+    // looked at), or pixel by pixel in a row narrower than one.
+    if (i < n && n >= k) take(n - k);
+    for (; i < n && n < k; ++i) one &= s[i];
     for (std::size_t j = 0; j < k; ++j) one &= all[j];
-    for (; i < n; ++i) one &= s[i];
     return (one >> 24) == 0xFF;
 }
 
@@ -376,27 +382,42 @@ static void bgrrowplain(const unsigned char* src, Pixel* d, int w) {
 
 #if BRIMLOCK_WIDE
 // Eight pixels at a time: their 24 bytes as two halves of twelve, each
-// spread to four pixels.  A load reads 32 bytes, so the last pixels of the
-// row (those within 32 bytes of its end) go the plain way.
-WIDE static void bgrrowwide(const unsigned char* src, Pixel* d, int w) {
+// spread to four pixels.  A load reads 32 bytes: where fewer of the
+// `readable` bytes from src are left, the last eight pixels of the row are
+// spread again ending at its end (over a few done already), or the rest go
+// the plain way.
+WIDE __attribute__((always_inline)) static inline void bgreight(const unsigned char* src, Pixel* d) {
     const __m256i halves = _mm256_setr_epi32(0, 1, 2, 0, 3, 4, 5, 0);
     const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,  //
                                             0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    v = _mm256_permutevar8x32_epi32(v, halves);
+    v = _mm256_or_si256(_mm256_shuffle_epi8(v, spread), alpha);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), v);
+}
+
+WIDE static void bgrrowwide(const unsigned char* src, Pixel* d, int w, std::size_t readable) {
+    // Whether the 32 bytes of the eight pixels from x may be read.
+    const int last = readable >= 32 ? int(std::min<std::size_t>((readable - 32) / 3, std::size_t(w))) : -1;
+    const int end = std::min(w - 8, last);
     int x = 0;
-    for (; x + 11 <= w; x += 8, src += 24) {
-        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
-        v = _mm256_permutevar8x32_epi32(v, halves);
-        v = _mm256_or_si256(_mm256_shuffle_epi8(v, spread), alpha);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), v);
+    for (; x + 8 <= end; x += 16) {
+        bgreight(src + 3 * std::size_t(x), d + x);
+        bgreight(src + 3 * std::size_t(x) + 24, d + x + 8);
     }
-    bgrrowplain(src, d + x, w - x);
+    for (; x <= end; x += 8) bgreight(src + 3 * std::size_t(x), d + x);
+    if (x == w) return;
+    if (w >= 8 && w - 8 <= last) return bgreight(src + 3 * std::size_t(w - 8), d + w - 8);
+    bgrrowplain(src + 3 * std::size_t(x), d + x, w - x);
 }
 #endif
 
-static void bgrrow(const unsigned char* src, Pixel* d, int w) {
+// A row of w pixels of blue, green, red bytes; `readable` bytes may be read
+// from src (the row's, and what lies after it).
+static void bgrrow(const unsigned char* src, Pixel* d, int w, std::size_t readable) {
 #if BRIMLOCK_WIDE
-    if (wide) return bgrrowwide(src, d, w);
+    if (wide) return bgrrowwide(src, d, w, readable);
 #endif
     bgrrowplain(src, d, w);
 }
@@ -425,7 +446,7 @@ static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
         Pixel* d = b.row(y);
         int x = 0;
         if (step == 3 && bl == 0) {
-            bgrrow(src, d, s->w);
+            bgrrow(src, d, s->w, std::size_t(s->h - y) * std::size_t(s->pitch));
             continue;
         }
         if (step == 3) {
@@ -629,10 +650,14 @@ Bitmap decodeplainbmp(std::FILE* in) {
     }
     // 24-bit rows: blue, green, red a pixel, each row padded to four bytes.
     const std::size_t pitch = (std::size_t(width) * 3 + 3) / 4 * 4;
-    // Read whole before it is looked at: not cleared first.
-    std::vector<unsigned char, UninitAllocator<unsigned char>> data(pitch * std::size_t(rows));
-    if (std::fread(data.data(), 1, data.size(), in) != data.size()) return {};
-    for (int r = 0; r < rows; ++r) bgrrow(data.data() + pitch * std::size_t(r), rowat(r), width);
+    // Read whole before it is looked at: not cleared first.  A few bytes
+    // more after the rows, so that the last one is spread as the others.
+    const std::size_t size = pitch * std::size_t(rows);
+    std::vector<unsigned char, UninitAllocator<unsigned char>> data(size + 8);
+    std::fill(data.begin() + std::ptrdiff_t(size), data.end(), 0);
+    if (std::fread(data.data(), 1, size, in) != size) return {};
+    for (int r = 0; r < rows; ++r)
+        bgrrow(data.data() + pitch * std::size_t(r), rowat(r), width, data.size() - pitch * std::size_t(r));
     return b;
 }
 

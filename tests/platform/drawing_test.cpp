@@ -490,6 +490,21 @@ TEST(PixelRows, CopyOpaqueCopiesEveryPixelAtEveryWidth) {
 // while it is only read; a picture box made anew never starts with a stamp
 // another box has had (what lets the battle screen leave alone a box that
 // still holds its drawing).
+// A row is looked at several pixels at a time to tell whether all of it is
+// opaque: at every width, a see-through pixel anywhere in it (first, middle,
+// last) is drawn as see-through, the rest copied.
+TEST(PixelRows, ASeeThroughPixelIsSeenAtEveryWidthAndPlace) {
+    constexpr Pixel under = 0xFF112233u;
+    for (int n = 1; n <= 150; ++n)
+        for (int at : {0, n / 2, n - 1}) {
+            Bitmap src(n, 1, 0xFF0000FFu), dst(n, 1, under);
+            src.setpixel(at, 0, 0x00FFFFFFu);
+            dst.draw(src, 0, 0);
+            for (int x = 0; x < n; ++x)
+                ASSERT_EQ(dst.pixel(x, 0), x == at ? under : 0xFF0000FFu) << n << " " << at << " " << x;
+        }
+}
+
 TEST_F(Drawing, TheChangeStampMovesWithTheCanvasAndIsNeverShared) {
     std::set<std::uint64_t> seen{pic.changes()};
     auto moved = [&](const char* what, const std::function<void()>& change) {
