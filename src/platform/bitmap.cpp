@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cwchar>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -132,26 +131,34 @@ void copyopaque(Pixel* d, const Pixel* s, std::size_t n) {
 namespace {
 
 // n pixels of p from d, sixteen and then four at a time.
-void fillpixels(Pixel* d, std::size_t n, Pixel p) {
-    // A long run by the C library's wide fill (a wchar_t is a pixel's size
-    // here), which stores the widest the machine can.
-    if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {
-        if (n >= 64) {
-            std::wmemset(reinterpret_cast<wchar_t*>(d), static_cast<wchar_t>(p), n);
-            return;
-        }
-    }
-    using Pixel4 = Pixel __attribute__((vector_size(16)));
-    const Pixel4 v = {p, p, p, p};
+// fillpixels in vectors of V, eight at a time, then one at a time.
+template <class V>
+__attribute__((always_inline)) inline void fillpixelsin(Pixel* d, std::size_t n, Pixel p) {
+    constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
+    V v;
+    for (std::size_t j = 0; j < k; ++j) v[j] = p;
+    auto one = [&](std::size_t at) { std::memcpy(d + at, &v, sizeof v); };
     std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        std::memcpy(d + i, &v, sizeof v);
-        std::memcpy(d + i + 4, &v, sizeof v);
-        std::memcpy(d + i + 8, &v, sizeof v);
-        std::memcpy(d + i + 12, &v, sizeof v);
+    for (; i + 8 * k <= n; i += 8 * k) {
+        one(i), one(i + k), one(i + 2 * k), one(i + 3 * k);
+        one(i + 4 * k), one(i + 5 * k), one(i + 6 * k), one(i + 7 * k);
     }
-    for (; i + 4 <= n; i += 4) std::memcpy(d + i, &v, sizeof v);
+    for (; i + k <= n; i += k) one(i);
+    // The rest: a vector that ends at n (again over a few pixels filled).
+    if (i < n && n >= k) return one(n - k);
     for (; i < n; ++i) d[i] = p;
+}
+
+#if BRIMLOCK_WIDE
+WIDE void fillpixelswide(Pixel* d, std::size_t n, Pixel p) { fillpixelsin<Pixel8>(d, n, p); }
+#endif
+
+// n pixels of p from d.
+void fillpixels(Pixel* d, std::size_t n, Pixel p) {
+#if BRIMLOCK_WIDE
+    if (wide) return fillpixelswide(d, n, p);
+#endif
+    fillpixelsin<Pixel4>(d, n, p);
 }
 
 }  // namespace

@@ -490,6 +490,17 @@ TEST(PixelRows, CopyOpaqueCopiesEveryPixelAtEveryWidth) {
 // while it is only read; a picture box made anew never starts with a stamp
 // another box has had (what lets the battle screen leave alone a box that
 // still holds its drawing).
+// A run of a box's row filled several pixels at a time: at every width
+// each of its pixels is filled, and none beside it.
+TEST(PixelRows, AFillCoversItsRunAtEveryWidth) {
+    constexpr Pixel before = 0xFF123456u, ink = 0xFF00FF00u;
+    for (int n = 2; n <= 150; ++n) {
+        Bitmap b(n + 2, 1, before);
+        b.fillrect(1, 0, n, 0, ink);
+        for (int x = 0; x < n + 2; ++x) ASSERT_EQ(b.pixel(x, 0), x >= 1 && x <= n ? ink : before) << n << " " << x;
+    }
+}
+
 // A row is looked at several pixels at a time to tell whether all of it is
 // opaque: at every width, a see-through pixel anywhere in it (first, middle,
 // last) is drawn as see-through, the rest copied.
