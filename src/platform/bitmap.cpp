@@ -843,6 +843,7 @@ namespace {
 // Deletes a loaded picture; holds what was worked out about it once.
 struct PictureRows {
     std::vector<std::uint8_t> opaque;
+    bool throughout = true;  // every row opaque
     void operator()(const Bitmap* b) const { delete b; }
 };
 
@@ -887,7 +888,8 @@ StdPicture LoadPicture(const std::string& file) {
     PictureRows rows;
     rows.opaque.assign(std::size_t(b.height()), 1);
     if (!opaque)
-        for (int y = 0; y < b.height(); ++y) rows.opaque[std::size_t(y)] = opaquerow(b.row(y), b.width()) ? 1 : 0;
+        for (int y = 0; y < b.height(); ++y)
+            if (!opaquerow(b.row(y), b.width())) rows.opaque[std::size_t(y)] = 0, rows.throughout = false;
     StdPicture picture(new const Bitmap(std::move(b)), std::move(rows));
     cache.add(name, stamp, picture);
     return picture;
@@ -896,6 +898,11 @@ StdPicture LoadPicture(const std::string& file) {
 const std::vector<std::uint8_t>* opaquerows(const StdPicture& picture) {
     const PictureRows* rows = std::get_deleter<PictureRows>(picture);
     return rows ? &rows->opaque : nullptr;
+}
+
+bool opaquethroughout(const StdPicture& picture) {
+    const PictureRows* rows = std::get_deleter<PictureRows>(picture);
+    return rows && rows->throughout;
 }
 
 PictureStats picturestats() { return picturecache().stats(); }

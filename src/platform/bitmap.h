@@ -123,6 +123,8 @@ StdPicture LoadPicture(const char* file);
 // pixels are opaque (worked out once, when the picture was decoded).  Null
 // for any other picture.
 const std::vector<std::uint8_t>* opaquerows(const StdPicture& picture);
+// Whether all of a picture LoadPicture gave is opaque (false for any other).
+bool opaquethroughout(const StdPicture& picture);
 
 // What LoadPicture has done in this run: files decoded, loads answered from
 // the cache, and what the cache holds now.

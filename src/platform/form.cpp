@@ -167,9 +167,15 @@ Bitmap Form::snapshot() const {
 
 void Form::settledrawings() const {
     settle();
-    const std::vector<const Control*> listed = std::move(unsettled_);
-    unsettled_.clear();
-    for (const Control* c : listed) c->settledrawing();
+    // Those of hidden controls wait (listed still) until they are shown, or
+    // their canvas is read or painted over whole before.
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < unsettled_.size(); ++i) {
+        const Control* c = unsettled_[i];
+        if (c->shown()) c->settledrawing();
+        else unsettled_[waiting++] = c;
+    }
+    unsettled_.resize(waiting);
 }
 
 void Form::raise(Control& c, int position) {

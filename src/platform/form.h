@@ -167,7 +167,8 @@ private:
     // The timers among the controls, in creation order: what the event loop
     // looks through for the next one due.
     std::vector<Timer*> timers_;
-    // The controls listed by listunsettled since the last settledrawings.
+    // The controls listed by listunsettled whose drawings settledrawings has
+    // not made yet (those listed since, and hidden ones).
     mutable std::vector<const Control*> unsettled_;
 
     friend class Application;

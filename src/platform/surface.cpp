@@ -378,7 +378,7 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
     clip(y, sy, h, dh);
     const Bitmap* S = nullptr;
     if (usesrc) {
-        S = &src->image();
+        S = src == dst ? &src->image() : &src->readable();
         clip(sx, x, w, S->width());
         clip(sy, y, h, S->height());
     }

@@ -118,6 +118,18 @@ public:
         changes_ = nextchange();
         return canvas_;
     }
+    // What the canvas holds, to be read only: the picture itself while the
+    // canvas holds nothing but a repaint not drawn yet by a picture of its
+    // size opaque throughout (that repaint copies the picture), else the
+    // canvas as image() hands it out.
+    const Bitmap& readable() const {
+        if (pending_.size() == 1 && pending_.front().kind == Pending::Repaint && pendingpicture_ &&
+            pendingpicture_->width() == canvas_.width() && pendingpicture_->height() == canvas_.height() &&
+            pending_.front().w == canvas_.width() && pending_.front().h == canvas_.height() &&
+            opaquethroughout(pendingpicture_))
+            return *pendingpicture_;
+        return image();
+    }
     // The canvas handed out to have every pixel written over: drawings not
     // drawn into it yet are left out, as none of them would show.
     Bitmap& overwrite() {

@@ -419,6 +419,63 @@ TEST_F(Drawing, MaskPairDrawsASpriteOverTheBackground) {
         }
 }
 
+// A copy from a box reads what the box holds, whether the box was read before
+// or not: a picture alone (of the box's size, opaque), a picture drawn on,
+// larger than the box, with a see-through pixel, repainted.
+TEST_F(Drawing, ACopyFromABoxReadsWhatItHolds) {
+    auto dir = std::filesystem::path(::testing::TempDir()) / "copied";
+    std::filesystem::create_directories(dir);
+    auto file = [&](const char* name, int w, int h, bool seethrough) {
+        Bitmap art(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) art.setpixel(x, y, topixel(RGB(x * 20, y * 20, 99)));
+        if (seethrough) art.setpixel(3, 2, 0x00FFFFFFu);
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(savepng(art, path));
+        return path;
+    };
+    const std::string same = file("same.png", 12, 10, false), larger = file("larger.png", 16, 14, false),
+                      seethrough = file("seethrough.png", 12, 10, true);
+    const std::pair<const char*, std::function<void(PictureBox&)>> cases[] = {
+        {"the picture alone", [&](PictureBox& b) { b.LoadPicture(same); }},
+        {"drawn on",
+         [&](PictureBox& b) {
+             b.LoadPicture(same);
+             b.Line(1, 1, 6, 4, Ink, BF);
+         }},
+        {"a larger picture", [&](PictureBox& b) { b.LoadPicture(larger); }},
+        {"a see-through pixel", [&](PictureBox& b) { b.LoadPicture(seethrough); }},
+        {"repainted",
+         [&](PictureBox& b) {
+             b.LoadPicture(same);
+             b.Line(1, 1, 6, 4, Ink, BF);
+             b.BackColor(0x0000FF);
+             b.Cls();
+         }},
+    };
+    PictureBox& dst = form.addpicture("dst");
+    dst.Move(0, 0, 16, 14);
+    auto pixels = [](const PictureBox& p) {
+        const Bitmap& m = p.image();
+        return std::vector<Pixel>(m.row(0), m.row(0) + std::size_t(m.width()) * std::size_t(m.height()));
+    };
+    int n = 0;
+    for (const auto& [what, setup] : cases) {
+        std::vector<Pixel> ends[2];
+        for (int read = 0; read < 2; ++read) {
+            PictureBox& src = form.addpicture("src" + std::to_string(n++));
+            src.Move(0, 0, 12, 10);
+            src.BackColor(Back);
+            setup(src);
+            if (read) (void)src.Point(0, 0);
+            dst.Cls();
+            BitBlt(dst.hDC(), 0, 0, 16, 14, src.hDC(), 0, 0, SRCCOPY);
+            ends[read] = pixels(dst);
+        }
+        EXPECT_EQ(ends[0], ends[1]) << what;
+    }
+}
+
 TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
     pic.Move(0, 0, 10, 10);
     for (int x = 0; x < 10; ++x) pic.Line(x, 0, x, 9, RGB(x, 0, 0));
