@@ -144,6 +144,7 @@ void Control::Move(int left, int top, int width, int height) {
 void Control::Visible(bool v) {
     bool was = visible_;
     visible_ = v;
+    if (v != was) form_->visibilitychanged();
     if (!v && form_->focus() && (form_->focus() == this || !form_->focus()->shown())) form_->focus(nullptr);
     statechanged(was, enabled_);
     touch();

@@ -169,13 +169,21 @@ void Form::settledrawings() const {
     settle();
     // Those of hidden controls wait (listed still) until they are shown, or
     // their canvas is read or painted over whole before.
-    std::size_t waiting = 0;
     for (std::size_t i = 0; i < unsettled_.size(); ++i) {
         const Control* c = unsettled_[i];
         if (c->shown()) c->settledrawing();
-        else unsettled_[waiting++] = c;
+        else hidden_.push_back(c);
     }
-    unsettled_.resize(waiting);
+    unsettled_.clear();
+    if (shownat_ == shows_) return;
+    shownat_ = shows_;
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < hidden_.size(); ++i) {
+        const Control* c = hidden_[i];
+        if (c->shown()) c->settledrawing();
+        else hidden_[waiting++] = c;
+    }
+    hidden_.resize(waiting);
 }
 
 void Form::raise(Control& c, int position) {

@@ -128,6 +128,8 @@ public:
     // A control whose canvas started keeping drawings back (settledrawings
     // makes them).
     void listunsettled(const Control& c) { unsettled_.push_back(&c); }
+    // A control was shown or hidden.
+    void visibilitychanged() { ++shows_; }
 
     // --- used by the platform ---
     bool dirty() const { return dirty_; }
@@ -167,9 +169,13 @@ private:
     // The timers among the controls, in creation order: what the event loop
     // looks through for the next one due.
     std::vector<Timer*> timers_;
-    // The controls listed by listunsettled whose drawings settledrawings has
-    // not made yet (those listed since, and hidden ones).
+    // The controls listed by listunsettled since the last settledrawings, and
+    // those it found hidden then (looked at again once a control was shown or
+    // hidden since: shows_ counts those changes, shownat_ is the count then).
     mutable std::vector<const Control*> unsettled_;
+    mutable std::vector<const Control*> hidden_;
+    std::uint64_t shows_ = 0;
+    mutable std::uint64_t shownat_ = 0;
 
     friend class Application;
 };
