@@ -121,12 +121,17 @@ WIDE void copyopaquewide(Pixel* d, const Pixel* s, std::size_t n) { copyopaquein
 
 }  // namespace
 
-void copyopaque(Pixel* d, const Pixel* s, std::size_t n) {
+namespace {
+void copyopaqueplain(Pixel* d, const Pixel* s, std::size_t n) { copyopaquein<Pixel4>(d, s, n); }
+}  // namespace
+
+namespace detail {
+void (*const copyopaquerow)(Pixel* d, const Pixel* s, std::size_t n) =
 #if BRIMLOCK_WIDE
-    if (wide) return copyopaquewide(d, s, n);
+    wide ? copyopaquewide :
 #endif
-    copyopaquein<Pixel4>(d, s, n);
-}
+         copyopaqueplain;
+}  // namespace detail
 
 namespace {
 

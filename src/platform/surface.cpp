@@ -395,15 +395,20 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
     }
     const Pixel brush = 0xFFFFFFFFu;  // the device's default (white) brush
     // Every pixel written is opaque.
+    if (code == 0xCC) {
+        // Each pixel copied made opaque, in one pass (an opaque row copies
+        // as it is), row after row.
+        Pixel* d = D.row(y) + x;
+        const Pixel* s = S->row(sy) + sx;
+        const std::size_t dstride = std::size_t(D.width()), sstride = std::size_t(S->width());
+        for (int j = 0; j < h; ++j, d += dstride, s += sstride) copyopaque(d, s, std::size_t(w));
+        dst->drawn();
+        return 1;
+    }
     for (int j = 0; j < h; ++j) {
         Pixel* d = D.row(y + j) + x;
         const Pixel* s = usesrc ? S->row(sy + j) + sx : nullptr;
         switch (code) {
-            case 0xCC:
-                // Each pixel copied made opaque, in one pass (an opaque row
-                // copies as it is).
-                copyopaque(d, s, std::size_t(w));
-                break;
             case 0x88: blitrow(d, s, w, [](auto dv, auto sv) { return dv & sv; }); break;
             case 0xEE: blitrow(d, s, w, [](auto dv, auto sv) { return dv | sv; }); break;
             case 0x66: blitrow(d, s, w, [](auto dv, auto sv) { return dv ^ sv; }); break;
