@@ -6,6 +6,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftsizes.h>
 #include <hb-ft.h>
+#include <hb-ot.h>
 #include <hb.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -16,6 +17,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -187,6 +190,9 @@ struct SizedFace {
     hb_font_t* font = nullptr;    // the same, with the advances of `glyphs`
     int ascent = 0, height = 0;   // pixels
     int overhang = 0;             // the columns bold glyphs grow by
+    // The face's glyphs its layout tables may change or move (by index), or
+    // null when every line goes through harfbuzz.
+    const std::vector<bool>* touched = nullptr;
     std::unordered_map<unsigned, Glyph> glyphs;
     bool failed = false;  // a glyph shaping asked for failed
     SizedFace() = default;
@@ -277,6 +283,211 @@ hb_position_t shapeadvance(hb_font_t* font, void* data, hb_codepoint_t index, vo
     return a;
 }
 
+// Big-endian numbers of a font table, zero past its end.
+struct TableReader {
+    const std::uint8_t* data = nullptr;
+    unsigned size = 0;
+    bool bad = false;
+    unsigned u16(unsigned at) {
+        if (at + 2 > size || at + 2 < at) return bad = true, 0;
+        return unsigned(data[at]) << 8 | data[at + 1];
+    }
+    unsigned u32(unsigned at) { return u16(at) << 16 | u16(at + 2); }
+};
+
+// The glyphs of a coverage table.
+void coverageglyphs(TableReader& t, unsigned at, std::vector<unsigned>& out) {
+    const unsigned format = t.u16(at), n = t.u16(at + 2);
+    for (unsigned i = 0; i < n && !t.bad; ++i) {
+        if (format == 1) {
+            out.push_back(t.u16(at + 4 + 2 * i));
+        } else if (format == 2) {
+            const unsigned from = t.u16(at + 4 + 6 * i), to = t.u16(at + 6 + 6 * i);
+            for (unsigned g = from; g <= to && !t.bad; ++g) out.push_back(g);
+        } else {
+            t.bad = true;
+        }
+    }
+}
+
+// The glyphs a ligature substitution (format 1, at `at` in the table) may
+// act on in a line: every component after the first, and the first of a
+// ligature of one glyph.  A line without them it leaves as it is.
+void ligatureglyphs(TableReader& t, unsigned at, std::vector<unsigned>& out) {
+    if (t.u16(at) != 1) {
+        t.bad = true;
+        return;
+    }
+    std::vector<unsigned> firsts;
+    coverageglyphs(t, at + t.u16(at + 2), firsts);
+    const unsigned sets = t.u16(at + 4);
+    if (sets != firsts.size()) t.bad = true;
+    for (unsigned i = 0; i < sets && !t.bad; ++i) {
+        const unsigned set = at + t.u16(at + 6 + 2 * i);
+        const unsigned n = t.u16(set);
+        for (unsigned k = 0; k < n && !t.bad; ++k) {
+            const unsigned lig = set + t.u16(set + 2 + 2 * k);
+            const unsigned components = t.u16(lig + 2);
+            if (components <= 1) out.push_back(firsts[i]);
+            for (unsigned c = 1; c < components && !t.bad; ++c) out.push_back(t.u16(lig + 2 + 2 * c));
+        }
+    }
+}
+
+// Which glyphs of the face harfbuzz may draw otherwise than as their own
+// advance one after the other, in a horizontal line of characters that are
+// neither marks nor ignorable: the glyphs of every lookup of the layout
+// tables' features (but the vertical ones), ligatures only their later
+// components, and the glyphs the face classes as marks.  False when the face
+// has tables this does not read (kerning, tracking, another layout, feature
+// variations) or tables it cannot read: every line of it is then shaped.
+bool touchedglyphs(FT_Face face, hb_face_t* hf, std::vector<bool>& touched) {
+    if (FT_HAS_KERNING(face)) return false;
+    for (hb_tag_t tag : {HB_TAG('k', 'e', 'r', 'n'), HB_TAG('k', 'e', 'r', 'x'), HB_TAG('m', 'o', 'r', 'x'),
+                         HB_TAG('m', 'o', 'r', 't'), HB_TAG('t', 'r', 'a', 'k'), HB_TAG('B', 'A', 'S', 'E'),
+                         HB_TAG('J', 'S', 'T', 'F'), HB_TAG('M', 'A', 'T', 'H')}) {
+        hb_blob_t* b = hb_face_reference_table(hf, tag);
+        const unsigned n = hb_blob_get_length(b);
+        hb_blob_destroy(b);
+        if (n) return false;
+    }
+    touched.assign(std::size_t(std::max<FT_Long>(face->num_glyphs, 0)) + 1, false);
+    std::vector<unsigned> glyphs;
+    hb_set_t* set = hb_set_create();
+    auto fromset = [&] {
+        for (hb_codepoint_t g = HB_SET_VALUE_INVALID; hb_set_next(set, &g);) glyphs.push_back(g);
+        hb_set_clear(set);
+    };
+    hb_ot_layout_get_glyphs_in_class(hf, HB_OT_LAYOUT_GLYPH_CLASS_MARK, set);
+    fromset();
+    bool ok = true;
+    for (hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        hb_blob_t* blob = hb_face_reference_table(hf, table);
+        unsigned length = 0;
+        TableReader t{reinterpret_cast<const std::uint8_t*>(hb_blob_get_data(blob, &length)), 0};
+        t.size = length;
+        if (length > 0) {
+            if (t.u16(0) != 1 || (t.u16(2) != 0 && t.u32(10) != 0)) ok = false;  // feature variations
+            const unsigned lookups = t.u16(8);
+            unsigned features = hb_ot_layout_table_get_feature_tags(hf, table, 0, nullptr, nullptr);
+            for (unsigned fi = 0; fi < features && ok && !t.bad; ++fi) {
+                hb_tag_t tag = 0;
+                unsigned one = 1;
+                hb_ot_layout_table_get_feature_tags(hf, table, fi, &one, &tag);
+                static const hb_tag_t Vertical[] = {
+                    HB_TAG('v', 'e', 'r', 't'), HB_TAG('v', 'r', 't', '2'), HB_TAG('v', 'r', 't', 'r'),
+                    HB_TAG('v', 'k', 'n', 'a'), HB_TAG('v', 'k', 'r', 'n'), HB_TAG('v', 'p', 'a', 'l'),
+                    HB_TAG('v', 'a', 'l', 't'), HB_TAG('v', 'h', 'a', 'l'), HB_TAG('v', 'j', 'm', 'o')};
+                if (std::find(std::begin(Vertical), std::end(Vertical), tag) != std::end(Vertical)) continue;
+                const unsigned n = hb_ot_layout_feature_get_lookups(hf, table, fi, 0, nullptr, nullptr);
+                std::vector<unsigned> indices(n);
+                unsigned got = n;
+                hb_ot_layout_feature_get_lookups(hf, table, fi, 0, &got, indices.data());
+                for (unsigned li = 0; li < got && !t.bad; ++li) {
+                    const unsigned lookup = indices[li];
+                    if (lookup >= lookups) {
+                        t.bad = true;
+                        break;
+                    }
+                    const unsigned at = t.u16(8) + t.u16(t.u16(8) + 2 + 2 * lookup);
+                    const unsigned type = t.u16(at), subtables = t.u16(at + 4);
+                    bool ligature = table == HB_OT_TAG_GSUB && (type == 4 || type == 7);
+                    for (unsigned k = 0; k < subtables && ligature && !t.bad; ++k) {
+                        unsigned sub = at + t.u16(at + 6 + 2 * k);
+                        if (type == 7) {
+                            if (t.u16(sub) != 1 || t.u16(sub + 2) != 4) {
+                                ligature = false;
+                                break;
+                            }
+                            sub += t.u32(sub + 4);
+                        }
+                        ligatureglyphs(t, sub, glyphs);
+                    }
+                    if (!ligature) {
+                        hb_set_t *before = hb_set_create(), *after = hb_set_create();
+                        hb_ot_layout_lookup_collect_glyphs(hf, table, lookup, before, set, after, nullptr);
+                        hb_set_union(set, before);
+                        hb_set_union(set, after);
+                        hb_set_destroy(before);
+                        hb_set_destroy(after);
+                        fromset();
+                    }
+                }
+            }
+        }
+        hb_blob_destroy(blob);
+        if (t.bad) ok = false;
+    }
+    hb_set_destroy(set);
+    if (!ok) return false;
+    for (unsigned g : glyphs)
+        if (g < touched.size()) touched[g] = true;
+    return true;
+}
+
+// Whether harfbuzz leaves the character as its glyph of the character map,
+// at its advance: not a mark, not ignorable, in the blocks of the game's
+// texts.
+bool plaincharacter(char32_t c) {
+    if (c < 0x80) return c >= 0x20 && c < 0x7F;
+    if (c < 0x100) return c >= 0xA0 && c != 0xAD;
+    if (c >= 0x2010 && c <= 0x2027) return true;
+    if (c >= 0x2030 && c <= 0x205E) return true;
+    if (c >= 0x2190 && c <= 0x21FF) return true;
+    if (c >= 0x2500 && c <= 0x25FF) return true;
+    if (c >= 0x3000 && c <= 0x3029) return true;
+    if (c >= 0x3030 && c <= 0x3096) return true;
+    if (c >= 0x309B && c <= 0x30FF) return true;
+    if (c >= 0x4E00 && c <= 0x9FFF) return true;
+    return c >= 0xFF01 && c <= 0xFF9F;
+}
+
+// The next character of well-formed UTF-8 of at most three bytes (the ones
+// plaincharacter knows); false at anything else.
+bool nextcharacter(const char*& p, const char* end, char32_t& c) {
+    const unsigned b0 = static_cast<unsigned char>(*p);
+    if (b0 < 0x80) {
+        c = b0;
+        ++p;
+        return true;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        if (end - p < 2) return false;
+        const unsigned b1 = static_cast<unsigned char>(p[1]);
+        if ((b1 & 0xC0) != 0x80) return false;
+        c = (b0 & 0x1F) << 6 | (b1 & 0x3F);
+        p += 2;
+        return c >= 0x80;
+    }
+    if ((b0 & 0xF0) == 0xE0) {
+        if (end - p < 3) return false;
+        const unsigned b1 = static_cast<unsigned char>(p[1]), b2 = static_cast<unsigned char>(p[2]);
+        if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return false;
+        c = (b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+        p += 3;
+        return c >= 0x800 && (c < 0xD800 || c > 0xDFFF);
+    }
+    return false;
+}
+
+// The glyphs of a line harfbuzz would shape as the character map's glyphs
+// at their advances, one after the other; false (and `out` left for
+// harfbuzz) when the line holds anything else.
+bool plainglyphs(const SizedFace& s, const std::string& text, std::vector<unsigned>& out) {
+    if (!s.touched) return false;
+    out.clear();
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        char32_t c;
+        if (!nextcharacter(p, end, c) || !plaincharacter(c)) return false;
+        const FT_UInt index = FT_Get_Char_Index(s.face, c);
+        if (index == 0 || index >= s.touched->size() || (*s.touched)[index]) return false;
+        out.push_back(index);
+    }
+    return true;
+}
+
 class TextEngine {
 public:
     TextEngine() = default;
@@ -321,6 +532,11 @@ private:
     FT_Face faces[2] = {nullptr, nullptr};
     bool opened[2] = {false, false};
     hb_font_funcs_t* funcs = nullptr;
+    // Per face: whether its glyphs were looked at, and the ones its layout
+    // tables touch (see touchedglyphs).
+    bool analysed[2] = {false, false};
+    bool plain[2] = {false, false};
+    std::vector<bool> touched[2];
     std::map<std::pair<bool, int>, std::unique_ptr<SizedFace>> sizes;
     // The size asked for last (one of `sizes`).
     std::pair<const std::pair<bool, int>, std::unique_ptr<SizedFace>>* last = nullptr;
@@ -384,6 +600,12 @@ private:
             hb_font_funcs_make_immutable(funcs);
         }
         hb_font_set_funcs(s->font, funcs, s.get(), nullptr);
+        const int i = prop ? 0 : 1;
+        if (!analysed[i]) {
+            analysed[i] = true;
+            plain[i] = touchedglyphs(f, hb_font_get_face(s->ftfont), touched[i]);
+        }
+        if (plain[i]) s->touched = &touched[i];
         return s;
     }
 };
@@ -418,37 +640,48 @@ Outcome shape(const Font& f, const std::string& s, Shaped& out) {
     SizedFace* sf = engine().sized(proportionalface(f), std::max(1, fontpixels(f.size)));
     if (!sf) return Outcome::Unsure;
     out.face = sf;
-    hb_buffer_t* buf = hb_buffer_create();
-    hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
-    hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
-    hb_buffer_add_utf8(buf, s.c_str(), -1, 0, -1);
-    sf->failed = false;
-    hb_shape(sf->font, buf, nullptr, 0);
-    unsigned n = 0;
-    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
-    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
-    bool ok = !sf->failed;
     const int extra = f.bold ? sf->overhang : 0;
     int minx = 0, maxx = 0, miny = 0, maxy = sf->height;
     int x = 0, y = 0;
-    out.glyphs.reserve(n);
-    for (unsigned i = 0; i < n && ok; ++i) {
-        Glyph& g = glyph(*sf, info[i].codepoint);
-        if (!g.ok) {
-            ok = false;
-            break;
-        }
-        const int px = x + pos[i].x_offset, py = y + sf->ascent * 64 - pos[i].y_offset;
-        x += pos[i].x_advance;
-        y += pos[i].y_advance;
+    bool ok = true;
+    // Each glyph at its pen, pen moved by its advance.
+    auto place = [&](unsigned index, int xoffset, int yoffset, int xadvance, int yadvance) {
+        Glyph& g = glyph(*sf, index);
+        if (!g.ok) return ok = false;
+        const int px = x + xoffset, py = y + sf->ascent * 64 - yoffset;
+        x += xadvance;
+        y += yadvance;
         out.glyphs.push_back({&g, px, py});
         const int bx = floor26(px) + g.boxleft, by = floor26(py) - g.boxtop;
         minx = std::min(minx, bx);
         maxx = std::max(maxx, bx + g.boxwidth + extra);
         miny = std::min(miny, by);
         maxy = std::max(maxy, by + g.boxrows);
+        return true;
+    };
+    static std::vector<unsigned> plain;  // under fontlock
+    if (plainglyphs(*sf, s, plain)) {
+        out.glyphs.reserve(plain.size());
+        for (unsigned index : plain) {
+            const Glyph& g = glyph(*sf, index);
+            if (!place(index, 0, 0, g.ok ? g.advance : 0, 0)) break;
+        }
+    } else {
+        hb_buffer_t* buf = hb_buffer_create();
+        hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
+        hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
+        hb_buffer_add_utf8(buf, s.c_str(), -1, 0, -1);
+        sf->failed = false;
+        hb_shape(sf->font, buf, nullptr, 0);
+        unsigned n = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+        ok = !sf->failed;
+        out.glyphs.reserve(n);
+        for (unsigned i = 0; i < n && ok; ++i)
+            place(info[i].codepoint, pos[i].x_offset, pos[i].y_offset, pos[i].x_advance, pos[i].y_advance);
+        hb_buffer_destroy(buf);
     }
-    hb_buffer_destroy(buf);
     if (!ok) return Outcome::Unsure;
     maxx = std::max(maxx, floor26(x));
     out.xstart = minx < 0 ? -minx : 0;
@@ -883,6 +1116,12 @@ int librarywidth(const Font& f, std::string_view text) {
     int w = 0, h = 0;
     if (!font || TTF_SizeUTF8(font, oneline(text).c_str(), &w, &h) != 0) return 0;
     return w;
+}
+
+bool libraryhas(const Font& f, char32_t c) {
+    std::lock_guard l(fontlock);
+    TTF_Font* font = getfont(f);
+    return font && TTF_GlyphIsProvided32(font, Uint32(c));
 }
 
 int libraryheight(const Font& f) {

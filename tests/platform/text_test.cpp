@@ -59,27 +59,35 @@ TEST(OwnText, TheGamesTextsAndOddOnesAsSdlTtfDrawsThem) {
 
 TEST(OwnText, EveryKindOfCharacterAsSdlTtfDrawsIt) {
     // Runs of 24 characters from the blocks the game's texts draw from (the
-    // ideographs a sample of every fifth).
+    // ideographs a sample of every fifth): every character as it comes, and
+    // again only the ones the face has that are neither marks nor invisible
+    // (lines the game lays out from the character map and the advances).
     struct Block {
         char32_t from, to, step;
     };
-    const Block blocks[] = {{0x20, 0x7E, 1},     {0xA0, 0xFF, 1},     {0x2010, 0x2044, 1},
+    const Block blocks[] = {{0x20, 0x7E, 1},     {0xA0, 0xFF, 1},     {0x2010, 0x205E, 1},
                             {0x2190, 0x21FF, 1}, {0x2500, 0x25FF, 1}, {0x3000, 0x303F, 1},
                             {0x3041, 0x30FF, 1}, {0x4E00, 0x9FA0, 5}, {0xFF01, 0xFF9F, 1}};
-    std::vector<std::string> runs;
-    for (const Block& b : blocks) {
-        std::string run;
-        int n = 0;
-        for (char32_t c = b.from; c <= b.to; c += b.step) {
-            run += encode(c);
-            if (++n == 24) runs.push_back(run), run.clear(), n = 0;
-        }
-        if (!run.empty()) runs.push_back(run);
-    }
+    auto markorinvisible = [](char32_t c) {
+        return c == 0xAD || (c >= 0x2028 && c <= 0x202F) || (c >= 0x302A && c <= 0x302F) || c == 0x3099 || c == 0x309A;
+    };
     for (const char* face : Faces)
-        for (int px : {12, 13, 16})
-            for (bool bold : {false, true})
-                for (const std::string& r : runs) same(font(face, px, bold), r);
+        for (bool plain : {false, true}) {
+            std::vector<std::string> runs;
+            for (const Block& b : blocks) {
+                std::string run;
+                int n = 0;
+                for (char32_t c = b.from; c <= b.to; c += b.step) {
+                    if (plain && (markorinvisible(c) || !libraryhas(font(face, 12, false), c))) continue;
+                    run += encode(c);
+                    if (++n == 24) runs.push_back(run), run.clear(), n = 0;
+                }
+                if (!run.empty()) runs.push_back(run);
+            }
+            for (int px : {12, 13, 16})
+                for (bool bold : {false, true})
+                    for (const std::string& r : runs) same(font(face, px, bold), r);
+        }
 }
 
 }  // namespace
