@@ -620,8 +620,14 @@ TextEngine& engine() {
 // What drawing a line of text here came to.
 enum class Outcome {
     Drawn,
-    None,   // nothing to draw (no width), as SDL_ttf has it
-    Unsure  // left to SDL_ttf
+    None,      // nothing to draw (no width), as SDL_ttf has it
+    Unsure,    // left to SDL_ttf
+    Overflows  // surely has ink outside the room it was given (not drawn)
+};
+
+// Room for a line of text: columns 0..width-1, rows 0..height-1 of its box.
+struct Room {
+    int width = 0, height = 0;
 };
 
 // A shaped line: its glyphs at their pen positions (26.6) and the box SDL_ttf
@@ -636,7 +642,11 @@ struct Shaped {
     int w = 0, h = 0, xstart = 0, ystart = 0;
 };
 
-Outcome shape(const Font& f, const std::string& s, Shaped& out) {
+// Given a room, a line of plain characters is Outcome::Overflows as soon as
+// a glyph placed has a pixel outside it within the box the glyphs so far
+// span (the box only grows, and its left and top edges only move out, as
+// more glyphs come); the glyphs after it are not looked at.
+Outcome shape(const Font& f, const std::string& s, Shaped& out, const Room* room = nullptr) {
     SizedFace* sf = engine().sized(proportionalface(f), std::max(1, fontpixels(f.size)));
     if (!sf) return Outcome::Unsure;
     out.face = sf;
@@ -659,12 +669,31 @@ Outcome shape(const Font& f, const std::string& s, Shaped& out) {
         maxy = std::max(maxy, by + g.boxrows);
         return true;
     };
+    // Whether the glyph placed last has a pixel outside the room.
+    auto outside = [&] {
+        const Shaped::Placed& p = out.glyphs.back();
+        const Glyph& g = *p.glyph;
+        const int gx = floor26(p.x) + g.left, gy = floor26(p.y) - g.top;
+        if (g.rows == 0 || (gx + g.width + extra - 1 - minx < room->width && gy + g.rows - 1 - miny < room->height))
+            return false;
+        const std::vector<std::uint8_t>& cov = f.bold ? boldcoverage(*p.glyph, extra) : g.coverage;
+        const int gw = g.width + extra;
+        const int c0 = std::max(0, minx - gx), c1 = std::min(gw, maxx - gx);
+        for (int r = std::max(0, miny - gy); r < g.rows && gy + r < maxy; ++r) {
+            const std::uint8_t* row = cov.data() + std::size_t(r) * std::size_t(gw);
+            int c = c1 - 1;
+            while (c >= c0 && row[c] == 0) --c;
+            if (c >= c0 && (gx + c - minx >= room->width || gy + r - miny >= room->height)) return true;
+        }
+        return false;
+    };
     static std::vector<unsigned> plain;  // under fontlock
     if (plainglyphs(*sf, s, plain)) {
         out.glyphs.reserve(plain.size());
         for (unsigned index : plain) {
             const Glyph& g = glyph(*sf, index);
             if (!place(index, 0, 0, g.ok ? g.advance : 0, 0)) break;
+            if (room && outside()) return Outcome::Overflows;
         }
     } else {
         hb_buffer_t* buf = hb_buffer_create();
@@ -722,9 +751,10 @@ void compose(const Shaped& sh, bool bold, int& w, int& h, std::vector<std::uint8
 }
 
 // A line drawn here: its coverage in w x h bytes.
-Outcome owndraw(const Font& f, const std::string& s, int& w, int& h, std::vector<std::uint8_t>& alpha) {
+Outcome owndraw(const Font& f, const std::string& s, int& w, int& h, std::vector<std::uint8_t>& alpha,
+                const Room* room = nullptr) {
     Shaped sh;
-    const Outcome o = shape(f, s, sh);
+    const Outcome o = shape(f, s, sh, room);
     if (o == Outcome::Drawn) compose(sh, f.bold, w, h, alpha);
     return o;
 }
@@ -846,6 +876,8 @@ bool allequal(const Pixel* d, int n, Pixel back) {
 struct Mask {
     int w = 0, h = 0;
     std::vector<std::uint8_t> alpha;
+    // Not drawn, only found to overflow this room (width -1: drawn).
+    Room overflows{-1, -1};
     // Each row's inked part: [lo, hi) holds every pixel of it that is not
     // blank (lo == hi for a blank row).
     std::vector<int> lo, hi;
@@ -915,9 +947,13 @@ std::unordered_map<std::string, Mask>& maskcache() {
     return cache;
 }
 
+// Stands for the mask of a line that overflows the room it was given.
+Mask overflowed;
+
 // The text (its line breaks left out) rendered in the font; null when there
-// is nothing to draw.
-Mask* rendered(const Font& f, std::string_view text) {
+// is nothing to draw.  Given a room (at stretch 1), &overflowed when the
+// line is not kept yet and surely has ink outside it.
+Mask* rendered(const Font& f, std::string_view text, const Room* room = nullptr) {
     std::unordered_map<std::string, Mask>& cache = maskcache();
     // The key: what decides the pixels (the face, the size, bold, the
     // stretch as six decimals), then the text.  Built in place (under
@@ -936,12 +972,19 @@ Mask* rendered(const Font& f, std::string_view text) {
     appendoneline(key, text);
     if (key.size() == head) return nullptr;
     auto it = cache.find(key);
-    if (it != cache.end()) return &it->second;
+    if (it != cache.end()) {
+        const Room& o = it->second.overflows;
+        if (o.width < 0) return &it->second;
+        if (room && room->width <= o.width && room->height <= o.height) return &overflowed;
+    }
     const std::string s = key.substr(head);
     Mask m;
-    switch (owndraw(f, s, m.w, m.h, m.alpha)) {
+    switch (owndraw(f, s, m.w, m.h, m.alpha, f.stretch == 1 ? room : nullptr)) {
         case Outcome::Drawn: break;
-        case Outcome::None: return nullptr;
+        case Outcome::None:
+            if (it != cache.end()) cache.erase(it);
+            return nullptr;
+        case Outcome::Overflows: m.overflows = *room; break;
         case Outcome::Unsure:
             if (!librarydraw(f, s, m.w, m.h, m.alpha)) return nullptr;
             break;
@@ -959,11 +1002,16 @@ Mask* rendered(const Font& f, std::string_view text) {
             m.hi[std::size_t(y)] = hi;
         }
     }
-    if (cache.size() >= 2048) {
-        cache.clear();
-        overbytes = 0;
+    if (it != cache.end()) {
+        it->second = std::move(m);
+    } else {
+        if (cache.size() >= 2048) {
+            cache.clear();
+            overbytes = 0;
+        }
+        it = cache.emplace(key, std::move(m)).first;
     }
-    return &cache.emplace(key, std::move(m)).first->second;
+    return it->second.overflows.width < 0 ? &it->second : &overflowed;
 }
 
 }  // namespace
@@ -1044,10 +1092,9 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
     }
 }
 
-Ink textink(const Font& f, std::string_view text) {
+namespace {
+Ink inkof(const Mask* m) {
     Ink ink;
-    std::lock_guard l(fontlock);
-    Mask* m = rendered(f, text);
     if (!m) return ink;
     for (int y = 0; y < m->h; ++y) {
         const int lo = m->lo[std::size_t(y)], hi = m->hi[std::size_t(y)];
@@ -1063,15 +1110,28 @@ Ink textink(const Font& f, std::string_view text) {
     return ink;
 }
 
+}  // namespace
+
+Ink textink(const Font& f, std::string_view text) {
+    std::lock_guard l(fontlock);
+    return inkof(rendered(f, text));
+}
+
 Font fitfont(const Font& f, std::string_view text, int width, int height, int minpixels) {
     Font g = f;
     auto fits = [&] {
         const Ink ink = textink(g, text);
         return ink.empty() || (ink.x1 < width && ink.y1 < height);
     };
+    const Room room{std::max(width, 0), std::max(height, 0)};
     for (int px = fontpixels(f.size); px >= 1; --px) {
         if (px != fontpixels(f.size)) g.size = px * 72.0 / 96.0;
-        if (fits()) return g;
+        // A size the text surely overflows is not drawn to see.
+        std::unique_lock l(fontlock);
+        const Mask* m = rendered(g, text, &room);
+        const Ink ink = inkof(m == &overflowed ? nullptr : m);
+        l.unlock();
+        if (m != &overflowed && (ink.empty() || (ink.x1 < width && ink.y1 < height))) return g;
         if (px <= minpixels) break;
     }
     // Narrower glyphs, a step at a time, at the smallest size.

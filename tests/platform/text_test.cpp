@@ -4,6 +4,7 @@
 // uses, plain and bold, in both faces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,51 @@ TEST(OwnText, EveryKindOfCharacterAsSdlTtfDrawsIt) {
                 for (bool bold : {false, true})
                     for (const std::string& r : runs) same(font(face, px, bold), r);
         }
+}
+
+TEST(OwnText, FitsTheLargestSizeAtWhichSdlTtfsInkKeepsInItsRoom) {
+    // Rooms a pixel either side of where a text's ink ends at each size,
+    // taken in growing and in shrinking order: the size chosen is the
+    // largest at which SDL_ttf's drawing of the line keeps its ink inside.
+    struct Extent {
+        int x1 = -1, y1 = -1;
+    };
+    auto extent = [](const Font& f, const std::string& text) {
+        const Coverage c = librarycoverage(f, text);
+        Extent e;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (c.alpha[std::size_t(y) * std::size_t(c.w) + std::size_t(x)])
+                    e.x1 = std::max(e.x1, x), e.y1 = std::max(e.y1, y);
+        return e;
+    };
+    const std::vector<std::string> texts = {"クリスタルの召喚士", "(計)―――――――",         " 10/ 100",
+                                            "(Ｍ)小さなゴーレム", "jjj fff Wg|_ VAVAWA", "ＨＰ  100 / 100 "};
+    constexpr int Top = 16, Least = 9;
+    for (const char* face : Faces)
+        for (bool bold : {false, true})
+            for (const std::string& t : texts) {
+                Extent at[Top + 1];
+                for (int px = Least; px <= Top; ++px) at[px] = extent(font(face, px, bold), t);
+                std::vector<std::pair<int, int>> rooms;
+                for (int px = Least; px <= Top; ++px)
+                    for (int dx : {0, 1})
+                        for (int dy : {1, 0}) rooms.push_back({at[px].x1 + dx, at[px].y1 + dy});
+                for (bool shrinking : {false, true}) {
+                    if (shrinking) std::reverse(rooms.begin(), rooms.end());
+                    for (auto [w, h] : rooms) {
+                        int expect = 0;
+                        for (int px = Top; px >= Least && !expect; --px)
+                            if (at[px].x1 < w && at[px].y1 < h) expect = px;
+                        if (!expect) continue;
+                        SCOPED_TRACE(std::string(face) + (bold ? " bold [" : " [") + t + "] in " + std::to_string(w) +
+                                     "x" + std::to_string(h));
+                        const Font got = platform::fitfont(font(face, Top, bold), t, w, h, Least);
+                        EXPECT_EQ(platform::fontpixels(got.size), expect);
+                        EXPECT_EQ(got.stretch, 1);
+                    }
+                }
+            }
 }
 
 }  // namespace
