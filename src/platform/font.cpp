@@ -799,9 +799,26 @@ bool proportional(std::string_view name) {
 
 int textheight(const Font& f) {
     std::lock_guard l(fontlock);
-    if (SizedFace* sf = engine().sized(proportionalface(f), std::max(1, fontpixels(f.size)))) return sf->height;
-    TTF_Font* font = getfont(f);
-    return font ? TTF_FontHeight(font) : std::max(1, fontpixels(f.size));
+    // The heights asked for last, by face, pixels and bold.
+    struct Height {
+        bool prop = false, bold = false;
+        int px = 0, height = -1;
+    };
+    static Height kept[8];
+    static unsigned next = 0;
+    const bool prop = proportionalface(f);
+    const int px = std::max(1, fontpixels(f.size));
+    for (const Height& k : kept)
+        if (k.height >= 0 && k.prop == prop && k.px == px && k.bold == f.bold) return k.height;
+    int height;
+    if (SizedFace* sf = engine().sized(prop, px)) {
+        height = sf->height;
+    } else {
+        TTF_Font* font = getfont(f);
+        height = font ? TTF_FontHeight(font) : px;
+    }
+    kept[next++ % 8] = {prop, f.bold, px, height};
+    return height;
 }
 
 int textwidth(const Font& f, std::string_view text) {
