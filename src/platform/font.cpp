@@ -1134,7 +1134,8 @@ Ink textink(const Font& f, std::string_view text) {
     return inkof(rendered(f, text));
 }
 
-Font fitfont(const Font& f, std::string_view text, int width, int height, int minpixels) {
+namespace {
+Font fitted(const Font& f, std::string_view text, int width, int height, int minpixels) {
     Font g = f;
     auto fits = [&] {
         const Ink ink = textink(g, text);
@@ -1158,6 +1159,31 @@ Font fitfont(const Font& f, std::string_view text, int width, int height, int mi
         g.stretch = s;
         if (fits()) return g;
     }
+    return g;
+}
+}  // namespace
+
+Font fitfont(const Font& f, std::string_view text, int width, int height, int minpixels) {
+    std::lock_guard l(fontlock);
+    // The fonts found, by everything that decides them: the font, the
+    // room, the least size and the text.  Built in place (under fontlock).
+    static std::unordered_map<std::string, Font> found;
+    static std::string key;
+    key.assign(f.name);
+    key += '\0';
+    auto add = [](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    add(f.size);
+    add(f.stretch);
+    add(f.bold);
+    add(width);
+    add(height);
+    add(minpixels);
+    key.append(text);
+    auto it = found.find(key);
+    if (it != found.end()) return it->second;
+    const Font g = fitted(f, text, width, height, minpixels);
+    if (found.size() >= 4096) found.clear();
+    found.emplace(key, g);
     return g;
 }
 

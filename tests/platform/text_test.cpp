@@ -93,8 +93,9 @@ TEST(OwnText, EveryKindOfCharacterAsSdlTtfDrawsIt) {
 
 TEST(OwnText, FitsTheLargestSizeAtWhichSdlTtfsInkKeepsInItsRoom) {
     // Rooms a pixel either side of where a text's ink ends at each size,
-    // taken in growing and in shrinking order: the size chosen is the
-    // largest at which SDL_ttf's drawing of the line keeps its ink inside.
+    // taken in growing order, then in shrinking order with a smaller least
+    // size: the size chosen is the largest at which SDL_ttf's drawing of the
+    // line keeps its ink inside.
     struct Extent {
         int x1 = -1, y1 = -1;
     };
@@ -109,7 +110,7 @@ TEST(OwnText, FitsTheLargestSizeAtWhichSdlTtfsInkKeepsInItsRoom) {
     };
     const std::vector<std::string> texts = {"クリスタルの召喚士", "(計)―――――――",         " 10/ 100",
                                             "(Ｍ)小さなゴーレム", "jjj fff Wg|_ VAVAWA", "ＨＰ  100 / 100 "};
-    constexpr int Top = 16, Least = 9;
+    constexpr int Top = 16, Least = 8;
     for (const char* face : Faces)
         for (bool bold : {false, true})
             for (const std::string& t : texts) {
@@ -119,16 +120,16 @@ TEST(OwnText, FitsTheLargestSizeAtWhichSdlTtfsInkKeepsInItsRoom) {
                 for (int px = Least; px <= Top; ++px)
                     for (int dx : {0, 1})
                         for (int dy : {1, 0}) rooms.push_back({at[px].x1 + dx, at[px].y1 + dy});
-                for (bool shrinking : {false, true}) {
-                    if (shrinking) std::reverse(rooms.begin(), rooms.end());
+                for (int least : {Least + 1, Least}) {
+                    if (least == Least) std::reverse(rooms.begin(), rooms.end());
                     for (auto [w, h] : rooms) {
                         int expect = 0;
-                        for (int px = Top; px >= Least && !expect; --px)
+                        for (int px = Top; px >= least && !expect; --px)
                             if (at[px].x1 < w && at[px].y1 < h) expect = px;
                         if (!expect) continue;
                         SCOPED_TRACE(std::string(face) + (bold ? " bold [" : " [") + t + "] in " + std::to_string(w) +
-                                     "x" + std::to_string(h));
-                        const Font got = platform::fitfont(font(face, Top, bold), t, w, h, Least);
+                                     "x" + std::to_string(h) + " from " + std::to_string(least) + "px");
+                        const Font got = platform::fitfont(font(face, Top, bold), t, w, h, least);
                         EXPECT_EQ(platform::fontpixels(got.size), expect);
                         EXPECT_EQ(got.stretch, 1);
                     }
