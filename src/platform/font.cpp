@@ -737,15 +737,25 @@ void compose(const Shaped& sh, bool bold, int& w, int& h, std::vector<std::uint8
         for (int r = std::max(0, -gy); r < g.rows && gy + r < h; ++r) {
             const std::uint8_t* src = cov.data() + std::size_t(r) * std::size_t(gw);
             std::uint8_t* dst = alpha.data() + std::size_t(gy + r) * std::size_t(w) + gx;
-            int c = c0;
-            for (; c + 8 <= c1; c += 8) {
-                std::uint64_t a, b;
-                std::memcpy(&a, dst + c, sizeof a);
-                std::memcpy(&b, src + c, sizeof b);
+            // Eight bytes at a time, the last eight (or four) overlapping
+            // the ones before: or'ing a byte twice leaves it the same.
+            auto orbytes = [&](int at, auto word) {
+                decltype(word) a, b;
+                std::memcpy(&a, dst + at, sizeof a);
+                std::memcpy(&b, src + at, sizeof b);
                 a |= b;
-                std::memcpy(dst + c, &a, sizeof a);
+                std::memcpy(dst + at, &a, sizeof a);
+            };
+            const int n = c1 - c0;
+            if (n >= 8) {
+                for (int c = c0; c + 8 <= c1; c += 8) orbytes(c, std::uint64_t());
+                if (n % 8) orbytes(c1 - 8, std::uint64_t());
+            } else if (n >= 4) {
+                orbytes(c0, std::uint32_t());
+                orbytes(c1 - 4, std::uint32_t());
+            } else {
+                for (int c = c0; c < c1; ++c) dst[c] |= src[c];
             }
-            for (; c < c1; ++c) dst[c] |= src[c];
         }
     }
 }
