@@ -12,6 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -250,8 +253,19 @@ const std::vector<std::uint8_t>& boldcoverage(Glyph& g, int overhang) {
     for (int r = 0; r < g.rows; ++r) {
         std::uint8_t* row = g.boldcoverage.data() + std::size_t(r) * std::size_t(w);
         std::memcpy(row, g.coverage.data() + std::size_t(r) * std::size_t(g.width), std::size_t(g.width));
-        for (int k = 0; k < overhang; ++k)
-            for (int c = w - 1; c > 0; --c) row[c] = std::uint8_t(std::min(255, row[c] + row[c - 1]));
+        for (int k = 0; k < overhang; ++k) {
+            // From the right, so that each column adds the one before as
+            // it was: sixteen columns at a time, then one by one.
+            int c = w;
+#ifdef __SSE2__
+            for (; c - 16 >= 1; c -= 16) {
+                const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c - 16));
+                const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c - 17));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + c - 16), _mm_adds_epu8(at, before));
+            }
+#endif
+            for (--c; c > 0; --c) row[c] = std::uint8_t(std::min(255, row[c] + row[c - 1]));
+        }
     }
     g.boldready = true;
     glyphbytes += g.boldcoverage.size();
@@ -1023,7 +1037,15 @@ Mask* rendered(const Font& f, std::string_view text, const Room* room = nullptr)
         for (int y = 0; y < m.h; ++y) {
             const std::uint8_t* a = m.alpha.data() + std::size_t(y) * std::size_t(m.w);
             int lo = 0, hi = m.w;
+            // Blank eight bytes at a time, then one by one.
+            auto blank8 = [&](int at) {
+                std::uint64_t v;
+                std::memcpy(&v, a + at, sizeof v);
+                return v == 0;
+            };
+            while (lo + 8 <= hi && blank8(lo)) lo += 8;
             while (lo < hi && a[lo] == 0) ++lo;
+            while (hi - 8 >= lo && blank8(hi - 8)) hi -= 8;
             while (hi > lo && a[hi - 1] == 0) --hi;
             m.lo[std::size_t(y)] = lo;
             m.hi[std::size_t(y)] = hi;
