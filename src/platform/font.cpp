@@ -1112,8 +1112,17 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
             const Pixel* colours = coveragecolours(fg, back);
             for (int r = 0; r < m->h; ++r) {
                 const std::size_t row = std::size_t(r) * std::size_t(m->w);
-                for (int i = m->lo[std::size_t(r)]; i < m->hi[std::size_t(r)]; ++i)
-                    made.pixels[row + std::size_t(i)] = colours[m->alpha[row + std::size_t(i)]];
+                const std::uint8_t* a = m->alpha.data() + row;
+                Pixel* out = made.pixels.data() + row;
+                const int hi = m->hi[std::size_t(r)];
+                int i = m->lo[std::size_t(r)];
+                for (; i + 4 <= hi; i += 4) {
+                    out[i] = colours[a[i]];
+                    out[i + 1] = colours[a[i + 1]];
+                    out[i + 2] = colours[a[i + 2]];
+                    out[i + 3] = colours[a[i + 3]];
+                }
+                for (; i < hi; ++i) out[i] = colours[a[i]];
             }
             overbytes += bytes;
             m->over.push_back(std::move(made));
