@@ -382,7 +382,7 @@ bool touchedglyphs(FT_Face face, hb_face_t* hf, std::vector<bool>& touched) {
         t.size = length;
         if (length > 0) {
             if (t.u16(0) != 1 || (t.u16(2) != 0 && t.u32(10) != 0)) ok = false;  // feature variations
-            const unsigned lookups = t.u16(8);
+            const unsigned lookups = t.u16(t.u16(8));                            // the lookup list's count
             unsigned features = hb_ot_layout_table_get_feature_tags(hf, table, 0, nullptr, nullptr);
             for (unsigned fi = 0; fi < features && ok && !t.bad; ++fi) {
                 hb_tag_t tag = 0;
