@@ -1063,6 +1063,42 @@ Mask* rendered(const Font& f, std::string_view text, const Room* room = nullptr)
     return it->second.overflows.width < 0 ? &it->second : &overflowed;
 }
 
+// The mask drawn in colour fg over a canvas all of colour back, kept for the
+// next time (a label drawn again on its cleared box).
+const Mask::Over& overfor(Mask& m, Pixel fg, Pixel back) {
+    for (const Mask::Over& c : m.over)
+        if (c.fg == fg && c.back == back) return c;
+    const std::size_t bytes = m.alpha.size() * sizeof(Pixel);
+    if (overbytes + bytes > OverBudget) {
+        for (auto& [key, mask] : maskcache()) mask.over.clear();
+        overbytes = 0;
+    }
+    if (m.over.size() >= 4) {
+        overbytes -= m.over.front().pixels.size() * sizeof(Pixel);
+        m.over.erase(m.over.begin());
+    }
+    // Only the rows' inked parts, the ones copied.
+    Mask::Over made{fg, back, std::vector<Pixel>(m.alpha.size())};
+    const Pixel* colours = coveragecolours(fg, back);
+    for (int r = 0; r < m.h; ++r) {
+        const std::size_t row = std::size_t(r) * std::size_t(m.w);
+        const std::uint8_t* a = m.alpha.data() + row;
+        Pixel* out = made.pixels.data() + row;
+        const int hi = m.hi[std::size_t(r)];
+        int i = m.lo[std::size_t(r)];
+        for (; i + 4 <= hi; i += 4) {
+            out[i] = colours[a[i]];
+            out[i + 1] = colours[a[i + 1]];
+            out[i + 2] = colours[a[i + 2]];
+            out[i + 3] = colours[a[i + 3]];
+        }
+        for (; i < hi; ++i) out[i] = colours[a[i]];
+    }
+    overbytes += bytes;
+    m.over.push_back(std::move(made));
+    return m.over.back();
+}
+
 }  // namespace
 
 void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, Color color, int cx1, int cy1, int cx2,
@@ -1076,71 +1112,31 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
     cx2 = std::min({cx2, dst.width() - 1, x + m->w - 1});
     cy2 = std::min({cy2, dst.height() - 1, y + m->h - 1});
     if (cx1 > cx2 || cy1 > cy2) return;
-    // Over a canvas of one colour (the inked part of every row), the text
-    // drawn there before is copied.
     auto inked = [&](int yy, int& from, int& to) {
         from = std::max(cx1, x + m->lo[std::size_t(yy - y)]);
         to = std::min(cx2, x + m->hi[std::size_t(yy - y)] - 1);
         return from <= to;
     };
-    bool uniform = true, any = false;
-    Pixel back = 0;
-    for (int yy = cy1; yy <= cy2 && uniform; ++yy) {
-        int from, to;
+    int yy = cy1, from = 0, to = -1;
+    while (yy <= cy2 && !inked(yy, from, to)) ++yy;
+    if (yy > cy2) return;
+    // Rows whose inked part is all of the colour of the first one's first
+    // pixel get the text as drawn over that colour, copied; from the first
+    // row that is not, each pixel is blended (which comes to the same over
+    // that colour).
+    const Pixel back = dst.row(yy)[from];
+    const Mask::Over& o = overfor(*m, fg, back);
+    for (; yy <= cy2; ++yy) {
         if (!inked(yy, from, to)) continue;
-        const Pixel* d = dst.row(yy);
-        if (!any) back = d[from], any = true;
-        uniform = allequal(d + from, to - from + 1, back);
+        Pixel* d = dst.row(yy) + from;
+        if (!allequal(d, to - from + 1, back)) break;
+        const Pixel* src = o.pixels.data() + std::size_t(yy - y) * std::size_t(m->w) + (from - x);
+        std::memcpy(d, src, std::size_t(to - from + 1) * sizeof(Pixel));
     }
-    if (!any) return;
-    if (uniform) {
-        Mask::Over* o = nullptr;
-        for (Mask::Over& c : m->over)
-            if (c.fg == fg && c.back == back) o = &c;
-        if (!o) {
-            const std::size_t bytes = m->alpha.size() * sizeof(Pixel);
-            if (overbytes + bytes > OverBudget) {
-                for (auto& [key, mask] : maskcache()) mask.over.clear();
-                overbytes = 0;
-            }
-            if (m->over.size() >= 4) {
-                overbytes -= m->over.front().pixels.size() * sizeof(Pixel);
-                m->over.erase(m->over.begin());
-            }
-            // Only the rows' inked parts, the ones copied.
-            Mask::Over made{fg, back, std::vector<Pixel>(m->alpha.size())};
-            const Pixel* colours = coveragecolours(fg, back);
-            for (int r = 0; r < m->h; ++r) {
-                const std::size_t row = std::size_t(r) * std::size_t(m->w);
-                const std::uint8_t* a = m->alpha.data() + row;
-                Pixel* out = made.pixels.data() + row;
-                const int hi = m->hi[std::size_t(r)];
-                int i = m->lo[std::size_t(r)];
-                for (; i + 4 <= hi; i += 4) {
-                    out[i] = colours[a[i]];
-                    out[i + 1] = colours[a[i + 1]];
-                    out[i + 2] = colours[a[i + 2]];
-                    out[i + 3] = colours[a[i + 3]];
-                }
-                for (; i < hi; ++i) out[i] = colours[a[i]];
-            }
-            overbytes += bytes;
-            m->over.push_back(std::move(made));
-            o = &m->over.back();
-        }
-        for (int yy = cy1; yy <= cy2; ++yy) {
-            int from, to;
-            if (!inked(yy, from, to)) continue;
-            const Pixel* src = o->pixels.data() + std::size_t(yy - y) * std::size_t(m->w) + (from - x);
-            std::memcpy(dst.row(yy) + from, src, std::size_t(to - from + 1) * sizeof(Pixel));
-        }
-        return;
-    }
-    for (int yy = cy1; yy <= cy2; ++yy) {
+    for (; yy <= cy2; ++yy) {
         const std::uint8_t* src = m->alpha.data() + std::size_t(yy - y) * std::size_t(m->w);
         Pixel* d = dst.row(yy);
         // Only the row's inked part; blank pixels leave the canvas alone.
-        int from, to;
         if (!inked(yy, from, to)) continue;
         for (int xx = from; xx <= to; ++xx) {
             unsigned a = src[xx - x];

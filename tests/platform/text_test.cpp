@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/font.h"
 #include "platform/internal.h"
 
@@ -135,6 +137,42 @@ TEST(OwnText, FitsTheLargestSizeAtWhichSdlTtfsInkKeepsInItsRoom) {
                     }
                 }
             }
+}
+
+TEST(OwnText, EachPixelOfALineFollowsTheCanvasPixelUnderIt) {
+    // A line drawn over a canvas of two colours in a pattern is, pixel by
+    // pixel, the line drawn over a canvas all of the one colour or all of
+    // the other (drawn afresh and drawn again).
+    using platform::Bitmap;
+    using platform::Pixel;
+    const Pixel one = platform::topixel(0xC0C0C0), other = platform::topixel(0x102040);
+    const Font f = font(Faces[0], 16, true);
+    const std::string text = "クリスタルの召喚士 Wg";
+    constexpr int W = 200, H = 24;
+    auto drawn = [&](auto colourat) {
+        Bitmap b(W, H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) b.setpixel(x, y, colourat(x, y));
+        platform::drawtext(b, 3, 2, text, f, 0x0000FF, 0, 0, W - 1, H - 1);
+        return b;
+    };
+    const Bitmap overone = drawn([&](int, int) { return one; });
+    const Bitmap overother = drawn([&](int, int) { return other; });
+    const std::vector<std::function<bool(int, int)>> patterns = {
+        [](int, int y) { return y >= 10; },                        // the lower rows
+        [](int x, int y) { return x >= 40 && x < 80 && y == 9; },  // part of a row
+        [](int x, int y) { return (x / 5 + y / 3) % 2 == 1; }      // a checker
+    };
+    for (std::size_t p = 0; p < patterns.size(); ++p)
+        for (bool again : {false, true}) {
+            SCOPED_TRACE("pattern " + std::to_string(p) + (again ? ", drawn again" : ""));
+            const Bitmap mixed = drawn([&](int x, int y) { return patterns[p](x, y) ? other : one; });
+            int wrong = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    wrong += mixed.pixel(x, y) != (patterns[p](x, y) ? overother : overone).pixel(x, y);
+            EXPECT_EQ(wrong, 0);
+        }
 }
 
 }  // namespace
