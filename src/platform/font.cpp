@@ -17,6 +17,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -196,6 +197,12 @@ struct SizedFace {
     // The face's glyphs its layout tables may change or move (by index), or
     // null when every line goes through harfbuzz.
     const std::vector<bool>* touched = nullptr;
+    // The face's glyphs of characters looked up lately (shared by its sizes).
+    struct Mapped {
+        char32_t c = 0;
+        unsigned index = 0;  // 0: none kept
+    };
+    std::array<Mapped, 1024>* mapped = nullptr;
     std::unordered_map<unsigned, Glyph> glyphs;
     bool failed = false;  // a glyph shaping asked for failed
     SizedFace() = default;
@@ -495,7 +502,9 @@ bool plainglyphs(const SizedFace& s, const std::string& text, std::vector<unsign
     while (p != end) {
         char32_t c;
         if (!nextcharacter(p, end, c) || !plaincharacter(c)) return false;
-        const FT_UInt index = FT_Get_Char_Index(s.face, c);
+        SizedFace::Mapped& m = (*s.mapped)[c % s.mapped->size()];
+        if (m.index == 0 || m.c != c) m = {c, FT_Get_Char_Index(s.face, c)};
+        const unsigned index = m.index;
         if (index == 0 || index >= s.touched->size() || (*s.touched)[index]) return false;
         out.push_back(index);
     }
@@ -551,6 +560,7 @@ private:
     bool analysed[2] = {false, false};
     bool plain[2] = {false, false};
     std::vector<bool> touched[2];
+    std::array<SizedFace::Mapped, 1024> mapped[2];
     std::map<std::pair<bool, int>, std::unique_ptr<SizedFace>> sizes;
     // The size asked for last (one of `sizes`).
     std::pair<const std::pair<bool, int>, std::unique_ptr<SizedFace>>* last = nullptr;
@@ -620,6 +630,7 @@ private:
             plain[i] = touchedglyphs(f, hb_font_get_face(s->ftfont), touched[i]);
         }
         if (plain[i]) s->touched = &touched[i];
+        s->mapped = &mapped[i];
         return s;
     }
 };
