@@ -680,8 +680,7 @@ Outcome shape(const Font& f, const std::string& s, Shaped& out, const Room* room
     int x = 0, y = 0;
     bool ok = true;
     // Each glyph at its pen, pen moved by its advance.
-    auto place = [&](unsigned index, int xoffset, int yoffset, int xadvance, int yadvance) {
-        Glyph& g = glyph(*sf, index);
+    auto place = [&](Glyph& g, int xoffset, int yoffset, int xadvance, int yadvance) {
         if (!g.ok) return ok = false;
         const int px = x + xoffset, py = y + sf->ascent * 64 - yoffset;
         x += xadvance;
@@ -716,8 +715,8 @@ Outcome shape(const Font& f, const std::string& s, Shaped& out, const Room* room
     if (plainglyphs(*sf, s, plain)) {
         out.glyphs.reserve(plain.size());
         for (unsigned index : plain) {
-            const Glyph& g = glyph(*sf, index);
-            if (!place(index, 0, 0, g.ok ? g.advance : 0, 0)) break;
+            Glyph& g = glyph(*sf, index);
+            if (!place(g, 0, 0, g.advance, 0)) break;
             if (room && outside()) return Outcome::Overflows;
         }
     } else {
@@ -733,7 +732,7 @@ Outcome shape(const Font& f, const std::string& s, Shaped& out, const Room* room
         ok = !sf->failed;
         out.glyphs.reserve(n);
         for (unsigned i = 0; i < n && ok; ++i)
-            place(info[i].codepoint, pos[i].x_offset, pos[i].y_offset, pos[i].x_advance, pos[i].y_advance);
+            place(glyph(*sf, info[i].codepoint), pos[i].x_offset, pos[i].y_offset, pos[i].x_advance, pos[i].y_advance);
         hb_buffer_destroy(buf);
     }
     if (!ok) return Outcome::Unsure;
