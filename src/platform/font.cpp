@@ -153,8 +153,9 @@ std::string oneline(std::string_view s) {
 }
 
 // Lines of text drawn from the fonts' glyphs by the game itself: FreeType's
-// glyphs where harfbuzz shapes them, each glyph of a size loaded and
-// rasterised once and kept.  The coverage is the one SDL_ttf's blended text
+// glyphs where harfbuzz shapes them (or, for a line of plain characters, the
+// character map's glyphs at their advances, as harfbuzz would place them),
+// each glyph of a size loaded and rasterised once and kept.  The coverage is the one SDL_ttf's blended text
 // has (its pixel boxes from the glyphs' metrics, its smear for bold, the
 // glyphs' coverage or'ed together), one load of a glyph instead of its three
 // there (an advance, the metrics, the pixels) and one face a file instead of
