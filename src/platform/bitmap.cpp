@@ -309,16 +309,24 @@ void Bitmap::fillunder(Pixel p, const Bitmap& src, const std::vector<std::uint8_
     const int n = std::min(width_, src.width_);
     // The flags cover whole rows of src: they answer only when all of a row is drawn.
     if (opaquerows && (n != src.width_ || opaquerows->size() != std::size_t(src.height_))) opaquerows = nullptr;
+    const int rows = std::min(height_, src.height_);
     for (int yy = 0; yy < height_; ++yy) {
         Pixel* d = row(yy);
-        if (yy >= src.height_ || n <= 0) {
-            fillpixels(d, std::size_t(width_), p);
-            continue;
+        if (yy >= rows || n <= 0) {
+            // The rows left lie one after another: one run.
+            fillpixels(d, std::size_t(height_ - yy) * std::size_t(width_), p);
+            return;
         }
         const Pixel* s = src.row(yy);
         if (opaquerows ? (*opaquerows)[std::size_t(yy)] != 0 : opaquerow(s, n)) {
-            std::copy(s, s + n, d);
+            // Opaque pixels copy as they are.  Rows as wide as the picture's
+            // lie one after another in both: a run of opaque ones at once.
+            int end = yy + 1;
+            if (opaquerows && n == width_)
+                while (end < rows && (*opaquerows)[std::size_t(end)] != 0) ++end;
+            copyopaque(d, s, std::size_t(end - yy) * std::size_t(n));
             if (n < width_) fillpixels(d + n, std::size_t(width_ - n), p);
+            yy = end - 1;
             continue;
         }
         fillpixels(d, std::size_t(width_), p);

@@ -248,6 +248,9 @@ TEST_F(Drawing, PictureWithSeeThroughRowsRepaintsAsFillThenDraw) {
     pic.Width(4);  // the picture wider than the box
     pic.Cls();
     expect(0x405060);
+    pic.Width(6);  // as wide as the box, and shorter
+    pic.Cls();
+    expect(0x405060);
 }
 
 // Pictures stored with three bytes a pixel (PNG and BMP, in both byte orders)
