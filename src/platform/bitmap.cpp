@@ -335,7 +335,9 @@ void Bitmap::fillunder(Pixel p, const Bitmap& src, const std::vector<std::uint8_
 }
 
 std::filesystem::path fixpath(const std::filesystem::path& p) {
-    std::string s = p.string();
+    const std::string& given = p.native();
+    if (given.find('\\') == std::string::npos) return p;
+    std::string s = given;
     std::replace(s.begin(), s.end(), '\\', '/');
     return std::filesystem::path(s);
 }
