@@ -28,25 +28,20 @@ void reading(const fs::path& path, F&& body) {
 
 }  // namespace
 
-namespace {
-
-// The file's stamp as one stat sees it; false when it is no regular file.
-bool stampof(const fs::path& path, AbilityFileCopy::Stamp& stamp) {
+bool filestamp(const char* path, FileStamp& stamp) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
     stamp = {std::uint64_t(st.st_size),       std::uint64_t(st.st_ino),         std::uint64_t(st.st_dev),
              std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
              std::int64_t(st.st_ctim.tv_nsec)};
     return true;
 }
 
-}  // namespace
-
 void readcard0(Module1& m, const fs::path& folder) {
     const fs::path path = folder / "card0.dat";
     AbilityFileCopy& copy = m.abilityfile;
     AbilityFileCopy::Stamp stamp;
-    const bool stamped = stampof(path, stamp);
+    const bool stamped = filestamp(path.c_str(), stamp);
     if (stamped && copy.whole && copy.stamp == stamp && copy.file == path.native()) {
         // The file read last time, unchanged: its records, in its order.
         for (const AbilityFileCopy::Record& r : copy.records) {

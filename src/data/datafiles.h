@@ -20,4 +20,8 @@ void readcard0(Module1& m, const std::filesystem::path& folder);
 // unit.dat into carddata and cardtext (start-up); card 1's picture is then 90.
 void readunit(Module1& m, const std::filesystem::path& folder);
 
+// The stamp of the regular file at path (a link followed); false when there
+// is none.
+bool filestamp(const char* path, FileStamp& stamp);
+
 }  // namespace data

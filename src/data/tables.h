@@ -15,15 +15,19 @@ namespace data {
 using rt::I16;
 using rt::Table;
 
+// A file as one stat sees it: a file written, replaced or changed in its
+// rights since has another stamp (datafiles.h: filestamp).
+struct FileStamp {
+    std::uint64_t size = 0, inode = 0, device = 0;
+    std::int64_t mtime = 0, mtimens = 0, ctime = 0, ctimens = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 // What the last whole read of card0.dat gave, and the file it read as one
 // stat saw it then: reading that file again while it is still the same file
 // (the same stamp) writes these records instead of reading it value by value.
 struct AbilityFileCopy {
-    struct Stamp {
-        std::uint64_t size = 0, inode = 0, device = 0;
-        std::int64_t mtime = 0, mtimens = 0, ctime = 0, ctimens = 0;
-        bool operator==(const Stamp&) const = default;
-    };
+    using Stamp = FileStamp;
     struct Record {
         int id = 0;
         I16 data[12];

@@ -11,6 +11,7 @@
 #include "battle/view/controls.h"
 #include "battle/view/drawnbox.h"
 #include "battle/view/picnum.h"
+#include "battle/view/viewmemo.h"
 #include "data/labels.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -60,9 +61,10 @@ namespace {
 // The card's slot picture, or null when its file is missing or damaged (the
 // card's name is drawn instead); folder is the program folder's name.
 platform::StdPicture slotpictureof(Battle& b, int card, const std::string& folder) {
-    const std::string file = folder + slotpicture(b, b.carddata(card, cpicture));
+    const int number = b.carddata(card, cpicture);
+    const std::string file = folder + slotpicture(b, number);
     try {
-        return platform::LoadPicture(file);
+        return cardpicture(b, 0, number, file);
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
         return nullptr;

@@ -14,6 +14,7 @@
 #include "battle/view/drawnbox.h"
 #include "battle/view/picnum.h"
 #include "battle/view/statusnames.h"
+#include "battle/view/viewmemo.h"
 #include "data/labels.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -327,11 +328,12 @@ DrawnBox<BigLooks> bigdrawn;
 
 void bigcard(Battle& b, int card) {
     platform::PictureBox* p = picture(b);
-    const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, cpicture));
+    const int number = b.carddata(card, cpicture);
+    const std::string file = platform::programfolder().string() + bigpicture(b, number);
     if (!p) return;
     platform::StdPicture pic;
     try {
-        pic = platform::LoadPicture(file);
+        pic = cardpicture(b, 1, number, file);
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
     }

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "data/tables.h"
+#include "platform/bitmap.h"
 #include "platform/font.h"
 
 namespace battle {
@@ -19,6 +23,25 @@ struct ViewMemo {
         platform::Font fitted;
     };
     std::array<std::array<TabFit, 5>, 5> tabfits;
+
+    // A card picture file loaded before: its name as given, the name as the
+    // file system takes it, the file's stamp before it was loaded and the
+    // picture it gave.  By kind (0 the slot pictures, 1 the big ones) and
+    // picture number 0..999.
+    struct PictureFile {
+        std::string file, path;
+        data::FileStamp stamp;
+        platform::StdPicture picture;
+    };
+    std::array<std::vector<PictureFile>, 2> pictures;
 };
+
+struct Battle;
+
+// The picture of platform::LoadPicture(file) (errors and all) for the card
+// picture `number` of `kind` (0 slot, 1 big), file its file: the picture it
+// gave before for the same name while one stat finds the file as it was
+// then, without loading it again.
+platform::StdPicture cardpicture(Battle& b, int kind, int number, const std::string& file);
 
 }  // namespace battle
