@@ -62,9 +62,9 @@ namespace {
 // card's name is drawn instead); folder is the program folder's name.
 platform::StdPicture slotpictureof(Battle& b, int card, const std::string& folder) {
     const int number = b.carddata(card, cpicture);
-    const std::string file = folder + slotpicture(b, number);
+    const std::string name = slotpicture(b, number);
     try {
-        return cardpicture(b, 0, number, file);
+        return cardpicture(b, 0, number, folder, name);
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
         return nullptr;
@@ -165,6 +165,7 @@ namespace {
 
 // What a side's panel is drawn with: the figures of its lines and the
 // panel's looks they follow (its Cls paints it whole first).
+// (drawplayerdata compares each of them in place.)
 struct PanelLooks {
     int wt = 0, sacrifice = 0;
     int hand = 0, deck = 0;  // -1: the pile is full, its line is left out
@@ -182,16 +183,20 @@ void drawplayerdata(Battle& b) {
     for (int p = 0; p <= 1; ++p) {
         PictureBox* panel = ctl(b).playerdata[p];
         if (!panel) continue;
-        PanelLooks looks{b.wt(p),
-                         b.sacrifice(p),
-                         count([&](int c) { return b.hand(p, c); }),
-                         count([&](int c) { return b.battledeck(p, c); }),
-                         panel->BackColor(),
-                         panel->ForeColor(),
-                         panel->Picture(),
-                         panel->font()};
+        const int wt = b.wt(p), sacrifice = b.sacrifice(p);
+        const int hand = count([&](int c) { return b.hand(p, c); });
+        const int deck = count([&](int c) { return b.battledeck(p, c); });
         DrawnBox<PanelLooks>& last = panelsdrawn[p];
-        if (last.unchanged(*panel, looks)) continue;
+        // Compared with the panel's own looks in place (the picture kept with
+        // the looks drawn stays the one it was).
+        if (last.unchangedif(*panel, [&](const PanelLooks& was) {
+                return was.wt == wt && was.sacrifice == sacrifice && was.hand == hand && was.deck == deck &&
+                       was.back == panel->BackColor() && was.fore == panel->ForeColor() &&
+                       was.picture == panel->Picture() && was.font == panel->font();
+            }))
+            continue;
+        PanelLooks looks{wt,           sacrifice, hand, deck, panel->BackColor(), panel->ForeColor(), panel->Picture(),
+                         panel->font()};
         panel->Cls();
         panel->Print(names[p]);
         panel->Print("所持ＷＴ" + rt::Str(looks.wt));

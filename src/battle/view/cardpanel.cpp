@@ -329,11 +329,12 @@ DrawnBox<BigLooks> bigdrawn;
 void bigcard(Battle& b, int card) {
     platform::PictureBox* p = picture(b);
     const int number = b.carddata(card, cpicture);
-    const std::string file = platform::programfolder().string() + bigpicture(b, number);
+    const std::string folder = platform::programfolder().string();
+    const std::string name = bigpicture(b, number);
     if (!p) return;
     platform::StdPicture pic;
     try {
-        pic = cardpicture(b, 1, number, file);
+        pic = cardpicture(b, 1, number, folder, name);
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
     }

@@ -38,10 +38,10 @@ struct ViewMemo {
 
 struct Battle;
 
-// The picture of platform::LoadPicture(file) (errors and all) for the card
-// picture `number` of `kind` (0 slot, 1 big), file its file: the picture it
-// gave before for the same name while one stat finds the file as it was
+// The picture of platform::LoadPicture(folder + name) (errors and all) for
+// the card picture `number` of `kind` (0 slot, 1 big): the picture it gave
+// before for the same file name while one stat finds the file as it was
 // then, without loading it again.
-platform::StdPicture cardpicture(Battle& b, int kind, int number, const std::string& file);
+platform::StdPicture cardpicture(Battle& b, int kind, int number, const std::string& folder, const std::string& name);
 
 }  // namespace battle
