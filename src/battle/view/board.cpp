@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,13 +94,13 @@ void namebox(Battle& b, PictureBox& p, int card, int bottom) {
 
 // The kind tag before a hand card's name (the hand's own words for use cards
 // and equipment; a player card is never in the hand and has none).
-std::string kindtag(const Battle& b, int card) {
+std::string_view kindtag(const Battle& b, int card) {
     const int kind = b.carddata(card, ckind);
-    if (kind == data::KindCharacter || kind == data::KindMonster) return std::string(data::kindtag(kind));
+    if (kind == data::KindCharacter || kind == data::KindMonster) return data::kindtag(kind);
     if (kind == data::KindUse) {
         const int sub = b.carddata(card, csubtype);
         if (sub == 0 || (sub >= 20 && sub <= 22)) return "(Ｉ)";
-        return std::string(data::usehandtag(sub));
+        return data::usehandtag(sub);
     }
     if (kind == data::KindEquip) {
         switch (b.carddata(card, cslot)) {
@@ -225,6 +226,10 @@ struct BoxLooks {
     platform::Font font;
     int width = 0, height = 0;
     bool operator==(const BoxLooks&) const = default;
+    // The same as BoxLooks(p) == *this, without a copy of p's font.
+    bool same(const PictureBox& p) const {
+        return back == p.BackColor() && font == p.font() && width == p.canvaswidth() && height == p.canvasheight();
+    }
 };
 
 // What the hand draws in one of its boxes, and what each box was last drawn
@@ -385,24 +390,28 @@ void drawhand(Battle& b) {
     const std::string folder = platform::programfolder().string();
     for (int k = 0; k <= 7; ++k) {
         const int c = b.hand(side, k);
-        const std::string tag = kindtag(b, c);
+        const std::string_view tag = kindtag(b, c);
         PictureBox* p = box(ctl(b).mycard[k]);
         if (c == 0) {
             if (p) p->Visible(false);
             continue;
         }
         if (!p) continue;
-        HandLook look;
-        look.card = c;
-        if (b.g->config(cfghandnames) == 0) look.picture = slotpictureof(b, c, folder);
-        look.text = tag + b.g->cardtext(c, 0);
-        look.box = BoxLooks(*p);
+        platform::StdPicture picture;
+        if (b.g->config(cfghandnames) == 0) picture = slotpictureof(b, c, folder);
+        const std::string& name = b.g->cardtext(c, 0);
         p->Visible(true);
         DrawnBox<HandLook>& last = handsdrawn[k];
-        if ((!look.picture || p->Picture() == look.picture) && last.unchanged(*p, look)) {
+        // Compared with what the box was drawn with in place: the text is the
+        // tag and the name.
+        if ((!picture || p->Picture() == picture) && last.unchangedif(*p, [&](const HandLook& was) {
+                return was.card == c && was.picture == picture && was.text.size() == tag.size() + name.size() &&
+                       was.text.starts_with(tag) && was.text.ends_with(name) && was.box.same(*p);
+            })) {
             p->ForeColor(kBlack);
             continue;
         }
+        HandLook look{c, std::move(picture), std::string(tag) + name, BoxLooks(*p)};
         // Every way of drawing it paints the whole box first: the picture or the grey.
         if (look.picture) {
             p->Picture(look.picture);
