@@ -34,29 +34,79 @@ int initiative(Battle& b, AbilityMemo& m, int s) {
     return v;
 }
 
-void knockouts(Battle& b) {
-    // The loop counts on j (nothing asked inside reads or writes it).
-    for (int s = 0; s <= 11; ++s) {
-        b.j = s;
-        const I16* row = &b.unit(s, 0);
-        if (row[ucard] <= 0) continue;
-        const bool nohp = row[uhp] <= 0;
-        const bool nomax = nomaxhp(b, s);
-        if (!nohp && !nomax) continue;
-        b.unit(s, uhp) = 0;
-        const std::string& name = ask::cardname(b, s);
-        queueline(b, soundtext<2>);
-        queueline(b, Lasting{name}, "は戦闘不能！");
-        switch (static_cast<int>(b.unit(s, uowner))) {
-            case pileremoved: queueline(b, Lasting{name}, "は消滅してしまった！"); break;
-            case pilehandheld:
-            case pilehandheld + 1: queueline(b, Lasting{name}, "は装備アイテムごと手札に戻った！"); break;
-            case pilegrave:
-            case pilegrave + 1:
-                if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
-                break;
-            default: break;
+// The words of a unit that decide the quick MAX HP check of a knock-out (as
+// rules/stats.h reads them): its held cards with their modes, its card, and
+// the slot's three MAX HP modifiers.
+AbilityCache::Standing standingof(const I16* row, const I16* plus) {
+    static_assert(sizeof(I16) == 2 && uspecial - uweapon == 4 && umodeof(ujob) - uspecial == 4 &&
+                  umodeof(uspecial) - umodeof(ujob) == 1);
+    static_assert(plusnext == plusturn + 1 && pluslasting == plusturn + 2);
+    AbilityCache::Standing w;
+    std::memcpy(&w.held0, row + uweapon, 8);
+    std::memcpy(&w.held1, row + uspecial, 8);
+    std::memcpy(&w.held2, row + umodeof(ujob), 4);
+    std::memcpy(&w.card, row + ucard, 2);
+    std::memcpy(&w.plus01, plus + plusturn, 4);
+    std::memcpy(&w.plus2, plus + pluslasting, 2);
+    return w;
+}
+
+bool samewords(const AbilityCache::Standing& x, const AbilityCache::Standing& y) {
+    return ((x.held0 ^ y.held0) | (x.held1 ^ y.held1) | (x.held2 ^ y.held2) | (x.card ^ y.card) |
+            (x.plus01 ^ y.plus01) | (x.plus2 ^ y.plus2)) == 0;
+}
+
+// The knock-out check of the unit in slot s (its card above 0) asked in full:
+// its HP and its MAX HP, and the lines of a unit knocked out.
+[[gnu::noinline]] void knockout(Battle& b, int s, const I16* row, const I16* plus) {
+    const bool nohp = row[uhp] <= 0;
+    const bool nomax = nomaxhp(b, s);
+    if (!nohp && !nomax) {
+        // Standing by its terms alone (the check marks the modifiers it found
+        // so): kept for the next fights.
+        if (AbilityCache* cache = b.abilities) {
+            const AbilityCache::Standing now = standingof(row, plus);
+            if (cache->find(b, s).hp.abovezero == (now.plus01 | std::uint64_t(now.plus2) << 32))
+                cache->standing[s] = now;
         }
+        return;
+    }
+    b.unit(s, uhp) = 0;
+    const std::string& name = ask::cardname(b, s);
+    queueline(b, soundtext<2>);
+    queueline(b, Lasting{name}, "は戦闘不能！");
+    switch (static_cast<int>(b.unit(s, uowner))) {
+        case pileremoved: queueline(b, Lasting{name}, "は消滅してしまった！"); break;
+        case pilehandheld:
+        case pilehandheld + 1: queueline(b, Lasting{name}, "は装備アイテムごと手札に戻った！"); break;
+        case pilegrave:
+        case pilegrave + 1:
+            if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
+            break;
+        default: break;
+    }
+}
+
+void knockouts(Battle& b) {
+    // Rows 0..11 lie inside the tables: each read in place.
+    static_assert(decltype(b.unit)::upper0 >= 11 && decltype(b.hpplus)::upper0 >= 11);
+    const I16* rows = &b.unit(0, 0);
+    const I16* pluses = &b.hpplus(0, 0);
+    constexpr int width = decltype(b.unit)::upper1 + 1;
+    constexpr int pluswidth = decltype(b.hpplus)::upper1 + 1;
+    AbilityCache* const cache = b.abilities;
+    // The loop counts on j (nothing asked inside reads or writes it; a unit
+    // found standing as before asks nothing).
+    for (int s = 0; s <= 11; ++s) {
+        const I16* row = rows + s * width;
+        if (row[ucard] <= 0) continue;
+        const I16* plus = pluses + s * pluswidth;
+        if (cache && row[uhp] > 0 && samewords(standingof(row, plus), cache->standing[s])) {
+            b.ng = 0;  // as the MAX HP check leaves it
+            continue;
+        }
+        b.j = s;
+        knockout(b, s, row, plus);
     }
     b.j = 12;
 }
