@@ -125,6 +125,8 @@ public:
         std::uint64_t own = 0, both = 0;
     };
     AuraEntries auras[12];
+    // The entries of card 0, the empty slot (a slot whose unit falls holds it).
+    AuraEntries emptyslot;
 
     // The units of slots 0..11 the knock-out check of a fight last found
     // standing by their MAX HP terms alone (combat/fight.cpp): the row's held
