@@ -59,6 +59,8 @@ void showmessage(Battle& b, const std::string& text) {
 
 void showmessage4(Battle& b, const std::string& line1, const std::string& line2, const std::string& line3,
                   const std::string& line4) {
+    // Nobody listens and there is no box (a board without a screen).
+    if (!tracelistener && !ctl(b).message) return;
     trace("message", line1, 1);
     trace("message", line2, 2);
     trace("message", line3, 3);
