@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
@@ -87,26 +88,45 @@ bool samewords(const AbilityCache::Standing& x, const AbilityCache::Standing& y)
     }
 }
 
-void knockouts(Battle& b) {
-    // Rows 0..11 lie inside the tables: each read in place.
-    static_assert(decltype(b.unit)::upper0 >= 11 && decltype(b.hpplus)::upper0 >= 11);
+// Rows 0..11 lie inside the tables: each read in place.
+static_assert(decltype(Battle::unit)::upper0 >= 11 && decltype(Battle::hpplus)::upper0 >= 11);
+constexpr int width = decltype(Battle::unit)::upper1 + 1;
+constexpr int pluswidth = decltype(Battle::hpplus)::upper1 + 1;
+
+// The knock-out checks of slots S..., lowest first, with the decision's cache
+// in place.
+template <int... S>
+void knockouts(Battle& b, AbilityCache& cache, std::integer_sequence<int, S...>) {
     const I16* rows = &b.unit(0, 0);
     const I16* pluses = &b.hpplus(0, 0);
-    constexpr int width = decltype(b.unit)::upper1 + 1;
-    constexpr int pluswidth = decltype(b.hpplus)::upper1 + 1;
-    AbilityCache* const cache = b.abilities;
-    // The loop counts on j (nothing asked inside reads or writes it; a unit
-    // found standing as before asks nothing).
-    for (int s = 0; s <= 11; ++s) {
+    auto check = [&](int s) {
         const I16* row = rows + s * width;
-        if (row[ucard] <= 0) continue;
+        if (row[ucard] <= 0) return;
         const I16* plus = pluses + s * pluswidth;
-        if (cache && row[uhp] > 0 && samewords(standingof(row, plus), cache->standing[s])) {
-            b.ng = 0;  // as the MAX HP check leaves it
-            continue;
+        // Found standing by its terms alone before, with the same words: the
+        // check would answer the same and leave ng as it does.
+        if (row[uhp] > 0 && samewords(standingof(row, plus), cache.standing[s])) {
+            b.ng = 0;
+            return;
         }
         b.j = s;
         knockout(b, s, row, plus);
+    };
+    (check(S), ...);
+}
+
+void knockouts(Battle& b) {
+    // The loop counts on j (nothing asked inside reads or writes it; a unit
+    // found standing as before asks nothing).
+    if (AbilityCache* cache = b.abilities) {
+        knockouts(b, *cache, std::make_integer_sequence<int, 12>());
+    } else {
+        const I16* rows = &b.unit(0, 0);
+        const I16* pluses = &b.hpplus(0, 0);
+        for (int s = 0; s <= 11; ++s) {
+            b.j = s;
+            if (rows[s * width + ucard] > 0) knockout(b, s, rows + s * width, pluses + s * pluswidth);
+        }
     }
     b.j = 12;
 }
