@@ -23,13 +23,17 @@ bool ranged(const Battle& b, AbilityMemo& m, int slot) {
     return m.has(slot, ab::ranged) || b.effect(slot, eflongrange) > 0;
 }
 
+constexpr AbilityMask initiativemask{ab::firststrike, ab::swiftness, ab::slowpoke};
+
 // The initiative of side s: 1, 2 for the quick, lower for the slow.
 int initiative(Battle& b, AbilityMemo& m, int s) {
     const int slot = b.actslot(s);
     int v = 1;
-    if (b.actability(s) == ab::firstwin || m.has(slot, ab::firststrike)) v = 2;
-    if (m.has(slot, ab::swiftness) && ask::roll(b, 50)) v = 2;
-    if (m.has(slot, ab::slowpoke)) v -= 1;
+    // Most units hold none of the three.
+    const bool may = m.mayhave<initiativemask>(slot);
+    if (b.actability(s) == ab::firstwin || (may && m.has(slot, ab::firststrike))) v = 2;
+    if (may && m.has(slot, ab::swiftness) && ask::roll(b, 50)) v = 2;
+    if (may && m.has(slot, ab::slowpoke)) v -= 1;
     if (b.effect(slot, efslow) > 0) v -= 1;
     if (b.effect(slot, efhaste) > 0) v += 1;
     return v;
@@ -190,11 +194,21 @@ void fight(Battle& b) {
 
     // Any queued entry: the cells read as words (every bit of a cell is in
     // one of them).
-    std::uint64_t queued[(b.pendingslot.size * sizeof(I16) + 7) / 8] = {};
     static_assert(sizeof(I16) == 2);
-    std::memcpy(queued, b.pendingslot.data(), b.pendingslot.size * sizeof(I16));
+    constexpr std::size_t bytes = decltype(b.pendingslot)::size * sizeof(I16);
+    const char* cells = reinterpret_cast<const char*>(b.pendingslot.data());
     std::uint64_t any = 0;
-    for (const std::uint64_t w : queued) any |= w;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes; at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, cells + at, 8);
+        any |= w;
+    }
+    for (; at < bytes; at += 2) {
+        std::uint16_t w;
+        std::memcpy(&w, cells + at, 2);
+        any |= w;
+    }
     const bool pending = any != 0;
     if (!pending && ask::magic(b, b.actability(a))) {
         if (m.has(actor, ab::doublecast) || m.has(actor, ab::magicmastery)) {
