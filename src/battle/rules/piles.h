@@ -14,9 +14,9 @@ void drawcard(BattleState& b, int side);
 void packdeck(BattleState& b, int side);
 void packhand(BattleState& b, int row);  // hand rows 0..2
 void packgrave(BattleState& b, int side);
-// The same when every cell before cell `from` holds a card: the search for
-// the gap starts there.
-void packgrave(BattleState& b, int side, int from);
+// Puts the card into the first empty cell of the side's graveyard (nothing
+// when it is full) and closes the first gap after that cell.
+void tograve(BattleState& b, int side, int card);
 // Puts the card into the first empty cell of the side's draw pile; nothing
 // when the pile is full or the side is not 0 or 1.
 void decktobottom(BattleState& b, int card, int side);
