@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include <string_view>
+#include <utility>
 
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
@@ -258,7 +259,7 @@ void auraof(const Battle& b, int card, std::uint64_t& own, std::uint64_t& both) 
 }  // namespace
 
 void updateaura(Battle& b) {
-    b.aura.fill(0);
+    rt::zerocells<(decltype(b.aura)::upper0 + 1) * (decltype(b.aura)::upper1 + 1)>(b.aura.data());
     // The entries of each side's own cards, and of every card for both sides.
     std::uint64_t own[2] = {0, 0};
     std::uint64_t both = 0;
@@ -269,18 +270,18 @@ void updateaura(Battle& b) {
     if (AbilityCache* const cache = b.abilities) {
         // A card's entries are kept with the cache while the slot holds it
         // (those of the empty slot apart).
-        for (int side = 0; side <= 1; ++side) {
-            for (int s = side * 6; s <= side * 6 + 5; ++s) {
-                const int card = rows[s * width + ucard];
-                AbilityCache::AuraEntries& kept = card == 0 ? cache->emptyslot : cache->auras[s];
-                if (!kept.asked || kept.card != card) {
-                    kept = {true, card, 0, 0};
-                    auraof(b, card, kept.own, kept.both);
-                }
-                own[side] |= kept.own;
-                both |= kept.both;
+        auto add = [&](int s, std::uint64_t& side) {
+            const int card = rows[s * width + ucard];
+            AbilityCache::AuraEntries& kept = card == 0 ? cache->emptyslot : cache->auras[s];
+            if (!kept.asked || kept.card != card) {
+                kept = {true, card, 0, 0};
+                auraof(b, card, kept.own, kept.both);
             }
-        }
+            side |= kept.own;
+            both |= kept.both;
+        };
+        [&]<int... S>(std::integer_sequence<int, S...>) { (add(S, own[S / 6]), ...); }
+        (std::make_integer_sequence<int, 12>());
     } else {
         for (int s = 0; s <= 11; ++s) {
             std::uint64_t o = 0, w = 0;
