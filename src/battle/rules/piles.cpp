@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "runtime/random.h"
 #include "runtime/text.h"
@@ -39,21 +38,6 @@ int draw(int positions) { return static_cast<int>(rt::Int(positions * rt::Rnd())
 void packdeck(BattleState& b, int side) { packrow(b.battledeck, side); }
 void packhand(BattleState& b, int row) { packrow(b.hand, row); }
 void packgrave(BattleState& b, int side) { packrow(b.grave, side); }
-
-void tograve(BattleState& b, int side, int card) {
-    static_assert(decltype(b.grave)::upper1 == 99);
-    I16* cells = &b.grave(side, 0);
-    int at = 0;
-    while (at <= 99 && cells[at] != 0) ++at;
-    if (at > 99) return;
-    cells[at] = card;
-    // Every cell up to the card's holds one: the gap is looked for after it.
-    int gap = at + 1;
-    while (gap <= 98 && cells[gap] != 0) ++gap;
-    if (gap > 98) return;
-    std::memmove(static_cast<void*>(cells + gap), cells + gap + 1, (99 - gap) * sizeof(I16));
-    cells[99] = 0;
-}
 
 void drawcard(BattleState& b, int side) {
     packdeck(b, side);
