@@ -103,20 +103,26 @@ template <int... S>
 void knockouts(Battle& b, AbilityCache& cache, std::integer_sequence<int, S...>) {
     const I16* rows = &b.unit(0, 0);
     const I16* pluses = &b.hpplus(0, 0);
+    // The last unit checked was found standing as before: ng is 0 from its
+    // check, written once before anything else asks.
+    bool standing = false;
     auto check = [&](int s) {
         const I16* row = rows + s * width;
         if (row[ucard] <= 0) return;
         const I16* plus = pluses + s * pluswidth;
         // Found standing by its terms alone before, with the same words: the
         // check would answer the same and leave ng as it does.
-        if (row[uhp] > 0 && samewords(standingof(row, plus), cache.standing[s])) {
-            b.ng = 0;
+        if (row[uhp] > 0 && samewords(standingof(row, plus), cache.standing[s])) [[likely]] {
+            standing = true;
             return;
         }
+        if (standing) b.ng = 0;
+        standing = false;
         b.j = s;
         knockout(b, s, row, plus);
     };
     (check(S), ...);
+    if (standing) b.ng = 0;
 }
 
 void knockouts(Battle& b) {
