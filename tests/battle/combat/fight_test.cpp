@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/queries.h"
@@ -216,6 +217,25 @@ TEST_F(Fight, TrialFightsOfOneDecisionSeeWhatChangedAUnitsMaxHp) {
         resolvebattle(s.b);
         const std::string knockedout = "カード" + std::to_string(s.b.unit(7, ucard)) + "は戦闘不能！";
         EXPECT_EQ(s.queued(knockedout), c.out);
+    }
+}
+
+TEST_F(Fight, TrialFightsLeaveNgAsAFullKnockOutCheckDoes) {
+    // Fights without a blow (nothing but the knock-out checks asks), first
+    // each with a cache of its own, then with the decision's, where every
+    // unit stands as before by the second.
+    for (const bool decision : {false, true}) {
+        SCOPED_TRACE(decision ? "the decision's cache" : "a cache a fight");
+        FightScene s;
+        s.b.nodraw = 1;
+        std::optional<AbilityScope> scope;
+        if (decision) scope.emplace(s.b);
+        for (int k = 0; k < 2; ++k) {
+            s.pair(0, 6, 0);
+            s.b.ng = 1;
+            resolvebattle(s.b);
+            EXPECT_EQ(s.b.ng, 0);
+        }
     }
 }
 
