@@ -240,15 +240,20 @@ TEST_F(Fight, TrialFightsLeaveNgAsAFullKnockOutCheckDoes) {
 }
 
 TEST_F(Fight, MagicUsersComeBackActiveAfterTheLastTarget) {
-    ability(10, "ファイア", 1, 1);
-    abilities(attacker, 310);
-    b.savedmode = modemain;
-    b.turn = 0;
-    pair(0, 6, 10);
-    b.pendingslot(3) = 8;
-    resolvebattle(b);
-    EXPECT_EQ(b.unit(0, uwait), 1);
-    EXPECT_FALSE(queued("カード100はアクティブ状態に戻った！"));
+    // A target still queued in any cell: the first, one inside, the last.
+    for (const int cell : {0, 3, 15, 18}) {
+        SCOPED_TRACE(cell);
+        FightScene q;
+        q.ability(10, "ファイア", 1, 1);
+        q.abilities(attacker, 310);
+        q.b.savedmode = modemain;
+        q.b.turn = 0;
+        q.pair(0, 6, 10);
+        q.b.pendingslot(cell) = 8;
+        resolvebattle(q.b);
+        EXPECT_EQ(q.b.unit(0, uwait), 1);
+        EXPECT_FALSE(q.queued("カード100はアクティブ状態に戻った！"));
+    }
 
     FightScene s;
     s.ability(10, "ファイア", 1, 1);
