@@ -1,5 +1,8 @@
 #include "battle/combat/power.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "battle/rules/abilities.h"
@@ -36,6 +39,11 @@ public:
             return set_->has(ability);
         return list_->has(ability);
     }
+    // The set that answers every question about the unit, or null.
+    const AbilityCache::Set* set() const {
+        if (!looked_) look();
+        return set_;
+    }
     // False when the unit holds none of the mask's abilities.
     template <const AbilityMask& M>
     bool mayhave() const {
@@ -63,6 +71,17 @@ private:
     mutable const AbilityCache::Set* set_ = nullptr;  // answers every question
     mutable std::optional<UnitAbilities> list_;
 };
+
+// Whether the set holds each of the N abilities First .. First + N - 1: bit
+// k for ability First + k.
+template <int First, int N>
+std::uint32_t abilityrun(const AbilityCache::Set& set) {
+    static_assert(First >= 0 && N >= 1 && N <= 32 && First + N <= 1000);
+    constexpr int word = First >> 6, shift = First & 63;
+    std::uint64_t v = set.bits[word] >> shift;
+    if constexpr (shift + N > 64) v |= set.bits[word + 1] << (64 - shift);
+    return static_cast<std::uint32_t>(v & ((std::uint64_t(1) << N) - 1));
+}
 
 // The type query with the unit's abilities gathered; it clears ng as every
 // type query does.
@@ -209,15 +228,35 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered&
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
     // The unit's row of status effects, looked up once (the elements' columns
-    // lie inside it); its abilities asked only where it may hold one.
+    // lie inside it); its abilities asked only where it may hold one.  Bit e
+    // of attacks: the blow attacks with element e.
     static_assert(efattackelement(eldark) <= decltype(b.effect)::upper1);
     const I16* effects = &b.effect(u, 0);
-    const bool mayattack = ua.mayhave<elementattackmask>();
-    for (int e = elfire; e <= eldark; ++e) {
-        b.element = e;  // the loop's counter (nothing inside reads it)
-        const bool attacks = effects[efattackelement(e)] > 0 ||
-                             (mayattack && (ua.has(elementattack(e)) || (e == elfire && ua.has(ab::firewing))));
-        if (!attacks) continue;
+    std::uint32_t attacks = 0;
+    {
+        // The nine cells read as words: with none set (all 0) no cell is
+        // tested one by one.
+        static_assert(sizeof(I16) == 2 && efattackelement(eldark) - efattackelement(elfire) == 8);
+        std::uint64_t w0 = 0, w1 = 0;
+        std::uint16_t w2 = 0;
+        std::memcpy(&w0, effects + efattackelement(elfire), 8);
+        std::memcpy(&w1, effects + efattackelement(elfire) + 4, 8);
+        std::memcpy(&w2, effects + efattackelement(eldark), 2);
+        if ((w0 | w1 | w2) != 0)
+            for (int e = elfire; e <= eldark; ++e) attacks |= std::uint32_t(effects[efattackelement(e)] > 0) << e;
+    }
+    if (ua.mayhave<elementattackmask>()) {
+        if (const AbilityCache::Set* set = ua.set()) {
+            attacks |= abilityrun<elementattack(elfire), eldark - elfire + 1>(*set) << elfire;
+        } else {
+            for (int e = elfire; e <= eldark; ++e)
+                if (ua.has(elementattack(e))) attacks |= std::uint32_t(1) << e;
+        }
+        if (ua.has(ab::firewing)) attacks |= std::uint32_t(1) << elfire;
+    }
+    // The element loop's counter ends at 0 (below); nothing inside reads it.
+    for (; attacks != 0; attacks &= attacks - 1) {
+        const int e = std::countr_zero(attacks);
         int c = 0;
         unitresist(b, t, e, c, ta.get());
         if (c != resistnormal) ++m;

@@ -100,6 +100,18 @@ TEST_F(Power, TableOfCases) {
              s.resists(defender, elfire, 1);
          },
          40, 0, 1},
+        {"the last attack element by ability", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::darkattack);
+             s.resists(defender, eldark, 2);
+         },
+         0, 0, 1},
+        {"the ability numbered after the attack elements' gives none", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::firewing, ab::darkattack + 1);
+             for (int e = elfire + 1; e <= eldeath; ++e) s.resists(defender, e, 2);
+         },
+         20, 0, 0},
         {"the fire wing's attack element", 1,
          [](Scene& s) {
              s.abilities(attacker, ab::firewing);
