@@ -164,7 +164,9 @@ void strikeendeffects(Battle& b, int side, AbilityMemo& m) {
         b.unit(T(), uarmour) = 242;
         m.forget();
     }
-    if (m.has(playerslot(side), ab::elementtranscend)) b.sacrifice(side) = 0;
+    // The player card is asked without the memo, which keeps the two units
+    // of the strike.
+    if (holdsability(b, playerslot(side), ab::elementtranscend)) b.sacrifice(side) = 0;
 }
 
 }  // namespace battle
