@@ -66,44 +66,44 @@ private:
 }  // namespace
 
 void blowreactions(Battle& b, int side, int d, AbilityMemo& m) {
-    auto U = [&]() -> int { return b.actslot(side); };
-    auto T = [&]() -> int { return b.actslot(1 - side); };
-    auto A = [&]() -> int { return b.actability(side); };
+    // The blow changes HP, modifiers and statuses: no card or held card, and
+    // neither participant nor the action.
+    const int u = b.actslot(side);
+    const int t = b.actslot(1 - side);
+    const int a = b.actability(side);
     const bool acting = side == b.actplayer;
-    // The blow changes HP and modifiers, no card or held card.
-    MayHave<reactingmask> reacts(m, T());
-    MayHave<strikingmask> strikes(m, U());
+    MayHave<reactingmask> reacts(m, t);
+    MayHave<strikingmask> strikes(m, u);
 
-    b.ailment(T(), alsleep) = 0;
-    if (reacts() && m.has(T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50)
-        b.hpplus(T(), pluslasting) += 5;
-    if (d > 0 && reacts() && m.has(T(), ab::beastgodwrath)) {
-        b.unit(U(), uhp) -= 10;
-        queueline(b, "幻獣神の怒り＞", Lasting{ask::cardname(b, U())});
+    b.ailment(t, alsleep) = 0;
+    if (reacts() && m.has(t, ab::provoked) && d > 0 && b.hpplus(t, pluslasting) < 50) b.hpplus(t, pluslasting) += 5;
+    if (d > 0 && reacts() && m.has(t, ab::beastgodwrath)) {
+        b.unit(u, uhp) -= 10;
+        queueline(b, "幻獣神の怒り＞", Lasting{ask::cardname(b, u)});
         queueline(b, "10ポイントのダメージ");
     }
-    if (b.ailment(T(), alpyramid) > 0) b.ailment(T(), alpyramid) = 101;
-    if (A() == ab::drainmist && d > 0) {
-        b.hpplus(T(), pluslasting) -= d;
+    if (b.ailment(t, alpyramid) > 0) b.ailment(t, alpyramid) = 101;
+    if (a == ab::drainmist && d > 0) {
+        b.hpplus(t, pluslasting) -= d;
         queueline(b, "更に与えたダメージの分だけＭＡＸＨＰダウン");
     }
-    if (A() == ab::vampirefang && d > 0) {
-        b.hpplus(T(), pluslasting) -= rt::halve(d);
+    if (a == ab::vampirefang && d > 0) {
+        b.hpplus(t, pluslasting) -= rt::halve(d);
         queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
-    if (reacts() && m.has(T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
-    if (reacts() && m.has(T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
-    if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
-    if (A() == ab::thunderblade && !isplayerslot(T()) && d > 0) {
-        b.hpplus(T(), pluslasting) -= rt::halve(d);
+    if (reacts() && m.has(t, ab::angerblade) && acting && d > 0) b.atplus(t, plusnext) += 20;
+    if (reacts() && m.has(t, ab::angerarmour) && acting && d > 0) b.hpplus(t, plusnext) += 20;
+    if (b.unit(t, uarmour) == 236 && d > 0) sealstep(b, t);
+    if (a == ab::thunderblade && !isplayerslot(t) && d > 0) {
+        b.hpplus(t, pluslasting) -= rt::halve(d);
         queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
-    if (strikes() && m.has(U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
-        b.hpplus(U(), pluslasting) += 10;
+    if (strikes() && m.has(u, ab::bloodthirst) && isplayerslot(t) && d > 0 && b.hpplus(u, pluslasting) < 30) {
+        b.hpplus(u, pluslasting) += 10;
         queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
     }
-    if (strikes() && m.has(U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
-        b.unit(U(), uhp) = 0;
+    if (strikes() && m.has(u, ab::kamikaze) && isplayerslot(t) && d > 0) {
+        b.unit(u, uhp) = 0;
         queueline(b, "プレイヤーにダメージを与えて砕け散った！");
     }
 }
