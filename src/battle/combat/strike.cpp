@@ -69,7 +69,7 @@ const char* counterline(int code) {
 
 // The target line: the ability's name and the target (or the group its
 // target code names); `named` is the slot named in the last form.
-void queuetargetline(Battle& b, int ability, int named) {
+[[gnu::always_inline]] inline void queuetargetline(Battle& b, int ability, int named) {
     const Lasting name{ask::abilityname(b, ability)};
     switch (ask::targetcode(b, ability)) {
         case 37: queueline(b, name, "＞全てのユニット"); return;
