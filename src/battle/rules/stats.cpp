@@ -423,7 +423,27 @@ void damageunit(Battle& b, int slot, int amount) {
     damagewith(b, slot, amount, [&](int& v) { getmaxhp(b, slot, v); });
 }
 void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities) {
-    damagewith(b, slot, amount, [&](int& v) { getmaxhp(b, slot, v, abilities); });
+    damagewith(b, slot, amount, [&](int& v) {
+        // A player card left with no more HP than the sum of its MAX HP's
+        // card, held-card and modifier terms keeps it: every later term of
+        // a plain MAX HP only adds (and a player card gets no chaos bonus),
+        // so MAX HP is not below it.  Only the ng it leaves, 0, is kept.
+        const AbilityCache::Set* set = abilities.set();
+        if (amount >= 0 && (slot == 5 || slot == 11) && set && set->exact) {
+            if (const AbilityCache::Set::HpTerms* terms = hpterms(b, slot, set); terms && terms->plain) {
+                const I16* plus = fieldrow(b.hpplus, slot);
+                const int v1 = terms->card + terms->held + plus[plusturn];
+                const int v2 = v1 + plus[plusnext];
+                const int v3 = v2 + plus[pluslasting];
+                if (fits(v1) && fits(v2) && fits(v3) && v3 <= 32767 - 110 && b.unit(slot, uhp) <= v3) {
+                    b.ng = 0;
+                    v = v3 < 0 ? 0 : v3;  // at most MAX HP, at least the HP left
+                    return;
+                }
+            }
+        }
+        getmaxhp(b, slot, v, abilities);
+    });
 }
 
 }  // namespace battle
