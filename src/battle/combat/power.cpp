@@ -24,6 +24,9 @@ class Gathered {
 public:
     // From the memo's set of the slot where it holds one.
     Gathered(const Battle& b, int slot, AbilityMemo* memo) : b_(b), slot_(slot), memo_(memo) {}
+    // From a set of the slot the memo holds already (looked up).
+    Gathered(const Battle& b, int slot, AbilityMemo* memo, const AbilityCache::Set& kept)
+        : b_(b), slot_(slot), memo_(memo), looked_(true), set_(&kept) {}
     const UnitAbilities& get() const {
         if (!list_) {
             if (!looked_) look();
@@ -319,9 +322,13 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     b.hitflag = 0;
 
     // The two units' abilities, gathered once: nothing below changes what
-    // they hold.
-    const Gathered ua(b, u, memo);
+    // they hold.  The acting unit's set, where the memo holds it already
+    // (the strike has asked about the unit), answers its questions here as
+    // a bit test each.
+    const AbilityCache::Set* const us = memo ? memo->kept(u) : nullptr;
+    const Gathered ua = us ? Gathered(b, u, memo, *us) : Gathered(b, u, memo);
     const Gathered ta(b, t, memo);
+    auto uhas = [&](int a) { return us ? us->has(a) : ua.has(a); };
 
     const Base base = basepower(b, ability, u, t, ua);
     long long p = base.power;
@@ -332,17 +339,16 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
 
     if (magic) {
         const int boost = boostof(b.element);
-        if (boost > 0 && ua.has(boost)) p = rt::floordiv(p * 3, 2);
+        if (boost > 0 && uhas(boost)) p = rt::floordiv(p * 3, 2);
     }
 
     if (single) {
-        if (ua.has(ab::darkswarm)) p = 10LL * ask::scan(b, scancountothertype, u, typedark);
+        if (uhas(ab::darkswarm)) p = 10LL * ask::scan(b, scancountothertype, u, typedark);
         if (b.actstatus(u, ascharge) > 0) {
             p *= 2;
             b.actstatus(u, ascharge) = 0;
         }
-        if ((ua.has(ab::divebomb) || ua.has(ab::firewing)) && typed(b, u, ua, typeflying) &&
-            !typed(b, t, ta, typeflying))
+        if ((uhas(ab::divebomb) || uhas(ab::firewing)) && typed(b, u, ua, typeflying) && !typed(b, t, ta, typeflying))
             p += 10;
         fightbonuses(b, side, ua, p);
         p = cappower(p);
@@ -350,10 +356,10 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     }
 
     if (magic && b.element == elrecovery && b.aura(side, auwaterkindness) == 1) p -= 10;
-    if (magic && ask::targetcode(b, ability) == 31 && ua.has(ab::magicfocus)) p *= 2;
+    if (magic && ask::targetcode(b, ability) == 31 && uhas(ab::magicfocus)) p *= 2;
 
     if (single) {
-        if (ua.has(ab::critical) || ua.has(ab::fury)) {
+        if (uhas(ab::critical) || uhas(ab::fury)) {
             const bool critical = ask::roll(b, 50);
             if (critical && p > 0) {
                 p += rt::halve(p);
@@ -361,21 +367,21 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
             }
         }
         if (!isplayerslot(t)) {
-            if (ua.has(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
-            if (ua.has(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
+            if (uhas(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
+            if (uhas(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
             if (ability == ab::antiair && typed(b, t, ta, typeflying)) p *= 2;
-            if (ua.mayhave<slayermask>()) {
+            if (us ? us->hasany<slayermask>() : ua.mayhave<slayermask>()) {
                 for (const auto& s : slayers) {
-                    if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
+                    if (uhas(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
                 }
             }
         }
         if (immune(b, u, t, ua, ta)) p = 0;
-        if (ua.has(ab::healer) && !isplayerslot(t)) {
+        if (uhas(ab::healer) && !isplayerslot(t)) {
             p = -p;
             b.element = elrecovery;
         }
-        if (ua.has(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
+        if (uhas(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
     }
 
     if (ta.mayhave<repelmask>()) {

@@ -218,6 +218,13 @@ public:
         if (slot == slot_[1]) return set_[1];
         return lookup(slot);
     }
+    // The set the memo holds already for the slot, without a look-up: null
+    // when it holds none (or none that answers every question).
+    const AbilityCache::Set* kept(int slot) const {
+        if (slot == slot_[0]) return set_[0];
+        if (slot == slot_[1]) return set_[1];
+        return nullptr;
+    }
     // After a write to a unit's card or held cards: every slot is looked up
     // again at its next question.
     void forget() { slot_[0] = slot_[1] = -1; }

@@ -199,15 +199,21 @@ TEST_F(Power, TableOfCases) {
          5, 0, 0, 1},
     };
     // Each case as the battle asks it, and as a look-ahead strike does: with
-    // a cache of the units' abilities and the strike's memo of them.
+    // a cache of the units' abilities and the strike's memo of them, which
+    // may hold the two units already (a strike asks about them before the
+    // power).
     for (const PowerCase& c : cases) {
-        for (const bool cached : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (cached ? " (cached)" : ""));
+        for (const int way : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + (way == 1 ? " (cached)" : way == 2 ? " (cached, memo held)" : ""));
             Scene s;
             c.setup(s);
-            if (cached) {
+            if (way > 0) {
                 AbilityScope scope(s.b);
                 AbilityMemo memo(s.b);
+                if (way == 2) {
+                    memo.has(s.b.actslot(1 - c.side), 0);
+                    memo.has(s.b.actslot(c.side), 0);
+                }
                 abilitypower(s.b, c.ability, c.side, memo);
             } else {
                 abilitypower(s.b, c.ability, c.side);
