@@ -296,19 +296,33 @@ constexpr AbilityMask immunemask{ab::magicalward,    ab::fireprotection,  ab::wa
                                  ab::windprotection, ab::earthprotection, ab::lightprotection,
                                  ab::darkprotection, ab::darkslayer,      ab::undeadward};
 
-bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
-    if (!ta.mayhave<immunemask>()) return false;
+// tas answers the target's questions: has(a), mayhave<M>().
+template <class Asks>
+bool immune(Battle& b, int u, const Gathered& ua, const Asks& tas) {
+    if (!tas.template mayhave<immunemask>()) return false;
     bool zero = false;
-    if (ta.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
-    if (ta.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
-    if (ta.has(ab::waterprotection) && typed(b, u, ua, typewater)) zero = true;
-    if (ta.has(ab::windprotection) && typed(b, u, ua, typewind)) zero = true;
-    if (ta.has(ab::earthprotection) && typed(b, u, ua, typeearth)) zero = true;
-    if (ta.has(ab::lightprotection) && typed(b, u, ua, typelight)) zero = true;
-    if ((ta.has(ab::darkprotection) || ta.has(ab::darkslayer)) && typed(b, u, ua, typedark)) zero = true;
-    if (ta.has(ab::undeadward) && typed(b, u, ua, typeundead)) zero = true;
+    if (tas.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
+    if (tas.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
+    if (tas.has(ab::waterprotection) && typed(b, u, ua, typewater)) zero = true;
+    if (tas.has(ab::windprotection) && typed(b, u, ua, typewind)) zero = true;
+    if (tas.has(ab::earthprotection) && typed(b, u, ua, typeearth)) zero = true;
+    if (tas.has(ab::lightprotection) && typed(b, u, ua, typelight)) zero = true;
+    if ((tas.has(ab::darkprotection) || tas.has(ab::darkslayer)) && typed(b, u, ua, typedark)) zero = true;
+    if (tas.has(ab::undeadward) && typed(b, u, ua, typeundead)) zero = true;
     return zero;
 }
+
+// A unit's questions from the memo's set where it has one, else from its
+// gathered abilities.
+struct Asks {
+    const AbilityCache::Set* set;
+    const Gathered& gathered;
+    bool has(int a) const { return set ? set->has(a) : gathered.has(a); }
+    template <const AbilityMask& M>
+    bool mayhave() const {
+        return set ? set->hasany<M>() : gathered.mayhave<M>();
+    }
+};
 
 }  // namespace
 
@@ -329,6 +343,17 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     const Gathered ua = us ? Gathered(b, u, memo, *us) : Gathered(b, u, memo);
     const Gathered ta(b, t, memo);
     auto uhas = [&](int a) { return us ? us->has(a) : ua.has(a); };
+    // The target's questions from here on, from the memo's set where it has
+    // one: asked where the first of them would look the target up.
+    const AbilityCache::Set* ts = nullptr;
+    bool tlooked = false;
+    auto target = [&]() -> Asks {
+        if (!tlooked) {
+            if (memo) ts = memo->setof(t);
+            tlooked = true;
+        }
+        return {ts, ta};
+    };
 
     const Base base = basepower(b, ability, u, t, ua);
     long long p = base.power;
@@ -376,7 +401,7 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
                 }
             }
         }
-        if (immune(b, u, t, ua, ta)) p = 0;
+        if (immune(b, u, ua, target())) p = 0;
         if (uhas(ab::healer) && !isplayerslot(t)) {
             p = -p;
             b.element = elrecovery;
@@ -384,9 +409,9 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
         if (uhas(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
     }
 
-    if (ta.mayhave<repelmask>()) {
+    if (const Asks tas = target(); tas.mayhave<repelmask>()) {
         for (b.j = typefire; b.j <= typedark; b.j += 1) {
-            if (ta.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
+            if (tas.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
         }
     } else {
         b.j = typedark + 1;  // where the loop leaves it
