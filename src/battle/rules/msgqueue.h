@@ -193,13 +193,14 @@ inline void queueline(Battle& b, std::string_view text) {
 }
 template <class P1, class... P>
 [[gnu::always_inline]] inline void queueline(Battle& b, const P1& first, const P&... rest) {
-    if (b.msgpos > msglast) return;
+    const int at = b.msgpos;  // read once: the line's pieces are written elsewhere
+    if (at > msglast) return;
     if (b.quietlines) {
         if constexpr (sizeof...(P) <= 2 && msgpiece::lasting<P1> && (msgpiece::lasting<P> && ...)) {
-            QuietLines::Piece* to = b.quietlines->hold(b.msgpos, 1 + static_cast<int>(sizeof...(P)));
+            QuietLines::Piece* to = b.quietlines->hold(at, 1 + static_cast<int>(sizeof...(P)));
             *to++ = msgpiece::piece(first);
             ((*to++ = msgpiece::piece(rest)), ...);
-            b.msgpos += 1;
+            b.msgpos = at + 1;
             return;
         }
         b.quietlines->forget(b.msgpos);
