@@ -263,5 +263,84 @@ TEST_F(Strike, MagicPreparesTheCounterOfTheTarget) {
     EXPECT_EQ(b.gameflag(13), 0);
 }
 
+// A look-ahead strike (a cache of the units' abilities in place, the strike's
+// memo of them) goes as the battle's own: the same lines, HP, participants,
+// power and random numbers drawn, also where the target changes in the
+// middle of the strike and the questions after it are about the new one.
+TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
+    struct Case {
+        const char* what;
+        std::function<void(StrikeScene&)> setup;
+    } cases[] = {
+        {"a blow on a unit with defences",
+         [](StrikeScene& s) {
+             s.abilities(defender, ab::heroshield, ab::nimble);
+             s.abilities(attacker, ab::fury, ab::critical);
+         }},
+        {"reflected magic on a caster in a robe",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::magicrobe);
+             s.b.actability(0) = firaga;
+             s.b.effect(6, 4) = 3;
+         }},
+        {"reflected magic, the target in a robe",
+         [](StrikeScene& s) {
+             s.abilities(defender, ab::magicrobe);
+             s.b.actability(0) = firaga;
+             s.b.effect(6, 4) = 3;
+         }},
+        {"a blow moved to a player card with the hero's shield",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::hateshumans);
+             s.cd(defender, data::ckind) = data::KindCharacter;
+             s.abilities(2, ab::heroshield, ab::shockabsorb);
+         }},
+        {"confusion turns the blow on a player card with the hero's shield",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::confusion);
+             s.abilities(defender, ab::hardshell);
+             s.abilities(1, ab::heroshield);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int seed = 1; seed <= 12; ++seed) {
+            struct Outcome {
+                std::vector<std::string> lines;
+                std::vector<int> hp;
+                int target = 0, action = 0, power = 0, ng = 0;
+                unsigned long long draws = 0;
+            };
+            auto run = [&](bool cached) {
+                StrikeScene s;
+                c.setup(s);
+                std::optional<AbilityScope> scope;
+                if (cached) scope.emplace(s.b);
+                rt::fixseed(seed);
+                const unsigned long long before = rt::draws();
+                resolvestrike(s.b, 0);
+                Outcome o;
+                o.draws = rt::draws() - before;
+                o.lines = s.lines();
+                for (int slot = 0; slot <= 11; ++slot) o.hp.push_back(s.hp(slot));
+                o.target = s.b.actslot(1);
+                o.action = s.b.actability(0);
+                o.power = s.b.strikepower();
+                o.ng = s.b.ng;
+                return o;
+            };
+            const Outcome want = run(false);
+            const Outcome got = run(true);
+            SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+            EXPECT_EQ(got.lines, want.lines);
+            EXPECT_EQ(got.hp, want.hp);
+            EXPECT_EQ(got.target, want.target);
+            EXPECT_EQ(got.action, want.action);
+            EXPECT_EQ(got.power, want.power);
+            EXPECT_EQ(got.ng, want.ng);
+            EXPECT_EQ(got.draws, want.draws);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace battle::test
