@@ -41,28 +41,6 @@ void sealstep(Battle& b, int t) {
     }
 }
 
-// The abilities blowreactions asks about the damaged unit and the striking
-// unit.
-constexpr AbilityMask reactingmask{ab::provoked, ab::beastgodwrath, ab::angerblade, ab::angerarmour};
-constexpr AbilityMask strikingmask{ab::bloodthirst, ab::kamikaze};
-
-// Whether a unit may hold one of the mask's abilities, looked up where the
-// first of its questions is asked.
-template <const AbilityMask& M>
-class MayHave {
-public:
-    MayHave(AbilityMemo& m, int slot) : m_(m), slot_(slot) {}
-    bool operator()() {
-        if (known_ < 0) known_ = m_.mayhave<M>(slot_) ? 1 : 0;
-        return known_ == 1;
-    }
-
-private:
-    AbilityMemo& m_;
-    int slot_;
-    int known_ = -1;
-};
-
 }  // namespace
 
 void blowreactions(Battle& b, int side, int d, AbilityMemo& m) {
@@ -72,12 +50,12 @@ void blowreactions(Battle& b, int side, int d, AbilityMemo& m) {
     const int t = b.actslot(1 - side);
     const int a = b.actability(side);
     const bool acting = side == b.actplayer;
-    MayHave<reactingmask> reacts(m, t);
-    MayHave<strikingmask> strikes(m, u);
+    MemoSlot ta(m, b, t);
+    MemoSlot ua(m, b, u);
 
     b.ailment(t, alsleep) = 0;
-    if (reacts() && m.has(t, ab::provoked) && d > 0 && b.hpplus(t, pluslasting) < 50) b.hpplus(t, pluslasting) += 5;
-    if (d > 0 && reacts() && m.has(t, ab::beastgodwrath)) {
+    if (ta.has(ab::provoked) && d > 0 && b.hpplus(t, pluslasting) < 50) b.hpplus(t, pluslasting) += 5;
+    if (d > 0 && ta.has(ab::beastgodwrath)) {
         b.unit(u, uhp) -= 10;
         queueline(b, "幻獣神の怒り＞", Lasting{ask::cardname(b, u)});
         queueline(b, "10ポイントのダメージ");
@@ -91,18 +69,18 @@ void blowreactions(Battle& b, int side, int d, AbilityMemo& m) {
         b.hpplus(t, pluslasting) -= rt::halve(d);
         queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
-    if (reacts() && m.has(t, ab::angerblade) && acting && d > 0) b.atplus(t, plusnext) += 20;
-    if (reacts() && m.has(t, ab::angerarmour) && acting && d > 0) b.hpplus(t, plusnext) += 20;
+    if (ta.has(ab::angerblade) && acting && d > 0) b.atplus(t, plusnext) += 20;
+    if (ta.has(ab::angerarmour) && acting && d > 0) b.hpplus(t, plusnext) += 20;
     if (b.unit(t, uarmour) == 236 && d > 0) sealstep(b, t);
     if (a == ab::thunderblade && !isplayerslot(t) && d > 0) {
         b.hpplus(t, pluslasting) -= rt::halve(d);
         queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
-    if (strikes() && m.has(u, ab::bloodthirst) && isplayerslot(t) && d > 0 && b.hpplus(u, pluslasting) < 30) {
+    if (ua.has(ab::bloodthirst) && isplayerslot(t) && d > 0 && b.hpplus(u, pluslasting) < 30) {
         b.hpplus(u, pluslasting) += 10;
         queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
     }
-    if (strikes() && m.has(u, ab::kamikaze) && isplayerslot(t) && d > 0) {
+    if (ua.has(ab::kamikaze) && isplayerslot(t) && d > 0) {
         b.unit(u, uhp) = 0;
         queueline(b, "プレイヤーにダメージを与えて砕け散った！");
     }

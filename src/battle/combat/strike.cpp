@@ -102,27 +102,20 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         a = x;
         arow = &b.abilitydata(x, 0);
     };
+    // The participants' questions about their abilities, through the memo
+    // (the target's follow it when it changes).
+    MemoSlot uq(m, b, u);
+    MemoSlot tq(m, b, t);
     auto setT = [&](int x) {
         b.actslot(other) = x;
         t = x;
+        tq.moveto(x);
     };
     auto magic = [&] { return arow[abkind] == abmagic; };        // ask::magic(b, a)
     auto physical = [&] { return arow[abkind] == abphysical; };  // ask::physical(b, a)
     auto scopeof = [&]() -> int { return arow[abscope]; };       // ask::scope(b, a)
 
     b.striker = side == b.actplayer ? 0 : 1;
-
-    // The target's set in the memo, asked at the first question about the
-    // unit in t (as m.has asks it); a question is then a bit test.
-    int tslot = -1;  // the slot ts was asked for
-    const AbilityCache::Set* ts = nullptr;
-    auto thas = [&](int x) __attribute__((always_inline)) {
-        if (tslot != t) {
-            ts = m.setof(t);
-            tslot = t;
-        }
-        return ts ? ts->has(x) : gatheredability(b, t, x);
-    };
 
     // Magic nullified.
     if (magic()) {
@@ -134,7 +127,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
             queueline(b, "魔封剣が魔法を無効化！");
             setA(ab::nullified);
         }
-        if (thas(ab::innocence)) {
+        if (tq.has(ab::innocence)) {
             queueline(b, "イノセン状態で魔法を無効化！");
             setA(ab::nullified);
         }
@@ -142,26 +135,22 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
 
     // Swaps of the action.
     if (a == ab::iai) setA(ab::attack);
-    // The striker's set in the memo, asked here at the first question about
-    // it; a question is then a bit test.
-    const AbilityCache::Set* const us = m.setof(u);
-    auto uhas = [&](int x) __attribute__((always_inline)) { return us ? us->has(x) : gatheredability(b, u, x); };
-    if (uhas(ab::quicksand)) {
+    if (uq.has(ab::quicksand)) {
         const bool rolled = ask::roll(b, 20);
         if (rolled && side != b.actplayer && b.actability(other) == ab::attack) {
             setA(ab::quicksand);
             queueline(b, "流砂で攻撃！");
         }
     }
-    if (uhas(ab::partingblast) && side != b.actplayer && b.unit(u, uhp) >= 1 && b.unit(u, uhp) <= 10) {
+    if (uq.has(ab::partingblast) && side != b.actplayer && b.unit(u, uhp) >= 1 && b.unit(u, uhp) <= 10) {
         setA(ab::partingblast);
         queueline(b, "道連れ自爆で反撃！");
     }
-    if (uhas(ab::clumsy) && !uhas(ab::certain) && ask::roll(b, 20)) {
+    if (uq.has(ab::clumsy) && !uq.has(ab::certain) && ask::roll(b, 20)) {
         setA(ab::declare);
         queueline(b, "アビリティ発動ミス！！");
     }
-    if (uhas(ab::sleepcounter)) {
+    if (uq.has(ab::sleepcounter)) {
         const bool rolled = ask::roll(b, 50);
         if (rolled && b.actability(other) == ab::attack) {
             setA(ab::sleep);
@@ -171,9 +160,9 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
 
     // A normal attack of the acting side may go to the defending player card.
     b.ng = a == ab::attack && side == b.actplayer ? 1 : 0;
-    if (b.ng == 1 && (!us || us->hasany<playerrulemask>())) {
+    if (b.ng == 1 && uq.mayhave<playerrulemask>()) {
         for (int rule : playerrules)
-            if (uhas(rule) && movestoplayer(b, rule, u, t)) setT(playerslot(1 - b.actplayer));
+            if (uq.has(rule) && movestoplayer(b, rule, u, t)) setT(playerslot(1 - b.actplayer));
     }
 
     const int u0 = u;
@@ -207,9 +196,9 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // Reflection.
-    if (magic() && u != t && arow[abtarget] != 37 && !uhas(ab::ignorereflect) && a != ab::dispel && a != ab::disarm &&
+    if (magic() && u != t && arow[abtarget] != 37 && !uq.has(ab::ignorereflect) && a != ab::dispel && a != ab::disarm &&
         a != ab::strip) {
-        const bool reflected = b.effect(t, efreflect) > 0 || thas(ab::magicreflect) ||
+        const bool reflected = b.effect(t, efreflect) > 0 || tq.has(ab::magicreflect) ||
                                (!isplayerslot(t) && b.aura(sideof(u), aureflectall) > 0);
         if (reflected) {
             queueline(b, "魔法はリフレクで反射された！");
@@ -231,7 +220,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         fighterpicture(b, t, 200);
     }
 
-    if (uhas(ab::confusion) && b.aura(side, aucommand) == 0 && ask::roll(b, 25)) {
+    if (uq.has(ab::confusion) && b.aura(side, aucommand) == 0 && ask::roll(b, 25)) {
         setT(playerslot(sideof(u)));
         queueline(b, "攻撃目標が変化した！");
     }
@@ -242,19 +231,19 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
 
     // Counters prepared for the other participant.
     if (magic() && b.actability(other) == 0) {
-        if (thas(ab::magiccounter)) {
+        if (tq.has(ab::magiccounter)) {
             b.actability(other) = ab::attack;
             b.gameflag(gfcounterline) = 1;
         }
     }
     if (magic() && b.actability(other) == 0) {
-        if (thas(ab::mirrorcounter) && a != ab::heal10 && a != ab::heal20 && a != ab::heal30) {
+        if (tq.has(ab::mirrorcounter) && a != ab::heal10 && a != ab::heal20 && a != ab::heal30) {
             b.actability(other) = a;
             b.gameflag(gfcounterline) = 2;
         }
     }
     if (magic() && b.actability(other) == 0) {
-        if (thas(ab::learning) && sideof(u) != sideof(t)) {
+        if (tq.has(ab::learning) && sideof(u) != sideof(t)) {
             b.actability(other) = a;
             b.gameflag(gfcounterline) = 3;
         }
@@ -264,30 +253,30 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     if (b.respability(0) > 0) queueline(b, "リバースカードオープン！");
 
     // Blocks before the hit.
-    if (physical() && (thas(ab::physicalnull) || thas(ab::lifespan))) b.strikepower() = 0;
-    if (scopeof() == 5 && thas(ab::heroshield) && ask::roll(b, 50)) {
+    if (physical() && (tq.has(ab::physicalnull) || tq.has(ab::lifespan))) b.strikepower() = 0;
+    if (scopeof() == 5 && tq.has(ab::heroshield) && ask::roll(b, 50)) {
         b.strikepower() = 0;
         queueline(b, "英雄の盾が攻撃を無効化！！");
     }
 
     b.gameflag(gfmiss) = 0;
-    if (b.savedmode == modefight && side == b.turn && thas(ab::illusion)) {
+    if (b.savedmode == modefight && side == b.turn && tq.has(ab::illusion)) {
         b.gameflag(gfmiss) = 4;
         b.strikepower() = 0;
         b.effect(t, efstop) = 3;
     }
 
     // Hit checks of a single physical blow.
-    if (scopeof() == 5 && !uhas(ab::surehit) && !(b.effect(u, efsaver) > 0)) {
+    if (scopeof() == 5 && !uq.has(ab::surehit) && !(b.effect(u, efsaver) > 0)) {
         // Each row is asked only when the rows before it missed; a row that
         // holds rolls its chance.
         int miss = 0;
         if (b.ailment(u, alblind) > 0 && ask::roll(b, 50)) miss = 1;
-        else if (thas(ab::nimble) && ask::roll(b, 50)) miss = 2;
-        else if (thas(ab::evade) && ask::roll(b, 50)) miss = 2;
-        else if (thas(ab::dodge) && ask::roll(b, 50)) miss = 2;
-        else if (uhas(ab::fury) && ask::roll(b, 50)) miss = 3;
-        else if (uhas(ab::careless) && ask::roll(b, 50)) miss = 2;
+        else if (tq.has(ab::nimble) && ask::roll(b, 50)) miss = 2;
+        else if (tq.has(ab::evade) && ask::roll(b, 50)) miss = 2;
+        else if (tq.has(ab::dodge) && ask::roll(b, 50)) miss = 2;
+        else if (uq.has(ab::fury) && ask::roll(b, 50)) miss = 3;
+        else if (uq.has(ab::careless) && ask::roll(b, 50)) miss = 2;
         if (miss != 0) {
             b.strikepower() = 0;
             b.gameflag(gfmiss) = miss;
@@ -303,7 +292,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // The shock wave's blow is at most the card's printed AT.
-    if (b.effect(u, efshockwave) > 0 || uhas(ab::shockfist)) {
+    if (b.effect(u, efshockwave) > 0 || uq.has(ab::shockfist)) {
         const int printed = b.carddata(b.unit(u, ucard), cat);
         if (printed < b.strikepower()) b.strikepower() = printed;
     }
@@ -328,18 +317,18 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
             default: break;
         }
         if (physical() && b.ailment(t, alfreeze) > 0) v *= 2;
-        if (physical() && (b.effect(t, efprotect) > 0 || thas(ab::hardshell))) v = rt::halve(v);
-        if (scope == 3 && (b.effect(t, efshell) > 0 || thas(ab::magicrobe) || b.aura(side, auward) == 1))
+        if (physical() && (b.effect(t, efprotect) > 0 || tq.has(ab::hardshell))) v = rt::halve(v);
+        if (scope == 3 && (b.effect(t, efshell) > 0 || tq.has(ab::magicrobe) || b.aura(side, auward) == 1))
             v = rt::halve(v);
-        if (scope == 3 && (thas(ab::darkveil) || thas(ab::darkrobe))) {
+        if (scope == 3 && (tq.has(ab::darkveil) || tq.has(ab::darkrobe))) {
             v = 0;
             queueline(b, "闇の膜が魔法ダメージを無効化！");
         }
-        if (thas(ab::heroshield) && v > 0 && (physical() || scope == 3)) {
+        if (tq.has(ab::heroshield) && v > 0 && (physical() || scope == 3)) {
             v = rt::halve(v);
             queueline(b, "英雄の盾が攻撃の威力を半減！");
         }
-        if (thas(ab::shockabsorb) && v > 0) {
+        if (tq.has(ab::shockabsorb) && v > 0) {
             v = 0;
             b.hpplus(t, pluslasting) -= 10;
         }

@@ -247,6 +247,45 @@ private:
     const AbilityCache::Set* set_[2] = {nullptr, nullptr};
 };
 
+// The questions of a routine about one slot through a memo: the memo's set
+// of the slot is asked at the first question (as the memo's has asks it) and
+// kept in the routine while its questions are about that slot, so that each
+// is a bit test.  The memo's assumption holds: no card or held card changes
+// meanwhile.
+class MemoSlot {
+public:
+    MemoSlot(AbilityMemo& m, const Battle& b, int slot) : m_(m), b_(b), slot_(slot) {}
+    [[gnu::always_inline]] bool has(int ability) {
+        look();
+        return set_ ? set_->has(ability) : gatheredability(b_, slot_, ability);
+    }
+    // False when the unit holds none of the mask's abilities.
+    template <const AbilityMask& M>
+    [[gnu::always_inline]] bool mayhave() {
+        look();
+        return !set_ || set_->hasany<M>();
+    }
+    // The questions are about another slot from here on.
+    void moveto(int slot) {
+        if (slot != slot_) {
+            slot_ = slot;
+            looked_ = false;
+        }
+    }
+
+private:
+    [[gnu::always_inline]] void look() {
+        if (looked_) return;
+        set_ = m_.setof(slot_);
+        looked_ = true;
+    }
+    AbilityMemo& m_;
+    const Battle& b_;
+    int slot_;
+    bool looked_ = false;
+    const AbilityCache::Set* set_ = nullptr;
+};
+
 // The abilities of the unit in a slot, gathered once for a run of questions
 // about one unit (the formulas ask a dozen): has(a) answers as
 // unithasability(slot, a) while the unit's columns stay as they were.

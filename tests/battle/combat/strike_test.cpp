@@ -267,49 +267,72 @@ TEST_F(Strike, MagicPreparesTheCounterOfTheTarget) {
 // memo of them) goes as the battle's own: the same lines, HP, participants,
 // power and random numbers drawn, also where the target changes in the
 // middle of the strike and the questions after it are about the new one.
+struct StrikeOutcome {
+    std::vector<std::string> lines;
+    std::vector<int> hp;  // slots 0..11
+    int target = 0, action = 0, power = 0, ng = 0;
+    unsigned long long draws = 0;
+};
+
 TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
     struct Case {
         const char* what;
         std::function<void(StrikeScene&)> setup;
+        std::function<void(const StrikeOutcome&)> check;  // of the battle's own strike
     } cases[] = {
         {"a blow on a unit with defences",
          [](StrikeScene& s) {
              s.abilities(defender, ab::heroshield, ab::nimble);
              s.abilities(attacker, ab::fury, ab::critical);
-         }},
+         },
+         [](const StrikeOutcome& o) { EXPECT_EQ(o.target, 6); }},
         {"reflected magic on a caster in a robe",
          [](StrikeScene& s) {
              s.abilities(attacker, ab::magicrobe);
              s.b.actability(0) = firaga;
              s.b.effect(6, 4) = 3;
+         },
+         [](const StrikeOutcome& o) {
+             EXPECT_EQ(o.target, 0);
+             EXPECT_EQ(o.hp[0], 15);  // the robe halves the 30
          }},
         {"reflected magic, the target in a robe",
          [](StrikeScene& s) {
              s.abilities(defender, ab::magicrobe);
              s.b.actability(0) = firaga;
              s.b.effect(6, 4) = 3;
+         },
+         [](const StrikeOutcome& o) {
+             EXPECT_EQ(o.hp[0], 0);
+             EXPECT_EQ(o.hp[6], 25);
          }},
         {"a blow moved to a player card with the hero's shield",
          [](StrikeScene& s) {
              s.abilities(attacker, ab::hateshumans);
              s.cd(defender, data::ckind) = data::KindCharacter;
              s.abilities(2, ab::heroshield, ab::shockabsorb);
+         },
+         [](const StrikeOutcome& o) {
+             EXPECT_EQ(o.target, 11);
+             // No damage: the shield stops the blow, or the absorber takes
+             // it and lowers MAX HP by 10.
+             EXPECT_TRUE(o.hp[11] == 100 || o.hp[11] == 90) << o.hp[11];
          }},
         {"confusion turns the blow on a player card with the hero's shield",
          [](StrikeScene& s) {
              s.abilities(attacker, ab::confusion);
              s.abilities(defender, ab::hardshell);
              s.abilities(1, ab::heroshield);
+         },
+         [](const StrikeOutcome& o) {
+             // The player card's shield halves what it does not stop; the
+             // shell of the unit is not asked.
+             if (o.target == 5) EXPECT_TRUE(o.hp[5] == 100 || o.hp[5] == 90) << o.hp[5];
+             else EXPECT_EQ(o.hp[6], 15);
          }},
     };
     for (const Case& c : cases) {
         for (int seed = 1; seed <= 12; ++seed) {
-            struct Outcome {
-                std::vector<std::string> lines;
-                std::vector<int> hp;
-                int target = 0, action = 0, power = 0, ng = 0;
-                unsigned long long draws = 0;
-            };
             auto run = [&](bool cached) {
                 StrikeScene s;
                 c.setup(s);
@@ -318,7 +341,7 @@ TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
                 rt::fixseed(seed);
                 const unsigned long long before = rt::draws();
                 resolvestrike(s.b, 0);
-                Outcome o;
+                StrikeOutcome o;
                 o.draws = rt::draws() - before;
                 o.lines = s.lines();
                 for (int slot = 0; slot <= 11; ++slot) o.hp.push_back(s.hp(slot));
@@ -328,9 +351,10 @@ TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
                 o.ng = s.b.ng;
                 return o;
             };
-            const Outcome want = run(false);
-            const Outcome got = run(true);
             SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+            const StrikeOutcome want = run(false);
+            c.check(want);
+            const StrikeOutcome got = run(true);
             EXPECT_EQ(got.lines, want.lines);
             EXPECT_EQ(got.hp, want.hp);
             EXPECT_EQ(got.target, want.target);
