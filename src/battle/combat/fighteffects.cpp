@@ -124,14 +124,15 @@ void strikeendeffects(Battle& b, int side, AbilityMemo& m) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
+    MemoSlot uq(m, b, U());
 
     if (b.savedmode == modefight || b.savedmode == modedirect) {
         if (side == b.actplayer && sideof(U()) == b.actplayer) {
-            if (m.has(U(), ab::assaultsquad) && b.atplus(U(), pluslasting) < 50) {
+            if (uq.has(ab::assaultsquad) && b.atplus(U(), pluslasting) < 50) {
                 b.atplus(U(), pluslasting) += 5;
                 queueline(b, "アタックに参加して攻撃力がアップ！");
             }
-            if (m.has(U(), ab::returnhome) && b.unit(U(), uhp) > 0) {
+            if (uq.has(ab::returnhome) && b.unit(U(), uhp) > 0) {
                 b.unit(U(), uhp) = 0;
                 const int code = b.unit(T(), uowner);
                 if (code == pilegrave || code == pilehand || code == pilehandheld) b.unit(U(), uowner) = pilehandheld;
@@ -139,23 +140,24 @@ void strikeendeffects(Battle& b, int side, AbilityMemo& m) {
                     b.unit(U(), uowner) = pilehandheld + 1;
             }
         }
-        if (m.has(U(), ab::witherfang)) {
+        if (uq.has(ab::witherfang)) {
             b.hpplus(U(), pluslasting) -= 10;
             b.atplus(U(), pluslasting) -= 10;
         }
     }
 
-    if (m.has(U(), ab::weaponbreaker) && b.unit(U(), uweapon) > 0 && ask::roll(b, 25)) {
+    if (uq.has(ab::weaponbreaker) && b.unit(U(), uweapon) > 0 && ask::roll(b, 25)) {
         putcard(b, b.unit(U(), uweapon), b.unit(U(), upile));
         b.unit(U(), uweapon) = 0;
         m.forget();
+        uq.forget();
         queueline(b, "持っている武器が壊れた！");
     }
-    if (m.has(U(), ab::victoryfeast) && b.unit(T(), uhp) <= 0) {
+    if (uq.has(ab::victoryfeast) && b.unit(T(), uhp) <= 0) {
         b.lvplus(U(), pluslasting) += 10;
         queueline(b, "相手のＨＰを０にしてＬＶアップ！");
     }
-    if (ask::magic(b, A()) && m.has(U(), ab::magictraining)) {
+    if (ask::magic(b, A()) && uq.has(ab::magictraining)) {
         b.lvplus(U(), pluslasting) += 10;
         queueline(b, "魔法使用でＬＶアップ！");
     }

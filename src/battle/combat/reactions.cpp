@@ -138,6 +138,7 @@ void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
     const int a = b.actability(side);
     const bool acting = side == b.actplayer;
     const int sword = swordof(b, u);
+    MemoSlot uq(m, b, u);
 
     if (b.effect(u, efgrowl) > 0 && ask::physical(b, a) && ask::resist(b, t, eleffect, m) == resistnormal) {
         b.atplus(t, pluslasting) = -10;
@@ -148,18 +149,18 @@ void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
     // claws, the poison blow, a magic sword that adds an ailment); elsewhere
     // only the ng it leaves, 0, is kept.
     const bool mayail =
-        m.mayhave<clawmask>(u) || b.effect(u, efpoisonblow) > 0 || (acting && sword > 0 && swordclass(b, sword) == 2);
+        uq.mayhave<clawmask>() || b.effect(u, efpoisonblow) > 0 || (acting && sword > 0 && swordclass(b, sword) == 2);
     if (!mayail) b.ng = 0;
     if (mayail && ask::resist(b, t, elailment, m) == resistnormal) {
         auto ail = [&](int n, const char* text) {
             b.ailment(t, n) = 4;
             queueline(b, text);
         };
-        if (m.has(u, ab::corpseclaw)) ail(alzombie, "追加効果でＳＴ異常「ゾンビ」！");
+        if (uq.has(ab::corpseclaw)) ail(alzombie, "追加効果でＳＴ異常「ゾンビ」！");
         if (b.effect(u, efpoisonblow) > 0) ail(alpoison, "追加効果でＳＴ異常「毒」！");
-        if (m.has(u, ab::silenceclaw)) ail(alsilence, "追加効果でＳＴ異常「沈黙」！");
-        if (m.has(u, ab::blindclaw)) ail(alblind, "追加効果でＳＴ異常「暗闇」！");
-        if (m.has(u, ab::frostclaw)) ail(alfreeze, "追加効果でＳＴ異常「フリーズ」！");
+        if (uq.has(ab::silenceclaw)) ail(alsilence, "追加効果でＳＴ異常「沈黙」！");
+        if (uq.has(ab::blindclaw)) ail(alblind, "追加効果でＳＴ異常「暗闇」！");
+        if (uq.has(ab::frostclaw)) ail(alfreeze, "追加効果でＳＴ異常「フリーズ」！");
         if (sword > 0 && swordclass(b, sword) == 2 && acting) {
             const int n = -b.carddata(sword, cswordability);
             if (n >= 1 && n <= 19) {
@@ -182,7 +183,7 @@ void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
     }
 
     if (isplayerslot(t)) {
-        if (m.has(u, ab::plunder)) {
+        if (uq.has(ab::plunder)) {
             drawcard(b, side);
             queueline(b, soundtext<4>);
             queueline(b, "カードを１枚引いた！");
@@ -191,7 +192,7 @@ void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
         return;
     }
 
-    if (m.has(u, ab::lifesteal)) {
+    if (uq.has(ab::lifesteal)) {
         const int h = static_cast<int>(rt::halve(d));
         if (type(b, t, typeundead)) {
             damageunit(b, u, h);
@@ -203,12 +204,12 @@ void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
             queueline(b, "更にＭＡＸＨＰが", StrNum{h}, "アップ！");
         }
     }
-    if (m.has(u, ab::maneater) && acting && (type(b, t, typemale) || type(b, t, typefemale)) &&
+    if (uq.has(ab::maneater) && acting && (type(b, t, typemale) || type(b, t, typefemale)) &&
         ask::resist(b, t, eldeath, m) == resistnormal) {
         b.unit(t, uhp) = 0;
         queueline(b, "追加効果で即死！");
     }
-    if (m.has(u, ab::weakeningfang)) {
+    if (uq.has(ab::weakeningfang)) {
         b.atplus(t, plusnext) -= 10;
         queueline(b, "更に追加効果でＡＴ－１０！！");
     }
@@ -216,7 +217,7 @@ void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
         b.actability(side) = b.carddata(sword, ceffect);
         queueline(b, "魔法剣", Lasting{b.g->cardtext(sword, 0)}, "の追加効果！");
     }
-    if (m.has(u, ab::weakhunter) && ask::at(b, t) <= 10) {
+    if (uq.has(ab::weakhunter) && ask::at(b, t) <= 10) {
         b.unit(t, uhp) = 0;
         queueline(b, "ＡＴ１０以下のユニットに追加効果・戦闘不能！");
     }

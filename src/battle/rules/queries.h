@@ -265,6 +265,9 @@ public:
         look();
         return !set_ || set_->hasany<M>();
     }
+    // After the memo forgot its sets: the next question looks the slot up
+    // again.
+    void forget() { looked_ = false; }
     // The questions are about another slot from here on.
     void moveto(int slot) {
         if (slot != slot_) {

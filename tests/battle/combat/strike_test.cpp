@@ -271,6 +271,7 @@ struct StrikeOutcome {
     std::vector<std::string> lines;
     std::vector<int> hp;  // slots 0..11
     int target = 0, action = 0, power = 0, ng = 0;
+    int weapon0 = 0, lv0 = 0;  // the striker's weapon and lasting LV modifier
     unsigned long long draws = 0;
 };
 
@@ -318,6 +319,19 @@ TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
              // it and lowers MAX HP by 10.
              EXPECT_TRUE(o.hp[11] == 100 || o.hp[11] == 90) << o.hp[11];
          }},
+        {"a broken weapon takes the ability it gave with it",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::weaponbreaker);
+             s.cd(30, data::ckind) = data::KindEquip;
+             s.cd(30, data::cslot) = 1;
+             s.cd(30, data::cgrant1) = ab::victoryfeast;
+             s.b.unit(0, uweapon) = 30;
+             s.b.unit(6, uhp) = 5;
+         },
+         [](const StrikeOutcome& o) {
+             // Broken (a roll of 25): no level for the kill.
+             EXPECT_EQ(o.lv0, o.weapon0 == 0 ? 0 : 10);
+         }},
         {"confusion turns the blow on a player card with the hero's shield",
          [](StrikeScene& s) {
              s.abilities(attacker, ab::confusion);
@@ -349,6 +363,8 @@ TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
                 o.action = s.b.actability(0);
                 o.power = s.b.strikepower();
                 o.ng = s.b.ng;
+                o.weapon0 = s.b.unit(0, uweapon);
+                o.lv0 = s.b.lvplus(0, pluslasting);
                 return o;
             };
             SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
@@ -361,6 +377,8 @@ TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
             EXPECT_EQ(got.action, want.action);
             EXPECT_EQ(got.power, want.power);
             EXPECT_EQ(got.ng, want.ng);
+            EXPECT_EQ(got.weapon0, want.weapon0);
+            EXPECT_EQ(got.lv0, want.lv0);
             EXPECT_EQ(got.draws, want.draws);
         }
     }
