@@ -84,9 +84,11 @@ inline int resist(Battle& b, int slot, int element, AbilityMemo& m) {
 // damageunit with a memo that may hold the unit's abilities (as for resist),
 // asked only where the MAX HP is asked.
 inline void damage(Battle& b, int slot, int amount, AbilityMemo& m) {
-    if (amount < 0 || isplayerslot(slot))
+    if (amount < 0 || isplayerslot(slot)) {
         if (const AbilityCache::Set* set = m.setof(slot)) return damageunit(b, slot, amount, UnitAbilities(*set));
-    damageunit(b, slot, amount);
+        return damageunit(b, slot, amount);
+    }
+    b.unit(slot, uhp) -= amount;  // damageunit of a blow on a unit, which asks no MAX HP
 }
 // The same queries for a caller in the middle of a refusal: the formulas and
 // the type query clear ng, these give it back as it was before the question.
