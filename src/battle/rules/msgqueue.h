@@ -105,9 +105,10 @@ public:
     void forget(int n) { held_[n >> 6] &= ~(std::uint64_t(1) << (n & 63)); }
     // Line n is the pieces (k of them) written into piece(n).
     Piece* hold(int n, int k) {
-        held_[n >> 6] |= std::uint64_t(1) << (n & 63);
-        count_[n] = static_cast<std::uint8_t>(k);
-        return pieces_[n];
+        const unsigned line = static_cast<unsigned>(n);  // 0..99
+        held_[line >> 6] |= std::uint64_t(1) << (line & 63);
+        count_[line] = static_cast<std::uint8_t>(k);
+        return pieces_[line];
     }
     // Lines 0..last are empty.
     void clear(int last) {
