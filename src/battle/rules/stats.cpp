@@ -159,8 +159,8 @@ const I16* fieldrow(const T& table, int slot) {
 // it out, where its modifiers leave every partial sum inside 16 bits (after
 // them it adds at most 135 before the doubling of ascharge, which is
 // checked as the formula's).  False (nothing asked) otherwise.
-bool plainat(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
-             const AbilityCache::Set::AtTerms& terms) {
+[[gnu::always_inline]] inline bool plainat(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
+                                           const AbilityCache::Set::AtTerms& terms) {
     const I16* plus = fieldrow(b.atplus, slot);  // the slot's three rows
     int v = b.gameflag(gfmaxhpasksat) == 1 && terms.card == 0 ? 10 : terms.card;
     if (terms.anynormal) {
