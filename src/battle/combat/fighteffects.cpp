@@ -37,8 +37,11 @@ void steal(Battle& b, int thief, int victim) {
     damageunit(b, thief, m2 - ask::maxhp(b, thief));
 }
 
-// Out of line: only the attacker of a blocked fight comes here.
-[[gnu::noinline]] void blockedattacker(Battle& b, int side, AbilityMemo& m) {
+}  // namespace
+
+namespace fightdetail {
+
+void blockedattacker(Battle& b, int side, AbilityMemo& m) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
     auto A = [&]() -> int { return b.actability(side); };
@@ -105,26 +108,15 @@ void steal(Battle& b, int thief, int victim) {
 }
 
 // The shock wave carries what the blow left below 0 on to the target's
-// player card.  Out of line: few strikes come here.
-[[gnu::noinline]] void shockexcess(Battle& b, int t) {
+// player card.
+void shockexcess(Battle& b, int t) {
     const int p = playerslot(sideof(t));
     b.i = p;
     b.unit(p, uhp) += b.unit(t, uhp);
     queueline(b, "更に", Lasting{ask::cardname(b, p)}, "に", StrNum{-b.unit(t, uhp)}, "ポイント追加ダメージ");
 }
 
-}  // namespace
-
-void fighteffects(Battle& b, int side, AbilityMemo& m) {
-    const int u = b.actslot(side);
-    const int t = b.actslot(1 - side);
-    // The striker's ability is asked last (the question has no effect).
-    if (b.actability(side) == ab::attack && b.hitflag == 0 && b.unit(t, uhp) < 0 && !isplayerslot(t) &&
-        (b.effect(u, efshockwave) > 0 || m.has(u, ab::shockfist)))
-        shockexcess(b, t);
-    if (b.savedmode == modefight && side == b.actplayer && sideof(b.actslot(side)) == b.actplayer)
-        blockedattacker(b, side, m);
-}
+}  // namespace fightdetail
 
 void strikeendeffects(Battle& b, int side, AbilityMemo& m) {
     auto U = [&]() -> int { return b.actslot(side); };
