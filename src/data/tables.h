@@ -4,7 +4,9 @@
 // whole run.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/cells.h"
 
@@ -12,6 +14,31 @@ namespace data {
 
 using rt::I16;
 using rt::Table;
+
+// A file as one stat sees it: a file written, replaced or changed in its
+// rights since has another stamp (datafiles.h: filestamp).
+struct FileStamp {
+    std::uint64_t size = 0, inode = 0, device = 0;
+    std::int64_t mtime = 0, mtimens = 0, ctime = 0, ctimens = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// What the last whole read of card0.dat gave, and the file it read as one
+// stat saw it then: reading that file again while it is still the same file
+// (the same stamp) writes these records instead of reading it value by value.
+struct AbilityFileCopy {
+    using Stamp = FileStamp;
+    struct Record {
+        int id = 0;
+        I16 data[12];
+        std::uint32_t name = 0, description = 0, end = 0;  // the texts in `texts`
+    };
+    bool whole = false;  // the records are those of the file below
+    std::string file;
+    Stamp stamp;
+    std::vector<Record> records;
+    std::string texts;
+};
 
 struct Module1 {
     Table<I16, 584, 35> carddata;
@@ -33,6 +60,8 @@ struct Module1 {
     Table<std::string, 10, 30> enemytext;
     Table<I16, 9999> filebuf;
     Table<I16, 999, 2> filecheck;
+    // Not a table of the game: the records card0.dat gave when last read.
+    AbilityFileCopy abilityfile;
 };
 
 // Card kinds (carddata column 0).

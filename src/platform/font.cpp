@@ -6,16 +6,23 @@
 #include <freetype/freetype.h>
 #include <freetype/ftsizes.h>
 #include <hb-ft.h>
+#include <hb-ot.h>
 #include <hb.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -146,8 +153,9 @@ std::string oneline(std::string_view s) {
 }
 
 // Lines of text drawn from the fonts' glyphs by the game itself: FreeType's
-// glyphs where harfbuzz shapes them, each glyph of a size loaded and
-// rasterised once and kept.  The coverage is the one SDL_ttf's blended text
+// glyphs where harfbuzz shapes them (or, for a line of plain characters, the
+// character map's glyphs at their advances, as harfbuzz would place them),
+// each glyph of a size loaded and rasterised once and kept.  The coverage is the one SDL_ttf's blended text
 // has (its pixel boxes from the glyphs' metrics, its smear for bold, the
 // glyphs' coverage or'ed together), one load of a glyph instead of its three
 // there (an advance, the metrics, the pixels) and one face a file instead of
@@ -187,6 +195,15 @@ struct SizedFace {
     hb_font_t* font = nullptr;    // the same, with the advances of `glyphs`
     int ascent = 0, height = 0;   // pixels
     int overhang = 0;             // the columns bold glyphs grow by
+    // The face's glyphs its layout tables may change or move (by index), or
+    // null when every line goes through harfbuzz.
+    const std::vector<bool>* touched = nullptr;
+    // The face's glyphs of characters looked up lately (shared by its sizes).
+    struct Mapped {
+        char32_t c = 0;
+        unsigned index = 0;  // 0: none kept
+    };
+    std::array<Mapped, 1024>* mapped = nullptr;
     std::unordered_map<unsigned, Glyph> glyphs;
     bool failed = false;  // a glyph shaping asked for failed
     SizedFace() = default;
@@ -244,8 +261,19 @@ const std::vector<std::uint8_t>& boldcoverage(Glyph& g, int overhang) {
     for (int r = 0; r < g.rows; ++r) {
         std::uint8_t* row = g.boldcoverage.data() + std::size_t(r) * std::size_t(w);
         std::memcpy(row, g.coverage.data() + std::size_t(r) * std::size_t(g.width), std::size_t(g.width));
-        for (int k = 0; k < overhang; ++k)
-            for (int c = w - 1; c > 0; --c) row[c] = std::uint8_t(std::min(255, row[c] + row[c - 1]));
+        for (int k = 0; k < overhang; ++k) {
+            // From the right, so that each column adds the one before as
+            // it was: sixteen columns at a time, then one by one.
+            int c = w;
+#ifdef __SSE2__
+            for (; c - 16 >= 1; c -= 16) {
+                const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c - 16));
+                const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c - 17));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + c - 16), _mm_adds_epu8(at, before));
+            }
+#endif
+            for (--c; c > 0; --c) row[c] = std::uint8_t(std::min(255, row[c] + row[c - 1]));
+        }
     }
     g.boldready = true;
     glyphbytes += g.boldcoverage.size();
@@ -275,6 +303,213 @@ hb_position_t shapeadvance(hb_font_t* font, void* data, hb_codepoint_t index, vo
     hb_position_t a = 0;
     shapeadvances(font, data, 1, &index, sizeof index, &a, sizeof a, nullptr);
     return a;
+}
+
+// Big-endian numbers of a font table, zero past its end.
+struct TableReader {
+    const std::uint8_t* data = nullptr;
+    unsigned size = 0;
+    bool bad = false;
+    unsigned u16(unsigned at) {
+        if (at + 2 > size || at + 2 < at) return bad = true, 0;
+        return unsigned(data[at]) << 8 | data[at + 1];
+    }
+    unsigned u32(unsigned at) { return u16(at) << 16 | u16(at + 2); }
+};
+
+// The glyphs of a coverage table.
+void coverageglyphs(TableReader& t, unsigned at, std::vector<unsigned>& out) {
+    const unsigned format = t.u16(at), n = t.u16(at + 2);
+    for (unsigned i = 0; i < n && !t.bad; ++i) {
+        if (format == 1) {
+            out.push_back(t.u16(at + 4 + 2 * i));
+        } else if (format == 2) {
+            const unsigned from = t.u16(at + 4 + 6 * i), to = t.u16(at + 6 + 6 * i);
+            for (unsigned g = from; g <= to && !t.bad; ++g) out.push_back(g);
+        } else {
+            t.bad = true;
+        }
+    }
+}
+
+// The glyphs a ligature substitution (format 1, at `at` in the table) may
+// act on in a line: every component after the first, and the first of a
+// ligature of one glyph.  A line without them it leaves as it is.
+void ligatureglyphs(TableReader& t, unsigned at, std::vector<unsigned>& out) {
+    if (t.u16(at) != 1) {
+        t.bad = true;
+        return;
+    }
+    std::vector<unsigned> firsts;
+    coverageglyphs(t, at + t.u16(at + 2), firsts);
+    const unsigned sets = t.u16(at + 4);
+    if (sets != firsts.size()) t.bad = true;
+    for (unsigned i = 0; i < sets && !t.bad; ++i) {
+        const unsigned set = at + t.u16(at + 6 + 2 * i);
+        const unsigned n = t.u16(set);
+        for (unsigned k = 0; k < n && !t.bad; ++k) {
+            const unsigned lig = set + t.u16(set + 2 + 2 * k);
+            const unsigned components = t.u16(lig + 2);
+            if (components <= 1) out.push_back(firsts[i]);
+            for (unsigned c = 1; c < components && !t.bad; ++c) out.push_back(t.u16(lig + 2 + 2 * c));
+        }
+    }
+}
+
+// Which glyphs of the face harfbuzz may draw otherwise than as their own
+// advance one after the other, in a horizontal line of characters that are
+// neither marks nor ignorable: the glyphs of every lookup of the layout
+// tables' features (but the vertical ones), ligatures only their later
+// components, and the glyphs the face classes as marks.  False when the face
+// has tables this does not read (kerning, tracking, another layout, feature
+// variations) or tables it cannot read: every line of it is then shaped.
+bool touchedglyphs(FT_Face face, hb_face_t* hf, std::vector<bool>& touched) {
+    if (FT_HAS_KERNING(face)) return false;
+    for (hb_tag_t tag : {HB_TAG('k', 'e', 'r', 'n'), HB_TAG('k', 'e', 'r', 'x'), HB_TAG('m', 'o', 'r', 'x'),
+                         HB_TAG('m', 'o', 'r', 't'), HB_TAG('t', 'r', 'a', 'k'), HB_TAG('B', 'A', 'S', 'E'),
+                         HB_TAG('J', 'S', 'T', 'F'), HB_TAG('M', 'A', 'T', 'H')}) {
+        hb_blob_t* b = hb_face_reference_table(hf, tag);
+        const unsigned n = hb_blob_get_length(b);
+        hb_blob_destroy(b);
+        if (n) return false;
+    }
+    touched.assign(std::size_t(std::max<FT_Long>(face->num_glyphs, 0)) + 1, false);
+    std::vector<unsigned> glyphs;
+    hb_set_t* set = hb_set_create();
+    auto fromset = [&] {
+        for (hb_codepoint_t g = HB_SET_VALUE_INVALID; hb_set_next(set, &g);) glyphs.push_back(g);
+        hb_set_clear(set);
+    };
+    hb_ot_layout_get_glyphs_in_class(hf, HB_OT_LAYOUT_GLYPH_CLASS_MARK, set);
+    fromset();
+    bool ok = true;
+    for (hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        hb_blob_t* blob = hb_face_reference_table(hf, table);
+        unsigned length = 0;
+        TableReader t{reinterpret_cast<const std::uint8_t*>(hb_blob_get_data(blob, &length)), 0};
+        t.size = length;
+        if (length > 0) {
+            if (t.u16(0) != 1 || (t.u16(2) != 0 && t.u32(10) != 0)) ok = false;  // feature variations
+            const unsigned lookups = t.u16(t.u16(8));                            // the lookup list's count
+            unsigned features = hb_ot_layout_table_get_feature_tags(hf, table, 0, nullptr, nullptr);
+            for (unsigned fi = 0; fi < features && ok && !t.bad; ++fi) {
+                hb_tag_t tag = 0;
+                unsigned one = 1;
+                hb_ot_layout_table_get_feature_tags(hf, table, fi, &one, &tag);
+                static const hb_tag_t Vertical[] = {
+                    HB_TAG('v', 'e', 'r', 't'), HB_TAG('v', 'r', 't', '2'), HB_TAG('v', 'r', 't', 'r'),
+                    HB_TAG('v', 'k', 'n', 'a'), HB_TAG('v', 'k', 'r', 'n'), HB_TAG('v', 'p', 'a', 'l'),
+                    HB_TAG('v', 'a', 'l', 't'), HB_TAG('v', 'h', 'a', 'l'), HB_TAG('v', 'j', 'm', 'o')};
+                if (std::find(std::begin(Vertical), std::end(Vertical), tag) != std::end(Vertical)) continue;
+                const unsigned n = hb_ot_layout_feature_get_lookups(hf, table, fi, 0, nullptr, nullptr);
+                std::vector<unsigned> indices(n);
+                unsigned got = n;
+                hb_ot_layout_feature_get_lookups(hf, table, fi, 0, &got, indices.data());
+                for (unsigned li = 0; li < got && !t.bad; ++li) {
+                    const unsigned lookup = indices[li];
+                    if (lookup >= lookups) {
+                        t.bad = true;
+                        break;
+                    }
+                    const unsigned at = t.u16(8) + t.u16(t.u16(8) + 2 + 2 * lookup);
+                    const unsigned type = t.u16(at), subtables = t.u16(at + 4);
+                    bool ligature = table == HB_OT_TAG_GSUB && (type == 4 || type == 7);
+                    for (unsigned k = 0; k < subtables && ligature && !t.bad; ++k) {
+                        unsigned sub = at + t.u16(at + 6 + 2 * k);
+                        if (type == 7) {
+                            if (t.u16(sub) != 1 || t.u16(sub + 2) != 4) {
+                                ligature = false;
+                                break;
+                            }
+                            sub += t.u32(sub + 4);
+                        }
+                        ligatureglyphs(t, sub, glyphs);
+                    }
+                    if (!ligature) {
+                        hb_set_t *before = hb_set_create(), *after = hb_set_create();
+                        hb_ot_layout_lookup_collect_glyphs(hf, table, lookup, before, set, after, nullptr);
+                        hb_set_union(set, before);
+                        hb_set_union(set, after);
+                        hb_set_destroy(before);
+                        hb_set_destroy(after);
+                        fromset();
+                    }
+                }
+            }
+        }
+        hb_blob_destroy(blob);
+        if (t.bad) ok = false;
+    }
+    hb_set_destroy(set);
+    if (!ok) return false;
+    for (unsigned g : glyphs)
+        if (g < touched.size()) touched[g] = true;
+    return true;
+}
+
+// Whether harfbuzz leaves the character as its glyph of the character map,
+// at its advance: not a mark, not ignorable, in the blocks of the game's
+// texts.
+bool plaincharacter(char32_t c) {
+    if (c < 0x80) return c >= 0x20 && c < 0x7F;
+    if (c < 0x100) return c >= 0xA0 && c != 0xAD;
+    if (c >= 0x2010 && c <= 0x2027) return true;
+    if (c >= 0x2030 && c <= 0x205E) return true;
+    if (c >= 0x2190 && c <= 0x21FF) return true;
+    if (c >= 0x2500 && c <= 0x25FF) return true;
+    if (c >= 0x3000 && c <= 0x3029) return true;
+    if (c >= 0x3030 && c <= 0x3096) return true;
+    if (c >= 0x309B && c <= 0x30FF) return true;
+    if (c >= 0x4E00 && c <= 0x9FFF) return true;
+    return c >= 0xFF01 && c <= 0xFF9F;
+}
+
+// The next character of well-formed UTF-8 of at most three bytes (the ones
+// plaincharacter knows); false at anything else.
+bool nextcharacter(const char*& p, const char* end, char32_t& c) {
+    const unsigned b0 = static_cast<unsigned char>(*p);
+    if (b0 < 0x80) {
+        c = b0;
+        ++p;
+        return true;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        if (end - p < 2) return false;
+        const unsigned b1 = static_cast<unsigned char>(p[1]);
+        if ((b1 & 0xC0) != 0x80) return false;
+        c = (b0 & 0x1F) << 6 | (b1 & 0x3F);
+        p += 2;
+        return c >= 0x80;
+    }
+    if ((b0 & 0xF0) == 0xE0) {
+        if (end - p < 3) return false;
+        const unsigned b1 = static_cast<unsigned char>(p[1]), b2 = static_cast<unsigned char>(p[2]);
+        if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return false;
+        c = (b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+        p += 3;
+        return c >= 0x800 && (c < 0xD800 || c > 0xDFFF);
+    }
+    return false;
+}
+
+// The glyphs of a line harfbuzz would shape as the character map's glyphs
+// at their advances, one after the other; false (and `out` left for
+// harfbuzz) when the line holds anything else.
+bool plainglyphs(const SizedFace& s, const std::string& text, std::vector<unsigned>& out) {
+    if (!s.touched) return false;
+    out.clear();
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        char32_t c;
+        if (!nextcharacter(p, end, c) || !plaincharacter(c)) return false;
+        SizedFace::Mapped& m = (*s.mapped)[c % s.mapped->size()];
+        if (m.index == 0 || m.c != c) m = {c, FT_Get_Char_Index(s.face, c)};
+        const unsigned index = m.index;
+        if (index == 0 || index >= s.touched->size() || (*s.touched)[index]) return false;
+        out.push_back(index);
+    }
+    return true;
 }
 
 class TextEngine {
@@ -321,6 +556,12 @@ private:
     FT_Face faces[2] = {nullptr, nullptr};
     bool opened[2] = {false, false};
     hb_font_funcs_t* funcs = nullptr;
+    // Per face: whether its glyphs were looked at, and the ones its layout
+    // tables touch (see touchedglyphs).
+    bool analysed[2] = {false, false};
+    bool plain[2] = {false, false};
+    std::vector<bool> touched[2];
+    std::array<SizedFace::Mapped, 1024> mapped[2];
     std::map<std::pair<bool, int>, std::unique_ptr<SizedFace>> sizes;
     // The size asked for last (one of `sizes`).
     std::pair<const std::pair<bool, int>, std::unique_ptr<SizedFace>>* last = nullptr;
@@ -384,6 +625,13 @@ private:
             hb_font_funcs_make_immutable(funcs);
         }
         hb_font_set_funcs(s->font, funcs, s.get(), nullptr);
+        const int i = prop ? 0 : 1;
+        if (!analysed[i]) {
+            analysed[i] = true;
+            plain[i] = touchedglyphs(f, hb_font_get_face(s->ftfont), touched[i]);
+        }
+        if (plain[i]) s->touched = &touched[i];
+        s->mapped = &mapped[i];
         return s;
     }
 };
@@ -398,8 +646,14 @@ TextEngine& engine() {
 // What drawing a line of text here came to.
 enum class Outcome {
     Drawn,
-    None,   // nothing to draw (no width), as SDL_ttf has it
-    Unsure  // left to SDL_ttf
+    None,      // nothing to draw (no width), as SDL_ttf has it
+    Unsure,    // left to SDL_ttf
+    Overflows  // surely has ink outside the room it was given (not drawn)
+};
+
+// Room for a line of text: columns 0..width-1, rows 0..height-1 of its box.
+struct Room {
+    int width = 0, height = 0;
 };
 
 // A shaped line: its glyphs at their pen positions (26.6) and the box SDL_ttf
@@ -414,41 +668,74 @@ struct Shaped {
     int w = 0, h = 0, xstart = 0, ystart = 0;
 };
 
-Outcome shape(const Font& f, const std::string& s, Shaped& out) {
+// Given a room, a line of plain characters is Outcome::Overflows as soon as
+// a glyph placed has a pixel outside it within the box the glyphs so far
+// span (the box only grows, and its left and top edges only move out, as
+// more glyphs come); the glyphs after it are not looked at.
+Outcome shape(const Font& f, const std::string& s, Shaped& out, const Room* room = nullptr) {
     SizedFace* sf = engine().sized(proportionalface(f), std::max(1, fontpixels(f.size)));
     if (!sf) return Outcome::Unsure;
     out.face = sf;
-    hb_buffer_t* buf = hb_buffer_create();
-    hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
-    hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
-    hb_buffer_add_utf8(buf, s.c_str(), -1, 0, -1);
-    sf->failed = false;
-    hb_shape(sf->font, buf, nullptr, 0);
-    unsigned n = 0;
-    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
-    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
-    bool ok = !sf->failed;
     const int extra = f.bold ? sf->overhang : 0;
     int minx = 0, maxx = 0, miny = 0, maxy = sf->height;
     int x = 0, y = 0;
-    out.glyphs.reserve(n);
-    for (unsigned i = 0; i < n && ok; ++i) {
-        Glyph& g = glyph(*sf, info[i].codepoint);
-        if (!g.ok) {
-            ok = false;
-            break;
-        }
-        const int px = x + pos[i].x_offset, py = y + sf->ascent * 64 - pos[i].y_offset;
-        x += pos[i].x_advance;
-        y += pos[i].y_advance;
+    bool ok = true;
+    // Each glyph at its pen, pen moved by its advance.
+    auto place = [&](Glyph& g, int xoffset, int yoffset, int xadvance, int yadvance) {
+        if (!g.ok) return ok = false;
+        const int px = x + xoffset, py = y + sf->ascent * 64 - yoffset;
+        x += xadvance;
+        y += yadvance;
         out.glyphs.push_back({&g, px, py});
         const int bx = floor26(px) + g.boxleft, by = floor26(py) - g.boxtop;
         minx = std::min(minx, bx);
         maxx = std::max(maxx, bx + g.boxwidth + extra);
         miny = std::min(miny, by);
         maxy = std::max(maxy, by + g.boxrows);
+        return true;
+    };
+    // Whether the glyph placed last has a pixel outside the room.
+    auto outside = [&] {
+        const Shaped::Placed& p = out.glyphs.back();
+        const Glyph& g = *p.glyph;
+        const int gx = floor26(p.x) + g.left, gy = floor26(p.y) - g.top;
+        if (g.rows == 0 || (gx + g.width + extra - 1 - minx < room->width && gy + g.rows - 1 - miny < room->height))
+            return false;
+        const std::vector<std::uint8_t>& cov = f.bold ? boldcoverage(*p.glyph, extra) : g.coverage;
+        const int gw = g.width + extra;
+        const int c0 = std::max(0, minx - gx), c1 = std::min(gw, maxx - gx);
+        for (int r = std::max(0, miny - gy); r < g.rows && gy + r < maxy; ++r) {
+            const std::uint8_t* row = cov.data() + std::size_t(r) * std::size_t(gw);
+            int c = c1 - 1;
+            while (c >= c0 && row[c] == 0) --c;
+            if (c >= c0 && (gx + c - minx >= room->width || gy + r - miny >= room->height)) return true;
+        }
+        return false;
+    };
+    static std::vector<unsigned> plain;  // under fontlock
+    if (plainglyphs(*sf, s, plain)) {
+        out.glyphs.reserve(plain.size());
+        for (unsigned index : plain) {
+            Glyph& g = glyph(*sf, index);
+            if (!place(g, 0, 0, g.advance, 0)) break;
+            if (room && outside()) return Outcome::Overflows;
+        }
+    } else {
+        hb_buffer_t* buf = hb_buffer_create();
+        hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
+        hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
+        hb_buffer_add_utf8(buf, s.c_str(), -1, 0, -1);
+        sf->failed = false;
+        hb_shape(sf->font, buf, nullptr, 0);
+        unsigned n = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+        ok = !sf->failed;
+        out.glyphs.reserve(n);
+        for (unsigned i = 0; i < n && ok; ++i)
+            place(glyph(*sf, info[i].codepoint), pos[i].x_offset, pos[i].y_offset, pos[i].x_advance, pos[i].y_advance);
+        hb_buffer_destroy(buf);
     }
-    hb_buffer_destroy(buf);
     if (!ok) return Outcome::Unsure;
     maxx = std::max(maxx, floor26(x));
     out.xstart = minx < 0 ? -minx : 0;
@@ -475,23 +762,34 @@ void compose(const Shaped& sh, bool bold, int& w, int& h, std::vector<std::uint8
         for (int r = std::max(0, -gy); r < g.rows && gy + r < h; ++r) {
             const std::uint8_t* src = cov.data() + std::size_t(r) * std::size_t(gw);
             std::uint8_t* dst = alpha.data() + std::size_t(gy + r) * std::size_t(w) + gx;
-            int c = c0;
-            for (; c + 8 <= c1; c += 8) {
-                std::uint64_t a, b;
-                std::memcpy(&a, dst + c, sizeof a);
-                std::memcpy(&b, src + c, sizeof b);
+            // Eight bytes at a time, the last eight (or four) overlapping
+            // the ones before: or'ing a byte twice leaves it the same.
+            auto orbytes = [&](int at, auto word) {
+                decltype(word) a, b;
+                std::memcpy(&a, dst + at, sizeof a);
+                std::memcpy(&b, src + at, sizeof b);
                 a |= b;
-                std::memcpy(dst + c, &a, sizeof a);
+                std::memcpy(dst + at, &a, sizeof a);
+            };
+            const int n = c1 - c0;
+            if (n >= 8) {
+                for (int c = c0; c + 8 <= c1; c += 8) orbytes(c, std::uint64_t());
+                if (n % 8) orbytes(c1 - 8, std::uint64_t());
+            } else if (n >= 4) {
+                orbytes(c0, std::uint32_t());
+                orbytes(c1 - 4, std::uint32_t());
+            } else {
+                for (int c = c0; c < c1; ++c) dst[c] |= src[c];
             }
-            for (; c < c1; ++c) dst[c] |= src[c];
         }
     }
 }
 
 // A line drawn here: its coverage in w x h bytes.
-Outcome owndraw(const Font& f, const std::string& s, int& w, int& h, std::vector<std::uint8_t>& alpha) {
+Outcome owndraw(const Font& f, const std::string& s, int& w, int& h, std::vector<std::uint8_t>& alpha,
+                const Room* room = nullptr) {
     Shaped sh;
-    const Outcome o = shape(f, s, sh);
+    const Outcome o = shape(f, s, sh, room);
     if (o == Outcome::Drawn) compose(sh, f.bold, w, h, alpha);
     return o;
 }
@@ -536,9 +834,26 @@ bool proportional(std::string_view name) {
 
 int textheight(const Font& f) {
     std::lock_guard l(fontlock);
-    if (SizedFace* sf = engine().sized(proportionalface(f), std::max(1, fontpixels(f.size)))) return sf->height;
-    TTF_Font* font = getfont(f);
-    return font ? TTF_FontHeight(font) : std::max(1, fontpixels(f.size));
+    // The heights asked for last, by face, pixels and bold.
+    struct Height {
+        bool prop = false, bold = false;
+        int px = 0, height = -1;
+    };
+    static Height kept[8];
+    static unsigned next = 0;
+    const bool prop = proportionalface(f);
+    const int px = std::max(1, fontpixels(f.size));
+    for (const Height& k : kept)
+        if (k.height >= 0 && k.prop == prop && k.px == px && k.bold == f.bold) return k.height;
+    int height;
+    if (SizedFace* sf = engine().sized(prop, px)) {
+        height = sf->height;
+    } else {
+        TTF_Font* font = getfont(f);
+        height = font ? TTF_FontHeight(font) : px;
+    }
+    kept[next++ % 8] = {prop, f.bold, px, height};
+    return height;
 }
 
 int textwidth(const Font& f, std::string_view text) {
@@ -613,6 +928,8 @@ bool allequal(const Pixel* d, int n, Pixel back) {
 struct Mask {
     int w = 0, h = 0;
     std::vector<std::uint8_t> alpha;
+    // Not drawn, only found to overflow this room (width -1: drawn).
+    Room overflows{-1, -1};
     // Each row's inked part: [lo, hi) holds every pixel of it that is not
     // blank (lo == hi for a blank row).
     std::vector<int> lo, hi;
@@ -682,9 +999,13 @@ std::unordered_map<std::string, Mask>& maskcache() {
     return cache;
 }
 
+// Stands for the mask of a line that overflows the room it was given.
+Mask overflowed;
+
 // The text (its line breaks left out) rendered in the font; null when there
-// is nothing to draw.
-Mask* rendered(const Font& f, std::string_view text) {
+// is nothing to draw.  Given a room (at stretch 1), &overflowed when the
+// line is not kept yet and surely has ink outside it.
+Mask* rendered(const Font& f, std::string_view text, const Room* room = nullptr) {
     std::unordered_map<std::string, Mask>& cache = maskcache();
     // The key: what decides the pixels (the face, the size, bold, the
     // stretch as six decimals), then the text.  Built in place (under
@@ -703,12 +1024,19 @@ Mask* rendered(const Font& f, std::string_view text) {
     appendoneline(key, text);
     if (key.size() == head) return nullptr;
     auto it = cache.find(key);
-    if (it != cache.end()) return &it->second;
+    if (it != cache.end()) {
+        const Room& o = it->second.overflows;
+        if (o.width < 0) return &it->second;
+        if (room && room->width <= o.width && room->height <= o.height) return &overflowed;
+    }
     const std::string s = key.substr(head);
     Mask m;
-    switch (owndraw(f, s, m.w, m.h, m.alpha)) {
+    switch (owndraw(f, s, m.w, m.h, m.alpha, f.stretch == 1 ? room : nullptr)) {
         case Outcome::Drawn: break;
-        case Outcome::None: return nullptr;
+        case Outcome::None:
+            if (it != cache.end()) cache.erase(it);
+            return nullptr;
+        case Outcome::Overflows: m.overflows = *room; break;
         case Outcome::Unsure:
             if (!librarydraw(f, s, m.w, m.h, m.alpha)) return nullptr;
             break;
@@ -720,17 +1048,66 @@ Mask* rendered(const Font& f, std::string_view text) {
         for (int y = 0; y < m.h; ++y) {
             const std::uint8_t* a = m.alpha.data() + std::size_t(y) * std::size_t(m.w);
             int lo = 0, hi = m.w;
+            // Blank eight bytes at a time, then one by one.
+            auto blank8 = [&](int at) {
+                std::uint64_t v;
+                std::memcpy(&v, a + at, sizeof v);
+                return v == 0;
+            };
+            while (lo + 8 <= hi && blank8(lo)) lo += 8;
             while (lo < hi && a[lo] == 0) ++lo;
+            while (hi - 8 >= lo && blank8(hi - 8)) hi -= 8;
             while (hi > lo && a[hi - 1] == 0) --hi;
             m.lo[std::size_t(y)] = lo;
             m.hi[std::size_t(y)] = hi;
         }
     }
-    if (cache.size() >= 2048) {
-        cache.clear();
+    if (it != cache.end()) {
+        it->second = std::move(m);
+    } else {
+        if (cache.size() >= 2048) {
+            cache.clear();
+            overbytes = 0;
+        }
+        it = cache.emplace(key, std::move(m)).first;
+    }
+    return it->second.overflows.width < 0 ? &it->second : &overflowed;
+}
+
+// The mask drawn in colour fg over a canvas all of colour back, kept for the
+// next time (a label drawn again on its cleared box).
+const Mask::Over& overfor(Mask& m, Pixel fg, Pixel back) {
+    for (const Mask::Over& c : m.over)
+        if (c.fg == fg && c.back == back) return c;
+    const std::size_t bytes = m.alpha.size() * sizeof(Pixel);
+    if (overbytes + bytes > OverBudget) {
+        for (auto& [key, mask] : maskcache()) mask.over.clear();
         overbytes = 0;
     }
-    return &cache.emplace(key, std::move(m)).first->second;
+    if (m.over.size() >= 4) {
+        overbytes -= m.over.front().pixels.size() * sizeof(Pixel);
+        m.over.erase(m.over.begin());
+    }
+    // Only the rows' inked parts, the ones copied.
+    Mask::Over made{fg, back, std::vector<Pixel>(m.alpha.size())};
+    const Pixel* colours = coveragecolours(fg, back);
+    for (int r = 0; r < m.h; ++r) {
+        const std::size_t row = std::size_t(r) * std::size_t(m.w);
+        const std::uint8_t* a = m.alpha.data() + row;
+        Pixel* out = made.pixels.data() + row;
+        const int hi = m.hi[std::size_t(r)];
+        int i = m.lo[std::size_t(r)];
+        for (; i + 4 <= hi; i += 4) {
+            out[i] = colours[a[i]];
+            out[i + 1] = colours[a[i + 1]];
+            out[i + 2] = colours[a[i + 2]];
+            out[i + 3] = colours[a[i + 3]];
+        }
+        for (; i < hi; ++i) out[i] = colours[a[i]];
+    }
+    overbytes += bytes;
+    m.over.push_back(std::move(made));
+    return m.over.back();
 }
 
 }  // namespace
@@ -746,62 +1123,31 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
     cx2 = std::min({cx2, dst.width() - 1, x + m->w - 1});
     cy2 = std::min({cy2, dst.height() - 1, y + m->h - 1});
     if (cx1 > cx2 || cy1 > cy2) return;
-    // Over a canvas of one colour (the inked part of every row), the text
-    // drawn there before is copied.
     auto inked = [&](int yy, int& from, int& to) {
         from = std::max(cx1, x + m->lo[std::size_t(yy - y)]);
         to = std::min(cx2, x + m->hi[std::size_t(yy - y)] - 1);
         return from <= to;
     };
-    bool uniform = true, any = false;
-    Pixel back = 0;
-    for (int yy = cy1; yy <= cy2 && uniform; ++yy) {
-        int from, to;
+    int yy = cy1, from = 0, to = -1;
+    while (yy <= cy2 && !inked(yy, from, to)) ++yy;
+    if (yy > cy2) return;
+    // Rows whose inked part is all of the colour of the first one's first
+    // pixel get the text as drawn over that colour, copied; from the first
+    // row that is not, each pixel is blended (which comes to the same over
+    // that colour).
+    const Pixel back = dst.row(yy)[from];
+    const Mask::Over& o = overfor(*m, fg, back);
+    for (; yy <= cy2; ++yy) {
         if (!inked(yy, from, to)) continue;
-        const Pixel* d = dst.row(yy);
-        if (!any) back = d[from], any = true;
-        uniform = allequal(d + from, to - from + 1, back);
+        Pixel* d = dst.row(yy) + from;
+        if (!allequal(d, to - from + 1, back)) break;
+        const Pixel* src = o.pixels.data() + std::size_t(yy - y) * std::size_t(m->w) + (from - x);
+        std::memcpy(d, src, std::size_t(to - from + 1) * sizeof(Pixel));
     }
-    if (!any) return;
-    if (uniform) {
-        Mask::Over* o = nullptr;
-        for (Mask::Over& c : m->over)
-            if (c.fg == fg && c.back == back) o = &c;
-        if (!o) {
-            const std::size_t bytes = m->alpha.size() * sizeof(Pixel);
-            if (overbytes + bytes > OverBudget) {
-                for (auto& [key, mask] : maskcache()) mask.over.clear();
-                overbytes = 0;
-            }
-            if (m->over.size() >= 4) {
-                overbytes -= m->over.front().pixels.size() * sizeof(Pixel);
-                m->over.erase(m->over.begin());
-            }
-            // Only the rows' inked parts, the ones copied.
-            Mask::Over made{fg, back, std::vector<Pixel>(m->alpha.size())};
-            const Pixel* colours = coveragecolours(fg, back);
-            for (int r = 0; r < m->h; ++r) {
-                const std::size_t row = std::size_t(r) * std::size_t(m->w);
-                for (int i = m->lo[std::size_t(r)]; i < m->hi[std::size_t(r)]; ++i)
-                    made.pixels[row + std::size_t(i)] = colours[m->alpha[row + std::size_t(i)]];
-            }
-            overbytes += bytes;
-            m->over.push_back(std::move(made));
-            o = &m->over.back();
-        }
-        for (int yy = cy1; yy <= cy2; ++yy) {
-            int from, to;
-            if (!inked(yy, from, to)) continue;
-            const Pixel* src = o->pixels.data() + std::size_t(yy - y) * std::size_t(m->w) + (from - x);
-            std::memcpy(dst.row(yy) + from, src, std::size_t(to - from + 1) * sizeof(Pixel));
-        }
-        return;
-    }
-    for (int yy = cy1; yy <= cy2; ++yy) {
+    for (; yy <= cy2; ++yy) {
         const std::uint8_t* src = m->alpha.data() + std::size_t(yy - y) * std::size_t(m->w);
         Pixel* d = dst.row(yy);
         // Only the row's inked part; blank pixels leave the canvas alone.
-        int from, to;
         if (!inked(yy, from, to)) continue;
         for (int xx = from; xx <= to; ++xx) {
             unsigned a = src[xx - x];
@@ -811,10 +1157,9 @@ void drawtext(Bitmap& dst, int x, int y, std::string_view text, const Font& f, C
     }
 }
 
-Ink textink(const Font& f, std::string_view text) {
+namespace {
+Ink inkof(const Mask* m) {
     Ink ink;
-    std::lock_guard l(fontlock);
-    Mask* m = rendered(f, text);
     if (!m) return ink;
     for (int y = 0; y < m->h; ++y) {
         const int lo = m->lo[std::size_t(y)], hi = m->hi[std::size_t(y)];
@@ -830,15 +1175,29 @@ Ink textink(const Font& f, std::string_view text) {
     return ink;
 }
 
-Font fitfont(const Font& f, std::string_view text, int width, int height, int minpixels) {
+}  // namespace
+
+Ink textink(const Font& f, std::string_view text) {
+    std::lock_guard l(fontlock);
+    return inkof(rendered(f, text));
+}
+
+namespace {
+Font fitted(const Font& f, std::string_view text, int width, int height, int minpixels) {
     Font g = f;
     auto fits = [&] {
         const Ink ink = textink(g, text);
         return ink.empty() || (ink.x1 < width && ink.y1 < height);
     };
+    const Room room{std::max(width, 0), std::max(height, 0)};
     for (int px = fontpixels(f.size); px >= 1; --px) {
         if (px != fontpixels(f.size)) g.size = px * 72.0 / 96.0;
-        if (fits()) return g;
+        // A size the text surely overflows is not drawn to see.
+        std::unique_lock l(fontlock);
+        const Mask* m = rendered(g, text, &room);
+        const Ink ink = inkof(m == &overflowed ? nullptr : m);
+        l.unlock();
+        if (m != &overflowed && (ink.empty() || (ink.x1 < width && ink.y1 < height))) return g;
         if (px <= minpixels) break;
     }
     // Narrower glyphs, a step at a time, at the smallest size.
@@ -848,6 +1207,31 @@ Font fitfont(const Font& f, std::string_view text, int width, int height, int mi
         g.stretch = s;
         if (fits()) return g;
     }
+    return g;
+}
+}  // namespace
+
+Font fitfont(const Font& f, std::string_view text, int width, int height, int minpixels) {
+    std::lock_guard l(fontlock);
+    // The fonts found, by everything that decides them: the font, the
+    // room, the least size and the text.  Built in place (under fontlock).
+    static std::unordered_map<std::string, Font> found;
+    static std::string key;
+    key.assign(f.name);
+    key += '\0';
+    auto add = [](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    add(f.size);
+    add(f.stretch);
+    add(f.bold);
+    add(width);
+    add(height);
+    add(minpixels);
+    key.append(text);
+    auto it = found.find(key);
+    if (it != found.end()) return it->second;
+    const Font g = fitted(f, text, width, height, minpixels);
+    if (found.size() >= 4096) found.clear();
+    found.emplace(key, g);
     return g;
 }
 
@@ -883,6 +1267,12 @@ int librarywidth(const Font& f, std::string_view text) {
     int w = 0, h = 0;
     if (!font || TTF_SizeUTF8(font, oneline(text).c_str(), &w, &h) != 0) return 0;
     return w;
+}
+
+bool libraryhas(const Font& f, char32_t c) {
+    std::lock_guard l(fontlock);
+    TTF_Font* font = getfont(f);
+    return font && TTF_GlyphIsProvided32(font, Uint32(c));
 }
 
 int libraryheight(const Font& f) {

@@ -77,6 +77,8 @@ struct Coverage {
 };
 Coverage owncoverage(const Font& f, std::string_view text);
 Coverage librarycoverage(const Font& f, std::string_view text);
+// Whether SDL_ttf finds a glyph of the character in the font's face.
+bool libraryhas(const Font& f, char32_t c);
 // SDL_ttf's width of a line and height of the font.
 int librarywidth(const Font& f, std::string_view text);
 int libraryheight(const Font& f);

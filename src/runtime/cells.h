@@ -9,7 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "runtime/errors.h"
 
@@ -59,6 +61,34 @@ public:
 private:
     int16_t v_ = 0;
 };
+
+namespace detail {
+template <std::size_t Step, std::size_t... K>
+[[gnu::always_inline]] inline void zerosteps(char* p, std::index_sequence<K...>) {
+    [[maybe_unused]] static constexpr std::uint64_t zero[2] = {0, 0};
+    (std::memcpy(p + Step * K, zero, Step), ...);
+}
+}  // namespace detail
+
+// Sets the N bytes from p to 0 by unrolled stores of sixteen bytes and the
+// rest (the compiler clears a block of this size by a string store, a step
+// a word).
+template <std::size_t N>
+[[gnu::always_inline]] inline void zerobytes(void* p) {
+    char* bytes = static_cast<char*>(p);
+    detail::zerosteps<16>(bytes, std::make_index_sequence<N / 16>());
+    detail::zerosteps<8>(bytes + N / 16 * 16, std::make_index_sequence<N % 16 / 8>());
+    detail::zerosteps<4>(bytes + N / 8 * 8, std::make_index_sequence<N % 8 / 4>());
+    detail::zerosteps<2>(bytes + N / 4 * 4, std::make_index_sequence<N % 4 / 2>());
+    detail::zerosteps<1>(bytes + N / 2 * 2, std::make_index_sequence<N % 2>());
+}
+
+// The same for N cells.
+template <std::size_t N>
+[[gnu::always_inline]] inline void zerocells(I16* p) {
+    static_assert(sizeof(I16) == 2);
+    zerobytes<N * sizeof(I16)>(p);
+}
 
 // Fixed-bound table; bounds are inclusive upper bounds, lower bound 0.
 // Table<I16, 584, 35> is carddata(0..584, 0..35).

@@ -145,3 +145,53 @@ TEST_F(DataFiles, DamagedFilesStopWithTheRunTimeError) {
     EXPECT_EQ(errorof([&] { readunit(*m, dir); }).number(), rt::ErrFileNotFound);
     EXPECT_EQ(errorof([&] { readcard0(*m, dir); }).number(), rt::ErrFileNotFound);
 }
+
+// Reading card0.dat again (as every battle does) gives what reading the file
+// as it is now gives: the records it holds written over whatever the game
+// changed in them, the file's own errors, and the records of a file changed
+// since the last read even when its size and modification time are the old.
+TEST_F(DataFiles, Card0ReadAgainIsTheFileAsItIsNow) {
+    const std::string first = "7,\"ファイア\",\"炎\"\r\n1,2,3,4,5,6,7,8,9,10,11,12\r\n0\r\n";
+    const std::string other = "7,\"ブリザド\",\"氷\"\r\n9,2,3,4,5,6,7,8,9,10,11,12\r\n0\r\n";
+    struct Case {
+        const char* what;
+        std::string now;  // the file's text when read again; empty: untouched
+        bool sametime;    // its modification time put back to the first's
+        bool removed;
+        const char* name;
+        int timing;
+        int err;
+    } cases[] = {
+        {"untouched", "", false, false, "ファイア", 1, 0},
+        {"written again as it was", first, false, false, "ファイア", 1, 0},
+        {"rewritten, same size and time", other, true, false, "ブリザド", 9, 0},
+        {"rewritten", other + "\r\n", false, false, "ブリザド", 9, 0},
+        {"damaged", "7,\"x\",\"y\",1,2", false, false, "", 0, rt::ErrPastEnd},
+        {"removed", "", false, true, "", 0, rt::ErrFileNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m = std::make_unique<Module1>();
+        put("card0.dat", first);
+        readcard0(*m, dir);
+        const auto when = fs::last_write_time(dir / "card0.dat");
+        // What the game may change in the tables between two reads.
+        m->abilitytext(7, 0) = "changed";
+        m->abilitydata(7, 0) = 99;
+        m->abilitydata(8, 1) = 5;  // no record of the file: stays
+        if (c.removed) fs::remove(dir / "card0.dat");
+        if (!c.now.empty()) put("card0.dat", c.now);
+        if (c.sametime) fs::last_write_time(dir / "card0.dat", when);
+        auto e = errorof([&] { readcard0(*m, dir); });
+        EXPECT_EQ(e.number(), c.err);
+        if (c.err != 0) continue;
+        EXPECT_EQ(m->abilitytext(7, 0), c.name);
+        EXPECT_EQ(m->abilitydata(7, 0), c.timing);
+        EXPECT_EQ(m->abilitydata(7, 11), 12);
+        EXPECT_EQ(m->abilitydata(8, 1), 5);
+        // And once more, the file untouched since.
+        m->abilitytext(7, 0) = "changed";
+        readcard0(*m, dir);
+        EXPECT_EQ(m->abilitytext(7, 0), c.name);
+    }
+}

@@ -42,3 +42,24 @@ TEST(Cells, BadIndexStopsWithError9) {
     Table<I16, 1, 1, 1> u;
     EXPECT_EQ(errorof([&] { u(0, 2, 0); }), ErrSubscript);
 }
+
+TEST(Cells, ZeroingClearsExactlyTheBytesAsked) {
+    // Sizes of every tail: none, and each of the partial steps after the
+    // sixteen-byte blocks, alone and together.
+    auto check = []<std::size_t N>(std::integral_constant<std::size_t, N>) {
+        unsigned char block[N + 32];
+        for (std::size_t k = 0; k < sizeof block; ++k) block[k] = static_cast<unsigned char>(k % 250 + 1);
+        zerobytes<N>(block + 16);
+        for (std::size_t k = 0; k < sizeof block; ++k)
+            EXPECT_EQ(block[k] == 0, k >= 16 && k < 16 + N) << "size " << N << ", byte " << k;
+    };
+    [&]<std::size_t... N>(std::index_sequence<N...>) { (check(std::integral_constant<std::size_t, N>()), ...); }
+    (std::index_sequence<1, 2, 3, 4, 7, 8, 15, 16, 17, 31, 38, 100, 404>());
+
+    Table<I16, 1, 100> cells;
+    cells.fill(5);
+    zerocells<101>(&cells(1, 0));
+    EXPECT_EQ(cells(0, 100), 5);
+    EXPECT_EQ(cells(1, 0), 0);
+    EXPECT_EQ(cells(1, 100), 0);
+}

@@ -46,10 +46,7 @@ void putcard(Battle& b, int card, int code) {
         case pilegrave + 1:
         case pilegravequiet:
         case pilegravequiet + 1: {
-            const int row = code <= pilegrave + 1 ? code - pilegrave : code - pilegravequiet;
-            // The places before the card's are taken: the packing starts
-            // after it.
-            if (const int at = intofirstempty(b.grave, row, card); at >= 0) packgrave(b, row, at + 1);
+            tograve(b, code <= pilegrave + 1 ? code - pilegrave : code - pilegravequiet, card);
             break;
         }
         case pilehand:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
@@ -22,40 +23,113 @@ bool ranged(const Battle& b, AbilityMemo& m, int slot) {
     return m.has(slot, ab::ranged) || b.effect(slot, eflongrange) > 0;
 }
 
+constexpr AbilityMask initiativemask{ab::firststrike, ab::swiftness, ab::slowpoke};
+
 // The initiative of side s: 1, 2 for the quick, lower for the slow.
 int initiative(Battle& b, AbilityMemo& m, int s) {
     const int slot = b.actslot(s);
     int v = 1;
-    if (b.actability(s) == ab::firstwin || m.has(slot, ab::firststrike)) v = 2;
-    if (m.has(slot, ab::swiftness) && ask::roll(b, 50)) v = 2;
-    if (m.has(slot, ab::slowpoke)) v -= 1;
+    // Most units hold none of the three.
+    const bool may = m.mayhave<initiativemask>(slot);
+    if (b.actability(s) == ab::firstwin || (may && m.has(slot, ab::firststrike))) v = 2;
+    if (may && m.has(slot, ab::swiftness) && ask::roll(b, 50)) v = 2;
+    if (may && m.has(slot, ab::slowpoke)) v -= 1;
     if (b.effect(slot, efslow) > 0) v -= 1;
     if (b.effect(slot, efhaste) > 0) v += 1;
     return v;
 }
 
-void knockouts(Battle& b) {
-    // The loop counts on j (nothing asked inside reads or writes it).
-    for (int s = 0; s <= 11; ++s) {
+// The words of a unit that decide the quick MAX HP check of a knock-out (as
+// rules/stats.h reads them): its held cards with their modes, its card, and
+// the slot's three MAX HP modifiers.
+AbilityCache::Standing standingof(const I16* row, const I16* plus) {
+    static_assert(sizeof(I16) == 2 && uspecial - uweapon == 4 && umodeof(ujob) - uspecial == 4 &&
+                  umodeof(uspecial) - umodeof(ujob) == 1);
+    static_assert(plusnext == plusturn + 1 && pluslasting == plusturn + 2);
+    AbilityCache::Standing w;
+    std::memcpy(&w.held0, row + uweapon, 8);
+    std::memcpy(&w.held1, row + uspecial, 8);
+    std::memcpy(&w.held2, row + umodeof(ujob), 4);
+    std::memcpy(&w.card, row + ucard, 2);
+    std::memcpy(&w.plus01, plus + plusturn, 4);
+    std::memcpy(&w.plus2, plus + pluslasting, 2);
+    return w;
+}
+
+bool samewords(const AbilityCache::Standing& x, const AbilityCache::Standing& y) {
+    return ((x.held0 ^ y.held0) | (x.held1 ^ y.held1) | (x.held2 ^ y.held2) | (x.card ^ y.card) |
+            (x.plus01 ^ y.plus01) | (x.plus2 ^ y.plus2)) == 0;
+}
+
+// The knock-out check of the unit in slot s (its card above 0) asked in full:
+// its HP and its MAX HP, and the lines of a unit knocked out.
+[[gnu::noinline]] void knockout(Battle& b, int s, const I16* row, const I16* plus) {
+    const bool nohp = row[uhp] <= 0;
+    const bool nomax = nomaxhp(b, s);
+    if (!nohp && !nomax) {
+        // Standing by its terms alone (the check marks the modifiers it found
+        // so): kept for the next fights.
+        if (AbilityCache* cache = b.abilities) {
+            const AbilityCache::Standing now = standingof(row, plus);
+            if (cache->find(b, s).hp.abovezero == (now.plus01 | std::uint64_t(now.plus2) << 32))
+                cache->standing[s] = now;
+        }
+        return;
+    }
+    b.unit(s, uhp) = 0;
+    const std::string& name = ask::cardname(b, s);
+    queueline(b, soundtext<2>);
+    queueline(b, Lasting{name}, "は戦闘不能！");
+    switch (static_cast<int>(b.unit(s, uowner))) {
+        case pileremoved: queueline(b, Lasting{name}, "は消滅してしまった！"); break;
+        case pilehandheld:
+        case pilehandheld + 1: queueline(b, Lasting{name}, "は装備アイテムごと手札に戻った！"); break;
+        case pilegrave:
+        case pilegrave + 1:
+            if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
+            break;
+        default: break;
+    }
+}
+
+// Rows 0..11 lie inside the tables: each read in place.
+static_assert(decltype(Battle::unit)::upper0 >= 11 && decltype(Battle::hpplus)::upper0 >= 11);
+constexpr int width = decltype(Battle::unit)::upper1 + 1;
+constexpr int pluswidth = decltype(Battle::hpplus)::upper1 + 1;
+
+// The knock-out checks of slots S..., lowest first, with the decision's cache
+// in place.
+template <int... S>
+void knockouts(Battle& b, AbilityCache& cache, std::integer_sequence<int, S...>) {
+    const I16* rows = &b.unit(0, 0);
+    const I16* pluses = &b.hpplus(0, 0);
+    auto check = [&](int s) {
+        const I16* row = rows + s * width;
+        if (row[ucard] <= 0) return;
+        const I16* plus = pluses + s * pluswidth;
+        // Found standing by its terms alone before, with the same words: the
+        // check would answer the same and leave ng as it does.
+        if (row[uhp] > 0 && samewords(standingof(row, plus), cache.standing[s])) {
+            b.ng = 0;
+            return;
+        }
         b.j = s;
-        const I16* row = &b.unit(s, 0);
-        if (row[ucard] <= 0) continue;
-        const bool nohp = row[uhp] <= 0;
-        const bool nomax = nomaxhp(b, s);
-        if (!nohp && !nomax) continue;
-        b.unit(s, uhp) = 0;
-        const std::string& name = ask::cardname(b, s);
-        queueline(b, soundtext<2>);
-        queueline(b, Lasting{name}, "は戦闘不能！");
-        switch (static_cast<int>(b.unit(s, uowner))) {
-            case pileremoved: queueline(b, Lasting{name}, "は消滅してしまった！"); break;
-            case pilehandheld:
-            case pilehandheld + 1: queueline(b, Lasting{name}, "は装備アイテムごと手札に戻った！"); break;
-            case pilegrave:
-            case pilegrave + 1:
-                if (b.effect(s, efreraise) > 0) queueline(b, "しかしリレイズで復活！");
-                break;
-            default: break;
+        knockout(b, s, row, plus);
+    };
+    (check(S), ...);
+}
+
+void knockouts(Battle& b) {
+    // The loop counts on j (nothing asked inside reads or writes it; a unit
+    // found standing as before asks nothing).
+    if (AbilityCache* cache = b.abilities) {
+        knockouts(b, *cache, std::make_integer_sequence<int, 12>());
+    } else {
+        const I16* rows = &b.unit(0, 0);
+        const I16* pluses = &b.hpplus(0, 0);
+        for (int s = 0; s <= 11; ++s) {
+            b.j = s;
+            if (rows[s * width + ucard] > 0) knockout(b, s, rows + s * width, pluses + s * pluswidth);
         }
     }
     b.j = 12;
@@ -120,11 +194,21 @@ void fight(Battle& b) {
 
     // Any queued entry: the cells read as words (every bit of a cell is in
     // one of them).
-    std::uint64_t queued[(b.pendingslot.size * sizeof(I16) + 7) / 8] = {};
     static_assert(sizeof(I16) == 2);
-    std::memcpy(queued, b.pendingslot.data(), b.pendingslot.size * sizeof(I16));
+    constexpr std::size_t bytes = decltype(b.pendingslot)::size * sizeof(I16);
+    const char* cells = reinterpret_cast<const char*>(b.pendingslot.data());
     std::uint64_t any = 0;
-    for (const std::uint64_t w : queued) any |= w;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes; at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, cells + at, 8);
+        any |= w;
+    }
+    for (; at < bytes; at += 2) {
+        std::uint16_t w;
+        std::memcpy(&w, cells + at, 2);
+        any |= w;
+    }
     const bool pending = any != 0;
     if (!pending && ask::magic(b, b.actability(a))) {
         if (m.has(actor, ab::doublecast) || m.has(actor, ab::magicmastery)) {

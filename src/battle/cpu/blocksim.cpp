@@ -1,5 +1,7 @@
 #include "battle/cpu/blocksim.h"
 
+#include <utility>
+
 #include "battle/combat/death.h"
 #include "battle/combat/fight.h"
 #include "battle/cpu/snapshot.h"
@@ -7,16 +9,22 @@
 
 namespace battle {
 
-void cleardead(Battle& b) {
-    // Rows 0..11 lie inside the table: each read in place.
+namespace {
+
+// Slots S..., lowest first, each read in place (a death before it may have
+// changed its row).
+template <int... S>
+void clearslots(Battle& b, std::integer_sequence<int, S...>) {
+    // Rows 0..11 lie inside the table.
     static_assert(decltype(b.unit)::upper0 >= 11);
     const I16* rows = &b.unit(0, 0);
     constexpr int width = decltype(b.unit)::upper1 + 1;
-    for (int s = 0; s <= 11; ++s) {
-        const I16* row = rows + s * width;
-        if (row[ucard] != 0 && row[uhp] < 1) unitdeath(b, s);
-    }
+    ((rows[S * width + ucard] != 0 && rows[S * width + uhp] < 1 ? unitdeath(b, S) : void()), ...);
 }
+
+}  // namespace
+
+void cleardead(Battle& b) { clearslots(b, std::make_integer_sequence<int, 12>()); }
 
 namespace {
 

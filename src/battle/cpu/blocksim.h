@@ -69,8 +69,7 @@ void blockassignments(Battle& b, Leaf&& leaf) {
                 const int s = b.turn * 6 + v - 1;
                 if (b.attacker(L) == 0 || b.unit(s, ucard) == 0 || b.unit(s, uwait) == 1) continue;
                 bool taken = false;
-                for (int p = 0; p <= 5; ++p)
-                    if (b.blocker(p) == L + 1) taken = true;
+                for (int p = 0; p <= 5 && !taken; ++p) taken = b.blocker(p) == L + 1;
                 if (taken) continue;
                 b.blocker(v - 1) = L + 1;
             }

@@ -1,5 +1,8 @@
 #include "battle/cpu/driver.h"
 
+#include <algorithm>
+#include <string>
+
 #include "battle/commands/commandbar.h"
 #include "battle/commands/fieldclick.h"
 #include "battle/commands/handclick.h"
@@ -158,10 +161,9 @@ void cpuphase(Battle& b, int phase) {
     platform::Timer* timer = ctl(b).Timer1;
     int interval = timer ? timer->Interval() : 0;
     if (timer) timer->Interval(1);
-    for (int n = 0; n <= b.cpucmd.upper; ++n) {
-        b.cpuarg(n) = 0;
-        b.cpucmd(n).clear();
-    }
+    // Every virtual click of the queue is cleared.
+    std::fill(b.cpuarg.data(), b.cpuarg.data() + b.cpuarg.size, rt::I16(0));
+    for (std::string* c = b.cpucmd.data(); c != b.cpucmd.data() + b.cpucmd.size; ++c) c->clear();
     bool trial = trialphase(phase);
     if (trial) savesnapshot(b);
     switch (phase) {

@@ -31,6 +31,16 @@ using ask::scan;  // scanfield's answer: a flag or a count of the slot's neighbo
 void countdown(I16& counter) {
     if (counter >= 1 && counter <= 99) counter -= 1;
 }
+// The same for every counter of a slot's row of a table (each cell written
+// back, the lasting and absent ones as they were).
+template <class Counters>
+void countdownrow(Counters& t, int s) {
+    I16* counter = &t(s, 0);  // the row's cells lie together, from its first
+    for (int n = 0; n <= Counters::upper1; ++n) {
+        const int v = counter[n];
+        counter[n] = I16(v >= 1 && v <= 99 ? v - 1 : v);
+    }
+}
 
 // The turn start of one slot, empty slots included.
 void slotturnstart(Battle& b, int s) {
@@ -90,9 +100,9 @@ void slotturnstart(Battle& b, int s) {
     // stand still; レジスト itself runs down either way.
     if (b.effect(s, efresist) == 0) {
         b.unit(s, uturns) += 1;
-        for (int n = 0; n <= 19; ++n) countdown(b.ailment(s, n));
-        for (int n = 0; n <= 199; ++n) countdown(b.effect(s, n));
-        for (int n = 0; n <= 199; ++n) countdown(b.actstatus(s, n));
+        countdownrow(b.ailment, s);
+        countdownrow(b.effect, s);
+        countdownrow(b.actstatus, s);
     }
     if (b.effect(s, efresist) > 0) b.effect(s, efresist) -= 1;
 }

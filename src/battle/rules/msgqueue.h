@@ -115,7 +115,7 @@ public:
         if (last == 99) {
             held_[0] = ~std::uint64_t(0);
             held_[1] = (std::uint64_t(1) << 36) - 1;
-            std::memset(count_, 0, sizeof count_);
+            rt::zerobytes<sizeof count_>(count_);
             return;
         }
         for (int n = 0; n <= last; ++n) hold(n, 0);

@@ -13,10 +13,10 @@ namespace {
 // The first empty place of the row (0..98) takes the cards after it, each
 // one place down, and place 99 is left empty.
 template <class Pile>
-void packrow(Pile& p, int row, int from = 0) {
+void packrow(Pile& p, int row) {
     static_assert(Pile::upper1 == 99);
     I16* cells = &p(row, 0);
-    for (int c = from; c <= 98; ++c) {
+    for (int c = 0; c <= 98; ++c) {
         if (cells[c] == 0) {
             std::copy(cells + c + 1, cells + 100, cells + c);
             cells[99] = 0;
@@ -38,7 +38,6 @@ int draw(int positions) { return static_cast<int>(rt::Int(positions * rt::Rnd())
 void packdeck(BattleState& b, int side) { packrow(b.battledeck, side); }
 void packhand(BattleState& b, int row) { packrow(b.hand, row); }
 void packgrave(BattleState& b, int side) { packrow(b.grave, side); }
-void packgrave(BattleState& b, int side, int from) { packrow(b.grave, side, from < 0 ? 0 : from); }
 
 void drawcard(BattleState& b, int side) {
     packdeck(b, side);

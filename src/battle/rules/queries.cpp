@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include <string_view>
+#include <utility>
 
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
@@ -258,26 +259,40 @@ void auraof(const Battle& b, int card, std::uint64_t& own, std::uint64_t& both) 
 }  // namespace
 
 void updateaura(Battle& b) {
-    b.aura.fill(0);
-    I16* sides[2] = {&b.aura(0, 0), &b.aura(1, 0)};
-    for (int s = 0; s <= 11; ++s) {
-        std::uint64_t own = 0;
-        std::uint64_t both = 0;
-        // A card's entries are kept with the cache while the slot holds it.
-        const int card = b.unit(s, ucard);
-        AbilityCache::AuraEntries* kept = b.abilities ? &b.abilities->auras[s] : nullptr;
-        if (kept && kept->asked && kept->card == card) {
-            own = kept->own;
-            both = kept->both;
-        } else {
-            auraof(b, card, own, both);
-            if (kept) *kept = {true, card, own, both};
+    rt::zerocells<(decltype(b.aura)::upper0 + 1) * (decltype(b.aura)::upper1 + 1)>(b.aura.data());
+    // The entries of each side's own cards, and of every card for both sides.
+    std::uint64_t own[2] = {0, 0};
+    std::uint64_t both = 0;
+    // Rows 0..11 lie inside the table: each read in place.
+    static_assert(decltype(b.unit)::upper0 >= 11);
+    const I16* rows = &b.unit(0, 0);
+    constexpr int width = decltype(b.unit)::upper1 + 1;
+    if (AbilityCache* const cache = b.abilities) {
+        // A card's entries are kept with the cache while the slot holds it
+        // (those of the empty slot apart).
+        auto add = [&](int s, std::uint64_t& side) {
+            const int card = rows[s * width + ucard];
+            AbilityCache::AuraEntries& kept = card == 0 ? cache->emptyslot : cache->auras[s];
+            if (!kept.asked || kept.card != card) {
+                kept = {true, card, 0, 0};
+                auraof(b, card, kept.own, kept.both);
+            }
+            side |= kept.own;
+            both |= kept.both;
+        };
+        [&]<int... S>(std::integer_sequence<int, S...>) { (add(S, own[S / 6]), ...); }
+        (std::make_integer_sequence<int, 12>());
+    } else {
+        for (int s = 0; s <= 11; ++s) {
+            std::uint64_t o = 0, w = 0;
+            auraof(b, rows[s * width + ucard], o, w);
+            own[sideof(s)] |= o;
+            both |= w;
         }
-        for (std::uint64_t m = own; m != 0; m &= m - 1) sides[sideof(s)][std::countr_zero(m)] = 1;
-        for (std::uint64_t m = both; m != 0; m &= m - 1) {
-            sides[0][std::countr_zero(m)] = 1;
-            sides[1][std::countr_zero(m)] = 1;
-        }
+    }
+    for (int side = 0; side <= 1; ++side) {
+        I16* cells = &b.aura(side, 0);
+        for (std::uint64_t m = own[side] | both; m != 0; m &= m - 1) cells[std::countr_zero(m)] = 1;
     }
 }
 

@@ -1,17 +1,12 @@
 #include "battle/rules/state.h"
 
-#include <algorithm>
-
 namespace battle {
 
 void clearstatuses(BattleState& b, int slot) {
     // The slot's rows, each looked up (and its bounds checked) once.
-    I16* ailments = &b.ailment(slot, 0);
-    std::fill(ailments, ailments + b.ailment.upper1 + 1, I16{});
-    I16* statuses = &b.actstatus(slot, 0);
-    std::fill(statuses, statuses + b.actstatus.upper1 + 1, I16{});
-    I16* effects = &b.effect(slot, 0);
-    std::fill(effects, effects + b.effect.upper1 + 1, I16{});
+    rt::zerocells<decltype(b.ailment)::upper1 + 1>(&b.ailment(slot, 0));
+    rt::zerocells<decltype(b.actstatus)::upper1 + 1>(&b.actstatus(slot, 0));
+    rt::zerocells<decltype(b.effect)::upper1 + 1>(&b.effect(slot, 0));
 }
 
 void clearmodifiers(BattleState& b, int slot) {

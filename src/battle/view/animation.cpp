@@ -75,13 +75,19 @@ public:
                 if (c.y > y0 || c.y + c.h <= y0) continue;
                 cover(c.x, c.x + c.w, k);
             }
+            // Each part's first source pixel in the band's first row; a row
+            // down is a source row down.
+            rows_.clear();
+            for (const Part& p : parts_) {
+                if (p.to <= p.from) continue;
+                const Blit& c = clipped[p.blit];
+                rows_.push_back({p.from, std::size_t(p.to - p.from), S.row(c.sy + (y0 - c.y)) + (c.sx - c.x) + p.from});
+            }
+            const std::size_t down = std::size_t(S.width());
             for (int y = y0; y < y1; ++y) {
                 platform::Pixel* d = D.row(y);
-                for (const Part& p : parts_) {
-                    const Blit& c = clipped[p.blit];
-                    const platform::Pixel* s = S.row(c.sy + (y - c.y)) + (c.sx - c.x);
-                    if (p.to > p.from) platform::copyopaque(d + p.from, s + p.from, std::size_t(p.to - p.from));
-                }
+                const std::size_t at = std::size_t(y - y0) * down;
+                for (const Row& r : rows_) platform::copyopaque(d + r.from, r.source + at, r.count);
             }
         }
         pic.drawn();
@@ -95,6 +101,12 @@ private:
     struct Part {
         int from, to;
         std::size_t blit;
+    };
+    // A part's copy along the band's rows: its columns and its source.
+    struct Row {
+        int from;
+        std::size_t count;
+        const platform::Pixel* source;
     };
 
     // The parts of [x1, x2) that no span covers become the copy's parts, and
@@ -129,6 +141,7 @@ private:
 
     std::vector<Blit> blits_;
     std::vector<Part> parts_;  // the band's parts, each from one copy
+    std::vector<Row> rows_;
     std::vector<Span> spans_, scratch_;
 };
 

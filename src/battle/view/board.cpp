@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "battle/view/controls.h"
 #include "battle/view/drawnbox.h"
 #include "battle/view/picnum.h"
+#include "battle/view/viewmemo.h"
 #include "data/labels.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -60,9 +62,10 @@ namespace {
 // The card's slot picture, or null when its file is missing or damaged (the
 // card's name is drawn instead); folder is the program folder's name.
 platform::StdPicture slotpictureof(Battle& b, int card, const std::string& folder) {
-    const std::string file = folder + slotpicture(b, b.carddata(card, cpicture));
+    const int number = b.carddata(card, cpicture);
+    const std::string name = slotpicture(b, number);
     try {
-        return platform::LoadPicture(file);
+        return cardpicture(b, 0, number, folder, name);
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
         return nullptr;
@@ -91,13 +94,13 @@ void namebox(Battle& b, PictureBox& p, int card, int bottom) {
 
 // The kind tag before a hand card's name (the hand's own words for use cards
 // and equipment; a player card is never in the hand and has none).
-std::string kindtag(const Battle& b, int card) {
+std::string_view kindtag(const Battle& b, int card) {
     const int kind = b.carddata(card, ckind);
-    if (kind == data::KindCharacter || kind == data::KindMonster) return std::string(data::kindtag(kind));
+    if (kind == data::KindCharacter || kind == data::KindMonster) return data::kindtag(kind);
     if (kind == data::KindUse) {
         const int sub = b.carddata(card, csubtype);
         if (sub == 0 || (sub >= 20 && sub <= 22)) return "(Ｉ)";
-        return std::string(data::usehandtag(sub));
+        return data::usehandtag(sub);
     }
     if (kind == data::KindEquip) {
         switch (b.carddata(card, cslot)) {
@@ -163,6 +166,7 @@ namespace {
 
 // What a side's panel is drawn with: the figures of its lines and the
 // panel's looks they follow (its Cls paints it whole first).
+// (drawplayerdata compares each of them in place.)
 struct PanelLooks {
     int wt = 0, sacrifice = 0;
     int hand = 0, deck = 0;  // -1: the pile is full, its line is left out
@@ -180,16 +184,20 @@ void drawplayerdata(Battle& b) {
     for (int p = 0; p <= 1; ++p) {
         PictureBox* panel = ctl(b).playerdata[p];
         if (!panel) continue;
-        PanelLooks looks{b.wt(p),
-                         b.sacrifice(p),
-                         count([&](int c) { return b.hand(p, c); }),
-                         count([&](int c) { return b.battledeck(p, c); }),
-                         panel->BackColor(),
-                         panel->ForeColor(),
-                         panel->Picture(),
-                         panel->font()};
+        const int wt = b.wt(p), sacrifice = b.sacrifice(p);
+        const int hand = count([&](int c) { return b.hand(p, c); });
+        const int deck = count([&](int c) { return b.battledeck(p, c); });
         DrawnBox<PanelLooks>& last = panelsdrawn[p];
-        if (last.unchanged(*panel, looks)) continue;
+        // Compared with the panel's own looks in place (the picture kept with
+        // the looks drawn stays the one it was).
+        if (last.unchangedif(*panel, [&](const PanelLooks& was) {
+                return was.wt == wt && was.sacrifice == sacrifice && was.hand == hand && was.deck == deck &&
+                       was.back == panel->BackColor() && was.fore == panel->ForeColor() &&
+                       was.picture == panel->Picture() && was.font == panel->font();
+            }))
+            continue;
+        PanelLooks looks{wt,           sacrifice, hand, deck, panel->BackColor(), panel->ForeColor(), panel->Picture(),
+                         panel->font()};
         panel->Cls();
         panel->Print(names[p]);
         panel->Print("所持ＷＴ" + rt::Str(looks.wt));
@@ -218,6 +226,10 @@ struct BoxLooks {
     platform::Font font;
     int width = 0, height = 0;
     bool operator==(const BoxLooks&) const = default;
+    // The same as BoxLooks(p) == *this, without a copy of p's font.
+    bool same(const PictureBox& p) const {
+        return back == p.BackColor() && font == p.font() && width == p.canvaswidth() && height == p.canvasheight();
+    }
 };
 
 // What the hand draws in one of its boxes, and what each box was last drawn
@@ -378,24 +390,28 @@ void drawhand(Battle& b) {
     const std::string folder = platform::programfolder().string();
     for (int k = 0; k <= 7; ++k) {
         const int c = b.hand(side, k);
-        const std::string tag = kindtag(b, c);
+        const std::string_view tag = kindtag(b, c);
         PictureBox* p = box(ctl(b).mycard[k]);
         if (c == 0) {
             if (p) p->Visible(false);
             continue;
         }
         if (!p) continue;
-        HandLook look;
-        look.card = c;
-        if (b.g->config(cfghandnames) == 0) look.picture = slotpictureof(b, c, folder);
-        look.text = tag + b.g->cardtext(c, 0);
-        look.box = BoxLooks(*p);
+        platform::StdPicture picture;
+        if (b.g->config(cfghandnames) == 0) picture = slotpictureof(b, c, folder);
+        const std::string& name = b.g->cardtext(c, 0);
         p->Visible(true);
         DrawnBox<HandLook>& last = handsdrawn[k];
-        if ((!look.picture || p->Picture() == look.picture) && last.unchanged(*p, look)) {
+        // Compared with what the box was drawn with in place: the text is the
+        // tag and the name.
+        if ((!picture || p->Picture() == picture) && last.unchangedif(*p, [&](const HandLook& was) {
+                return was.card == c && was.picture == picture && was.text.size() == tag.size() + name.size() &&
+                       was.text.starts_with(tag) && was.text.ends_with(name) && was.box.same(*p);
+            })) {
             p->ForeColor(kBlack);
             continue;
         }
+        HandLook look{c, std::move(picture), std::string(tag) + name, BoxLooks(*p)};
         // Every way of drawing it paints the whole box first: the picture or the grey.
         if (look.picture) {
             p->Picture(look.picture);

@@ -14,6 +14,7 @@
 #include "battle/view/drawnbox.h"
 #include "battle/view/picnum.h"
 #include "battle/view/statusnames.h"
+#include "battle/view/viewmemo.h"
 #include "data/labels.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -103,40 +104,48 @@ struct Strip {
 // "<name>" with the timing tag and, when it costs WT, the cost.  Timing 2 (a
 // response, "RE") is tagged only on set-card pages.
 void abilitytag(Battle& b, int ability, bool setcard, bool print = true) {
-    const std::string_view tag = data::timingtag(b.abilitydata(ability, abtiming), /*menu=*/!setcard);
+    const int timing = b.abilitydata(ability, abtiming);  // an ability outside the table stops here either way
+    if (!print) return;
+    const std::string_view tag = data::timingtag(timing, /*menu=*/!setcard);
     std::string text = "<" + b.g->abilitytext(ability, 0) + ">" + std::string(tag);
     const int cost = b.abilitydata(ability, abwt);
     if (cost != 0) text += rt::Str(cost);
-    if (print) stripprint(b, text);
+    stripprint(b, text);
 }
 
+// Without print only the rule queries of the page are asked, in their order;
+// its texts are not put together.
 void unitpage(Battle& b, int slot, int card, bool print) {
     const Strip put{b, print};
     const int kind = b.carddata(card, ckind);
     const std::string& name = b.g->cardtext(card, 0);
 
-    put(std::string(data::kindtag(kind)));
-    const long long length = rt::Len(name);
-    // The name ends before the level's "LV", "L" or number.
-    put(30, 1, name, length < 9 ? 159 : length == 9 ? 169 : 176);
-    if (length < 9) {
-        put(160, 1, "LV");
-    } else if (length == 9) {
-        put(170, 1, "L");
+    if (print) {
+        put(std::string(data::kindtag(kind)));
+        const long long length = rt::Len(name);
+        // The name ends before the level's "LV", "L" or number.
+        put(30, 1, name, length < 9 ? 159 : length == 9 ? 169 : 176);
+        if (length < 9) {
+            put(160, 1, "LV");
+        } else if (length == 9) {
+            put(170, 1, "L");
+        }
     }
     int lv = 0;
     getlv(b, slot, lv);
-    put(177, 1, printitem(lv));
+    if (print) put(177, 1, printitem(lv));
 
     std::string types = "属性 ";
     for (int code = 0; code <= 30; ++code) {
         int has = 0;
         unithastype(b, slot, code, has);
-        if (has == 1 && code >= typefire && code <= typereptile) types += std::string(data::typelabel(code)) + " ";
+        if (print && has == 1 && code >= typefire && code <= typereptile)
+            types += std::string(data::typelabel(code)) + " ";
     }
     put(types);
 
-    if (kind == data::KindPlayer) {
+    if (!print) {
+    } else if (kind == data::KindPlayer) {
         put("");
     } else {
         // The face-up units needed by type, then the sacrifice points.
@@ -155,15 +164,15 @@ void unitpage(Battle& b, int slot, int card, bool print) {
 
     int maxhp = 0;
     getmaxhp(b, slot, maxhp);
-    put("ＨＰ " + printitem(b.unit(slot, uhp)) + "/" + printitem(maxhp));
+    if (print) put("ＨＰ " + printitem(b.unit(slot, uhp)) + "/" + printitem(maxhp));
 
     if (kind != data::KindPlayer) {
         int at = 0;
         getat(b, slot, at);
-        put("ＡＴ " + printitem(at));
+        if (print) put("ＡＴ " + printitem(at));
         int level = 0;
         getequiplv(b, slot, level);
-        put(100, 65, std::string(data::equiplevellabel(level)));
+        if (print) put(100, 65, std::string(data::equiplevellabel(level)));
     }
 
     for (int col = cability1; col <= cability2; ++col)
@@ -175,7 +184,7 @@ void unitpage(Battle& b, int slot, int card, bool print) {
         for (int element = g[0]; element <= g[1]; ++element) {
             int code = 0;
             unitresist(b, slot, element, code);
-            if (code >= 1 && code <= 4)
+            if (print && code >= 1 && code <= 4)
                 marks += std::string(resistmark(code)) + std::string(data::elementname(element)) + " ";
         }
         if (!marks.empty()) put(marks);
@@ -319,11 +328,13 @@ DrawnBox<BigLooks> bigdrawn;
 
 void bigcard(Battle& b, int card) {
     platform::PictureBox* p = picture(b);
-    const std::string file = platform::programfolder().string() + bigpicture(b, b.carddata(card, cpicture));
+    const int number = b.carddata(card, cpicture);
+    const std::string folder = platform::programfolder().string();
+    const std::string name = bigpicture(b, number);
     if (!p) return;
     platform::StdPicture pic;
     try {
-        pic = platform::LoadPicture(file);
+        pic = cardpicture(b, 1, number, folder, name);
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
     }

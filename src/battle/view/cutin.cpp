@@ -100,7 +100,8 @@ bool cutinshowing(const Battle& b) {
 }
 
 void hidepaneltabs(Battle& b) {
-    const BattleControls& c = ctl(b);
+    if (!b.screen) return;  // a board without a screen has no tabs
+    const BattleControls& c = *b.screen;
     for (platform::Control* t : c.maincard3) hide(t);
     for (platform::Control* a : c.maincard6) hide(a);
 }

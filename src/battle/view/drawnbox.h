@@ -22,7 +22,12 @@ struct DrawnBox {
     // True when p was last drawn with these looks and has not changed since:
     // its text position is then put back and the drawing may be left out.
     bool unchanged(platform::PictureBox& p, const Looks& now) const {
-        if (box != &p || !(looks == now) || changes != p.changes()) return false;
+        return unchangedif(p, [&](const Looks& was) { return was == now; });
+    }
+    // The same with the looks compared by same(looks drawn with).
+    template <class Same>
+    bool unchangedif(platform::PictureBox& p, Same&& same) const {
+        if (box != &p || changes != p.changes() || !same(looks)) return false;
         p.CurrentX(curx);
         p.CurrentY(cury);
         return true;

@@ -57,8 +57,10 @@ void showmessage(Battle& b, const std::string& text) {
     messagedrawn.drawn(*box, std::move(looks));
 }
 
-void showmessage4(Battle& b, const std::string& line1, const std::string& line2, const std::string& line3,
-                  const std::string& line4) {
+namespace {
+
+[[gnu::noinline]] void showlines4(Battle& b, const std::string& line1, const std::string& line2,
+                                  const std::string& line3, const std::string& line4) {
     trace("message", line1, 1);
     trace("message", line2, 2);
     trace("message", line3, 3);
@@ -81,6 +83,15 @@ void showmessage4(Battle& b, const std::string& line1, const std::string& line2,
         box->Print(*lines[k]);
     }
     messagedrawn.drawn(*box, std::move(looks));
+}
+
+}  // namespace
+
+void showmessage4(Battle& b, const std::string& line1, const std::string& line2, const std::string& line3,
+                  const std::string& line4) {
+    // Nobody listens and there is no box (a board without a screen): asked
+    // before anything else is made ready.
+    if (tracelistener || ctl(b).message) showlines4(b, line1, line2, line3, line4);
 }
 
 }  // namespace battle

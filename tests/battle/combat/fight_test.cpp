@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/rules/msgqueue.h"
+#include "battle/rules/queries.h"
 #include "battle/view/controls.h"
 #include "platform/platform.h"
 #include "runtime/text.h"
@@ -167,6 +168,55 @@ TEST_F(Fight, AUnitWithoutMaxHpIsKnockedOut) {
     resolvebattle(b);
     EXPECT_TRUE(queued("カード101は戦闘不能！"));
     EXPECT_EQ(hp(6), 0);
+}
+
+TEST_F(Fight, TrialFightsOfOneDecisionSeeWhatChangedAUnitsMaxHp) {
+    // A bystander stands through one trial fight; between it and the next
+    // (the same decision's cache of abilities in place) one thing of it
+    // changes.  E takes 25 HP where it is held normally.
+    constexpr int E = 150;
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> before;  // held before the first fight
+        std::function<void(Scene&)> change;
+        bool out;
+    };
+    auto hold = [](int column, int mode) {
+        return [=](Scene& s) {
+            s.b.unit(7, column) = E;
+            s.b.unit(7, umodeof(column)) = mode;
+        };
+    };
+    auto none = [](Scene&) {};
+    const Case cases[] = {
+        {"nothing", none, none, false},
+        {"its HP", none, [](Scene& s) { s.b.unit(7, uhp) = 0; }, true},
+        {"its card", none, [](Scene& s) { s.b.unit(7, ucard) = s.unitcard(103).hp(0); }, true},
+        {"an armour", none, hold(uarmour, emnormal), true},
+        {"a special card", none, hold(uspecial, emnormal), true},
+        {"the weapon's mode", hold(uweapon, emstock), hold(uweapon, emnormal), true},
+        {"the job's mode", hold(ujob, emstock), hold(ujob, emnormal), true},
+        {"the special card's mode", hold(uspecial, emstock), hold(uspecial, emnormal), true},
+        {"the modifier to the next turn", none, [](Scene& s) { s.b.hpplus(7, plusturn) = -25; }, true},
+        {"the modifier of the turn after", none, [](Scene& s) { s.b.hpplus(7, plusnext) = -25; }, true},
+        {"the modifier of the battle", none, [](Scene& s) { s.b.hpplus(7, pluslasting) = -25; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FightScene s;
+        s.cd(E, data::chpbonus) = -25;
+        s.put(7, s.unitcard(102).hp(25));
+        c.before(s);
+        s.b.nodraw = 1;
+        AbilityScope decision(s.b);
+        resolvebattle(s.b);
+        EXPECT_FALSE(s.queued("カード102は戦闘不能！"));
+        c.change(s);
+        s.pair(0, 6, 1);
+        resolvebattle(s.b);
+        const std::string knockedout = "カード" + std::to_string(s.b.unit(7, ucard)) + "は戦闘不能！";
+        EXPECT_EQ(s.queued(knockedout), c.out);
+    }
 }
 
 TEST_F(Fight, MagicUsersComeBackActiveAfterTheLastTarget) {

@@ -428,4 +428,43 @@ TEST_F(Board, TheMessageIsDrawnAgainWhenItsBoxChanged) {
     EXPECT_EQ(shown().color(0, 1), kGreen);
 }
 
+// The board drawn again after the slot picture's file changed on disk shows
+// the file as it is now: a new picture, or the name box when it is gone,
+// even when the new file has the old one's size and modification time.
+TEST_F(Board, ASlotPictureChangedOnDiskIsShownAsItIsNow) {
+    const fs::path file = dir.path() / "image" / ("d0" + std::to_string(kPictured) + ".dat");
+    constexpr Color kOther = 0x10A030;
+    struct Case {
+        const char* what;
+        bool removed;
+        bool sametime;  // modification time put back to the old file's
+        Color shown;
+    } cases[] = {
+        {"untouched", false, false, kPictureColour},
+        {"rewritten", false, false, kOther},
+        {"rewritten, same size and time", false, true, kOther},
+        {"removed", true, false, kDarkGrey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writebytes(file, bmpfile(95, 78, kPictureColour));
+        run([&] { place(0, 101, 0); });
+        draw();
+        ASSERT_EQ(at(0, 50, 5), kPictureColour);
+        const auto when = fs::last_write_time(file);
+        if (c.removed) fs::remove(file);
+        else if (c.shown != kPictureColour) writebytes(file, bmpfile(95, 78, kOther));
+        if (c.sametime) fs::last_write_time(file, when);
+        draw();
+        EXPECT_EQ(at(0, 50, 5), c.shown);
+        // The hand draws the same file.
+        run([&] {
+            b().hand(0, 0) = 101;
+            battle::drawhand(b());
+        });
+        EXPECT_EQ(std::as_const(*screen().mycard[0]).image().color(50, 40), c.shown);
+        run([&] { b().hand(0, 0) = 0; });
+    }
+}
+
 }  // namespace

@@ -11,8 +11,13 @@ TEST_F(PictureNumber, ThreeDigitsWithLeadingZeros) {
     const std::pair<int, const char*> rows[] = {{0, "000"},   {7, "007"},   {10, "010"}, {90, "090"},
                                                 {100, "100"}, {584, "584"}, {999, "999"}};
     for (auto [value, digits] : rows) {
+        b.numdigit = 5;
+        b.numtext = "x";
         Num2(b, value);
         EXPECT_EQ(b.line, digits) << value;
+        // The scratch fields are left on the last digit.
+        EXPECT_EQ(b.numdigit, digits[2] - '0') << value;
+        EXPECT_EQ(b.numtext, std::string(1, digits[2])) << value;
     }
 }
 
