@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cwchar>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -92,31 +91,26 @@ using Pixel4 = Pixel __attribute__((vector_size(16)));
 using Pixel8 = Pixel __attribute__((vector_size(32)));
 constexpr Pixel kOpaque = 0xFF000000u;
 
-// copyopaque in vectors of V, two at a time, then the rest.
+// copyopaque in vectors of V, eight at a time, then one at a time.
 template <class V>
-inline void copyopaquein(Pixel* d, const Pixel* s, std::size_t n) {
+__attribute__((always_inline)) inline void copyopaquein(Pixel* d, const Pixel* s, std::size_t n) {
     constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
     V a;
     for (std::size_t j = 0; j < k; ++j) a[j] = kOpaque;
-    std::size_t i = 0;
-    for (; i + 2 * k <= n; i += 2 * k) {
-        V v, w;
-        std::memcpy(&v, s + i, sizeof v);
-        std::memcpy(&w, s + i + k, sizeof w);
-        v |= a;
-        w |= a;
-        std::memcpy(d + i, &v, sizeof v);
-        std::memcpy(d + i + k, &w, sizeof w);
-    }
-    // The rest: a vector more, then one that ends at n (again over a few
-    // pixels already done, as the rows do not overlap).
     auto one = [&](std::size_t at) {
         V v;
         std::memcpy(&v, s + at, sizeof v);
         v |= a;
         std::memcpy(d + at, &v, sizeof v);
     };
-    if (i + k <= n) one(i), i += k;
+    std::size_t i = 0;
+    for (; i + 8 * k <= n; i += 8 * k) {
+        one(i), one(i + k), one(i + 2 * k), one(i + 3 * k);
+        one(i + 4 * k), one(i + 5 * k), one(i + 6 * k), one(i + 7 * k);
+    }
+    for (; i + k <= n; i += k) one(i);
+    // The rest: a vector that ends at n (again over a few pixels already
+    // done, as the rows do not overlap).
     if (i < n && n >= k) return one(n - k);
     for (; i < n; ++i) d[i] = s[i] | kOpaque;
 }
@@ -127,36 +121,49 @@ WIDE void copyopaquewide(Pixel* d, const Pixel* s, std::size_t n) { copyopaquein
 
 }  // namespace
 
-void copyopaque(Pixel* d, const Pixel* s, std::size_t n) {
+namespace {
+void copyopaqueplain(Pixel* d, const Pixel* s, std::size_t n) { copyopaquein<Pixel4>(d, s, n); }
+}  // namespace
+
+namespace detail {
+void (*const copyopaquerow)(Pixel* d, const Pixel* s, std::size_t n) =
 #if BRIMLOCK_WIDE
-    if (wide) return copyopaquewide(d, s, n);
+    wide ? copyopaquewide :
 #endif
-    copyopaquein<Pixel4>(d, s, n);
-}
+         copyopaqueplain;
+}  // namespace detail
 
 namespace {
 
 // n pixels of p from d, sixteen and then four at a time.
-void fillpixels(Pixel* d, std::size_t n, Pixel p) {
-    // A long run by the C library's wide fill (a wchar_t is a pixel's size
-    // here), which stores the widest the machine can.
-    if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {
-        if (n >= 64) {
-            std::wmemset(reinterpret_cast<wchar_t*>(d), static_cast<wchar_t>(p), n);
-            return;
-        }
-    }
-    using Pixel4 = Pixel __attribute__((vector_size(16)));
-    const Pixel4 v = {p, p, p, p};
+// fillpixels in vectors of V, eight at a time, then one at a time.
+template <class V>
+__attribute__((always_inline)) inline void fillpixelsin(Pixel* d, std::size_t n, Pixel p) {
+    constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
+    V v;
+    for (std::size_t j = 0; j < k; ++j) v[j] = p;
+    auto one = [&](std::size_t at) { std::memcpy(d + at, &v, sizeof v); };
     std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        std::memcpy(d + i, &v, sizeof v);
-        std::memcpy(d + i + 4, &v, sizeof v);
-        std::memcpy(d + i + 8, &v, sizeof v);
-        std::memcpy(d + i + 12, &v, sizeof v);
+    for (; i + 8 * k <= n; i += 8 * k) {
+        one(i), one(i + k), one(i + 2 * k), one(i + 3 * k);
+        one(i + 4 * k), one(i + 5 * k), one(i + 6 * k), one(i + 7 * k);
     }
-    for (; i + 4 <= n; i += 4) std::memcpy(d + i, &v, sizeof v);
+    for (; i + k <= n; i += k) one(i);
+    // The rest: a vector that ends at n (again over a few pixels filled).
+    if (i < n && n >= k) return one(n - k);
     for (; i < n; ++i) d[i] = p;
+}
+
+#if BRIMLOCK_WIDE
+WIDE void fillpixelswide(Pixel* d, std::size_t n, Pixel p) { fillpixelsin<Pixel8>(d, n, p); }
+#endif
+
+// n pixels of p from d.
+void fillpixels(Pixel* d, std::size_t n, Pixel p) {
+#if BRIMLOCK_WIDE
+    if (wide) return fillpixelswide(d, n, p);
+#endif
+    fillpixelsin<Pixel4>(d, n, p);
 }
 
 }  // namespace
@@ -201,24 +208,30 @@ void Bitmap::draw(const Bitmap& src, int x, int y) { draw(src, x, y, 0, 0, width
 
 namespace {
 
-// Whether all n pixels from s are opaque, in vectors of V (two at a time).
+// Whether all n pixels from s are opaque, in vectors of V (eight at a time,
+// then one at a time).
 template <class V>
-inline bool opaquerowin(const Pixel* s, std::size_t n) {
+__attribute__((always_inline)) inline bool opaquerowin(const Pixel* s, std::size_t n) {
     constexpr std::size_t k = sizeof(V) / sizeof(Pixel);
-    V all, more;
-    for (std::size_t j = 0; j < k; ++j) all[j] = more[j] = 0xFFFFFFFFu;
-    std::size_t i = 0;
-    for (; i + 2 * k <= n; i += 2 * k) {
-        V v, w;
-        std::memcpy(&v, s + i, sizeof v);
-        std::memcpy(&w, s + i + k, sizeof w);
+    V all;
+    for (std::size_t j = 0; j < k; ++j) all[j] = 0xFFFFFFFFu;
+    auto take = [&](std::size_t at) {
+        V v;
+        std::memcpy(&v, s + at, sizeof v);
         all &= v;
-        more &= w;
+    };
+    std::size_t i = 0;
+    for (; i + 8 * k <= n; i += 8 * k) {
+        take(i), take(i + k), take(i + 2 * k), take(i + 3 * k);
+        take(i + 4 * k), take(i + 5 * k), take(i + 6 * k), take(i + 7 * k);
     }
-    all &= more;
+    for (; i + k <= n; i += k) take(i);
     Pixel one = 0xFFFFFFFFu;
+    // The rest: a vector that ends at n (again over a few pixels already
+    // looked at), or pixel by pixel in a row narrower than one.
+    if (i < n && n >= k) take(n - k);
+    for (; i < n && n < k; ++i) one &= s[i];
     for (std::size_t j = 0; j < k; ++j) one &= all[j];
-    for (; i < n; ++i) one &= s[i];
     return (one >> 24) == 0xFF;
 }
 
@@ -296,16 +309,24 @@ void Bitmap::fillunder(Pixel p, const Bitmap& src, const std::vector<std::uint8_
     const int n = std::min(width_, src.width_);
     // The flags cover whole rows of src: they answer only when all of a row is drawn.
     if (opaquerows && (n != src.width_ || opaquerows->size() != std::size_t(src.height_))) opaquerows = nullptr;
+    const int rows = std::min(height_, src.height_);
     for (int yy = 0; yy < height_; ++yy) {
         Pixel* d = row(yy);
-        if (yy >= src.height_ || n <= 0) {
-            fillpixels(d, std::size_t(width_), p);
-            continue;
+        if (yy >= rows || n <= 0) {
+            // The rows left lie one after another: one run.
+            fillpixels(d, std::size_t(height_ - yy) * std::size_t(width_), p);
+            return;
         }
         const Pixel* s = src.row(yy);
         if (opaquerows ? (*opaquerows)[std::size_t(yy)] != 0 : opaquerow(s, n)) {
-            std::copy(s, s + n, d);
+            // Opaque pixels copy as they are.  Rows as wide as the picture's
+            // lie one after another in both: a run of opaque ones at once.
+            int end = yy + 1;
+            if (opaquerows && n == width_)
+                while (end < rows && (*opaquerows)[std::size_t(end)] != 0) ++end;
+            copyopaque(d, s, std::size_t(end - yy) * std::size_t(n));
             if (n < width_) fillpixels(d + n, std::size_t(width_ - n), p);
+            yy = end - 1;
             continue;
         }
         fillpixels(d, std::size_t(width_), p);
@@ -314,7 +335,9 @@ void Bitmap::fillunder(Pixel p, const Bitmap& src, const std::vector<std::uint8_
 }
 
 std::filesystem::path fixpath(const std::filesystem::path& p) {
-    std::string s = p.string();
+    const std::string& given = p.native();
+    if (given.find('\\') == std::string::npos) return p;
+    std::string s = given;
     std::replace(s.begin(), s.end(), '\\', '/');
     return std::filesystem::path(s);
 }
@@ -381,27 +404,42 @@ static void bgrrowplain(const unsigned char* src, Pixel* d, int w) {
 
 #if BRIMLOCK_WIDE
 // Eight pixels at a time: their 24 bytes as two halves of twelve, each
-// spread to four pixels.  A load reads 32 bytes, so the last pixels of the
-// row (those within 32 bytes of its end) go the plain way.
-WIDE static void bgrrowwide(const unsigned char* src, Pixel* d, int w) {
+// spread to four pixels.  A load reads 32 bytes: where fewer of the
+// `readable` bytes from src are left, the last eight pixels of the row are
+// spread again ending at its end (over a few done already), or the rest go
+// the plain way.
+WIDE __attribute__((always_inline)) static inline void bgreight(const unsigned char* src, Pixel* d) {
     const __m256i halves = _mm256_setr_epi32(0, 1, 2, 0, 3, 4, 5, 0);
     const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,  //
                                             0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    v = _mm256_permutevar8x32_epi32(v, halves);
+    v = _mm256_or_si256(_mm256_shuffle_epi8(v, spread), alpha);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), v);
+}
+
+WIDE static void bgrrowwide(const unsigned char* src, Pixel* d, int w, std::size_t readable) {
+    // Whether the 32 bytes of the eight pixels from x may be read.
+    const int last = readable >= 32 ? int(std::min<std::size_t>((readable - 32) / 3, std::size_t(w))) : -1;
+    const int end = std::min(w - 8, last);
     int x = 0;
-    for (; x + 11 <= w; x += 8, src += 24) {
-        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
-        v = _mm256_permutevar8x32_epi32(v, halves);
-        v = _mm256_or_si256(_mm256_shuffle_epi8(v, spread), alpha);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), v);
+    for (; x + 8 <= end; x += 16) {
+        bgreight(src + 3 * std::size_t(x), d + x);
+        bgreight(src + 3 * std::size_t(x) + 24, d + x + 8);
     }
-    bgrrowplain(src, d + x, w - x);
+    for (; x <= end; x += 8) bgreight(src + 3 * std::size_t(x), d + x);
+    if (x == w) return;
+    if (w >= 8 && w - 8 <= last) return bgreight(src + 3 * std::size_t(w - 8), d + w - 8);
+    bgrrowplain(src + 3 * std::size_t(x), d + x, w - x);
 }
 #endif
 
-static void bgrrow(const unsigned char* src, Pixel* d, int w) {
+// A row of w pixels of blue, green, red bytes; `readable` bytes may be read
+// from src (the row's, and what lies after it).
+static void bgrrow(const unsigned char* src, Pixel* d, int w, std::size_t readable) {
 #if BRIMLOCK_WIDE
-    if (wide) return bgrrowwide(src, d, w);
+    if (wide) return bgrrowwide(src, d, w, readable);
 #endif
     bgrrowplain(src, d, w);
 }
@@ -430,7 +468,7 @@ static bool fromplainsurface(SDL_Surface* s, Bitmap& b) {
         Pixel* d = b.row(y);
         int x = 0;
         if (step == 3 && bl == 0) {
-            bgrrow(src, d, s->w);
+            bgrrow(src, d, s->w, std::size_t(s->h - y) * std::size_t(s->pitch));
             continue;
         }
         if (step == 3) {
@@ -634,10 +672,14 @@ Bitmap decodeplainbmp(std::FILE* in) {
     }
     // 24-bit rows: blue, green, red a pixel, each row padded to four bytes.
     const std::size_t pitch = (std::size_t(width) * 3 + 3) / 4 * 4;
-    // Read whole before it is looked at: not cleared first.
-    std::vector<unsigned char, UninitAllocator<unsigned char>> data(pitch * std::size_t(rows));
-    if (std::fread(data.data(), 1, data.size(), in) != data.size()) return {};
-    for (int r = 0; r < rows; ++r) bgrrow(data.data() + pitch * std::size_t(r), rowat(r), width);
+    // Read whole before it is looked at: not cleared first.  A few bytes
+    // more after the rows, so that the last one is spread as the others.
+    const std::size_t size = pitch * std::size_t(rows);
+    std::vector<unsigned char, UninitAllocator<unsigned char>> data(size + 8);
+    std::fill(data.begin() + std::ptrdiff_t(size), data.end(), 0);
+    if (std::fread(data.data(), 1, size, in) != size) return {};
+    for (int r = 0; r < rows; ++r)
+        bgrrow(data.data() + pitch * std::size_t(r), rowat(r), width, data.size() - pitch * std::size_t(r));
     return b;
 }
 
@@ -778,9 +820,27 @@ private:
         lru_.erase(it);
     }
 
+    // The names of the game's pictures differ near their ends (the folder
+    // before is the same): their last sixteen bytes and their length.
+    struct NameHash {
+        std::size_t operator()(const std::string& s) const {
+            const std::size_t n = s.size();
+            std::uint64_t h = n;
+            if (n >= 16) {
+                std::uint64_t a, b;
+                std::memcpy(&a, s.data() + n - 16, sizeof a);
+                std::memcpy(&b, s.data() + n - 8, sizeof b);
+                h ^= a * 0x9E3779B97F4A7C15u ^ b * 0xC2B2AE3D27D4EB4Fu;
+            } else {
+                for (char c : s) h = h * 131 + static_cast<unsigned char>(c);
+            }
+            return std::size_t(h ^ (h >> 29));
+        }
+    };
+
     std::mutex m_;
     std::list<Entry> lru_;  // most recently used first
-    std::unordered_map<std::string, Iter> index_;
+    std::unordered_map<std::string, Iter, NameHash> index_;
     std::size_t held_ = 0;
     std::size_t budget_ = DefaultPictureBudget;
     PictureStats stats_;
@@ -798,6 +858,7 @@ namespace {
 // Deletes a loaded picture; holds what was worked out about it once.
 struct PictureRows {
     std::vector<std::uint8_t> opaque;
+    bool throughout = true;  // every row opaque
     void operator()(const Bitmap* b) const { delete b; }
 };
 
@@ -809,16 +870,25 @@ StdPicture LoadPicture(const char* file) { return LoadPicture(std::string(file ?
 
 StdPicture LoadPicture(const std::string& file) {
     if (file.empty()) return nullptr;
-    // The path as given (separators fixed) when it names a file: findfile
-    // would answer it as it is, so its one stat serves both.  Otherwise the
-    // file found regardless of letter case.
-    std::string name = file;
-    for (std::size_t at = name.find('\\'); at != std::string::npos; at = name.find('\\', at + 1)) name[at] = '/';
-    struct stat st {};
-    if (name.empty() || ::stat(name.c_str(), &st) != 0) {
-        name = detail::findfile(std::filesystem::path(file)).string();
-        if (::stat(name.c_str(), &st) != 0) st.st_mode = 0;
+    // The path as given (separators fixed, in a buffer of the thread's kept
+    // for the next name) when it names a file: findfile would answer it as
+    // it is, so its one stat serves both.  Otherwise the file found
+    // regardless of letter case.
+    thread_local std::string fixed;
+    const std::string* given = &file;
+    if (std::size_t at = file.find('\\'); at != std::string::npos) {
+        fixed.assign(file);
+        for (; at != std::string::npos; at = fixed.find('\\', at + 1)) fixed[at] = '/';
+        given = &fixed;
     }
+    std::string found;
+    struct stat st {};
+    if (::stat(given->c_str(), &st) != 0) {
+        found = detail::findfile(std::filesystem::path(file)).string();
+        if (::stat(found.c_str(), &st) != 0) st.st_mode = 0;
+        given = &found;
+    }
+    const std::string& name = *given;
     if (!S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound, name);
     const PictureCache::Stamp stamp{std::uint64_t(st.st_size),        std::int64_t(st.st_mtim.tv_sec),
                                     std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
@@ -833,7 +903,8 @@ StdPicture LoadPicture(const std::string& file) {
     PictureRows rows;
     rows.opaque.assign(std::size_t(b.height()), 1);
     if (!opaque)
-        for (int y = 0; y < b.height(); ++y) rows.opaque[std::size_t(y)] = opaquerow(b.row(y), b.width()) ? 1 : 0;
+        for (int y = 0; y < b.height(); ++y)
+            if (!opaquerow(b.row(y), b.width())) rows.opaque[std::size_t(y)] = 0, rows.throughout = false;
     StdPicture picture(new const Bitmap(std::move(b)), std::move(rows));
     cache.add(name, stamp, picture);
     return picture;
@@ -842,6 +913,11 @@ StdPicture LoadPicture(const std::string& file) {
 const std::vector<std::uint8_t>* opaquerows(const StdPicture& picture) {
     const PictureRows* rows = std::get_deleter<PictureRows>(picture);
     return rows ? &rows->opaque : nullptr;
+}
+
+bool opaquethroughout(const StdPicture& picture) {
+    const PictureRows* rows = std::get_deleter<PictureRows>(picture);
+    return rows && rows->throughout;
 }
 
 PictureStats picturestats() { return picturecache().stats(); }

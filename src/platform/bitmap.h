@@ -58,7 +58,11 @@ struct UninitAllocator : std::allocator<T> {
 
 // d[i] = s[i] made opaque (alpha FF) for i < n: the copy of a row of one
 // canvas onto another.  The two rows do not overlap.
-void copyopaque(Pixel* d, const Pixel* s, std::size_t n);
+// (The form of the copy the machine runs, chosen once at start.)
+namespace detail {
+extern void (*const copyopaquerow)(Pixel* d, const Pixel* s, std::size_t n);
+}
+inline void copyopaque(Pixel* d, const Pixel* s, std::size_t n) { detail::copyopaquerow(d, s, n); }
 
 // A 32-bit image, row by row from the top.
 class Bitmap {
@@ -123,6 +127,8 @@ StdPicture LoadPicture(const char* file);
 // pixels are opaque (worked out once, when the picture was decoded).  Null
 // for any other picture.
 const std::vector<std::uint8_t>* opaquerows(const StdPicture& picture);
+// Whether all of a picture LoadPicture gave is opaque (false for any other).
+bool opaquethroughout(const StdPicture& picture);
 
 // What LoadPicture has done in this run: files decoded, loads answered from
 // the cache, and what the cache holds now.

@@ -145,6 +145,9 @@ void Control::Visible(bool v) {
     bool was = visible_;
     visible_ = v;
     if (!v && form_->focus() && (form_->focus() == this || !form_->focus()->shown())) form_->focus(nullptr);
+    // The same again changes nothing to be drawn.
+    if (v == was) return;
+    form_->visibilitychanged();
     statechanged(was, enabled_);
     touch();
 }
@@ -153,6 +156,7 @@ void Control::Enabled(bool v) {
     bool was = enabled_;
     enabled_ = v;
     if (!v && form_->focus() && (form_->focus() == this || !form_->focus()->active())) form_->focus(nullptr);
+    if (v == was) return;
     statechanged(visible_, was);
     touch();
 }

@@ -167,9 +167,23 @@ Bitmap Form::snapshot() const {
 
 void Form::settledrawings() const {
     settle();
-    const std::vector<const Control*> listed = std::move(unsettled_);
+    // Those of hidden controls wait (listed still) until they are shown, or
+    // their canvas is read or painted over whole before.
+    for (std::size_t i = 0; i < unsettled_.size(); ++i) {
+        const Control* c = unsettled_[i];
+        if (c->shown()) c->settledrawing();
+        else hidden_.push_back(c);
+    }
     unsettled_.clear();
-    for (const Control* c : listed) c->settledrawing();
+    if (shownat_ == shows_) return;
+    shownat_ = shows_;
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < hidden_.size(); ++i) {
+        const Control* c = hidden_[i];
+        if (c->shown()) c->settledrawing();
+        else hidden_[waiting++] = c;
+    }
+    hidden_.resize(waiting);
 }
 
 void Form::raise(Control& c, int position) {

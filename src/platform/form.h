@@ -40,9 +40,12 @@ public:
     double ScaleWidth() const { return scalew_; }
     double ScaleHeight() const { return scaleh_; }
     void Scale(double scalewidth, double scaleheight);
-    // Units to client pixels.
+    // Units to client pixels (a whole number of units at the pixel scale is
+    // as many pixels).
     int topixelx(double units) const;
     int topixely(double units) const;
+    int topixelx(int units) const { return scalew_ == clientw_ ? units : topixelx(double(units)); }
+    int topixely(int units) const { return scaleh_ == clienth_ ? units : topixely(double(units)); }
     double tounitsx(int px) const;
     double tounitsy(int px) const;
 
@@ -125,6 +128,8 @@ public:
     // A control whose canvas started keeping drawings back (settledrawings
     // makes them).
     void listunsettled(const Control& c) { unsettled_.push_back(&c); }
+    // A control was shown or hidden.
+    void visibilitychanged() { ++shows_; }
 
     // --- used by the platform ---
     bool dirty() const { return dirty_; }
@@ -164,8 +169,13 @@ private:
     // The timers among the controls, in creation order: what the event loop
     // looks through for the next one due.
     std::vector<Timer*> timers_;
-    // The controls listed by listunsettled since the last settledrawings.
+    // The controls listed by listunsettled since the last settledrawings, and
+    // those it found hidden then (looked at again once a control was shown or
+    // hidden since: shows_ counts those changes, shownat_ is the count then).
     mutable std::vector<const Control*> unsettled_;
+    mutable std::vector<const Control*> hidden_;
+    std::uint64_t shows_ = 0;
+    mutable std::uint64_t shownat_ = 0;
 
     friend class Application;
 };

@@ -33,9 +33,6 @@ void Appearance::font(const Font& f) {
     appearancechanged(false);
 }
 
-int Surface::px(double x) const { return int(std::lround(x * scalex_)); }
-int Surface::py(double y) const { return int(std::lround(y * scaley_)); }
-
 void Surface::erase() {
     const Pixel back = topixel(resolvecolor(looks().BackColor()));
     // A canvas left as the last repaint of the same colour and picture made
@@ -75,14 +72,46 @@ void Surface::addtext(Pending::Kind kind, std::string_view text, const Font& f, 
                       int minpixels) {
     addpending({kind, x, y, right, bottom, 0, 0});
     pending_.back().text = pendingtexts_.size();
-    pendingtexts_.push_back({std::string(text), f, looks().ForeColor(), minpixels});
+    std::size_t font = fonts_.size();
+    while (font > 0 && !(fonts_[font - 1] == f)) --font;
+    if (font > 0) {
+        --font;
+    } else {
+        // Fonts no text waits for any more go before the list grows long.
+        if (fonts_.size() >= 8 && pendingtexts_.empty()) fonts_.clear();
+        font = fonts_.size();
+        fonts_.push_back(f);
+    }
+    pendingtexts_.push_back({pendingchars_.size(), text.size(), font, looks().ForeColor(), minpixels});
+    pendingchars_.append(text);
 }
 
 void Surface::drawpending() const {
-    const std::vector<Pending> todo = std::move(pending_);
-    const std::vector<PendingText> texts = std::move(pendingtexts_);
+    // Taken out while they are drawn, then handed back empty for the next
+    // drawings to use their storage.
+    std::vector<Pending> todo;
+    todo.swap(pending_);
+    std::vector<PendingText> texts;
+    texts.swap(pendingtexts_);
+    std::string chars;
+    chars.swap(pendingchars_);
     const StdPicture picture = std::move(pendingpicture_);
     droppending();
+    struct Handback {
+        const Surface& s;
+        std::vector<Pending>& todo;
+        std::vector<PendingText>& texts;
+        std::string& chars;
+        ~Handback() {
+            if (!s.pending_.empty()) return;
+            todo.clear();
+            texts.clear();
+            chars.clear();
+            s.pending_.swap(todo);
+            s.pendingtexts_.swap(texts);
+            s.pendingchars_.swap(chars);
+        }
+    } handback{*this, todo, texts, chars};
     Bitmap& canvas = const_cast<Bitmap&>(canvas_);
     for (const Pending& p : todo) {
         const int right = std::min(p.w, canvas.width()) - 1, bottom = std::min(p.h, canvas.height()) - 1;
@@ -91,10 +120,12 @@ void Surface::drawpending() const {
             case Pending::Text:
             case Pending::Fit: {
                 const PendingText& t = texts[p.text];
-                const Font f = p.kind == Pending::Fit
-                                   ? fitfont(t.font, t.text, p.c - p.a + 1, p.d - p.b + 1, t.minpixels)
-                                   : t.font;
-                drawtext(canvas, p.a, p.b, t.text, f, t.fore, 0, 0, right, bottom);
+                const std::string_view text(chars.data() + t.at, t.length);
+                const Font& own = fonts_[t.font];
+                if (p.kind == Pending::Fit)
+                    drawtext(canvas, p.a, p.b, text, fitfont(own, text, p.c - p.a + 1, p.d - p.b + 1, t.minpixels),
+                             t.fore, 0, 0, right, bottom);
+                else drawtext(canvas, p.a, p.b, text, own, t.fore, 0, 0, right, bottom);
                 break;
             }
             case Pending::Dot:
@@ -147,6 +178,19 @@ void Surface::resizecanvas(int w, int h) {
         pending_.front().h = h;
         canvas_ = Bitmap::unfilled(w, h);
         changed();
+        return;
+    }
+    if (canvas_.empty()) {
+        // Nothing drawn can be seen on a canvas without pixels: the new one
+        // is the background whole, painted as a repaint is, once read (a
+        // picture or a Cls that comes first paints it instead).
+        droppending();
+        canvas_ = Bitmap::unfilled(w, h);
+        changed();
+        pendingfrom_ = changes_;
+        pending_.push_back({Pending::Repaint, 0, 0, 0, 0, topixel(resolvecolor(looks().BackColor())), 0, w, h});
+        pendingpicture_ = picture_;
+        keepingdrawings();
         return;
     }
     settle();
@@ -210,7 +254,7 @@ Color Surface::Point(int x, int y) const {
 
 void Surface::Print(std::string_view text, bool newline) {
     const Font& f = looks().font();
-    int lineunits = int(std::lround(textheight(f) / scaley_));
+    int lineunits = unitsy(textheight(f));
     std::size_t start = 0;
     for (;;) {
         std::size_t nl = text.find('\n', start);
@@ -224,7 +268,7 @@ void Surface::Print(std::string_view text, bool newline) {
                 curx_ = 0;
                 cury_ += lineunits;
             } else {
-                curx_ += int(std::lround(textwidth(f, seg) / scalex_));
+                curx_ += unitsx(textwidth(f, seg));
             }
             break;
         }
@@ -252,7 +296,7 @@ void Surface::PrintIn(std::string_view text, int right, int bottom, int minpixel
         reportprint(text, fitfont(own, text, r - ax + 1, btm - ay + 1, minpixels), ax, ay, ax, ay, r, btm);
     if (!text.empty()) addtext(Pending::Fit, text, own, ax, ay, r, btm, minpixels);
     curx_ = 0;
-    cury_ += int(std::lround(textheight(own) / scaley_));
+    cury_ += unitsy(textheight(own));
     changed();
 }
 
@@ -266,12 +310,12 @@ int Surface::TextWidth(std::string_view text) const {
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    return int(std::lround(w / scalex_));
+    return unitsx(w);
 }
 
 int Surface::TextHeight(std::string_view text) const {
     int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
-    return int(std::lround(lines * textheight(looks().font()) / scaley_));
+    return unitsy(lines * textheight(looks().font()));
 }
 
 void Surface::Picture(StdPicture p) {
@@ -324,22 +368,26 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
     unsigned code = (rop >> 16) & 0xFF;
     bool usesrc = ((code >> 2) & 0x33) != (code & 0x33);
     if (usesrc && !src) return 0;
-    Bitmap& D = dst->image();
     // Clip to the destination, then to the source.
     auto clip = [&](int& pos, int& spos, int& len, int limit) {
         if (pos < 0) spos -= pos, len += pos, pos = 0;
         if (pos + len > limit) len = limit - pos;
     };
-    clip(x, sx, w, D.width());
-    clip(y, sy, h, D.height());
-    std::vector<Pixel> copy;
+    const int dw = dst->canvaswidth(), dh = dst->canvasheight();
+    clip(x, sx, w, dw);
+    clip(y, sy, h, dh);
     const Bitmap* S = nullptr;
     if (usesrc) {
-        S = &src->image();
+        S = src == dst ? &src->image() : &src->readable();
         clip(sx, x, w, S->width());
         clip(sy, y, h, S->height());
     }
-    if (w <= 0 || h <= 0) return 1;
+    if (w <= 0 || h <= 0) {
+        (void)dst->image();
+        return 1;
+    }
+    // A copy over the whole of another canvas leaves nothing of what it held.
+    Bitmap& D = code == 0xCC && src != dst && x == 0 && y == 0 && w == dw && h == dh ? dst->overwrite() : dst->image();
     Bitmap temp;
     if (usesrc && src == dst) {
         temp = *S;
@@ -347,15 +395,20 @@ int BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::ui
     }
     const Pixel brush = 0xFFFFFFFFu;  // the device's default (white) brush
     // Every pixel written is opaque.
+    if (code == 0xCC) {
+        // Each pixel copied made opaque, in one pass (an opaque row copies
+        // as it is), row after row.
+        Pixel* d = D.row(y) + x;
+        const Pixel* s = S->row(sy) + sx;
+        const std::size_t dstride = std::size_t(D.width()), sstride = std::size_t(S->width());
+        for (int j = 0; j < h; ++j, d += dstride, s += sstride) copyopaque(d, s, std::size_t(w));
+        dst->drawn();
+        return 1;
+    }
     for (int j = 0; j < h; ++j) {
         Pixel* d = D.row(y + j) + x;
         const Pixel* s = usesrc ? S->row(sy + j) + sx : nullptr;
         switch (code) {
-            case 0xCC:
-                // Each pixel copied made opaque, in one pass (an opaque row
-                // copies as it is).
-                copyopaque(d, s, std::size_t(w));
-                break;
             case 0x88: blitrow(d, s, w, [](auto dv, auto sv) { return dv & sv; }); break;
             case 0xEE: blitrow(d, s, w, [](auto dv, auto sv) { return dv | sv; }); break;
             case 0x66: blitrow(d, s, w, [](auto dv, auto sv) { return dv ^ sv; }); break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -117,6 +118,25 @@ public:
         changes_ = nextchange();
         return canvas_;
     }
+    // What the canvas holds, to be read only: the picture itself while the
+    // canvas holds nothing but a repaint not drawn yet by a picture of its
+    // size opaque throughout (that repaint copies the picture), else the
+    // canvas as image() hands it out.
+    const Bitmap& readable() const {
+        if (pending_.size() == 1 && pending_.front().kind == Pending::Repaint && pendingpicture_ &&
+            pendingpicture_->width() == canvas_.width() && pendingpicture_->height() == canvas_.height() &&
+            pending_.front().w == canvas_.width() && pending_.front().h == canvas_.height() &&
+            opaquethroughout(pendingpicture_))
+            return *pendingpicture_;
+        return image();
+    }
+    // The canvas handed out to have every pixel written over: drawings not
+    // drawn into it yet are left out, as none of them would show.
+    Bitmap& overwrite() {
+        droppending();
+        changes_ = nextchange();
+        return canvas_;
+    }
     // The canvas's size in pixels (what image() would hand out).
     int canvaswidth() const { return canvas_.width(); }
     int canvasheight() const { return canvas_.height(); }
@@ -155,9 +175,12 @@ protected:
     void settle() const {
         if (!pending_.empty()) drawpending();
     }
-    // Units to canvas pixels.
-    int px(double x) const;
-    int py(double y) const;
+    // Units to canvas pixels, and pixels to units, rounded (as they are at
+    // a scale of one).
+    int px(int x) const { return scalex_ == 1 ? x : int(std::lround(x * scalex_)); }
+    int py(int y) const { return scaley_ == 1 ? y : int(std::lround(y * scaley_)); }
+    int unitsx(int pixels) const { return scalex_ == 1 ? pixels : int(std::lround(pixels / scalex_)); }
+    int unitsy(int pixels) const { return scaley_ == 1 ? pixels : int(std::lround(pixels / scaley_)); }
 
     Bitmap canvas_;
     StdPicture picture_;
@@ -194,9 +217,10 @@ private:
         std::size_t text = 0;  // a text's place in pendingtexts_
         int w = 0, h = 0;
     };
+    // A text's bytes lie in pendingchars_ from `at`; its font is fonts_[font].
     struct PendingText {
-        std::string text;
-        Font font;
+        std::size_t at = 0, length = 0;
+        std::size_t font = 0;
         Color fore = 0;
         int minpixels = 0;
     };
@@ -205,9 +229,14 @@ private:
     // out when the background is repainted whole before.  `pendingfrom` is
     // the canvas's stamp before the first of them (that of the repaint, when
     // one is kept).
+    // Their storage is kept from one drawing to the next.
     mutable std::vector<Pending> pending_;
     mutable std::vector<PendingText> pendingtexts_;
+    mutable std::string pendingchars_;
     mutable StdPicture pendingpicture_;
+    // The fonts texts were printed in, kept while texts are (a canvas
+    // prints in few).
+    std::vector<Font> fonts_;
     std::uint64_t pendingfrom_ = 0;
     void drawpending() const;
     void addpending(const Pending& p);
@@ -216,6 +245,7 @@ private:
     void droppending() const {
         pending_.clear();
         pendingtexts_.clear();
+        pendingchars_.clear();
         pendingpicture_ = nullptr;
     }
 

@@ -178,6 +178,14 @@ TEST_F(Drawing, NewSizeOverAPicturePaintsTheNewPartAsARepaint) {
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < 16; ++x)
             EXPECT_EQ(pic.Point(x, y), x < 12 && y < 10 ? Ink : ref.Point(x, y)) << x << "," << y;
+    // Shrunk to no pixels and drawn on there (nothing shows), then grown:
+    // the background whole, as a repaint paints it.
+    pic.Move(0, 0, 0, 0);
+    pic.Print("Ag");
+    pic.Line(0, 0, 5, 5, Ink, BF);
+    pic.Move(0, 0, 16, 14);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(pic.Point(x, y), ref.Point(x, y)) << x << "," << y;
 }
 
 TEST_F(Drawing, PictureReplacesTheDrawingAndIsRecognisedByContent) {
@@ -238,6 +246,9 @@ TEST_F(Drawing, PictureWithSeeThroughRowsRepaintsAsFillThenDraw) {
     pic.Cls();
     expect(0x405060);
     pic.Width(4);  // the picture wider than the box
+    pic.Cls();
+    expect(0x405060);
+    pic.Width(6);  // as wide as the box, and shorter
     pic.Cls();
     expect(0x405060);
 }
@@ -411,6 +422,63 @@ TEST_F(Drawing, MaskPairDrawsASpriteOverTheBackground) {
         }
 }
 
+// A copy from a box reads what the box holds, whether the box was read before
+// or not: a picture alone (of the box's size, opaque), a picture drawn on,
+// larger than the box, with a see-through pixel, repainted.
+TEST_F(Drawing, ACopyFromABoxReadsWhatItHolds) {
+    auto dir = std::filesystem::path(::testing::TempDir()) / "copied";
+    std::filesystem::create_directories(dir);
+    auto file = [&](const char* name, int w, int h, bool seethrough) {
+        Bitmap art(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) art.setpixel(x, y, topixel(RGB(x * 20, y * 20, 99)));
+        if (seethrough) art.setpixel(3, 2, 0x00FFFFFFu);
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(savepng(art, path));
+        return path;
+    };
+    const std::string same = file("same.png", 12, 10, false), larger = file("larger.png", 16, 14, false),
+                      seethrough = file("seethrough.png", 12, 10, true);
+    const std::pair<const char*, std::function<void(PictureBox&)>> cases[] = {
+        {"the picture alone", [&](PictureBox& b) { b.LoadPicture(same); }},
+        {"drawn on",
+         [&](PictureBox& b) {
+             b.LoadPicture(same);
+             b.Line(1, 1, 6, 4, Ink, BF);
+         }},
+        {"a larger picture", [&](PictureBox& b) { b.LoadPicture(larger); }},
+        {"a see-through pixel", [&](PictureBox& b) { b.LoadPicture(seethrough); }},
+        {"repainted",
+         [&](PictureBox& b) {
+             b.LoadPicture(same);
+             b.Line(1, 1, 6, 4, Ink, BF);
+             b.BackColor(0x0000FF);
+             b.Cls();
+         }},
+    };
+    PictureBox& dst = form.addpicture("dst");
+    dst.Move(0, 0, 16, 14);
+    auto pixels = [](const PictureBox& p) {
+        const Bitmap& m = p.image();
+        return std::vector<Pixel>(m.row(0), m.row(0) + std::size_t(m.width()) * std::size_t(m.height()));
+    };
+    int n = 0;
+    for (const auto& [what, setup] : cases) {
+        std::vector<Pixel> ends[2];
+        for (int read = 0; read < 2; ++read) {
+            PictureBox& src = form.addpicture("src" + std::to_string(n++));
+            src.Move(0, 0, 12, 10);
+            src.BackColor(Back);
+            setup(src);
+            if (read) (void)src.Point(0, 0);
+            dst.Cls();
+            BitBlt(dst.hDC(), 0, 0, 16, 14, src.hDC(), 0, 0, SRCCOPY);
+            ends[read] = pixels(dst);
+        }
+        EXPECT_EQ(ends[0], ends[1]) << what;
+    }
+}
+
 TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
     pic.Move(0, 0, 10, 10);
     for (int x = 0; x < 10; ++x) pic.Line(x, 0, x, 9, RGB(x, 0, 0));
@@ -423,10 +491,52 @@ TEST_F(Drawing, BitBltClipsAndCopiesWithinOneSurface) {
     EXPECT_EQ(BitBlt(nullptr, 0, 0, 1, 1, pic.hDC(), 0, 0, SRCCOPY), 0);
 }
 
+// A copy onto a box with drawings not drawn yet: a copy over the whole box
+// leaves them out, any other keeps what of them it does not cover, as when
+// the box was read before the copy.
+TEST_F(Drawing, ACopyOntoABoxEndsAsWhenTheBoxWasReadBefore) {
+    PictureBox& small = form.addpicture("small");
+    small.Move(0, 0, 8, 6);
+    small.BackColor(0x0000FF);
+    PictureBox& same = form.addpicture("same");
+    same.Move(0, 0, 12, 10);
+    same.BackColor(0x00FFFF);
+    struct Case {
+        const char* what;
+        PictureBox* src;
+        int x, y, w, h;
+        std::uint32_t rop;
+    };
+    const Case cases[] = {
+        {"whole box", &same, 0, 0, 12, 10, SRCCOPY},
+        {"whole box, asked larger", &same, -2, -3, 20, 20, SRCCOPY},
+        {"a smaller source", &small, 0, 0, 12, 10, SRCCOPY},
+        {"off the corner", &same, 1, 0, 12, 10, SRCCOPY},
+        {"combined", &same, 0, 0, 12, 10, SRCPAINT},
+        {"onto itself", &pic, 0, 0, 12, 10, SRCCOPY},
+    };
+    auto pixels = [](const PictureBox& p) {
+        const Bitmap& m = p.image();
+        return std::vector<Pixel>(m.row(0), m.row(0) + std::size_t(m.width()) * std::size_t(m.height()));
+    };
+    for (const Case& c : cases) {
+        std::vector<Pixel> ends[2];
+        for (int read = 0; read < 2; ++read) {
+            pic.Cls();
+            pic.Line(0, 0, 11, 9, 0x808080, BF);
+            pic.Line(2, 2, 10, 8, Ink, B);
+            if (read) (void)pixels(pic);
+            BitBlt(pic.hDC(), c.x, c.y, c.w, c.h, c.src->hDC(), 0, 0, c.rop);
+            ends[read] = pixels(pic);
+        }
+        EXPECT_EQ(ends[0], ends[1]) << c.what;
+    }
+}
+
 // A row copied several pixels at a time: at every width each pixel arrives
 // made opaque, and nothing past the row is written.
 TEST(PixelRows, CopyOpaqueCopiesEveryPixelAtEveryWidth) {
-    for (std::size_t n = 0; n <= 40; ++n) {
+    for (std::size_t n = 0; n <= 150; ++n) {
         std::vector<platform::Pixel> src(n), dst(n + 1, 0x12345678u);
         for (std::size_t i = 0; i < n; ++i) src[i] = platform::Pixel(i * 0x9E3779B9u);
         platform::copyopaque(dst.data(), src.data(), n);
@@ -440,6 +550,32 @@ TEST(PixelRows, CopyOpaqueCopiesEveryPixelAtEveryWidth) {
 // while it is only read; a picture box made anew never starts with a stamp
 // another box has had (what lets the battle screen leave alone a box that
 // still holds its drawing).
+// A run of a box's row filled several pixels at a time: at every width
+// each of its pixels is filled, and none beside it.
+TEST(PixelRows, AFillCoversItsRunAtEveryWidth) {
+    constexpr Pixel before = 0xFF123456u, ink = 0xFF00FF00u;
+    for (int n = 2; n <= 150; ++n) {
+        Bitmap b(n + 2, 1, before);
+        b.fillrect(1, 0, n, 0, ink);
+        for (int x = 0; x < n + 2; ++x) ASSERT_EQ(b.pixel(x, 0), x >= 1 && x <= n ? ink : before) << n << " " << x;
+    }
+}
+
+// A row is looked at several pixels at a time to tell whether all of it is
+// opaque: at every width, a see-through pixel anywhere in it (first, middle,
+// last) is drawn as see-through, the rest copied.
+TEST(PixelRows, ASeeThroughPixelIsSeenAtEveryWidthAndPlace) {
+    constexpr Pixel under = 0xFF112233u;
+    for (int n = 1; n <= 150; ++n)
+        for (int at : {0, n / 2, n - 1}) {
+            Bitmap src(n, 1, 0xFF0000FFu), dst(n, 1, under);
+            src.setpixel(at, 0, 0x00FFFFFFu);
+            dst.draw(src, 0, 0);
+            for (int x = 0; x < n; ++x)
+                ASSERT_EQ(dst.pixel(x, 0), x == at ? under : 0xFF0000FFu) << n << " " << at << " " << x;
+        }
+}
+
 TEST_F(Drawing, TheChangeStampMovesWithTheCanvasAndIsNeverShared) {
     std::set<std::uint64_t> seen{pic.changes()};
     auto moved = [&](const char* what, const std::function<void()>& change) {
@@ -521,15 +657,16 @@ TEST_F(Drawing, PrintsEndTheSameWhetherTheCanvasIsReadBetweenOrNot) {
     struct Box {
         PictureBox& pic;
         PictureBox& copy;
+        bool reads = false;  // read between the prints of a step too
     };
-    auto make = [&](const char* name, const char* copyname) {
+    auto make = [&](const char* name, const char* copyname, bool reads) {
         PictureBox& p = form.addpicture(name);
         p.Move(0, 0, 90, 40);
         p.BackColor(Back);
         p.ForeColor(Ink);
         PictureBox& c = form.addpicture(copyname);
         c.Move(0, 0, 90, 40);
-        return Box{p, c};
+        return Box{p, c, reads};
     };
     const std::pair<const char*, std::function<void(Box&)>> steps[] = {
         {"Print", [](Box& b) { b.pic.Print("Ag 文字"); }},
@@ -576,12 +713,29 @@ TEST_F(Drawing, PrintsEndTheSameWhetherTheCanvasIsReadBetweenOrNot) {
         {"Print", [](Box& b) { b.pic.Print("終わり"); }},
         {"copied onto", [](Box& b) { BitBlt(b.copy.hDC(), 10, 5, 50, 20, b.pic.hDC(), 0, 0, SRCPAINT); }},
         {"Print", [](Box& b) { b.pic.Print("the last"); }},
+        {"Print in many fonts",
+         [](Box& b) {
+             for (int k = 0; k < 10; ++k) {
+                 b.pic.FontSize(8 + k);
+                 b.pic.FontBold(k % 2 == 1);
+                 b.pic.CurrentY(k * 3);
+                 b.pic.Print("Ag字");
+                 if (b.reads) (void)b.pic.Point(0, 0);
+             }
+         }},
+        {"PrintIn in the first again",
+         [](Box& b) {
+             b.pic.FontSize(8);
+             b.pic.FontBold(false);
+             b.pic.PrintIn("とても長い行のテキストです", 40, 30);
+         }},
+        {"Print", [](Box& b) { b.pic.Print("Wg"); }},
     };
     auto pixels = [](const PictureBox& p) {
         const Bitmap& m = p.image();
         return std::vector<Pixel>(m.row(0), m.row(0) + std::size_t(m.width()) * std::size_t(m.height()));
     };
-    Box read = make("read", "readcopy"), unread = make("unread", "unreadcopy");
+    Box read = make("read", "readcopy", true), unread = make("unread", "unreadcopy", false);
     for (const auto& [what, step] : steps) {
         step(read);
         step(unread);

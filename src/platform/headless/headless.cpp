@@ -13,8 +13,11 @@
 namespace platform {
 
 namespace {
+// The file's name (what follows its last separator, a backslash as a slash)
+// in lower case.
 std::string lowername(const std::string& file) {
-    std::string s = fixpath(file).filename().string();
+    const std::size_t slash = file.find_last_of("/\\");
+    std::string s = slash == std::string::npos ? file : file.substr(slash + 1);
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
