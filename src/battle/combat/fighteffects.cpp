@@ -37,6 +37,10 @@ void steal(Battle& b, int thief, int victim) {
     damageunit(b, thief, m2 - ask::maxhp(b, thief));
 }
 
+}  // namespace
+
+namespace fightdetail {
+
 void blockedattacker(Battle& b, int side, AbilityMemo& m) {
     auto U = [&]() -> int { return b.actslot(side); };
     auto T = [&]() -> int { return b.actslot(1 - side); };
@@ -103,68 +107,15 @@ void blockedattacker(Battle& b, int side, AbilityMemo& m) {
     }
 }
 
-}  // namespace
-
-void fighteffects(Battle& b, int side, AbilityMemo& m) {
-    const int u = b.actslot(side);
-    const int t = b.actslot(1 - side);
-    // The striker's ability is asked last (the question has no effect).
-    if (b.actability(side) == ab::attack && b.hitflag == 0 && b.unit(t, uhp) < 0 && !isplayerslot(t) &&
-        (b.effect(u, efshockwave) > 0 || m.has(u, ab::shockfist))) {
-        const int p = playerslot(sideof(t));
-        b.i = p;
-        b.unit(p, uhp) += b.unit(t, uhp);
-        queueline(b, "更に", Lasting{ask::cardname(b, p)}, "に", StrNum{-b.unit(t, uhp)}, "ポイント追加ダメージ");
-    }
-    if (b.savedmode == modefight && side == b.actplayer && sideof(b.actslot(side)) == b.actplayer)
-        blockedattacker(b, side, m);
+// The shock wave carries what the blow left below 0 on to the target's
+// player card.
+void shockexcess(Battle& b, int t) {
+    const int p = playerslot(sideof(t));
+    b.i = p;
+    b.unit(p, uhp) += b.unit(t, uhp);
+    queueline(b, "更に", Lasting{ask::cardname(b, p)}, "に", StrNum{-b.unit(t, uhp)}, "ポイント追加ダメージ");
 }
 
-void strikeendeffects(Battle& b, int side, AbilityMemo& m) {
-    auto U = [&]() -> int { return b.actslot(side); };
-    auto T = [&]() -> int { return b.actslot(1 - side); };
-    auto A = [&]() -> int { return b.actability(side); };
-
-    if (b.savedmode == modefight || b.savedmode == modedirect) {
-        if (side == b.actplayer && sideof(U()) == b.actplayer) {
-            if (m.has(U(), ab::assaultsquad) && b.atplus(U(), pluslasting) < 50) {
-                b.atplus(U(), pluslasting) += 5;
-                queueline(b, "アタックに参加して攻撃力がアップ！");
-            }
-            if (m.has(U(), ab::returnhome) && b.unit(U(), uhp) > 0) {
-                b.unit(U(), uhp) = 0;
-                const int code = b.unit(T(), uowner);
-                if (code == pilegrave || code == pilehand || code == pilehandheld) b.unit(U(), uowner) = pilehandheld;
-                if (code == pilegrave + 1 || code == pilehand + 1 || code == pilehandheld + 1)
-                    b.unit(U(), uowner) = pilehandheld + 1;
-            }
-        }
-        if (m.has(U(), ab::witherfang)) {
-            b.hpplus(U(), pluslasting) -= 10;
-            b.atplus(U(), pluslasting) -= 10;
-        }
-    }
-
-    if (m.has(U(), ab::weaponbreaker) && b.unit(U(), uweapon) > 0 && ask::roll(b, 25)) {
-        putcard(b, b.unit(U(), uweapon), b.unit(U(), upile));
-        b.unit(U(), uweapon) = 0;
-        m.forget();
-        queueline(b, "持っている武器が壊れた！");
-    }
-    if (m.has(U(), ab::victoryfeast) && b.unit(T(), uhp) <= 0) {
-        b.lvplus(U(), pluslasting) += 10;
-        queueline(b, "相手のＨＰを０にしてＬＶアップ！");
-    }
-    if (ask::magic(b, A()) && m.has(U(), ab::magictraining)) {
-        b.lvplus(U(), pluslasting) += 10;
-        queueline(b, "魔法使用でＬＶアップ！");
-    }
-    if (b.actstatus(T(), asseal3) == 100) {
-        b.actstatus(T(), asseal3) = 0;
-        b.unit(T(), uarmour) = 242;
-        m.forget();
-    }
-    if (m.has(playerslot(side), ab::elementtranscend)) b.sacrifice(side) = 0;
-}
+}  // namespace fightdetail
 
 }  // namespace battle

@@ -1,5 +1,8 @@
 #include "battle/combat/power.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "battle/rules/abilities.h"
@@ -21,6 +24,9 @@ class Gathered {
 public:
     // From the memo's set of the slot where it holds one.
     Gathered(const Battle& b, int slot, AbilityMemo* memo) : b_(b), slot_(slot), memo_(memo) {}
+    // From a set of the slot the memo holds already (looked up).
+    Gathered(const Battle& b, int slot, AbilityMemo* memo, const AbilityCache::Set& kept)
+        : b_(b), slot_(slot), memo_(memo), looked_(true), set_(&kept) {}
     const UnitAbilities& get() const {
         if (!list_) {
             if (!looked_) look();
@@ -35,6 +41,11 @@ public:
         if (set_) [[likely]]
             return set_->has(ability);
         return list_->has(ability);
+    }
+    // The set that answers every question about the unit, or null.
+    const AbilityCache::Set* set() const {
+        if (!looked_) look();
+        return set_;
     }
     // False when the unit holds none of the mask's abilities.
     template <const AbilityMask& M>
@@ -63,6 +74,17 @@ private:
     mutable const AbilityCache::Set* set_ = nullptr;  // answers every question
     mutable std::optional<UnitAbilities> list_;
 };
+
+// Whether the set holds each of the N abilities First .. First + N - 1: bit
+// k for ability First + k.
+template <int First, int N>
+std::uint32_t abilityrun(const AbilityCache::Set& set) {
+    static_assert(First >= 0 && N >= 1 && N <= 32 && First + N <= 1000);
+    constexpr int word = First >> 6, shift = First & 63;
+    std::uint64_t v = set.bits[word] >> shift;
+    if constexpr (shift + N > 64) v |= set.bits[word + 1] << (64 - shift);
+    return static_cast<std::uint32_t>(v & ((std::uint64_t(1) << N) - 1));
+}
 
 // The type query with the unit's abilities gathered; it clears ng as every
 // type query does.
@@ -209,15 +231,35 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered&
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
     // The unit's row of status effects, looked up once (the elements' columns
-    // lie inside it); its abilities asked only where it may hold one.
+    // lie inside it); its abilities asked only where it may hold one.  Bit e
+    // of attacks: the blow attacks with element e.
     static_assert(efattackelement(eldark) <= decltype(b.effect)::upper1);
     const I16* effects = &b.effect(u, 0);
-    const bool mayattack = ua.mayhave<elementattackmask>();
-    for (int e = elfire; e <= eldark; ++e) {
-        b.element = e;  // the loop's counter (nothing inside reads it)
-        const bool attacks = effects[efattackelement(e)] > 0 ||
-                             (mayattack && (ua.has(elementattack(e)) || (e == elfire && ua.has(ab::firewing))));
-        if (!attacks) continue;
+    std::uint32_t attacks = 0;
+    {
+        // The nine cells read as words: with none set (all 0) no cell is
+        // tested one by one.
+        static_assert(sizeof(I16) == 2 && efattackelement(eldark) - efattackelement(elfire) == 8);
+        std::uint64_t w0 = 0, w1 = 0;
+        std::uint16_t w2 = 0;
+        std::memcpy(&w0, effects + efattackelement(elfire), 8);
+        std::memcpy(&w1, effects + efattackelement(elfire) + 4, 8);
+        std::memcpy(&w2, effects + efattackelement(eldark), 2);
+        if ((w0 | w1 | w2) != 0)
+            for (int e = elfire; e <= eldark; ++e) attacks |= std::uint32_t(effects[efattackelement(e)] > 0) << e;
+    }
+    if (ua.mayhave<elementattackmask>()) {
+        if (const AbilityCache::Set* set = ua.set()) {
+            attacks |= abilityrun<elementattack(elfire), eldark - elfire + 1>(*set) << elfire;
+        } else {
+            for (int e = elfire; e <= eldark; ++e)
+                if (ua.has(elementattack(e))) attacks |= std::uint32_t(1) << e;
+        }
+        if (ua.has(ab::firewing)) attacks |= std::uint32_t(1) << elfire;
+    }
+    // The element loop's counter ends at 0 (below); nothing inside reads it.
+    for (; attacks != 0; attacks &= attacks - 1) {
+        const int e = std::countr_zero(attacks);
         int c = 0;
         unitresist(b, t, e, c, ta.get());
         if (c != resistnormal) ++m;
@@ -254,19 +296,33 @@ constexpr AbilityMask immunemask{ab::magicalward,    ab::fireprotection,  ab::wa
                                  ab::windprotection, ab::earthprotection, ab::lightprotection,
                                  ab::darkprotection, ab::darkslayer,      ab::undeadward};
 
-bool immune(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta) {
-    if (!ta.mayhave<immunemask>()) return false;
+// tas answers the target's questions: has(a), mayhave<M>().
+template <class Asks>
+bool immune(Battle& b, int u, const Gathered& ua, const Asks& tas) {
+    if (!tas.template mayhave<immunemask>()) return false;
     bool zero = false;
-    if (ta.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
-    if (ta.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
-    if (ta.has(ab::waterprotection) && typed(b, u, ua, typewater)) zero = true;
-    if (ta.has(ab::windprotection) && typed(b, u, ua, typewind)) zero = true;
-    if (ta.has(ab::earthprotection) && typed(b, u, ua, typeearth)) zero = true;
-    if (ta.has(ab::lightprotection) && typed(b, u, ua, typelight)) zero = true;
-    if ((ta.has(ab::darkprotection) || ta.has(ab::darkslayer)) && typed(b, u, ua, typedark)) zero = true;
-    if (ta.has(ab::undeadward) && typed(b, u, ua, typeundead)) zero = true;
+    if (tas.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
+    if (tas.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
+    if (tas.has(ab::waterprotection) && typed(b, u, ua, typewater)) zero = true;
+    if (tas.has(ab::windprotection) && typed(b, u, ua, typewind)) zero = true;
+    if (tas.has(ab::earthprotection) && typed(b, u, ua, typeearth)) zero = true;
+    if (tas.has(ab::lightprotection) && typed(b, u, ua, typelight)) zero = true;
+    if ((tas.has(ab::darkprotection) || tas.has(ab::darkslayer)) && typed(b, u, ua, typedark)) zero = true;
+    if (tas.has(ab::undeadward) && typed(b, u, ua, typeundead)) zero = true;
     return zero;
 }
+
+// A unit's questions from the memo's set where it has one, else from its
+// gathered abilities.
+struct Asks {
+    const AbilityCache::Set* set;
+    const Gathered& gathered;
+    bool has(int a) const { return set ? set->has(a) : gathered.has(a); }
+    template <const AbilityMask& M>
+    bool mayhave() const {
+        return set ? set->hasany<M>() : gathered.mayhave<M>();
+    }
+};
 
 }  // namespace
 
@@ -280,9 +336,24 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     b.hitflag = 0;
 
     // The two units' abilities, gathered once: nothing below changes what
-    // they hold.
-    const Gathered ua(b, u, memo);
+    // they hold.  The acting unit's set, where the memo holds it already
+    // (the strike has asked about the unit), answers its questions here as
+    // a bit test each.
+    const AbilityCache::Set* const us = memo ? memo->kept(u) : nullptr;
+    const Gathered ua = us ? Gathered(b, u, memo, *us) : Gathered(b, u, memo);
     const Gathered ta(b, t, memo);
+    auto uhas = [&](int a) { return us ? us->has(a) : ua.has(a); };
+    // The target's questions from here on, from the memo's set where it has
+    // one: asked where the first of them would look the target up.
+    const AbilityCache::Set* ts = nullptr;
+    bool tlooked = false;
+    auto target = [&]() -> Asks {
+        if (!tlooked) {
+            if (memo) ts = memo->setof(t);
+            tlooked = true;
+        }
+        return {ts, ta};
+    };
 
     const Base base = basepower(b, ability, u, t, ua);
     long long p = base.power;
@@ -293,17 +364,16 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
 
     if (magic) {
         const int boost = boostof(b.element);
-        if (boost > 0 && ua.has(boost)) p = rt::floordiv(p * 3, 2);
+        if (boost > 0 && uhas(boost)) p = rt::floordiv(p * 3, 2);
     }
 
     if (single) {
-        if (ua.has(ab::darkswarm)) p = 10LL * ask::scan(b, scancountothertype, u, typedark);
+        if (uhas(ab::darkswarm)) p = 10LL * ask::scan(b, scancountothertype, u, typedark);
         if (b.actstatus(u, ascharge) > 0) {
             p *= 2;
             b.actstatus(u, ascharge) = 0;
         }
-        if ((ua.has(ab::divebomb) || ua.has(ab::firewing)) && typed(b, u, ua, typeflying) &&
-            !typed(b, t, ta, typeflying))
+        if ((uhas(ab::divebomb) || uhas(ab::firewing)) && typed(b, u, ua, typeflying) && !typed(b, t, ta, typeflying))
             p += 10;
         fightbonuses(b, side, ua, p);
         p = cappower(p);
@@ -311,10 +381,10 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     }
 
     if (magic && b.element == elrecovery && b.aura(side, auwaterkindness) == 1) p -= 10;
-    if (magic && ask::targetcode(b, ability) == 31 && ua.has(ab::magicfocus)) p *= 2;
+    if (magic && ask::targetcode(b, ability) == 31 && uhas(ab::magicfocus)) p *= 2;
 
     if (single) {
-        if (ua.has(ab::critical) || ua.has(ab::fury)) {
+        if (uhas(ab::critical) || uhas(ab::fury)) {
             const bool critical = ask::roll(b, 50);
             if (critical && p > 0) {
                 p += rt::halve(p);
@@ -322,26 +392,26 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
             }
         }
         if (!isplayerslot(t)) {
-            if (ua.has(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
-            if (ua.has(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
+            if (uhas(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
+            if (uhas(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
             if (ability == ab::antiair && typed(b, t, ta, typeflying)) p *= 2;
-            if (ua.mayhave<slayermask>()) {
+            if (us ? us->hasany<slayermask>() : ua.mayhave<slayermask>()) {
                 for (const auto& s : slayers) {
-                    if (ua.has(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
+                    if (uhas(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
                 }
             }
         }
-        if (immune(b, u, t, ua, ta)) p = 0;
-        if (ua.has(ab::healer) && !isplayerslot(t)) {
+        if (immune(b, u, ua, target())) p = 0;
+        if (uhas(ab::healer) && !isplayerslot(t)) {
             p = -p;
             b.element = elrecovery;
         }
-        if (ua.has(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
+        if (uhas(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
     }
 
-    if (ta.mayhave<repelmask>()) {
+    if (const Asks tas = target(); tas.mayhave<repelmask>()) {
         for (b.j = typefire; b.j <= typedark; b.j += 1) {
-            if (ta.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
+            if (tas.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
         }
     } else {
         b.j = typedark + 1;  // where the loop leaves it

@@ -28,6 +28,10 @@ int swordof(const Battle& b, int slot) {
 
 int swordclass(const Battle& b, int sword) { return b.carddata(sword, cswordclass); }
 
+}  // namespace
+
+namespace reactiondetail {
+
 // The seal of the shield card 236 gives way one step per damaging blow.
 void sealstep(Battle& b, int t) {
     if (b.actstatus(t, asseal1) == 0 && b.actstatus(t, asseal2) == 0) {
@@ -41,72 +45,7 @@ void sealstep(Battle& b, int t) {
     }
 }
 
-// The abilities blowreactions asks about the damaged unit and the striking
-// unit.
-constexpr AbilityMask reactingmask{ab::provoked, ab::beastgodwrath, ab::angerblade, ab::angerarmour};
-constexpr AbilityMask strikingmask{ab::bloodthirst, ab::kamikaze};
-
-// Whether a unit may hold one of the mask's abilities, looked up where the
-// first of its questions is asked.
-template <const AbilityMask& M>
-class MayHave {
-public:
-    MayHave(AbilityMemo& m, int slot) : m_(m), slot_(slot) {}
-    bool operator()() {
-        if (known_ < 0) known_ = m_.mayhave<M>(slot_) ? 1 : 0;
-        return known_ == 1;
-    }
-
-private:
-    AbilityMemo& m_;
-    int slot_;
-    int known_ = -1;
-};
-
-}  // namespace
-
-void blowreactions(Battle& b, int side, int d, AbilityMemo& m) {
-    auto U = [&]() -> int { return b.actslot(side); };
-    auto T = [&]() -> int { return b.actslot(1 - side); };
-    auto A = [&]() -> int { return b.actability(side); };
-    const bool acting = side == b.actplayer;
-    // The blow changes HP and modifiers, no card or held card.
-    MayHave<reactingmask> reacts(m, T());
-    MayHave<strikingmask> strikes(m, U());
-
-    b.ailment(T(), alsleep) = 0;
-    if (reacts() && m.has(T(), ab::provoked) && d > 0 && b.hpplus(T(), pluslasting) < 50)
-        b.hpplus(T(), pluslasting) += 5;
-    if (d > 0 && reacts() && m.has(T(), ab::beastgodwrath)) {
-        b.unit(U(), uhp) -= 10;
-        queueline(b, "幻獣神の怒り＞", Lasting{ask::cardname(b, U())});
-        queueline(b, "10ポイントのダメージ");
-    }
-    if (b.ailment(T(), alpyramid) > 0) b.ailment(T(), alpyramid) = 101;
-    if (A() == ab::drainmist && d > 0) {
-        b.hpplus(T(), pluslasting) -= d;
-        queueline(b, "更に与えたダメージの分だけＭＡＸＨＰダウン");
-    }
-    if (A() == ab::vampirefang && d > 0) {
-        b.hpplus(T(), pluslasting) -= rt::halve(d);
-        queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
-    }
-    if (reacts() && m.has(T(), ab::angerblade) && acting && d > 0) b.atplus(T(), plusnext) += 20;
-    if (reacts() && m.has(T(), ab::angerarmour) && acting && d > 0) b.hpplus(T(), plusnext) += 20;
-    if (b.unit(T(), uarmour) == 236 && d > 0) sealstep(b, T());
-    if (A() == ab::thunderblade && !isplayerslot(T()) && d > 0) {
-        b.hpplus(T(), pluslasting) -= rt::halve(d);
-        queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
-    }
-    if (strikes() && m.has(U(), ab::bloodthirst) && isplayerslot(T()) && d > 0 && b.hpplus(U(), pluslasting) < 30) {
-        b.hpplus(U(), pluslasting) += 10;
-        queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
-    }
-    if (strikes() && m.has(U(), ab::kamikaze) && isplayerslot(T()) && d > 0) {
-        b.unit(U(), uhp) = 0;
-        queueline(b, "プレイヤーにダメージを与えて砕け散った！");
-    }
-}
+}  // namespace reactiondetail
 
 void magicsideeffects(Battle& b, int side) {
     auto U = [&]() -> int { return b.actslot(side); };
@@ -152,39 +91,41 @@ void magicsideeffects(Battle& b, int side) {
 constexpr AbilityMask clawmask{ab::corpseclaw, ab::silenceclaw, ab::blindclaw, ab::frostclaw};
 
 void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
-    // The blow changes HP and modifiers, no card or held card.
-    auto U = [&]() -> int { return b.actslot(side); };
-    auto T = [&]() -> int { return b.actslot(1 - side); };
-    auto A = [&]() -> int { return b.actability(side); };
+    // The blow changes HP, modifiers and statuses: no card or held card (so
+    // not the magic sword held), and neither participant.  The action
+    // changes only at the end of each branch, after its last question.
+    const int u = b.actslot(side);
+    const int t = b.actslot(1 - side);
+    const int a = b.actability(side);
     const bool acting = side == b.actplayer;
+    const int sword = swordof(b, u);
+    MemoSlot uq(m, b, u);
 
-    if (b.effect(U(), efgrowl) > 0 && ask::physical(b, A()) && ask::resist(b, T(), eleffect, m) == resistnormal) {
-        b.atplus(T(), pluslasting) = -10;
+    if (b.effect(u, efgrowl) > 0 && ask::physical(b, a) && ask::resist(b, t, eleffect, m) == resistnormal) {
+        b.atplus(t, pluslasting) = -10;
         queueline(b, "追加効果でＡＴダウン！！");
     }
 
     // The resistance to ailments is asked where the blow may add one (the
     // claws, the poison blow, a magic sword that adds an ailment); elsewhere
     // only the ng it leaves, 0, is kept.
-    const int held = swordof(b, U());
     const bool mayail =
-        m.mayhave<clawmask>(U()) || b.effect(U(), efpoisonblow) > 0 || (acting && held > 0 && swordclass(b, held) == 2);
+        uq.mayhave<clawmask>() || b.effect(u, efpoisonblow) > 0 || (acting && sword > 0 && swordclass(b, sword) == 2);
     if (!mayail) b.ng = 0;
-    if (mayail && ask::resist(b, T(), elailment, m) == resistnormal) {
+    if (mayail && ask::resist(b, t, elailment, m) == resistnormal) {
         auto ail = [&](int n, const char* text) {
-            b.ailment(T(), n) = 4;
+            b.ailment(t, n) = 4;
             queueline(b, text);
         };
-        if (m.has(U(), ab::corpseclaw)) ail(alzombie, "追加効果でＳＴ異常「ゾンビ」！");
-        if (b.effect(U(), efpoisonblow) > 0) ail(alpoison, "追加効果でＳＴ異常「毒」！");
-        if (m.has(U(), ab::silenceclaw)) ail(alsilence, "追加効果でＳＴ異常「沈黙」！");
-        if (m.has(U(), ab::blindclaw)) ail(alblind, "追加効果でＳＴ異常「暗闇」！");
-        if (m.has(U(), ab::frostclaw)) ail(alfreeze, "追加効果でＳＴ異常「フリーズ」！");
-        const int sword = swordof(b, U());
+        if (uq.has(ab::corpseclaw)) ail(alzombie, "追加効果でＳＴ異常「ゾンビ」！");
+        if (b.effect(u, efpoisonblow) > 0) ail(alpoison, "追加効果でＳＴ異常「毒」！");
+        if (uq.has(ab::silenceclaw)) ail(alsilence, "追加効果でＳＴ異常「沈黙」！");
+        if (uq.has(ab::blindclaw)) ail(alblind, "追加効果でＳＴ異常「暗闇」！");
+        if (uq.has(ab::frostclaw)) ail(alfreeze, "追加効果でＳＴ異常「フリーズ」！");
         if (sword > 0 && swordclass(b, sword) == 2 && acting) {
             const int n = -b.carddata(sword, cswordability);
             if (n >= 1 && n <= 19) {
-                b.ailment(T(), n) = 4;
+                b.ailment(t, n) = 4;
                 queueline(b, "魔法剣の追加ＳＴ異常「" + b.ailmentname(n, 0) + "」！");
             }
         }
@@ -193,56 +134,52 @@ void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
     {
         // The resistance asked only for a sword that adds an effect: the
         // question just before left ng at 0 as this one would.
-        const int sword = swordof(b, U());
-        if (acting && sword > 0 && swordclass(b, sword) == 2 && ask::resist(b, T(), eleffect, m) == resistnormal) {
+        if (acting && sword > 0 && swordclass(b, sword) == 2 && ask::resist(b, t, eleffect, m) == resistnormal) {
             const int n = b.carddata(sword, cswordability);
             if (n >= 1 && n <= 199) {
-                b.effect(T(), n) = 4;
+                b.effect(t, n) = 4;
                 queueline(b, "魔法剣の追加ＳＴ効果「" + b.effectname(n, 0) + "」！");
             }
         }
     }
 
-    if (isplayerslot(T())) {
-        if (m.has(U(), ab::plunder)) {
+    if (isplayerslot(t)) {
+        if (uq.has(ab::plunder)) {
             drawcard(b, side);
             queueline(b, soundtext<4>);
             queueline(b, "カードを１枚引いた！");
         }
-        if (A() == ab::rob) b.actability(side) = ab::steal;
+        if (a == ab::rob) b.actability(side) = ab::steal;
         return;
     }
 
-    if (m.has(U(), ab::lifesteal)) {
+    if (uq.has(ab::lifesteal)) {
         const int h = static_cast<int>(rt::halve(d));
-        if (type(b, T(), typeundead)) {
-            damageunit(b, U(), h);
-            damageunit(b, T(), -h);
+        if (type(b, t, typeundead)) {
+            damageunit(b, u, h);
+            damageunit(b, t, -h);
             queueline(b, "しかし", StrNum{h}, "ポイントＨＰを吸収された！");
         } else {
-            for (b.i = 0; b.i <= 2; b.i += 1) b.hpplus(U(), b.i) = 0;
-            b.hpplus(U(), pluslasting) = h;
+            for (b.i = 0; b.i <= 2; b.i += 1) b.hpplus(u, b.i) = 0;
+            b.hpplus(u, pluslasting) = h;
             queueline(b, "更にＭＡＸＨＰが", StrNum{h}, "アップ！");
         }
     }
-    if (m.has(U(), ab::maneater) && acting && (type(b, T(), typemale) || type(b, T(), typefemale)) &&
-        ask::resist(b, T(), eldeath, m) == resistnormal) {
-        b.unit(T(), uhp) = 0;
+    if (uq.has(ab::maneater) && acting && (type(b, t, typemale) || type(b, t, typefemale)) &&
+        ask::resist(b, t, eldeath, m) == resistnormal) {
+        b.unit(t, uhp) = 0;
         queueline(b, "追加効果で即死！");
     }
-    if (m.has(U(), ab::weakeningfang)) {
-        b.atplus(T(), plusnext) -= 10;
+    if (uq.has(ab::weakeningfang)) {
+        b.atplus(t, plusnext) -= 10;
         queueline(b, "更に追加効果でＡＴ－１０！！");
     }
-    {
-        const int sword = swordof(b, U());
-        if (sword > 0 && swordclass(b, sword) == 3 && acting) {
-            b.actability(side) = b.carddata(sword, ceffect);
-            queueline(b, "魔法剣", Lasting{b.g->cardtext(sword, 0)}, "の追加効果！");
-        }
+    if (sword > 0 && swordclass(b, sword) == 3 && acting) {
+        b.actability(side) = b.carddata(sword, ceffect);
+        queueline(b, "魔法剣", Lasting{b.g->cardtext(sword, 0)}, "の追加効果！");
     }
-    if (m.has(U(), ab::weakhunter) && ask::at(b, T()) <= 10) {
-        b.unit(T(), uhp) = 0;
+    if (uq.has(ab::weakhunter) && ask::at(b, t) <= 10) {
+        b.unit(t, uhp) = 0;
         queueline(b, "ＡＴ１０以下のユニットに追加効果・戦闘不能！");
     }
 }

@@ -4,16 +4,68 @@
 // are actslot(side), actslot(1 - side) and actability(side), read afresh.
 #pragma once
 
+#include "battle/rules/abilities.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/battle.h"
+#include "battle/rules/codes.h"
+#include "battle/rules/msgqueue.h"
+#include "battle/rules/queries.h"
+#include "runtime/intdiv.h"
 
 namespace battle {
 
-class AbilityMemo;
+namespace reactiondetail {
+// The seal of the shield card 236 gives way one step per damaging blow.
+void sealstep(Battle& b, int t);
+}  // namespace reactiondetail
 
 // The damaged unit's reactions to the blow of d points (damage path only);
 // m is the strike's memo of the units' abilities (no card or held card has
-// changed since it was made).
-void blowreactions(Battle& b, int side, int d, AbilityMemo& m);
+// changed since it was made).  In place: most blows only test the rules'
+// conditions.
+[[gnu::always_inline]] inline void blowreactions(Battle& b, int side, int d, AbilityMemo& m) {
+    // The blow changes HP, modifiers and statuses: no card or held card, and
+    // neither participant nor the action.
+    const int u = b.actslot(side);
+    const int t = b.actslot(1 - side);
+    const int a = b.actability(side);
+    const bool acting = side == b.actplayer;
+    MemoSlot ta(m, b, t);
+    MemoSlot ua(m, b, u);
+
+    b.ailment(t, alsleep) = 0;
+    if (ta.has(ab::provoked) && d > 0 && b.hpplus(t, pluslasting) < 50) b.hpplus(t, pluslasting) += 5;
+    if (d > 0 && ta.has(ab::beastgodwrath)) {
+        b.unit(u, uhp) -= 10;
+        queueline(b, "幻獣神の怒り＞", Lasting{ask::cardname(b, u)});
+        queueline(b, "10ポイントのダメージ");
+    }
+    if (b.ailment(t, alpyramid) > 0) b.ailment(t, alpyramid) = 101;
+    if (a == ab::drainmist && d > 0) {
+        b.hpplus(t, pluslasting) -= d;
+        queueline(b, "更に与えたダメージの分だけＭＡＸＨＰダウン");
+    }
+    if (a == ab::vampirefang && d > 0) {
+        b.hpplus(t, pluslasting) -= rt::halve(d);
+        queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
+    }
+    if (ta.has(ab::angerblade) && acting && d > 0) b.atplus(t, plusnext) += 20;
+    if (ta.has(ab::angerarmour) && acting && d > 0) b.hpplus(t, plusnext) += 20;
+    if (b.unit(t, uarmour) == 236 && d > 0) reactiondetail::sealstep(b, t);
+    if (a == ab::thunderblade && !isplayerslot(t) && d > 0) {
+        b.hpplus(t, pluslasting) -= rt::halve(d);
+        queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
+    }
+    if (ua.has(ab::bloodthirst) && isplayerslot(t) && d > 0 && b.hpplus(u, pluslasting) < 30) {
+        b.hpplus(u, pluslasting) += 10;
+        queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
+    }
+    if (ua.has(ab::kamikaze) && isplayerslot(t) && d > 0) {
+        b.unit(u, uhp) = 0;
+        queueline(b, "プレイヤーにダメージを与えて砕け散った！");
+    }
+}
+
 // The side effects of a magic on its user (no miss).
 void magicsideeffects(Battle& b, int side);
 // The additional effects of a single physical blow (no miss); d is the value

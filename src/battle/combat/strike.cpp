@@ -69,7 +69,7 @@ const char* counterline(int code) {
 
 // The target line: the ability's name and the target (or the group its
 // target code names); `named` is the slot named in the last form.
-void queuetargetline(Battle& b, int ability, int named) {
+[[gnu::always_inline]] inline void queuetargetline(Battle& b, int ability, int named) {
     const Lasting name{ask::abilityname(b, ability)};
     switch (ask::targetcode(b, ability)) {
         case 37: queueline(b, name, "＞全てのユニット"); return;
@@ -90,48 +90,67 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     // No card or held card of a unit changes before the ability's own effect;
     // the later steps share the memo and forget it where they change one.
     const int other = 1 - side;
-    auto U = [&]() -> int { return b.actslot(side); };
-    auto T = [&]() -> int { return b.actslot(other); };
-    auto A = [&]() -> int { return b.actability(side); };
-    auto setA = [&](int a) { b.actability(side) = a; };
-    auto setT = [&](int t) { b.actslot(other) = t; };
+    // Up to the ability's own effect the participants and the action change
+    // only here (setT, setA): they are kept in locals, with the action's row
+    // of the ability table.
+    const int u = b.actslot(side);
+    int t = b.actslot(other);
+    int a = b.actability(side);
+    const I16* arow = &b.abilitydata(a, 0);
+    auto setA = [&](int x) {
+        b.actability(side) = x;
+        a = x;
+        arow = &b.abilitydata(x, 0);
+    };
+    // The participants' questions about their abilities, through the memo
+    // (the target's follow it when it changes).
+    MemoSlot uq(m, b, u);
+    MemoSlot tq(m, b, t);
+    auto setT = [&](int x) {
+        b.actslot(other) = x;
+        t = x;
+        tq.moveto(x);
+    };
+    auto magic = [&] { return arow[abkind] == abmagic; };        // ask::magic(b, a)
+    auto physical = [&] { return arow[abkind] == abphysical; };  // ask::physical(b, a)
+    auto scopeof = [&]() -> int { return arow[abscope]; };       // ask::scope(b, a)
 
     b.striker = side == b.actplayer ? 0 : 1;
 
     // Magic nullified.
-    if (ask::magic(b, A())) {
+    if (magic()) {
         bool sealed = false;
         for (int s = 0; s <= 11; ++s)
             if (b.actstatus(s, asmagicseal) > 0) sealed = true;
         if (sealed) {
-            queueline(b, Lasting{ask::cardname(b, U())}, "＞", Lasting{ask::abilityname(b, A())});
+            queueline(b, Lasting{ask::cardname(b, u)}, "＞", Lasting{ask::abilityname(b, a)});
             queueline(b, "魔封剣が魔法を無効化！");
             setA(ab::nullified);
         }
-        if (m.has(T(), ab::innocence)) {
+        if (tq.has(ab::innocence)) {
             queueline(b, "イノセン状態で魔法を無効化！");
             setA(ab::nullified);
         }
     }
 
     // Swaps of the action.
-    if (A() == ab::iai) setA(ab::attack);
-    if (m.has(U(), ab::quicksand)) {
+    if (a == ab::iai) setA(ab::attack);
+    if (uq.has(ab::quicksand)) {
         const bool rolled = ask::roll(b, 20);
         if (rolled && side != b.actplayer && b.actability(other) == ab::attack) {
             setA(ab::quicksand);
             queueline(b, "流砂で攻撃！");
         }
     }
-    if (m.has(U(), ab::partingblast) && side != b.actplayer && b.unit(U(), uhp) >= 1 && b.unit(U(), uhp) <= 10) {
+    if (uq.has(ab::partingblast) && side != b.actplayer && b.unit(u, uhp) >= 1 && b.unit(u, uhp) <= 10) {
         setA(ab::partingblast);
         queueline(b, "道連れ自爆で反撃！");
     }
-    if (m.has(U(), ab::clumsy) && !m.has(U(), ab::certain) && ask::roll(b, 20)) {
+    if (uq.has(ab::clumsy) && !uq.has(ab::certain) && ask::roll(b, 20)) {
         setA(ab::declare);
         queueline(b, "アビリティ発動ミス！！");
     }
-    if (m.has(U(), ab::sleepcounter)) {
+    if (uq.has(ab::sleepcounter)) {
         const bool rolled = ask::roll(b, 50);
         if (rolled && b.actability(other) == ab::attack) {
             setA(ab::sleep);
@@ -140,34 +159,34 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // A normal attack of the acting side may go to the defending player card.
-    b.ng = A() == ab::attack && side == b.actplayer ? 1 : 0;
-    if (b.ng == 1 && m.mayhave<playerrulemask>(U())) {
+    b.ng = a == ab::attack && side == b.actplayer ? 1 : 0;
+    if (b.ng == 1 && uq.mayhave<playerrulemask>()) {
         for (int rule : playerrules)
-            if (m.has(U(), rule) && movestoplayer(b, rule, U(), T())) setT(playerslot(1 - b.actplayer));
+            if (uq.has(rule) && movestoplayer(b, rule, u, t)) setT(playerslot(1 - b.actplayer));
     }
 
-    const int u0 = U();
-    const int t0 = T();
+    const int u0 = u;
+    const int t0 = t;
 
     // Random targets; no card to strike skips the strike.
     auto randomise = [&]() -> bool {
         int r = 0;
-        randomtarget(b, side, A(), r);
+        randomtarget(b, side, a, r);
         if (r == notarget) return false;
         setT(r);
         return true;
     };
-    if (A() == ab::healingrain && !randomise()) return;
+    if (a == ab::healingrain && !randomise()) return;
     {
-        const int code = ask::targetcode(b, A());
-        if ((A() == ab::starrain || A() == ab::starlance || code == 109 || code == 110) && !randomise()) return;
+        const int code = arow[abtarget];
+        if ((a == ab::starrain || a == ab::starlance || code == 109 || code == 110) && !randomise()) return;
     }
 
     // デルタアタック: a reflection goes to a random unit place of the other side.
     int delta = 0;
-    if (b.aura(side, audeltaattack) > 0 && sideof(U()) == side && T() <= 4) {
-        const int keepa = A();
-        const int keept = T();
+    if (b.aura(side, audeltaattack) > 0 && sideof(u) == side && t <= 4) {
+        const int keepa = a;
+        const int keept = t;
         setA(ab::deltaattack);
         int r = 0;
         randomtarget(b, side, ab::deltaattack, r);
@@ -177,18 +196,17 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // Reflection.
-    if (ask::magic(b, A()) && U() != T() && ask::targetcode(b, A()) != 37 && !m.has(U(), ab::ignorereflect) &&
-        A() != ab::dispel && A() != ab::disarm && A() != ab::strip) {
-        const bool reflected = b.effect(T(), efreflect) > 0 || m.has(T(), ab::magicreflect) ||
-                               (!isplayerslot(T()) && b.aura(sideof(U()), aureflectall) > 0);
+    if (magic() && u != t && arow[abtarget] != 37 && !uq.has(ab::ignorereflect) && a != ab::dispel && a != ab::disarm &&
+        a != ab::strip) {
+        const bool reflected = b.effect(t, efreflect) > 0 || tq.has(ab::magicreflect) ||
+                               (!isplayerslot(t) && b.aura(sideof(u), aureflectall) > 0);
         if (reflected) {
             queueline(b, "魔法はリフレクで反射された！");
-            setT(delta == 0 ? U() : delta - 1);
-            if (isplayerslot(T())) {
-                const bool strikesplayer =
-                    A() != ab::heal10 && A() != ab::heal20 && A() != ab::heal30 && ask::scope(b, A()) == 3;
+            setT(delta == 0 ? u : delta - 1);
+            if (isplayerslot(t)) {
+                const bool strikesplayer = a != ab::heal10 && a != ab::heal20 && a != ab::heal30 && scopeof() == 3;
                 if (!strikesplayer) {
-                    queueline(b, Lasting{ask::abilityname(b, A())}, "＞", Lasting{ask::cardname(b, T())});
+                    queueline(b, Lasting{ask::abilityname(b, a)}, "＞", Lasting{ask::cardname(b, t)});
                     queueline(b, "しかしプレイヤーには効果が無かった！");
                     setA(ab::nullified);
                 }
@@ -197,13 +215,13 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // The cut-in follows a pair that changed.
-    if (b.abilitydata(A(), abcutin) == 1 && b.g->config(cfgnocutin) == 0 && b.nodraw == 0 && (U() != u0 || T() != t0)) {
-        fighterpicture(b, U(), 0);
-        fighterpicture(b, T(), 200);
+    if (arow[abcutin] == 1 && b.g->config(cfgnocutin) == 0 && b.nodraw == 0 && (u != u0 || t != t0)) {
+        fighterpicture(b, u, 0);
+        fighterpicture(b, t, 200);
     }
 
-    if (m.has(U(), ab::confusion) && b.aura(side, aucommand) == 0 && ask::roll(b, 25)) {
-        setT(playerslot(sideof(U())));
+    if (uq.has(ab::confusion) && b.aura(side, aucommand) == 0 && ask::roll(b, 25)) {
+        setT(playerslot(sideof(u)));
         queueline(b, "攻撃目標が変化した！");
     }
 
@@ -212,55 +230,53 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     b.gameflag(gfcounterline) = 0;
 
     // Counters prepared for the other participant.
-    if (ask::magic(b, A()) && b.actability(other) == 0) {
-        if (m.has(T(), ab::magiccounter)) {
+    if (magic() && b.actability(other) == 0) {
+        if (tq.has(ab::magiccounter)) {
             b.actability(other) = ab::attack;
             b.gameflag(gfcounterline) = 1;
         }
     }
-    if (ask::magic(b, A()) && b.actability(other) == 0) {
-        if (m.has(T(), ab::mirrorcounter) && A() != ab::heal10 && A() != ab::heal20 && A() != ab::heal30) {
-            b.actability(other) = A();
+    if (magic() && b.actability(other) == 0) {
+        if (tq.has(ab::mirrorcounter) && a != ab::heal10 && a != ab::heal20 && a != ab::heal30) {
+            b.actability(other) = a;
             b.gameflag(gfcounterline) = 2;
         }
     }
-    if (ask::magic(b, A()) && b.actability(other) == 0) {
-        if (m.has(T(), ab::learning) && sideof(U()) != sideof(T())) {
-            b.actability(other) = A();
+    if (magic() && b.actability(other) == 0) {
+        if (tq.has(ab::learning) && sideof(u) != sideof(t)) {
+            b.actability(other) = a;
             b.gameflag(gfcounterline) = 3;
         }
     }
 
-    abilitypower(b, A(), side, m);
+    abilitypower(b, a, side, m);
     if (b.respability(0) > 0) queueline(b, "リバースカードオープン！");
 
     // Blocks before the hit.
-    if (ask::physical(b, A()) && (m.has(T(), ab::physicalnull) || m.has(T(), ab::lifespan))) b.strikepower() = 0;
-    if (ask::scope(b, A()) == 5 && m.has(T(), ab::heroshield) && ask::roll(b, 50)) {
+    if (physical() && (tq.has(ab::physicalnull) || tq.has(ab::lifespan))) b.strikepower() = 0;
+    if (scopeof() == 5 && tq.has(ab::heroshield) && ask::roll(b, 50)) {
         b.strikepower() = 0;
         queueline(b, "英雄の盾が攻撃を無効化！！");
     }
 
     b.gameflag(gfmiss) = 0;
-    if (b.savedmode == modefight && side == b.turn && m.has(T(), ab::illusion)) {
+    if (b.savedmode == modefight && side == b.turn && tq.has(ab::illusion)) {
         b.gameflag(gfmiss) = 4;
         b.strikepower() = 0;
-        b.effect(T(), efstop) = 3;
+        b.effect(t, efstop) = 3;
     }
 
     // Hit checks of a single physical blow.
-    if (ask::scope(b, A()) == 5 && !m.has(U(), ab::surehit) && !(b.effect(U(), efsaver) > 0)) {
+    if (scopeof() == 5 && !uq.has(ab::surehit) && !(b.effect(u, efsaver) > 0)) {
         // Each row is asked only when the rows before it missed; a row that
         // holds rolls its chance.
-        const int u = U();
-        const int t = T();
         int miss = 0;
         if (b.ailment(u, alblind) > 0 && ask::roll(b, 50)) miss = 1;
-        else if (m.has(t, ab::nimble) && ask::roll(b, 50)) miss = 2;
-        else if (m.has(t, ab::evade) && ask::roll(b, 50)) miss = 2;
-        else if (m.has(t, ab::dodge) && ask::roll(b, 50)) miss = 2;
-        else if (m.has(u, ab::fury) && ask::roll(b, 50)) miss = 3;
-        else if (m.has(u, ab::careless) && ask::roll(b, 50)) miss = 2;
+        else if (tq.has(ab::nimble) && ask::roll(b, 50)) miss = 2;
+        else if (tq.has(ab::evade) && ask::roll(b, 50)) miss = 2;
+        else if (tq.has(ab::dodge) && ask::roll(b, 50)) miss = 2;
+        else if (uq.has(ab::fury) && ask::roll(b, 50)) miss = 3;
+        else if (uq.has(ab::careless) && ask::roll(b, 50)) miss = 2;
         if (miss != 0) {
             b.strikepower() = 0;
             b.gameflag(gfmiss) = miss;
@@ -268,75 +284,75 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // A decoy takes the blow.
-    if (ask::physical(b, A()) && b.effect(T(), efblink) > 0) {
+    if (physical() && b.effect(t, efblink) > 0) {
         setA(ab::decoyblow);
         b.strikepower() = 0;
-        b.effect(T(), efblink) = 0;
+        b.effect(t, efblink) = 0;
         queueline(b, "分身が身代わりになった！");
     }
 
     // The shock wave's blow is at most the card's printed AT.
-    if (b.effect(U(), efshockwave) > 0 || m.has(U(), ab::shockfist)) {
-        const int printed = b.carddata(b.unit(U(), ucard), cat);
+    if (b.effect(u, efshockwave) > 0 || uq.has(ab::shockfist)) {
+        const int printed = b.carddata(b.unit(u, ucard), cat);
         if (printed < b.strikepower()) b.strikepower() = printed;
     }
 
     int d = b.strikepower();
-    const int scope = ask::scope(b, A());
+    const int scope = scopeof();
     if (scope == 0) {
-        queueline(b, Lasting{ask::cardname(b, U())});
+        queueline(b, Lasting{ask::cardname(b, u)});
         queueflashwhite(b, side);
-        queuetargetline(b, A(), T());
+        queuetargetline(b, a, t);
     } else if (scope == 2) {
-        queuetargetline(b, A(), U());
+        queuetargetline(b, a, u);
         queueflashwhite(b, side);
         queueline(b, backflashline);
     } else if (scope == 1 || scope == 3 || scope == 4 || scope == 5) {
         long long v = d;
-        switch (ask::resist(b, T(), b.element, m)) {
+        switch (ask::resist(b, t, b.element, m)) {
             case resistweak: v *= 2; break;
             case resistnull: v = 0; break;
             case resistabsorb: v = -v; break;
             case resisthalf: v = rt::halve(v); break;
             default: break;
         }
-        if (ask::physical(b, A()) && b.ailment(T(), alfreeze) > 0) v *= 2;
-        if (ask::physical(b, A()) && (b.effect(T(), efprotect) > 0 || m.has(T(), ab::hardshell))) v = rt::halve(v);
-        if (scope == 3 && (b.effect(T(), efshell) > 0 || m.has(T(), ab::magicrobe) || b.aura(side, auward) == 1))
+        if (physical() && b.ailment(t, alfreeze) > 0) v *= 2;
+        if (physical() && (b.effect(t, efprotect) > 0 || tq.has(ab::hardshell))) v = rt::halve(v);
+        if (scope == 3 && (b.effect(t, efshell) > 0 || tq.has(ab::magicrobe) || b.aura(side, auward) == 1))
             v = rt::halve(v);
-        if (scope == 3 && (m.has(T(), ab::darkveil) || m.has(T(), ab::darkrobe))) {
+        if (scope == 3 && (tq.has(ab::darkveil) || tq.has(ab::darkrobe))) {
             v = 0;
             queueline(b, "闇の膜が魔法ダメージを無効化！");
         }
-        if (m.has(T(), ab::heroshield) && v > 0 && (ask::physical(b, A()) || scope == 3)) {
+        if (tq.has(ab::heroshield) && v > 0 && (physical() || scope == 3)) {
             v = rt::halve(v);
             queueline(b, "英雄の盾が攻撃の威力を半減！");
         }
-        if (m.has(T(), ab::shockabsorb) && v > 0) {
+        if (tq.has(ab::shockabsorb) && v > 0) {
             v = 0;
-            b.hpplus(T(), pluslasting) -= 10;
+            b.hpplus(t, pluslasting) -= 10;
         }
         d = cappower(v);
 
         const bool animated = b.g->config(cfgnocutin) != 1 && cutinshowing(b);
         if (!animated) {
-            queueline(b, Lasting{ask::cardname(b, U())});
+            queueline(b, Lasting{ask::cardname(b, u)});
             queueflashwhite(b, side);
         }
-        if (ask::magic(b, A())) {
+        if (magic()) {
             queueline(b, soundtext<3>);
         } else if (scope == 5) {
             queueline(b, soundtext<1>);
         } else {
             queueline(b, soundtext<6>);
         }
-        queuetargetline(b, A(), T());
-        if (A() == ab::unreachedcounter) {
+        queuetargetline(b, a, t);
+        if (a == ab::unreachedcounter) {
             d = 0;
             queueline(b, "攻撃は届かない！");
         }
 
-        ask::damage(b, T(), d, m);
+        ask::damage(b, t, d, m);
 
         const int miss = b.gameflag(gfmiss);
         if (!animated) {
@@ -368,11 +384,13 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // The ability's own effect may change cards or held cards: the memo
-    // looks the units up again after one.
-    if (effectbody(A()) != nullptr) {
+    // looks the units up again after one.  From here on the action is read
+    // where it is asked (the effect may change it, and the participants).
+    if (effectbody(a) != nullptr) {
         abilityeffect(b, side, d);
         m.forget();
     }
+    auto A = [&]() -> int { return b.actability(side); };
 
     if (b.gameflag(gfmiss) == 0 && ask::magic(b, A())) magicsideeffects(b, side);
     if (b.gameflag(gfmiss) == 0 && ask::scope(b, A()) == 5) blowadditions(b, side, d, m);

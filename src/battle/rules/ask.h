@@ -57,7 +57,17 @@ inline int lv(Battle& b, int slot) {
     getlv(b, slot, v);
     return v;
 }
+// unitresist of an action without an element (element 0), which asks no
+// ability and no card column: only a unit on the field without its armour
+// (asarmouroff) is weak to it.  Clears ng as unitresist does.
+inline int resistnoelement(Battle& b, int slot) {
+    static_cast<void>(b.unit(slot, ucard));  // the slot's row, as unitresist reads it
+    b.ng = 0;
+    if (slot < 0 || slot > 11) return resistnormal;
+    return b.actstatus(slot, asarmouroff) > 0 ? resistweak : resistnormal;
+}
 inline int resist(Battle& b, int slot, int element) {
+    if (element == 0) return resistnoelement(b, slot);
     int r = 0;
     unitresist(b, slot, element, r);
     return r;
@@ -65,6 +75,7 @@ inline int resist(Battle& b, int slot, int element) {
 // The same with a memo that may hold the unit's abilities (no card or held
 // card has changed since it looked them up).
 inline int resist(Battle& b, int slot, int element, AbilityMemo& m) {
+    if (element == 0) return resistnoelement(b, slot);
     int r = 0;
     if (const AbilityCache::Set* set = m.setof(slot)) unitresist(b, slot, element, r, UnitAbilities(*set));
     else unitresist(b, slot, element, r);
@@ -73,9 +84,11 @@ inline int resist(Battle& b, int slot, int element, AbilityMemo& m) {
 // damageunit with a memo that may hold the unit's abilities (as for resist),
 // asked only where the MAX HP is asked.
 inline void damage(Battle& b, int slot, int amount, AbilityMemo& m) {
-    if (amount < 0 || isplayerslot(slot))
+    if (amount < 0 || isplayerslot(slot)) {
         if (const AbilityCache::Set* set = m.setof(slot)) return damageunit(b, slot, amount, UnitAbilities(*set));
-    damageunit(b, slot, amount);
+        return damageunit(b, slot, amount);
+    }
+    b.unit(slot, uhp) -= amount;  // damageunit of a blow on a unit, which asks no MAX HP
 }
 // The same queries for a caller in the middle of a refusal: the formulas and
 // the type query clear ng, these give it back as it was before the question.

@@ -7,33 +7,14 @@
 
 namespace battle {
 
-namespace {
-
-// The percentage a roll is made with: exactly 50 while the acting side
-// (actplayer) holds field effect 3 spends the effect and becomes 100.
-int rolledpercent(Battle& b, int percent) {
-    const int ap = b.actplayer;
-    if (percent == 50 && b.fieldeffect(ap, fecertainroll) > 0) {
-        b.fieldeffect(ap, fecertainroll) = 0;
-        return 100;
-    }
-    return percent;
-}
-
-// Int(Rnd * 100) < percent, compared unrounded: for a whole percent the
-// floor of a number is below it exactly when the number is (the draw is in
-// [0, 100], which Int takes without error).
-bool below(int percent) { return rt::Rnd() * 100 < percent; }
-
-}  // namespace
+using chance::below;
+using chance::rolledpercent;
 
 void rollchance(Battle& b, IntRef percent, IntRef result) {
     const int p = rolledpercent(b, percent);
     if (p != percent) percent = p;
     result = below(p) ? 1 : 0;
 }
-
-bool rolls(Battle& b, int percent) { return below(rolledpercent(b, percent)); }
 
 void randomtarget(Battle& b, int side, int ability, IntRef result) {
     int key = ability;

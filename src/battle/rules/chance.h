@@ -2,17 +2,39 @@
 #pragma once
 
 #include "battle/rules/battle.h"
+#include "battle/rules/codes.h"
 #include "battle/rules/intref.h"
+#include "runtime/random.h"
 
 namespace battle {
+
+namespace chance {
+// The percentage a roll is made with: exactly 50 while the acting side
+// (actplayer) holds field effect 3 spends the effect and becomes 100.
+inline int rolledpercent(Battle& b, int percent) {
+    if (percent == 50) {
+        const int ap = b.actplayer;
+        if (b.fieldeffect(ap, fecertainroll) > 0) {
+            b.fieldeffect(ap, fecertainroll) = 0;
+            return 100;
+        }
+    }
+    return percent;
+}
+// Int(Rnd * 100) < percent, compared unrounded: for a whole percent the
+// floor of a number is below it exactly when the number is (the draw is in
+// [0, 100], which Int takes without error).
+inline bool below(int percent) { return rt::Rnd() * 100 < percent; }
+}  // namespace chance
 
 // result := 1 when a draw of 0..99 is below percent, else 0.  A roll of
 // exactly 50 while the acting side (actplayer) holds field effect 3 spends the
 // effect and becomes certain: percent is then set to 100.
 void rollchance(Battle& b, IntRef percent, IntRef result);
 // The same roll of a percentage passed as a value: true when the draw is below
-// it (the effect spent as rollchance spends it).
-bool rolls(Battle& b, int percent);
+// it (the effect spent as rollchance spends it).  In place: the fights roll
+// it often.
+inline bool rolls(Battle& b, int percent) { return chance::below(chance::rolledpercent(b, percent)); }
 
 // The answer of randomtarget when no candidate holds a card.
 inline constexpr int notarget = -1;

@@ -105,9 +105,10 @@ public:
     void forget(int n) { held_[n >> 6] &= ~(std::uint64_t(1) << (n & 63)); }
     // Line n is the pieces (k of them) written into piece(n).
     Piece* hold(int n, int k) {
-        held_[n >> 6] |= std::uint64_t(1) << (n & 63);
-        count_[n] = static_cast<std::uint8_t>(k);
-        return pieces_[n];
+        const unsigned line = static_cast<unsigned>(n);  // 0..99
+        held_[line >> 6] |= std::uint64_t(1) << (line & 63);
+        count_[line] = static_cast<std::uint8_t>(k);
+        return pieces_[line];
     }
     // Lines 0..last are empty.
     void clear(int last) {
@@ -193,13 +194,14 @@ inline void queueline(Battle& b, std::string_view text) {
 }
 template <class P1, class... P>
 [[gnu::always_inline]] inline void queueline(Battle& b, const P1& first, const P&... rest) {
-    if (b.msgpos > msglast) return;
+    const int at = b.msgpos;  // read once: the line's pieces are written elsewhere
+    if (at > msglast) return;
     if (b.quietlines) {
         if constexpr (sizeof...(P) <= 2 && msgpiece::lasting<P1> && (msgpiece::lasting<P> && ...)) {
-            QuietLines::Piece* to = b.quietlines->hold(b.msgpos, 1 + static_cast<int>(sizeof...(P)));
+            QuietLines::Piece* to = b.quietlines->hold(at, 1 + static_cast<int>(sizeof...(P)));
             *to++ = msgpiece::piece(first);
             ((*to++ = msgpiece::piece(rest)), ...);
-            b.msgpos += 1;
+            b.msgpos = at + 1;
             return;
         }
         b.quietlines->forget(b.msgpos);

@@ -237,6 +237,13 @@ public:
         if (slot == slot_[1]) return set_[1];
         return lookup(slot);
     }
+    // The set the memo holds already for the slot, without a look-up: null
+    // when it holds none (or none that answers every question).
+    const AbilityCache::Set* kept(int slot) const {
+        if (slot == slot_[0]) return set_[0];
+        if (slot == slot_[1]) return set_[1];
+        return nullptr;
+    }
     // After a write to a unit's card or held cards: every slot is looked up
     // again at its next question.
     void forget() { slot_[0] = slot_[1] = -1; }
@@ -257,6 +264,48 @@ private:
     const Battle& b_;
     int slot_[2] = {-1, -1};
     const AbilityCache::Set* set_[2] = {nullptr, nullptr};
+};
+
+// The questions of a routine about one slot through a memo: the memo's set
+// of the slot is asked at the first question (as the memo's has asks it) and
+// kept in the routine while its questions are about that slot, so that each
+// is a bit test.  The memo's assumption holds: no card or held card changes
+// meanwhile.
+class MemoSlot {
+public:
+    MemoSlot(AbilityMemo& m, const Battle& b, int slot) : m_(m), b_(b), slot_(slot) {}
+    [[gnu::always_inline]] bool has(int ability) {
+        look();
+        return set_ ? set_->has(ability) : gatheredability(b_, slot_, ability);
+    }
+    // False when the unit holds none of the mask's abilities.
+    template <const AbilityMask& M>
+    [[gnu::always_inline]] bool mayhave() {
+        look();
+        return !set_ || set_->hasany<M>();
+    }
+    // After the memo forgot its sets: the next question looks the slot up
+    // again.
+    void forget() { looked_ = false; }
+    // The questions are about another slot from here on.
+    void moveto(int slot) {
+        if (slot != slot_) {
+            slot_ = slot;
+            looked_ = false;
+        }
+    }
+
+private:
+    [[gnu::always_inline]] void look() {
+        if (looked_) return;
+        set_ = m_.setof(slot_);
+        looked_ = true;
+    }
+    AbilityMemo& m_;
+    const Battle& b_;
+    int slot_;
+    bool looked_ = false;
+    const AbilityCache::Set* set_ = nullptr;
 };
 
 // The abilities of the unit in a slot, gathered once for a run of questions

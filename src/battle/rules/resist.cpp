@@ -67,10 +67,10 @@ void unitresist(Battle& b, int slot, int element, IntRef result, const UnitAbili
         const bool armourless = b.actstatus(slot, asarmouroff) > 0;
         if (armourless && element >= 0 && element <= eldark) code = resistweak;
         if (armourless && element >= eldeath && element <= eleffect) code = resistnormal;
-        if (b.fieldeffect(sideof(slot), festguardbreak) > 0 && st) code = resistnormal;
+        if (st && b.fieldeffect(sideof(slot), festguardbreak) > 0) code = resistnormal;
     }
 
-    if (isplayerslot(slot) && element >= eldeath && element <= eleffect) code = resistnull;
+    if (element >= eldeath && element <= eleffect && isplayerslot(slot)) code = resistnull;
 
     if (elemental && code == resistnormal && abilities.has(ab::sturdy)) code = resisthalf;
 

@@ -25,11 +25,11 @@ namespace {
     return bonus;
 }
 // The four auras' cells read as one word: with none in play (all cells 0) no
-// type is asked.
+// type is asked.  The slot is a field slot 0..11.
 [[gnu::always_inline]] inline int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
-    const int side = sideof(slot);
+    const int side = slot >= 6 ? 1 : 0;  // sideof(slot)
     b.ng = 0;
-    if (isplayerslot(slot)) return 0;
+    if (slot == 5 || slot == 11) return 0;  // isplayerslot(slot)
     static_assert(sizeof(I16) == 2 && auwaterchaos == aufirechaos + 1 && auwindchaos == aufirechaos + 2 &&
                   auearthchaos == aufirechaos + 3 && typeearth - typefire == 3);
     std::uint64_t cells = 0;
@@ -147,13 +147,21 @@ namespace {
 // A partial sum of a formula fits its 16-bit cell.
 constexpr bool fits(int v) { return v >= -32768 && v <= 32767; }
 
+// The row of a field slot 0..11 in a table of the field's slots, for a
+// caller that knows the slot is one.
+template <class T>
+const I16* fieldrow(const T& table, int slot) {
+    static_assert(T::upper0 == 11);
+    return table.data() + slot * (T::upper1 + 1);
+}
+
 // AT of a unit of slots 0..11 whose terms are kept and plain, as getat works
 // it out, where its modifiers leave every partial sum inside 16 bits (after
 // them it adds at most 135 before the doubling of ascharge, which is
 // checked as the formula's).  False (nothing asked) otherwise.
-bool plainat(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
-             const AbilityCache::Set::AtTerms& terms) {
-    const I16* plus = &b.atplus(slot, plusturn);  // the slot's three rows
+[[gnu::always_inline]] inline bool plainat(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
+                                           const AbilityCache::Set::AtTerms& terms) {
+    const I16* plus = fieldrow(b.atplus, slot);  // the slot's three rows
     int v = b.gameflag(gfmaxhpasksat) == 1 && terms.card == 0 ? 10 : terms.card;
     if (terms.anynormal) {
         const int ap = b.actplayer;
@@ -167,9 +175,9 @@ bool plainat(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
     const int v3 = v2 + plus[pluslasting];
     if (!fits(v1) || !fits(v2) || !fits(v3) || v3 > 32767 - 135) return false;
     v = v3 + chaosbonus(b, slot, abilities);
-    const I16* effect = &b.effect(slot, 0);
-    const I16* status = &b.actstatus(slot, 0);
-    const I16* ailment = &b.ailment(slot, 0);
+    const I16* effect = fieldrow(b.effect, slot);
+    const I16* status = fieldrow(b.actstatus, slot);
+    const I16* ailment = fieldrow(b.ailment, slot);
     if (effect[efsaver] > 0) v += 20;
     if (effect[efberserk] > 0) v += 15;
     if (status[asarmouroff] > 0) v += 20;
@@ -189,7 +197,25 @@ bool plainat(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
 
 }  // namespace
 
+namespace {
+
+// getat by the whole formula, term by term.
+[[gnu::noinline]] void atformula(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities);
+
+}  // namespace
+
 void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
+    // A field unit whose terms are kept and plain: the short sum, without the
+    // formula's frame.
+    if (const AbilityCache::Set* f = abilities.set(); f && f->at.asked && f->at.safe && f->at.plain) {
+        if (slot >= 0 && slot <= 11 && plainat(b, slot, value, abilities, f->at)) return;
+    }
+    atformula(b, slot, value, abilities);
+}
+
+namespace {
+
+void atformula(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
     const AbilityCache::Set::AtTerms* terms = atterms(b, slot, abilities);
     if (terms && terms->plain && slot >= 0 && slot <= 11 && plainat(b, slot, value, abilities, *terms)) return;
@@ -269,6 +295,8 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     }
     value = v < 0 ? 0 : static_cast<int>(v);
 }
+
+}  // namespace
 
 namespace {
 
@@ -395,7 +423,27 @@ void damageunit(Battle& b, int slot, int amount) {
     damagewith(b, slot, amount, [&](int& v) { getmaxhp(b, slot, v); });
 }
 void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities) {
-    damagewith(b, slot, amount, [&](int& v) { getmaxhp(b, slot, v, abilities); });
+    damagewith(b, slot, amount, [&](int& v) {
+        // A player card left with no more HP than the sum of its MAX HP's
+        // card, held-card and modifier terms keeps it: every later term of
+        // a plain MAX HP only adds (and a player card gets no chaos bonus),
+        // so MAX HP is not below it.  Only the ng it leaves, 0, is kept.
+        const AbilityCache::Set* set = abilities.set();
+        if (amount >= 0 && (slot == 5 || slot == 11) && set && set->exact) {
+            if (const AbilityCache::Set::HpTerms* terms = hpterms(b, slot, set); terms && terms->plain) {
+                const I16* plus = fieldrow(b.hpplus, slot);
+                const int v1 = terms->card + terms->held + plus[plusturn];
+                const int v2 = v1 + plus[plusnext];
+                const int v3 = v2 + plus[pluslasting];
+                if (fits(v1) && fits(v2) && fits(v3) && v3 <= 32767 - 110 && b.unit(slot, uhp) <= v3) {
+                    b.ng = 0;
+                    v = v3 < 0 ? 0 : v3;  // at most MAX HP, at least the HP left
+                    return;
+                }
+            }
+        }
+        getmaxhp(b, slot, v, abilities);
+    });
 }
 
 }  // namespace battle

@@ -100,6 +100,18 @@ TEST_F(Power, TableOfCases) {
              s.resists(defender, elfire, 1);
          },
          40, 0, 1},
+        {"the last attack element by ability", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::darkattack);
+             s.resists(defender, eldark, 2);
+         },
+         0, 0, 1},
+        {"the ability numbered after the attack elements' gives none", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::firewing, ab::darkattack + 1);
+             for (int e = elfire + 1; e <= eldeath; ++e) s.resists(defender, e, 2);
+         },
+         20, 0, 0},
         {"the fire wing's attack element", 1,
          [](Scene& s) {
              s.abilities(attacker, ab::firewing);
@@ -187,15 +199,21 @@ TEST_F(Power, TableOfCases) {
          5, 0, 0, 1},
     };
     // Each case as the battle asks it, and as a look-ahead strike does: with
-    // a cache of the units' abilities and the strike's memo of them.
+    // a cache of the units' abilities and the strike's memo of them, which
+    // may hold the two units already (a strike asks about them before the
+    // power).
     for (const PowerCase& c : cases) {
-        for (const bool cached : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (cached ? " (cached)" : ""));
+        for (const int way : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + (way == 1 ? " (cached)" : way == 2 ? " (cached, memo held)" : ""));
             Scene s;
             c.setup(s);
-            if (cached) {
+            if (way > 0) {
                 AbilityScope scope(s.b);
                 AbilityMemo memo(s.b);
+                if (way == 2) {
+                    memo.has(s.b.actslot(1 - c.side), 0);
+                    memo.has(s.b.actslot(c.side), 0);
+                }
                 abilitypower(s.b, c.ability, c.side, memo);
             } else {
                 abilitypower(s.b, c.ability, c.side);

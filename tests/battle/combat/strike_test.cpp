@@ -263,5 +263,126 @@ TEST_F(Strike, MagicPreparesTheCounterOfTheTarget) {
     EXPECT_EQ(b.gameflag(13), 0);
 }
 
+// A look-ahead strike (a cache of the units' abilities in place, the strike's
+// memo of them) goes as the battle's own: the same lines, HP, participants,
+// power and random numbers drawn, also where the target changes in the
+// middle of the strike and the questions after it are about the new one.
+struct StrikeOutcome {
+    std::vector<std::string> lines;
+    std::vector<int> hp;  // slots 0..11
+    int target = 0, action = 0, power = 0, ng = 0;
+    int weapon0 = 0, lv0 = 0;  // the striker's weapon and lasting LV modifier
+    unsigned long long draws = 0;
+};
+
+TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
+    struct Case {
+        const char* what;
+        std::function<void(StrikeScene&)> setup;
+        std::function<void(const StrikeOutcome&)> check;  // of the battle's own strike
+    } cases[] = {
+        {"a blow on a unit with defences",
+         [](StrikeScene& s) {
+             s.abilities(defender, ab::heroshield, ab::nimble);
+             s.abilities(attacker, ab::fury, ab::critical);
+         },
+         [](const StrikeOutcome& o) { EXPECT_EQ(o.target, 6); }},
+        {"reflected magic on a caster in a robe",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::magicrobe);
+             s.b.actability(0) = firaga;
+             s.b.effect(6, 4) = 3;
+         },
+         [](const StrikeOutcome& o) {
+             EXPECT_EQ(o.target, 0);
+             EXPECT_EQ(o.hp[0], 15);  // the robe halves the 30
+         }},
+        {"reflected magic, the target in a robe",
+         [](StrikeScene& s) {
+             s.abilities(defender, ab::magicrobe);
+             s.b.actability(0) = firaga;
+             s.b.effect(6, 4) = 3;
+         },
+         [](const StrikeOutcome& o) {
+             EXPECT_EQ(o.hp[0], 0);
+             EXPECT_EQ(o.hp[6], 25);
+         }},
+        {"a blow moved to a player card with the hero's shield",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::hateshumans);
+             s.cd(defender, data::ckind) = data::KindCharacter;
+             s.abilities(2, ab::heroshield, ab::shockabsorb);
+         },
+         [](const StrikeOutcome& o) {
+             EXPECT_EQ(o.target, 11);
+             // No damage: the shield stops the blow, or the absorber takes
+             // it and lowers MAX HP by 10.
+             EXPECT_TRUE(o.hp[11] == 100 || o.hp[11] == 90) << o.hp[11];
+         }},
+        {"a broken weapon takes the ability it gave with it",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::weaponbreaker);
+             s.cd(30, data::ckind) = data::KindEquip;
+             s.cd(30, data::cslot) = 1;
+             s.cd(30, data::cgrant1) = ab::victoryfeast;
+             s.b.unit(0, uweapon) = 30;
+             s.b.unit(6, uhp) = 5;
+         },
+         [](const StrikeOutcome& o) {
+             // Broken (a roll of 25): no level for the kill.
+             EXPECT_EQ(o.lv0, o.weapon0 == 0 ? 0 : 10);
+         }},
+        {"confusion turns the blow on a player card with the hero's shield",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::confusion);
+             s.abilities(defender, ab::hardshell);
+             s.abilities(1, ab::heroshield);
+         },
+         [](const StrikeOutcome& o) {
+             // The player card's shield halves what it does not stop; the
+             // shell of the unit is not asked.
+             if (o.target == 5) EXPECT_TRUE(o.hp[5] == 100 || o.hp[5] == 90) << o.hp[5];
+             else EXPECT_EQ(o.hp[6], 15);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int seed = 1; seed <= 12; ++seed) {
+            auto run = [&](bool cached) {
+                StrikeScene s;
+                c.setup(s);
+                std::optional<AbilityScope> scope;
+                if (cached) scope.emplace(s.b);
+                rt::fixseed(seed);
+                const unsigned long long before = rt::draws();
+                resolvestrike(s.b, 0);
+                StrikeOutcome o;
+                o.draws = rt::draws() - before;
+                o.lines = s.lines();
+                for (int slot = 0; slot <= 11; ++slot) o.hp.push_back(s.hp(slot));
+                o.target = s.b.actslot(1);
+                o.action = s.b.actability(0);
+                o.power = s.b.strikepower();
+                o.ng = s.b.ng;
+                o.weapon0 = s.b.unit(0, uweapon);
+                o.lv0 = s.b.lvplus(0, pluslasting);
+                return o;
+            };
+            SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+            const StrikeOutcome want = run(false);
+            c.check(want);
+            const StrikeOutcome got = run(true);
+            EXPECT_EQ(got.lines, want.lines);
+            EXPECT_EQ(got.hp, want.hp);
+            EXPECT_EQ(got.target, want.target);
+            EXPECT_EQ(got.action, want.action);
+            EXPECT_EQ(got.power, want.power);
+            EXPECT_EQ(got.ng, want.ng);
+            EXPECT_EQ(got.weapon0, want.weapon0);
+            EXPECT_EQ(got.lv0, want.lv0);
+            EXPECT_EQ(got.draws, want.draws);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace battle::test

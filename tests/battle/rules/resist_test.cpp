@@ -1,14 +1,27 @@
 #include "battle/rules/resist.h"
 
+#include "battle/rules/ask.h"
+#include "battle/rules/queries.h"
 #include "board.h"
 
 namespace battle::test {
 namespace {
 
 struct Resists : Board {
+    // The code unitresist gives; the battle routines' short forms (with and
+    // without a memo of the abilities, element 0 answered without the
+    // formula) must give the same and clear ng as it does.
     int resist(int slot, int element) {
         int r = -1;
         unitresist(b, slot, element, r);
+        b.ng = 1;
+        EXPECT_EQ(ask::resist(b, slot, element), r) << "slot " << slot << " element " << element;
+        EXPECT_EQ(b.ng, 0);
+        AbilityScope scope(b);
+        AbilityMemo m(b);
+        b.ng = 1;
+        EXPECT_EQ(ask::resist(b, slot, element, m), r) << "slot " << slot << " element " << element << ", memo";
+        EXPECT_EQ(b.ng, 0);
         return r;
     }
 };
@@ -64,6 +77,15 @@ TEST_F(Resists, CodesFromCardAbilitiesStatusesTypesAndSpecialRules) {
          0, 12, resistnormal},
         {"アーマー解除: null 雷 becomes weak", 10, [](Battle& x) { x.actstatus(0, 8) = 1; }, 0, 3, resistweak},
         {"アーマー解除: element 0 weak", 10, [](Battle& x) { x.actstatus(0, 8) = 1; }, 0, 0, resistweak},
+        {"アーマー解除 of the player card: element 0 weak", 10, [](Battle& x) { x.actstatus(11, 8) = 1; }, 11, 0,
+         resistweak},
+        {"element 0: abilities and effects do not count", 10,
+         [](Battle& x) {
+             x.unit(0, uweapon) = 24;
+             x.effect(0, 51) = 1;
+         },
+         0, 0, resistnormal},
+        {"preview: element 0 normal", 10, [](Battle&) {}, 13, 0, resistnormal},
         {"ＳＴガードブレイク of the side", 10,
          [](Battle& x) {
              x.unit(0, uweapon) = 23;

@@ -1,6 +1,7 @@
 #include "battle/rules/stats.h"
 
 #include "battle/rules/abilities.h"
+#include "battle/rules/ask.h"
 #include "battle/rules/queries.h"
 
 #include "board.h"
@@ -284,6 +285,65 @@ TEST_F(Stats, DamageAndHealing) {
         b.unit(c.slot, uhp) = c.hp;
         damageunit(b, c.slot, c.amount);
         EXPECT_EQ(b.unit(c.slot, uhp), c.want) << "slot " << c.slot << " hp " << c.hp << " amount " << c.amount;
+    }
+}
+
+TEST_F(Stats, ABlowOnThePlayerCardKeepsItsHpWithinMaxHpWithACacheAsWithout) {
+    // Player card HP 30; ascarapace and the modifiers move its MAX HP.  The
+    // HP after the blow, ng and a stop are those without a cache, asked the
+    // way a strike asks (the abilities gathered, the memo's set).
+    struct Case {
+        const char* what;
+        int hp, amount, lasting, next, carapace, want;  // want -1: it stops (the formula leaves 16 bits)
+    } cases[] = {
+        {"below MAX HP", 30, 5, 0, 0, 0, 25},
+        {"above MAX HP: brought down", 40, 5, 0, 0, 0, 30},
+        {"a status raises MAX HP above the terms", 40, 5, 0, 0, 1, 35},
+        {"above the raised MAX HP", 45, 0, 0, 0, 1, 40},
+        {"modifiers below 0, HP between them and 0", 5, 10, -40, 0, 0, -5},
+        {"modifiers below 0, HP below them", -20, 0, -40, 0, 0, -20},
+        {"a modifier near the top of 16 bits", 10, 1, 0, 32700, 0, 9},
+        {"modifiers past 16 bits", 10, 1, 100, 32700, 0, -1},
+        {"a status past 16 bits", 10, 1, 30, 32700, 1, -1},
+    };
+    place(5, playercard(40, 30, "プレイヤー"));
+    for (const Case& c : cases) {
+        int want = 0, wantng = 0;
+        bool wantstop = false;
+        for (const int way : {0, 1, 2}) {
+            b.unit(5, uhp) = c.hp;
+            b.hpplus(5, pluslasting) = c.lasting;
+            b.hpplus(5, plusnext) = c.next;
+            b.actstatus(5, ascarapace) = c.carapace;
+            b.ng = 1;
+            bool stopped = false;
+            try {
+                if (way == 0) {
+                    damageunit(b, 5, c.amount);
+                } else {
+                    AbilityScope scope(b);
+                    if (way == 1) {
+                        damageunit(b, 5, c.amount, UnitAbilities(b, 5));
+                    } else {
+                        AbilityMemo m(b);
+                        ask::damage(b, 5, c.amount, m);
+                    }
+                }
+            } catch (const rt::RuntimeError& e) {
+                EXPECT_EQ(e.number(), rt::ErrOverflow) << c.what;
+                stopped = true;
+            }
+            if (way == 0) {
+                want = b.unit(5, uhp);
+                wantng = b.ng;
+                wantstop = stopped;
+                EXPECT_EQ(stopped ? -1 : want, c.want) << c.what;
+            } else {
+                EXPECT_EQ(stopped, wantstop) << c.what << ", way " << way;
+                EXPECT_EQ(b.unit(5, uhp), want) << c.what << ", way " << way;
+                EXPECT_EQ(b.ng, wantng) << c.what << ", way " << way;
+            }
+        }
     }
 }
 
