@@ -48,6 +48,11 @@ constexpr int playerrules[] = {ab::hateshumans,  ab::hatesmonsters, ab::ignorewe
 
 constexpr AbilityMask playerrulemask{playerrules};
 
+// The target's abilities that may avoid a blow, and the striker's that may
+// miss it: a unit that holds none of them rolls for none.
+constexpr AbilityMask dodgemask{ab::nimble, ab::evade, ab::dodge};
+constexpr AbilityMask slipmask{ab::fury, ab::careless};
+
 const char* missline(int code) {
     switch (code) {
         case 1: return "暗闇で攻撃をミスした！";
@@ -272,11 +277,14 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         // holds rolls its chance.
         int miss = 0;
         if (b.ailment(u, alblind) > 0 && ask::roll(b, 50)) miss = 1;
-        else if (tq.has(ab::nimble) && ask::roll(b, 50)) miss = 2;
-        else if (tq.has(ab::evade) && ask::roll(b, 50)) miss = 2;
-        else if (tq.has(ab::dodge) && ask::roll(b, 50)) miss = 2;
-        else if (uq.has(ab::fury) && ask::roll(b, 50)) miss = 3;
-        else if (uq.has(ab::careless) && ask::roll(b, 50)) miss = 2;
+        else if (tq.mayhave<dodgemask>() &&
+                 ((tq.has(ab::nimble) && ask::roll(b, 50)) || (tq.has(ab::evade) && ask::roll(b, 50)) ||
+                  (tq.has(ab::dodge) && ask::roll(b, 50))))
+            miss = 2;
+        else if (uq.mayhave<slipmask>()) {
+            if (uq.has(ab::fury) && ask::roll(b, 50)) miss = 3;
+            else if (uq.has(ab::careless) && ask::roll(b, 50)) miss = 2;
+        }
         if (miss != 0) {
             b.strikepower() = 0;
             b.gameflag(gfmiss) = miss;
