@@ -13,7 +13,6 @@
 // A text line never begins with "sound" or "ani" and never equals a command.
 #pragma once
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -99,22 +98,20 @@ public:
         const char* text;  // null: the number
         long long value;   // the text's length, or the number
     };
+    QuietLines() { std::memset(count_, notheld, sizeof count_); }
     // The line is kept as pieces (otherwise msglines holds it).
-    bool held(int n) const { return (held_[n >> 6] >> (n & 63) & 1) != 0; }
+    bool held(int n) const { return count_[n] != notheld; }
     // Line n is now msglines(n).
-    void forget(int n) { held_[n >> 6] &= ~(std::uint64_t(1) << (n & 63)); }
+    void forget(int n) { count_[n] = notheld; }
     // Line n is the pieces (k of them) written into piece(n).
     Piece* hold(int n, int k) {
         const unsigned line = static_cast<unsigned>(n);  // 0..99
-        held_[line >> 6] |= std::uint64_t(1) << (line & 63);
         count_[line] = static_cast<std::uint8_t>(k);
         return pieces_[line];
     }
     // Lines 0..last are empty.
     void clear(int last) {
         if (last == 99) {
-            held_[0] = ~std::uint64_t(0);
-            held_[1] = (std::uint64_t(1) << 36) - 1;
             rt::zerobytes<sizeof count_>(count_);
             return;
         }
@@ -133,13 +130,14 @@ public:
         forget(n);
     }
     void writeall(BattleState& b) {
-        for (int w = 0; w <= 1; ++w)
-            while (held_[w] != 0) writeout(b, 64 * w + std::countr_zero(held_[w]));
+        for (int n = 0; n <= 99; ++n) writeout(b, n);
     }
 
 private:
-    std::uint64_t held_[2] = {0, 0};
-    std::uint8_t count_[100] = {};
+    // Each line's count of pieces, or notheld where msglines holds the line
+    // (a kept line has at most 3 pieces).
+    static constexpr std::uint8_t notheld = 0xff;
+    std::uint8_t count_[100];
     Piece pieces_[100][3] = {};
 };
 
