@@ -21,6 +21,8 @@ namespace {
 
 using ask::has;
 
+constexpr AbilityMask ondeathmask{ab::keepsake, ab::cursedwill, ab::partingmill, ab::healingwill, ab::deathpromise};
+
 // The card into the first empty place of the row: the place, or -1 for a
 // full row.
 template <class Pile>
@@ -102,8 +104,8 @@ void unitdeath(Battle& b, int slot) {
             break;
         default: break;
     }
-    // On-death abilities.
-    if (ispile(code(), pilegrave)) {
+    // On-death abilities (most units hold none of them).
+    if (ispile(code(), pilegrave) && m.mayhave<ondeathmask>(slot)) {
         const int c = code();
         const int leader = playerslot(c);
         auto leadername = [&] { return Lasting{b.g->cardtext(b.unit(leader, ucard), 0)}; };

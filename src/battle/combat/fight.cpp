@@ -103,20 +103,26 @@ template <int... S>
 void knockouts(Battle& b, AbilityCache& cache, std::integer_sequence<int, S...>) {
     const I16* rows = &b.unit(0, 0);
     const I16* pluses = &b.hpplus(0, 0);
+    // The last unit checked was found standing as before: ng is 0 from its
+    // check, written once before anything else asks.
+    bool standing = false;
     auto check = [&](int s) {
         const I16* row = rows + s * width;
         if (row[ucard] <= 0) return;
         const I16* plus = pluses + s * pluswidth;
         // Found standing by its terms alone before, with the same words: the
         // check would answer the same and leave ng as it does.
-        if (row[uhp] > 0 && samewords(standingof(row, plus), cache.standing[s])) {
-            b.ng = 0;
+        if (row[uhp] > 0 && samewords(standingof(row, plus), cache.standing[s])) [[likely]] {
+            standing = true;
             return;
         }
+        if (standing) b.ng = 0;
+        standing = false;
         b.j = s;
         knockout(b, s, row, plus);
     };
     (check(S), ...);
+    if (standing) b.ng = 0;
 }
 
 void knockouts(Battle& b) {
@@ -192,24 +198,22 @@ void fight(Battle& b) {
     const int timing = ask::timing(b, b.actability(a));
     if (timing == timingaction || timing == timingattack) b.unit(actor, uwait) = 1;
 
-    // Any queued entry: the cells read as words (every bit of a cell is in
-    // one of them).
+    // Any queued entry: the cells read as words, the last word ending with
+    // the last cell (it may read cells again; every bit of a cell is in one
+    // of them).
     static_assert(sizeof(I16) == 2);
     constexpr std::size_t bytes = decltype(b.pendingslot)::size * sizeof(I16);
+    static_assert(bytes >= 8);
     const char* cells = reinterpret_cast<const char*>(b.pendingslot.data());
-    std::uint64_t any = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= bytes; at += 8) {
+    auto word = [&](std::size_t at) {
         std::uint64_t w;
         std::memcpy(&w, cells + at, 8);
-        any |= w;
+        return w;
+    };
+    const bool pending = [&]<std::size_t... K>(std::index_sequence<K...>) {
+        return ((word(K * 8) | ...) | word(bytes - 8)) != 0;
     }
-    for (; at < bytes; at += 2) {
-        std::uint16_t w;
-        std::memcpy(&w, cells + at, 2);
-        any |= w;
-    }
-    const bool pending = any != 0;
+    (std::make_index_sequence<bytes / 8>());
     if (!pending && ask::magic(b, b.actability(a))) {
         if (m.has(actor, ab::doublecast) || m.has(actor, ab::magicmastery)) {
             b.unit(actor, uwait) = 0;

@@ -63,13 +63,17 @@ void fightassignment(Battle& b, Fight&& fight) {
 // holding the assignment.  blocker is left as the last leaf set it.
 template <class Leaf>
 void blockassignments(Battle& b, Leaf&& leaf) {
+    // Places 0..5 and the turn's slots lie inside the tables: each read in
+    // place.
+    static_assert(decltype(b.blocker)::size == 6 && decltype(b.attacker)::size == 6);
     auto level = [&](auto& self, int L) -> void {
         for (int v = 0; v <= 6; ++v) {
             if (v > 0) {
+                const I16* blockers = b.blocker.data();
                 const int s = b.turn * 6 + v - 1;
-                if (b.attacker(L) == 0 || b.unit(s, ucard) == 0 || b.unit(s, uwait) == 1) continue;
+                if (b.attacker.data()[L] == 0 || b.unit(s, ucard) == 0 || b.unit(s, uwait) == 1) continue;
                 bool taken = false;
-                for (int p = 0; p <= 5 && !taken; ++p) taken = b.blocker(p) == L + 1;
+                for (int p = 0; p <= 5 && !taken; ++p) taken = blockers[p] == L + 1;
                 if (taken) continue;
                 b.blocker(v - 1) = L + 1;
             }

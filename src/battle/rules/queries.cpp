@@ -273,8 +273,8 @@ void updateaura(Battle& b) {
         auto add = [&](int s, std::uint64_t& side) {
             const int card = rows[s * width + ucard];
             AbilityCache::AuraEntries& kept = card == 0 ? cache->emptyslot : cache->auras[s];
-            if (!kept.asked || kept.card != card) {
-                kept = {true, card, 0, 0};
+            if (kept.card != card) {
+                kept = {card, 0, 0};
                 auraof(b, card, kept.own, kept.both);
             }
             side |= kept.own;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -120,8 +121,10 @@ public:
     // (rules/queries.cpp, updateaura): bit e for entry e of its own side, and
     // of both sides.  They come from the card's row of the tables alone.
     struct AuraEntries {
-        bool asked = false;
-        int card = 0;
+        // The card they were asked for; before any, a number no card has (a
+        // card is a 16-bit cell).
+        static constexpr int none = std::numeric_limits<int>::min();
+        int card = none;
         std::uint64_t own = 0, both = 0;
     };
     AuraEntries auras[12];

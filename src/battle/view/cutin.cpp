@@ -99,11 +99,19 @@ bool cutinshowing(const Battle& b) {
     return c && !c->Visible();
 }
 
-void hidepaneltabs(Battle& b) {
-    if (!b.screen) return;  // a board without a screen has no tabs
-    const BattleControls& c = *b.screen;
+namespace {
+
+// The screen's panel tabs hidden (kept out of hidepaneltabs, which a board
+// without a screen leaves at once).
+[[gnu::noinline]] void hidetabs(const BattleControls& c) {
     for (platform::Control* t : c.maincard3) hide(t);
     for (platform::Control* a : c.maincard6) hide(a);
+}
+
+}  // namespace
+
+void hidepaneltabs(Battle& b) {
+    if (b.screen) hidetabs(*b.screen);  // a board without a screen has no tabs
 }
 
 void showfightmessages(Battle& b) {

@@ -1,9 +1,11 @@
 #include "battle/combat/death.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/rules/queries.h"
 #include "battle/rules/stats.h"
 #include "tests/battle/combat/board.h"
 
@@ -169,17 +171,22 @@ TEST_F(Death, OnDeathAbilitiesOfTheOwnersSide) {
         {679, [](DeathScene& t) { EXPECT_EQ(t.b.unit(11, uhp), 80); }, "ゼノンのＨＰ２０回復！"},
         {719, [](DeathScene& t) { EXPECT_EQ(t.b.actstatus(11, 15), 6); }, "ゼノンの５ターン後の死が約束された！"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.ability);
-        DeathScene t;
-        t.dyingunit(9, 1, r.ability);
-        t.b.unit(11, uhp) = 60;
-        unitdeath(t.b, 9);
-        r.check(t);
-        EXPECT_EQ(t.graveof(1, 1), (std::vector<int>{dying}));
-        EXPECT_EQ(logged("message4:"), (std::vector<std::string>{"message4:" + r.line + "|||"}));
-        EXPECT_EQ(t.b.msgpos, 1);
-    }
+    // Also with the cache of a decision's abilities in place.
+    for (const bool decision : {false, true})
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.ability);
+            SCOPED_TRACE(decision ? "with the cache" : "without a cache");
+            DeathScene t;
+            t.dyingunit(9, 1, r.ability);
+            t.b.unit(11, uhp) = 60;
+            std::optional<AbilityScope> scope;
+            if (decision) scope.emplace(t.b);
+            unitdeath(t.b, 9);
+            r.check(t);
+            EXPECT_EQ(t.graveof(1, 1), (std::vector<int>{dying}));
+            EXPECT_EQ(logged("message4:"), (std::vector<std::string>{"message4:" + r.line + "|||"}));
+            EXPECT_EQ(t.b.msgpos, 1);
+        }
 }
 
 TEST_F(Death, OtherSidesEmptyPileGivesNothingToItsGraveyard) {

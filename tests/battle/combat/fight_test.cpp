@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "battle/rules/msgqueue.h"
 #include "battle/rules/queries.h"
@@ -219,16 +220,40 @@ TEST_F(Fight, TrialFightsOfOneDecisionSeeWhatChangedAUnitsMaxHp) {
     }
 }
 
+TEST_F(Fight, TrialFightsLeaveNgAsAFullKnockOutCheckDoes) {
+    // Fights without a blow (nothing but the knock-out checks asks), first
+    // each with a cache of its own, then with the decision's, where every
+    // unit stands as before by the second.
+    for (const bool decision : {false, true}) {
+        SCOPED_TRACE(decision ? "the decision's cache" : "a cache a fight");
+        FightScene s;
+        s.b.nodraw = 1;
+        std::optional<AbilityScope> scope;
+        if (decision) scope.emplace(s.b);
+        for (int k = 0; k < 2; ++k) {
+            s.pair(0, 6, 0);
+            s.b.ng = 1;
+            resolvebattle(s.b);
+            EXPECT_EQ(s.b.ng, 0);
+        }
+    }
+}
+
 TEST_F(Fight, MagicUsersComeBackActiveAfterTheLastTarget) {
-    ability(10, "ファイア", 1, 1);
-    abilities(attacker, 310);
-    b.savedmode = modemain;
-    b.turn = 0;
-    pair(0, 6, 10);
-    b.pendingslot(3) = 8;
-    resolvebattle(b);
-    EXPECT_EQ(b.unit(0, uwait), 1);
-    EXPECT_FALSE(queued("カード100はアクティブ状態に戻った！"));
+    // A target still queued in any cell: the first, one inside, the last.
+    for (const int cell : {0, 3, 15, 18}) {
+        SCOPED_TRACE(cell);
+        FightScene q;
+        q.ability(10, "ファイア", 1, 1);
+        q.abilities(attacker, 310);
+        q.b.savedmode = modemain;
+        q.b.turn = 0;
+        q.pair(0, 6, 10);
+        q.b.pendingslot(cell) = 8;
+        resolvebattle(q.b);
+        EXPECT_EQ(q.b.unit(0, uwait), 1);
+        EXPECT_FALSE(q.queued("カード100はアクティブ状態に戻った！"));
+    }
 
     FightScene s;
     s.ability(10, "ファイア", 1, 1);
