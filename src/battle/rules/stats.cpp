@@ -422,6 +422,11 @@ void damagewith(Battle& b, int slot, int amount, MaxHp maxhpof) {
 void damageunit(Battle& b, int slot, int amount) {
     damagewith(b, slot, amount, [&](int& v) { getmaxhp(b, slot, v); });
 }
+namespace {
+// damageunit the whole way (its MAX HP asked with the abilities gathered).
+[[gnu::noinline]] void damagegathered(Battle& b, int slot, int amount, const UnitAbilities& abilities);
+}  // namespace
+
 void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities) {
     // A blow on a player card whose MAX HP terms are kept and plain, that
     // leaves it with no more HP than their sum (see below): the HP lowered,
@@ -444,6 +449,11 @@ void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities)
             }
         }
     }
+    damagegathered(b, slot, amount, abilities);
+}
+
+namespace {
+void damagegathered(Battle& b, int slot, int amount, const UnitAbilities& abilities) {
     damagewith(b, slot, amount, [&](int& v) {
         // A player card left with no more HP than the sum of its MAX HP's
         // card, held-card and modifier terms keeps it: every later term of
@@ -466,5 +476,6 @@ void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities)
         getmaxhp(b, slot, v, abilities);
     });
 }
+}  // namespace
 
 }  // namespace battle
