@@ -11,13 +11,13 @@ namespace {
 
 // xoshiro256** seeded through splitmix64.
 struct Generator {
-    uint64_t s[4];
+    uint64_t s[4]{};
     bool fixed = false;
     unsigned long long moves = 0;
 
-    explicit Generator(uint64_t seed) { reseed(seed); }
+    constexpr explicit Generator(uint64_t seed) { reseed(seed); }
 
-    void reseed(uint64_t seed) {
+    constexpr void reseed(uint64_t seed) {
         ++moves;
         for (auto& w : s) {
             seed += 0x9e3779b97f4a7c15ULL;
@@ -28,7 +28,7 @@ struct Generator {
         }
     }
 
-    static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    static constexpr uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     uint64_t next() {
         ++moves;
@@ -44,10 +44,10 @@ struct Generator {
     }
 };
 
-Generator& gen() {
-    static Generator g(0x5eedULL);
-    return g;
-}
+// Seeded before anything runs (no guard on the first use of a draw).
+constinit Generator g(0x5eedULL);
+
+Generator& gen() { return g; }
 
 }  // namespace
 

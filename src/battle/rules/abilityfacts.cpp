@@ -31,7 +31,7 @@ constexpr UseFact lvatleast20{Refusal::lvbelow, 20, nolv20};
 constexpr UseFact paylv{Refusal::lvatmost, 0, nolv};
 constexpr UseFact nospecial{Refusal::holding, uspecial, hasspecial};
 
-const AbilityFacts rows[] = {
+constexpr AbilityFacts rows[] = {
     // --- Blows with the user's AT -------------------------------------------------------
     {.ability = ab::attack, .power = at()},
     {.ability = ab::smash, .power = at()},
@@ -213,15 +213,10 @@ const AbilityFacts rows[] = {
     {.ability = ab::quickstart, .summonworth = 20},
 };
 
-const abilityfactsdetail::Index& index() {
-    static const abilityfactsdetail::Index built = abilityfactsdetail::buildindex(rows);
-    return built;
-}
-
-}  // namespace
-
-abilityfactsdetail::Index abilityfactsdetail::buildindex(std::span<const AbilityFacts> list) {
-    Index index;
+// Checks the rows and indexes them; a check that fails throws (while the game
+// is compiled it stops the build).
+constexpr abilityfactsdetail::Index indexrows(std::span<const AbilityFacts> list) {
+    abilityfactsdetail::Index index;
     for (const AbilityFacts& f : list) {
         auto refuse = [&](const char* why) {
             throw std::logic_error("ability facts: ability " + std::to_string(f.ability) + why);
@@ -234,17 +229,17 @@ abilityfactsdetail::Index abilityfactsdetail::buildindex(std::span<const Ability
     return index;
 }
 
-const AbilityFacts& abilityfacts(int ability) {
-    static const AbilityFacts none{};
-    if (ability < 0 || ability >= 1000) return none;
-    const AbilityFacts* f = index().byability[ability];
-    return f ? *f : none;
-}
+}  // namespace
+
+constexpr abilityfactsdetail::Index abilityfactsdetail::indexed = indexrows(rows);
+constexpr AbilityFacts abilityfactsdetail::none{};
+
+abilityfactsdetail::Index abilityfactsdetail::buildindex(std::span<const AbilityFacts> list) { return indexrows(list); }
 
 std::span<const AbilityFacts* const> worthrows() {
     static const std::vector<const AbilityFacts*> list = [] {
         std::vector<const AbilityFacts*> v;
-        for (const AbilityFacts* f : index().byability)
+        for (const AbilityFacts* f : abilityfactsdetail::indexed.byability)
             if (f && (f->worth != 0 || f->summonworth != 0)) v.push_back(f);
         return v;
     }();

@@ -5,9 +5,10 @@
 // user's HP or the turn count, a refusal over several columns, the order of a
 // strike) stays in its routine, by the ability's name.
 //
-// The table is built and checked at its first use: a row of a number that
-// names no ability (rules/abilities.h) or of a number listed twice throws
-// std::logic_error naming the number.
+// The table is indexed and checked when the game is compiled: a row of a
+// number that names no ability (rules/abilities.h) or of a number listed twice
+// stops the build (buildindex, the same check on other rows, throws
+// std::logic_error naming the number).
 #pragma once
 
 #include <cstdint>
@@ -62,7 +63,7 @@ struct AbilityFacts {
 };
 
 // The facts of an ability; an ability without a row has none (all zero).
-const AbilityFacts& abilityfacts(int ability);
+inline const AbilityFacts& abilityfacts(int ability);
 
 // The rows with a worth or a summon worth, for the computer's sums.
 std::span<const AbilityFacts* const> worthrows();
@@ -75,6 +76,15 @@ struct Index {
     const AbilityFacts* byability[1000]{};
 };
 Index buildindex(std::span<const AbilityFacts> rows);
+// The game's rows indexed, and the facts of an ability without a row.
+extern const Index indexed;
+extern const AbilityFacts none;
 }  // namespace abilityfactsdetail
+
+inline const AbilityFacts& abilityfacts(int ability) {
+    if (ability < 0 || ability >= 1000) return abilityfactsdetail::none;
+    const AbilityFacts* f = abilityfactsdetail::indexed.byability[ability];
+    return f ? *f : abilityfactsdetail::none;
+}
 
 }  // namespace battle

@@ -422,7 +422,38 @@ void damagewith(Battle& b, int slot, int amount, MaxHp maxhpof) {
 void damageunit(Battle& b, int slot, int amount) {
     damagewith(b, slot, amount, [&](int& v) { getmaxhp(b, slot, v); });
 }
+namespace {
+// damageunit the whole way (its MAX HP asked with the abilities gathered).
+[[gnu::noinline]] void damagegathered(Battle& b, int slot, int amount, const UnitAbilities& abilities);
+}  // namespace
+
 void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities) {
+    // A blow on a player card whose MAX HP terms are kept and plain, that
+    // leaves it with no more HP than their sum (see below): the HP lowered,
+    // with no MAX HP asked and nothing to cap.  Anything else, an overflow
+    // included, goes the whole way.
+    if (amount >= 0 && (slot == 5 || slot == 11)) {
+        const AbilityCache::Set* set = abilities.set();
+        if (set && set->exact && set->hp.asked && set->hp.safe && set->hp.plain) {
+            const AbilityCache::Set::HpTerms& terms = set->hp;
+            const I16* plus = fieldrow(b.hpplus, slot);
+            const int v1 = terms.card + terms.held + plus[plusturn];
+            const int v2 = v1 + plus[plusnext];
+            const int v3 = v2 + plus[pluslasting];
+            I16& hp = b.unit.data()[slot * (decltype(b.unit)::upper1 + 1) + uhp];
+            const long long left = static_cast<long long>(hp) - amount;
+            if (fits(v1) && fits(v2) && fits(v3) && v3 <= 32767 - 110 && left >= -32768 && left <= v3) {
+                hp = left;
+                b.ng = 0;
+                return;
+            }
+        }
+    }
+    damagegathered(b, slot, amount, abilities);
+}
+
+namespace {
+void damagegathered(Battle& b, int slot, int amount, const UnitAbilities& abilities) {
     damagewith(b, slot, amount, [&](int& v) {
         // A player card left with no more HP than the sum of its MAX HP's
         // card, held-card and modifier terms keeps it: every later term of
@@ -445,5 +476,6 @@ void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities)
         getmaxhp(b, slot, v, abilities);
     });
 }
+}  // namespace
 
 }  // namespace battle

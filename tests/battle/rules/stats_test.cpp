@@ -291,7 +291,8 @@ TEST_F(Stats, DamageAndHealing) {
 TEST_F(Stats, ABlowOnThePlayerCardKeepsItsHpWithinMaxHpWithACacheAsWithout) {
     // Player card HP 30; ascarapace and the modifiers move its MAX HP.  The
     // HP after the blow, ng and a stop are those without a cache, asked the
-    // way a strike asks (the abilities gathered, the memo's set).
+    // way a strike asks (the abilities gathered, the memo's set), and again
+    // with the MAX HP terms already worked out by an earlier question.
     struct Case {
         const char* what;
         int hp, amount, lasting, next, carapace, want;  // want -1: it stops (the formula leaves 16 bits)
@@ -310,7 +311,7 @@ TEST_F(Stats, ABlowOnThePlayerCardKeepsItsHpWithinMaxHpWithACacheAsWithout) {
     for (const Case& c : cases) {
         int want = 0, wantng = 0;
         bool wantstop = false;
-        for (const int way : {0, 1, 2}) {
+        for (const int way : {0, 1, 2, 3}) {
             b.unit(5, uhp) = c.hp;
             b.hpplus(5, pluslasting) = c.lasting;
             b.hpplus(5, plusnext) = c.next;
@@ -322,7 +323,11 @@ TEST_F(Stats, ABlowOnThePlayerCardKeepsItsHpWithinMaxHpWithACacheAsWithout) {
                     damageunit(b, 5, c.amount);
                 } else {
                     AbilityScope scope(b);
-                    if (way == 1) {
+                    if (way == 3) {
+                        askhpterms(b, 5, &b.abilities->find(b, 5));
+                        b.ng = 1;
+                    }
+                    if (way == 1 || way == 3) {
                         damageunit(b, 5, c.amount, UnitAbilities(b, 5));
                     } else {
                         AbilityMemo m(b);

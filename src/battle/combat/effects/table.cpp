@@ -30,10 +30,17 @@ std::array<EffectBody, 1000> buildtable(std::initializer_list<std::span<const Ef
 
 }  // namespace effectgroups
 
+namespace {
+
+// Built before the game starts: the lists are constant data of their files,
+// in place before any table is built.
+const std::array<EffectBody, 1000> table =
+    effectgroups::buildtable({effectgroups::ailments(), effectgroups::statuses(), effectgroups::stats(),
+                              effectgroups::removals(), effectgroups::cards(), effectgroups::points()});
+
+}  // namespace
+
 EffectBody effectbody(int ability) {
-    using namespace effectgroups;
-    static const std::array<EffectBody, 1000> table =
-        buildtable({ailments(), statuses(), stats(), removals(), cards(), points()});
     if (ability < 0 || ability >= static_cast<int>(table.size())) return nullptr;
     return table[static_cast<std::size_t>(ability)];
 }
