@@ -194,7 +194,7 @@ template <class P1, class... P>
 [[gnu::always_inline]] inline void queueline(Battle& b, const P1& first, const P&... rest) {
     const int at = b.msgpos;  // read once: the line's pieces are written elsewhere
     if (at > msglast) return;
-    if (b.quietlines) {
+    if (b.quietlines) [[likely]] {
         if constexpr (sizeof...(P) <= 2 && msgpiece::lasting<P1> && (msgpiece::lasting<P> && ...)) {
             QuietLines::Piece* to = b.quietlines->hold(at, 1 + static_cast<int>(sizeof...(P)));
             *to++ = msgpiece::piece(first);
