@@ -315,7 +315,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         queuetargetline(b, a, u);
         queueflashwhite(b, side);
         queueline(b, backflashline);
-    } else if (scope == 1 || scope == 3 || scope == 4 || scope == 5) {
+    } else if (static_cast<unsigned>(scope) <= 5u && ((0b111010u >> scope) & 1u) != 0) {  // scope 1, 3, 4 or 5
         long long v = d;
         switch (ask::resist(b, t, b.element, m)) {
             case resistweak: v *= 2; break;
