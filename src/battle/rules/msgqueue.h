@@ -179,7 +179,7 @@ QuietLines::Piece piece(const char (&t)[N]) {
 // The battle's writers and readers of its lines, which keep them quiet while
 // a QuietLines is in place.
 inline void clearmsglines(Battle& b, int last = 99) {
-    if (b.quietlines) {
+    if (b.quietlines) [[likely]] {
         b.quietlines->clear(last);
         b.msgpos = 0;
         return;
