@@ -189,7 +189,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
 
     // デルタアタック: a reflection goes to a random unit place of the other side.
     int delta = 0;
-    if (b.aura(side, audeltaattack) > 0 && sideof(u) == side && t <= 4) {
+    if (t <= 4 && sideof(u) == side && b.aura(side, audeltaattack) > 0) {
         const int keepa = a;
         const int keept = t;
         setA(ab::deltaattack);
