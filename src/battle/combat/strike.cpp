@@ -220,7 +220,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // The cut-in follows a pair that changed.
-    if (arow[abcutin] == 1 && b.g->config(cfgnocutin) == 0 && b.nodraw == 0 && (u != u0 || t != t0)) {
+    if ((u != u0 || t != t0) && arow[abcutin] == 1 && b.g->config(cfgnocutin) == 0 && b.nodraw == 0) {
         fighterpicture(b, u, 0);
         fighterpicture(b, t, 200);
     }
