@@ -432,12 +432,12 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     }
 
     if (const Asks tas = target(); tas.mayhave<repelmask>()) {
-        for (b.j = typefire; b.j <= typedark; b.j += 1) {
-            if (tas.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
-        }
-    } else {
-        b.j = typedark + 1;  // where the loop leaves it
+        // The type questions read no counter: j is set where the loop over
+        // the types leaves it, below.
+        for (int type = typefire; type <= typedark; ++type)
+            if (tas.has(typerepel(type)) && typed(b, u, ua, type)) p = 0;
     }
+    b.j = typedark + 1;  // where the loop over the types leaves it
     // The power leaves ng at 0, as the type queries of this last loop always
     // left it; the queries are asked only where the ability that goes with
     // the type is held, as nothing here reads ng.
