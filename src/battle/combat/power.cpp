@@ -367,7 +367,9 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     // a bit test each.
     const AbilityCache::Set* const us = memo ? memo->kept(u) : nullptr;
     const Gathered ua = us ? Gathered(b, u, memo, *us) : Gathered(b, u, memo);
-    const Gathered ta(b, t, memo);
+    // The target's likewise where the memo holds it (for its resistances).
+    const AbilityCache::Set* const tk = memo ? memo->kept(t) : nullptr;
+    const Gathered ta = tk ? Gathered(b, t, memo, *tk) : Gathered(b, t, memo);
     auto uhas = [&](int a) { return us ? us->has(a) : ua.has(a); };
     // The target's questions from here on, from the memo's set where it has
     // one: asked where the first of them would look the target up.
