@@ -202,6 +202,13 @@ TEST(SlotCodes, SlotOfASidesPlace) {
     }
 }
 
+TEST(SlotCodes, PlayerSlotOutsideTheField) {
+    // The preview slots and numbers no slot has answer as every sixth from 5.
+    const std::pair<int, bool> cases[] = {{12, false}, {13, false}, {17, true},  {59, true},  {63, false},
+                                          {65, true},  {-1, false}, {-5, false}, {-7, false}, {-64, false}};
+    for (auto [slot, player] : cases) EXPECT_EQ(isplayerslot(slot), player) << slot;
+}
+
 TEST(Captions, AreTheCaptionsOfThePhaseButtons) {
     const std::pair<int, const char*> shown[] = {{modemain, capattackphase},     {modecrystal, capcrystalend},
                                                  {modeattack, capattackersdone}, {modeblock, capblockersdone},

@@ -377,6 +377,17 @@ void clearmodifiers(BattleState& b, int slot);
 // Slot helpers.
 inline int sideof(int slot) { return slot / 6; }
 inline int playerslot(int side) { return side * 6 + 5; }
-inline bool isplayerslot(int slot) { return slot % 6 == 5; }
+// A player's slot is 5 or 11 (every sixth from 5): a bit test for the slots
+// the game has, the remainder for any other number.
+inline bool isplayerslot(int slot) {
+    constexpr std::uint64_t players = [] {
+        std::uint64_t m = 0;
+        for (int s = 5; s < 64; s += 6) m |= std::uint64_t(1) << s;
+        return m;
+    }();
+    if (static_cast<unsigned>(slot) < 64) [[likely]]
+        return (players >> slot) & 1;
+    return slot % 6 == 5;
+}
 
 }  // namespace battle

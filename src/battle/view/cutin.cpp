@@ -94,11 +94,6 @@ void showcutin(Battle& b) {
     if (c.MainPic) c.MainPic->Refresh();
 }
 
-bool cutinshowing(const Battle& b) {
-    const platform::Control* c = ctl(b).card[0];
-    return c && !c->Visible();
-}
-
 namespace {
 
 // The screen's panel tabs hidden (kept out of hidepaneltabs, which a board

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "battle/rules/battle.h"
+#include "battle/view/controls.h"
+#include "platform/controls.h"
 
 namespace battle {
 
@@ -20,7 +22,13 @@ void showcutin(Battle& b);
 void fighterpicture(Battle& b, int slot, int y);
 
 // True while the cut-in covers the board: field slot card(0) is hidden.
-bool cutinshowing(const Battle& b);
+// Inline: every strike asks it, and a board without a screen answers false
+// at once.
+inline bool cutinshowing(const Battle& b) {
+    if (!b.screen) return false;
+    const platform::Control* c = b.screen->card[0];
+    return c && !c->Visible();
+}
 
 // Hides the card details panel's tabs and page arrows for the fight.
 void hidepaneltabs(Battle& b);
