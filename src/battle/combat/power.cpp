@@ -86,10 +86,6 @@ std::uint32_t abilityrun(const AbilityCache::Set& set) {
     return static_cast<std::uint32_t>(v & ((std::uint64_t(1) << N) - 1));
 }
 
-// Whether a slot read from a cell is a player card's: for the slots 0..13
-// by comparison, not the division of isplayerslot.
-bool playercard(int slot) { return static_cast<unsigned>(slot) <= 13 ? slot == 5 || slot == 11 : isplayerslot(slot); }
-
 // The type query with the unit's abilities gathered; it clears ng as every
 // type query does.
 bool typed(Battle& b, int slot, const Gathered& abilities, int t) { return ask::type(b, slot, t, abilities.get()); }
@@ -419,7 +415,7 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
                 queueline(b, "クリティカルヒット！");
             }
         }
-        if (!playercard(t)) {
+        if (!isplayerslot(t)) {
             if (uhas(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
             if (uhas(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
             if (ability == ab::antiair && typed(b, t, ta, typeflying)) p *= 2;
@@ -430,7 +426,7 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
             }
         }
         if (immune(b, u, ua, target())) p = 0;
-        if (uhas(ab::healer) && !playercard(t)) {
+        if (uhas(ab::healer) && !isplayerslot(t)) {
             p = -p;
             b.element = elrecovery;
         }
