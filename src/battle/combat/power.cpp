@@ -104,16 +104,36 @@ int pickvalue(int card, int c10, int c20, int c30) {
     return 0;
 }
 
-// The base power of an ability: worked out here where it is more than the
-// user's AT plus a bonus or a fixed number (those are its facts,
-// rules/abilityfacts.cpp).  The user's AT is asked with its abilities as ua
-// gathers them (at the first question about them).
-Base basepower(Battle& b, int ability, int u, int t, const Gathered& ua) {
-    auto at = [&] {
-        int v = 0;
-        getat(b, u, v, ua.get());
-        return static_cast<long long>(v);
-    };
+// The user's AT, asked with its abilities as ua gathers them (at the first
+// question about them).
+long long userat(Battle& b, int u, const Gathered& ua) {
+    int v = 0;
+    getat(b, u, v, ua.get());
+    return v;
+}
+
+// The base power of an ability from its facts (rules/abilityfacts.cpp): the
+// user's AT plus a bonus, or a fixed number.
+[[gnu::always_inline]] inline Base factbase(Battle& b, int ability, int u, const Gathered& ua) {
+    const PowerFact& f = abilityfacts(ability).power;
+    switch (f.base) {
+        case PowerBase::at: return {userat(b, u, ua) + f.power, f.element};
+        case PowerBase::fixed: return {f.power, f.element};
+        case PowerBase::none: break;
+    }
+    return {0, 0};
+}
+
+// The abilities whose base power is worked out below rather than by their
+// facts.
+constexpr int ownbases[] = {ab::galeformation, ab::allout,        ab::darkmirror,  ab::selfdestruct, ab::lifeflame,
+                            ab::timestrike,    ab::instantstrike, ab::throwweapon, ab::triplemagic,  ab::partingblast,
+                            ab::bondstrike,    ab::herb,          ab::salve,       ab::tonic,        ab::remedy};
+constexpr AbilityMask ownbasemask{ownbases};
+
+// The base power of an ability of ownbases; any other from its facts.
+[[gnu::noinline]] Base ownbase(Battle& b, int ability, int u, int t, const Gathered& ua) {
+    auto at = [&] { return userat(b, u, ua); };
     switch (ability) {
         case ab::galeformation: {
             const long long a = at();
@@ -155,13 +175,15 @@ Base basepower(Battle& b, int ability, int u, int t, const Gathered& ua) {
         case ab::remedy: return {has(b, u, ab::medicinemaster) ? -75 : -50, elrecovery};
         default: break;
     }
-    const PowerFact& f = abilityfacts(ability).power;
-    switch (f.base) {
-        case PowerBase::at: return {at() + f.power, f.element};
-        case PowerBase::fixed: return {f.power, f.element};
-        case PowerBase::none: break;
-    }
-    return {0, 0};
+    return factbase(b, ability, u, ua);
+}
+
+// The base power of an ability: by its facts where it has no rule of its
+// own, without the frame of those rules.
+[[gnu::always_inline]] inline Base basepower(Battle& b, int ability, int u, int t, const Gathered& ua) {
+    if (ability >= 0 && ability < 1024 && (ownbasemask.w[ability >> 6] >> (ability & 63) & 1) != 0) [[unlikely]]
+        return ownbase(b, ability, u, t, ua);
+    return factbase(b, ability, u, ua);
 }
 
 // The ability that makes a unit's blows of an element attack with it, and the
@@ -341,7 +363,9 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     // a bit test each.
     const AbilityCache::Set* const us = memo ? memo->kept(u) : nullptr;
     const Gathered ua = us ? Gathered(b, u, memo, *us) : Gathered(b, u, memo);
-    const Gathered ta(b, t, memo);
+    // The target's likewise where the memo holds it (for its resistances).
+    const AbilityCache::Set* const tk = memo ? memo->kept(t) : nullptr;
+    const Gathered ta = tk ? Gathered(b, t, memo, *tk) : Gathered(b, t, memo);
     auto uhas = [&](int a) { return us ? us->has(a) : ua.has(a); };
     // The target's questions from here on, from the memo's set where it has
     // one: asked where the first of them would look the target up.
@@ -410,12 +434,12 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     }
 
     if (const Asks tas = target(); tas.mayhave<repelmask>()) {
-        for (b.j = typefire; b.j <= typedark; b.j += 1) {
-            if (tas.has(typerepel(b.j)) && typed(b, u, ua, b.j)) p = 0;
-        }
-    } else {
-        b.j = typedark + 1;  // where the loop leaves it
+        // The type questions read no counter: j is set where the loop over
+        // the types leaves it, below.
+        for (int type = typefire; type <= typedark; ++type)
+            if (tas.has(typerepel(type)) && typed(b, u, ua, type)) p = 0;
     }
+    b.j = typedark + 1;  // where the loop over the types leaves it
     // The power leaves ng at 0, as the type queries of this last loop always
     // left it; the queries are asked only where the ability that goes with
     // the type is held, as nothing here reads ng.

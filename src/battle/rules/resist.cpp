@@ -14,7 +14,49 @@ void unitresist(Battle& b, int slot, int element, IntRef result) {
     result = code;
 }
 
+namespace {
+
+// Whether the set holds an ability known to be a number 0..999.
+bool held(const AbilityCache::Set& set, int ability) { return (set.bits[ability >> 6] >> (ability & 63) & 1) != 0; }
+
+// The code of a field unit 0..11 whose set answers every question, against
+// an element 炎..闇: the rule below with the unit's row of effects read once
+// and its abilities asked as bit tests.
+int fieldresist(Battle& b, int slot, int element, const AbilityCache::Set& set, const UnitAbilities& abilities) {
+    const int card = b.unit(slot, ucard);
+    int level = 0;
+    switch (static_cast<int>(b.carddata(card, cresist + element))) {
+        case 1: level = -1; break;
+        case 2: level = 1; break;
+        case 3: level = 2; break;
+        default: level = 0; break;
+    }
+    static_assert(decltype(b.effect)::upper0 == 11 && decltype(b.actstatus)::upper0 == 11);
+    const I16* effect = b.effect.data() + slot * (decltype(b.effect)::upper1 + 1);
+    if (held(set, ab::familymember(ab::weakfire, elfire, element))) --level;
+    if (effect[efweakelement(element)] > 0) --level;
+    if (element != eldark) {
+        if (effect[efnullelement(element)] > 0) ++level;
+    } else if (effect[efnullelement(eldark)] > 0 || held(set, ab::darkslayer)) {
+        ++level;
+    }
+    int code = level < 0 ? resistweak : level == 0 ? resistnormal : level == 1 ? resistnull : resistabsorb;
+    b.ng = 0;
+    if (element == elearth && ask::type(b, slot, typeflying, abilities)) code = resistnull;
+    if (element == elpoison && ask::type(b, slot, typeundead, abilities)) code = resistabsorb;
+    if (b.actstatus.data()[slot * (decltype(b.actstatus)::upper1 + 1) + asarmouroff] > 0) code = resistweak;
+    if (code == resistnormal && held(set, ab::sturdy)) code = resisthalf;
+    return code;
+}
+
+}  // namespace
+
 void unitresist(Battle& b, int slot, int element, IntRef result, const UnitAbilities& abilities) {
+    if (const AbilityCache::Set* set = abilities.set();
+        set && set->exact && slot >= 0 && slot <= 11 && element >= elfire && element <= eldark) {
+        result = fieldresist(b, slot, element, *set, abilities);
+        return;
+    }
     const int card = b.unit(slot, ucard);
 
     // Level from the card's column: 0 normal, 1 weak, 2 null, 3 absorb.

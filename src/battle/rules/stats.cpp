@@ -173,7 +173,10 @@ const I16* fieldrow(const T& table, int slot) {
     const int v1 = v + plus[plusturn];
     const int v2 = v1 + plus[plusnext];
     const int v3 = v2 + plus[pluslasting];
-    if (!fits(v1) || !fits(v2) || !fits(v3) || v3 > 32767 - 135) return false;
+    // Each sum fits (and the last leaves room for 135) when it lies in
+    // 0..65535 once 32768 is added: the first two tested as one.
+    const unsigned s1 = static_cast<unsigned>(v1 + 32768), s2 = static_cast<unsigned>(v2 + 32768);
+    if ((s1 | s2) > 65535u || static_cast<unsigned>(v3 + 32768) > 65535u - 135) return false;
     v = v3 + chaosbonus(b, slot, abilities);
     const I16* effect = fieldrow(b.effect, slot);
     const I16* status = fieldrow(b.actstatus, slot);

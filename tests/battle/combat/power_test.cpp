@@ -184,6 +184,12 @@ TEST_F(Power, TableOfCases) {
              s.abilities(defender, 659);
          },
          0, 1},
+        {"a ward against another type leaves the blow", 1,
+         [](Scene& s) {
+             s.cd(attacker, 8) = 1;
+             s.abilities(defender, 659);
+         },
+         20, 0},
         {"fight-phase bonus of the attacker", 1,
          [](Scene& s) {
              s.abilities(attacker, 390);
@@ -221,6 +227,7 @@ TEST_F(Power, TableOfCases) {
             EXPECT_EQ(static_cast<int>(s.b.i), c.power);
             EXPECT_EQ(static_cast<int>(s.b.element), c.element);
             EXPECT_EQ(static_cast<int>(s.b.hitflag), c.hitflag);
+            EXPECT_EQ(static_cast<int>(s.b.j), typedark + 1);  // where the loop over the types leaves it
         }
     }
 }
