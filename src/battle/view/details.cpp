@@ -1,12 +1,9 @@
 #include "battle/view/details.h"
 
-#include <utility>
-
 #include "battle/rules/codes.h"
 #include "battle/view/cardpanel.h"
 #include "battle/view/controls.h"
 #include "battle/view/statusnames.h"
-#include "battle/view/viewmemo.h"
 #include "platform/controls.h"
 #include "platform/palette.h"
 
@@ -40,25 +37,11 @@ void tabs(Battle& b, int view) {
         t->Width(kTabs[view][k].width);
         t->Caption(kTabs[view][k].caption);
         // The tabs' 12 points, a little smaller where a narrow tab's piece
-        // would not fit on its one line.  A fit worked out before from the
-        // same face, weight and room (the size and stretch are the fit's own)
-        // is the screen's to take again.
-        const platform::Font& now = t->font();
-        ViewMemo::TabFit* fit = b.screen && b.screen->memo ? &b.screen->memo->tabfits[view][k] : nullptr;
-        const int width = t->Width(), height = t->Height();
-        if (!fit || !fit->kept || fit->from.name != now.name || fit->from.bold != now.bold || fit->width != width ||
-            fit->height != height) {
-            platform::Font f = now;
-            f.size = 12;
-            f.stretch = 1;
-            platform::Font fitted = platform::fitfont(f, kTabs[view][k].caption, width, height, 9);
-            if (!fit) {
-                t->font(fitted);
-                continue;
-            }
-            *fit = {true, std::move(f), width, height, std::move(fitted)};
-        }
-        t->font(fit->fitted);
+        // would not fit on its one line.
+        platform::Font f = t->font();
+        f.size = 12;
+        f.stretch = 1;
+        t->font(platform::fitfont(f, kTabs[view][k].caption, t->Width(), t->Height(), 9));
     }
 }
 

@@ -9,21 +9,10 @@
 
 #include "data/tables.h"
 #include "platform/bitmap.h"
-#include "platform/font.h"
 
 namespace battle {
 
 struct ViewMemo {
-    // The font a tab of the details panel was fitted to its caption from, the
-    // room it was fitted to and the font that came out, by view and tab.
-    struct TabFit {
-        bool kept = false;
-        platform::Font from;
-        int width = 0, height = 0;
-        platform::Font fitted;
-    };
-    std::array<std::array<TabFit, 5>, 5> tabfits;
-
     // A card picture file loaded before: its name as given, the name as the
     // file system takes it, the file's stamp before it was loaded and the
     // picture it gave.  By kind (0 the slot pictures, 1 the big ones) and
