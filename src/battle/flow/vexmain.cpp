@@ -198,7 +198,6 @@ vexmain::vexmain(data::Module1& g, std::shared_ptr<Battle> state)
     c.Timer1 = Timer1;
     c.MMControl1 = MMControl1;
     c.MMControl2 = MMControl2;
-    c.memo = &memo_;
     b_->g = &g;
 }
 

@@ -10,7 +10,6 @@
 
 #include "battle/rules/battle.h"
 #include "battle/view/controls.h"
-#include "battle/view/viewmemo.h"
 #include "data/tables.h"
 #include "platform/platform.h"
 
@@ -59,7 +58,6 @@ private:
     std::shared_ptr<Battle> b_;
     // The controls the battle's routines reach (b_->screen while this window is up).
     BattleControls controls_;
-    ViewMemo memo_;
 };
 
 // The screen over a battle state of its own (a first battle of a run).

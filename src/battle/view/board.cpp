@@ -12,7 +12,6 @@
 #include "battle/view/controls.h"
 #include "battle/view/drawnbox.h"
 #include "battle/view/picnum.h"
-#include "battle/view/viewmemo.h"
 #include "data/labels.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -62,10 +61,9 @@ namespace {
 // The card's slot picture, or null when its file is missing or damaged (the
 // card's name is drawn instead); folder is the program folder's name.
 platform::StdPicture slotpictureof(Battle& b, int card, const std::string& folder) {
-    const int number = b.carddata(card, cpicture);
-    const std::string name = slotpicture(b, number);
+    const std::string file = folder + slotpicture(b, b.carddata(card, cpicture));
     try {
-        return cardpicture(b, 0, number, folder, name);
+        return platform::LoadPicture(file);
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
         return nullptr;

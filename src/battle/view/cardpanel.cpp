@@ -14,7 +14,6 @@
 #include "battle/view/drawnbox.h"
 #include "battle/view/picnum.h"
 #include "battle/view/statusnames.h"
-#include "battle/view/viewmemo.h"
 #include "data/labels.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -334,7 +333,7 @@ void bigcard(Battle& b, int card) {
     if (!p) return;
     platform::StdPicture pic;
     try {
-        pic = cardpicture(b, 1, number, folder, name);
+        pic = platform::LoadPicture(folder + name);
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrFileNotFound && e.number() != rt::ErrInvalidPicture) throw;
     }

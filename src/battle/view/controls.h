@@ -25,9 +25,6 @@ class Form;
 
 namespace battle {
 
-// What the view keeps of its own work between drawings (view/viewmemo.h).
-struct ViewMemo;
-
 struct BattleControls {
     // The controls that the input lock and the phase banner switch.  Enabled
     // and Visible are all they use, so any control kind fits (the screen decides).
@@ -55,7 +52,6 @@ struct BattleControls {
     platform::Timer* Timer1 = nullptr;             // the battle clock
     platform::MediaControl* MMControl1 = nullptr;  // the music
     platform::MediaControl* MMControl2 = nullptr;  // the sound effects
-    ViewMemo* memo = nullptr;                      // the screen's; none without one
 };
 
 // The set of a Battle without a screen: every pointer null.
