@@ -90,13 +90,10 @@ void magicsideeffects(Battle& b, int side) {
 
 constexpr AbilityMask clawmask{ab::corpseclaw, ab::silenceclaw, ab::blindclaw, ab::frostclaw};
 
-void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
+void blowadditions(Battle& b, int side, int u, int t, int a, int d, AbilityMemo& m) {
     // The blow changes HP, modifiers and statuses: no card or held card (so
     // not the magic sword held), and neither participant.  The action
     // changes only at the end of each branch, after its last question.
-    const int u = b.actslot(side);
-    const int t = b.actslot(1 - side);
-    const int a = b.actability(side);
     const bool acting = side == b.actplayer;
     const int sword = swordof(b, u);
     MemoSlot uq(m, b, u);

@@ -97,8 +97,8 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     const int other = 1 - side;
     // Up to the ability's own effect the participants and the action change
     // only here (setT, setA): they are kept in locals, with the action's row
-    // of the ability table.
-    const int u = b.actslot(side);
+    // of the ability table (read again after the effect).
+    int u = b.actslot(side);
     int t = b.actslot(other);
     int a = b.actability(side);
     const I16* arow = &b.abilitydata(a, 0);
@@ -317,7 +317,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         queueline(b, backflashline);
     } else if (static_cast<unsigned>(scope) <= 5u && ((0b111010u >> scope) & 1u) != 0) {  // scope 1, 3, 4 or 5
         long long v = d;
-        switch (ask::resist(b, t, b.element, m)) {
+        switch (ask::resist(b, tq, b.element)) {
             case resistweak: v *= 2; break;
             case resistnull: v = 0; break;
             case resistabsorb: v = -v; break;
@@ -360,7 +360,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
             queueline(b, "攻撃は届かない！");
         }
 
-        ask::damage(b, t, d, m);
+        ask::damage(b, tq, d);
 
         const int miss = b.gameflag(gfmiss);
         if (!animated) {
@@ -388,22 +388,31 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
                 }
             }
         }
-        blowreactions(b, side, d, m);
+        blowreactions(b, side, u, t, a, d, uq, tq);
     }
 
-    // The ability's own effect may change cards or held cards: the memo
-    // looks the units up again after one.  From here on the action is read
-    // where it is asked (the effect may change it, and the participants).
+    // The ability's own effect may change cards or held cards, the
+    // participants and the action: the memo looks the units up again after
+    // one, and the strike reads them again.  From here on the participants
+    // stay; the action is read afresh after the additional effects, which
+    // may change it.
     if (effectbody(a) != nullptr) {
         abilityeffect(b, side, d);
         m.forget();
+        u = b.actslot(side);
+        uq.moveto(u);
+        uq.forget();
+        t = b.actslot(other);
+        tq.moveto(t);
+        tq.forget();
+        a = b.actability(side);
+        arow = &b.abilitydata(a, 0);
     }
-    auto A = [&]() -> int { return b.actability(side); };
 
-    if (b.gameflag(gfmiss) == 0 && ask::magic(b, A())) magicsideeffects(b, side);
-    if (b.gameflag(gfmiss) == 0 && ask::scope(b, A()) == 5) blowadditions(b, side, d, m);
-    fighteffects(b, side, m);
-    strikeendeffects(b, side, m);
+    if (b.gameflag(gfmiss) == 0 && magic()) magicsideeffects(b, side);
+    if (b.gameflag(gfmiss) == 0 && scopeof() == 5) blowadditions(b, side, u, t, a, d, m);
+    fighteffects(b, side, u, t, m, uq);
+    strikeendeffects(b, side, u, t, m, uq);
 
     queueline(b, pauseline);
     queueline(b, pauseline);

@@ -284,6 +284,12 @@ public:
         look();
         return !set_ || set_->hasany<M>();
     }
+    // The memo's set of the slot, as AbilityMemo::setof answers it.
+    [[gnu::always_inline]] const AbilityCache::Set* set() {
+        look();
+        return set_;
+    }
+    int slot() const { return slot_; }
     // After the memo forgot its sets: the next question looks the slot up
     // again.
     void forget() { looked_ = false; }

@@ -250,6 +250,49 @@ TEST_F(Strike, TheDrainReadsTheValueTheEffectLeft) {
     EXPECT_EQ(b.i, 3);
 }
 
+// The ability's effect may move the blow to another unit or change the
+// action: the steps after it (the blow's additional effects, the end of the
+// strike) go by what it left, with a cache of the abilities in place and
+// without.
+TEST_F(Strike, TheStepsAfterTheEffectGoByTheParticipantsAndActionItLeft) {
+    struct Case {
+        const char* what;
+        std::function<void(Battle&)> effect;
+        int at6, at7;  // the AT to the next turn of the units in slots 6 and 7
+        int lv0;       // the striker's lasting LV modifier
+    } cases[] = {
+        // The fang lowers the new target's AT; the feast counts its HP.
+        {"the target moved", [](Battle& x) { x.actslot(1) = 7; }, 0, -10, 10},
+        // A magic is no blow: no fang; the training counts it.
+        {"the action changed to magic", [](Battle& x) { x.actability(0) = fire; }, 0, 0, 10},
+        {"nothing changed", [](Battle&) {}, -10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (const bool cached : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (cached ? " cached" : ""));
+            StrikeScene s;
+            s.ability(126, "吸収斬り", 5, 2);
+            s.b.actability(0) = 126;
+            s.cd(attacker, 4) = 5;  // the blow leaves the defender standing
+            s.abilities(attacker, ab::weakeningfang, ab::victoryfeast);
+            s.cd(30, data::ckind) = data::KindEquip;  // a weapon that gives the training
+            s.cd(30, data::cslot) = 1;
+            s.cd(30, data::cgrant1) = ab::magictraining;
+            s.b.unit(0, uweapon) = 30;
+            s.put(7, s.unitcard(102).lv(3).hp(30).at(10));
+            s.b.unit(7, uhp) = 0;
+            bodies().keys = {126};
+            bodies().body = [&](Battle& x, int, int, IntRef&) { c.effect(x); };
+            std::optional<AbilityScope> scope;
+            if (cached) scope.emplace(s.b);
+            resolvestrike(s.b, 0);
+            EXPECT_EQ(s.b.atplus(6, plusnext), c.at6);
+            EXPECT_EQ(s.b.atplus(7, plusnext), c.at7);
+            EXPECT_EQ(s.b.lvplus(0, pluslasting), c.lv0);
+        }
+    }
+}
+
 TEST_F(Strike, MagicPreparesTheCounterOfTheTarget) {
     b.actability(0) = fire;
     b.actability(1) = 0;
