@@ -23,10 +23,10 @@ void sealstep(Battle& b, int t);
 // u, t and a are the strike's participants and action as it holds them
 // (actslot(side), actslot(1 - side), actability(side)); uq and tq its
 // questions about u and t through its memo (no card or held card has changed
-// since it looked them up).  In place: most blows only test the rules'
-// conditions.
-[[gnu::always_inline]] inline void blowreactions(Battle& b, int side, int u, int t, int a, int d, MemoSlot& uq,
-                                                 MemoSlot& tq) {
+// since it looked them up); its lines go on the strike's run.  In place: most
+// blows only test the rules' conditions.
+[[gnu::always_inline]] inline void blowreactions(Battle& b, LineRun& lines, int side, int u, int t, int a, int d,
+                                                 MemoSlot& uq, MemoSlot& tq) {
     // The blow changes HP, modifiers and statuses: no card or held card, and
     // neither participant nor the action.
     const bool acting = side == b.actplayer;
@@ -35,32 +35,32 @@ void sealstep(Battle& b, int t);
     if (tq.has(ab::provoked) && d > 0 && b.hpplus(t, pluslasting) < 50) b.hpplus(t, pluslasting) += 5;
     if (d > 0 && tq.has(ab::beastgodwrath)) {
         b.unit(u, uhp) -= 10;
-        queueline(b, "幻獣神の怒り＞", Lasting{ask::cardname(b, u)});
-        queueline(b, "10ポイントのダメージ");
+        lines.line("幻獣神の怒り＞", Lasting{ask::cardname(b, u)});
+        lines.line("10ポイントのダメージ");
     }
     if (b.ailment(t, alpyramid) > 0) b.ailment(t, alpyramid) = 101;
     if (a == ab::drainmist && d > 0) {
         b.hpplus(t, pluslasting) -= d;
-        queueline(b, "更に与えたダメージの分だけＭＡＸＨＰダウン");
+        lines.line("更に与えたダメージの分だけＭＡＸＨＰダウン");
     }
     if (a == ab::vampirefang && d > 0) {
         b.hpplus(t, pluslasting) -= rt::halve(d);
-        queueline(b, "更に与えたダメージの半分ＭＡＸＨＰダウン");
+        lines.line("更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
     if (tq.has(ab::angerblade) && acting && d > 0) b.atplus(t, plusnext) += 20;
     if (tq.has(ab::angerarmour) && acting && d > 0) b.hpplus(t, plusnext) += 20;
     if (b.unit(t, uarmour) == 236 && d > 0) reactiondetail::sealstep(b, t);
     if (a == ab::thunderblade && !isplayerslot(t) && d > 0) {
         b.hpplus(t, pluslasting) -= rt::halve(d);
-        queueline(b, "ダメージの半分だけ　ＭＡＸＨＰ減少！！");
+        lines.line("ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
     if (uq.has(ab::bloodthirst) && isplayerslot(t) && d > 0 && b.hpplus(u, pluslasting) < 30) {
         b.hpplus(u, pluslasting) += 10;
-        queueline(b, "プレイヤーから血を吸い取ってＨＰアップ！");
+        lines.line("プレイヤーから血を吸い取ってＨＰアップ！");
     }
     if (uq.has(ab::kamikaze) && isplayerslot(t) && d > 0) {
         b.unit(u, uhp) = 0;
-        queueline(b, "プレイヤーにダメージを与えて砕け散った！");
+        lines.line("プレイヤーにダメージを与えて砕け散った！");
     }
 }
 

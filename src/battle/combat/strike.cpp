@@ -73,14 +73,16 @@ const char* counterline(int code) {
 }
 
 // The target line: the ability's name and the target (or the group its
-// target code names); `named` is the slot named in the last form.
-[[gnu::always_inline]] inline void queuetargetline(Battle& b, int ability, int named) {
+// target code names); `named` is the slot named in the last form, arow the
+// ability's row.
+[[gnu::always_inline]] inline void queuetargetline(LineRun& lines, const Battle& b, int ability, const I16* arow,
+                                                   int named) {
     const Lasting name{ask::abilityname(b, ability)};
-    switch (ask::targetcode(b, ability)) {
-        case 37: queueline(b, name, "＞全てのユニット"); return;
-        case 14: queueline(b, name, "＞全ての自ユニット"); return;
-        case 6: queueline(b, name, "＞全ての敵ユニット"); return;
-        default: queueline(b, name, "＞", Lasting{ask::cardname(b, named)}); return;
+    switch (arow[abtarget]) {
+        case 37: lines.line(name, "＞全てのユニット"); return;
+        case 14: lines.line(name, "＞全ての自ユニット"); return;
+        case 6: lines.line(name, "＞全ての敵ユニット"); return;
+        default: lines.line(name, "＞", Lasting{ask::cardname(b, named)}); return;
     }
 }
 
@@ -308,13 +310,17 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     int d = b.strikepower();
     const int scope = scopeof();
     if (scope == 0) {
-        queueline(b, Lasting{ask::cardname(b, u)});
-        queueflashwhite(b, side);
-        queuetargetline(b, a, t);
+        LineRun lines(b);
+        lines.line(Lasting{ask::cardname(b, u)});
+        lines.flashwhite(side);
+        queuetargetline(lines, b, a, arow, t);
+        lines.end();
     } else if (scope == 2) {
-        queuetargetline(b, a, u);
-        queueflashwhite(b, side);
-        queueline(b, backflashline);
+        LineRun lines(b);
+        queuetargetline(lines, b, a, arow, u);
+        lines.flashwhite(side);
+        lines.line(backflashline);
+        lines.end();
     } else if (static_cast<unsigned>(scope) <= 5u && ((0b111010u >> scope) & 1u) != 0) {  // scope 1, 3, 4 or 5
         long long v = d;
         switch (ask::resist(b, tq, b.element)) {
@@ -343,52 +349,58 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         d = cappower(v);
 
         const bool animated = b.g->config(cfgnocutin) != 1 && cutinshowing(b);
-        if (!animated) {
-            queueline(b, Lasting{ask::cardname(b, u)});
-            queueflashwhite(b, side);
-        }
-        if (magic()) {
-            queueline(b, soundtext<3>);
-        } else if (scope == 5) {
-            queueline(b, soundtext<1>);
-        } else {
-            queueline(b, soundtext<6>);
-        }
-        queuetargetline(b, a, t);
-        if (a == ab::unreachedcounter) {
-            d = 0;
-            queueline(b, "攻撃は届かない！");
+        {
+            LineRun lines(b);
+            if (!animated) {
+                lines.line(Lasting{ask::cardname(b, u)});
+                lines.flashwhite(side);
+            }
+            if (magic()) {
+                lines.line(soundtext<3>);
+            } else if (scope == 5) {
+                lines.line(soundtext<1>);
+            } else {
+                lines.line(soundtext<6>);
+            }
+            queuetargetline(lines, b, a, arow, t);
+            if (a == ab::unreachedcounter) {
+                d = 0;
+                lines.line("攻撃は届かない！");
+            }
+            lines.end();
         }
 
         ask::damage(b, tq, d);
 
         const int miss = b.gameflag(gfmiss);
+        LineRun lines(b);
         if (!animated) {
             if (d >= 1) {
-                queueflashred(b, other);
-                queueline(b, StrNum{d}, "ポイントのダメージ");
+                lines.flashred(other);
+                lines.line(StrNum{d}, "ポイントのダメージ");
             } else if (d == 0) {
                 const char* l = missline(miss);
-                queueline(b, Lasting{l ? l : "ノーダメージ"});
+                lines.line(Lasting{l ? l : "ノーダメージ"});
             } else {
-                queueline(b, StrNum{-d}, "ポイントＨＰ回復");
+                lines.line(StrNum{-d}, "ポイントＨＰ回復");
             }
         } else {
             const int st = b.striker;
             if (d > 0) {
-                queueline(b, anitext(1, st, d));
-                queueline(b, anitext(11, 1 - st, d));
+                lines.line(anitext(1, st, d));
+                lines.line(anitext(11, 1 - st, d));
             } else {
-                queueline(b, anitext(2, st, d));
+                lines.line(anitext(2, st, d));
                 if (d == 0) {
                     const char* l = missline(miss);
-                    queueline(b, l ? std::string(l) : anitext(11, 1 - st, 0));
+                    lines.line(l ? std::string(l) : anitext(11, 1 - st, 0));
                 } else {
-                    queueline(b, anitext(12, 1 - st, -d));
+                    lines.line(anitext(12, 1 - st, -d));
                 }
             }
         }
-        blowreactions(b, side, u, t, a, d, uq, tq);
+        blowreactions(b, lines, side, u, t, a, d, uq, tq);
+        lines.end();
     }
 
     // The ability's own effect may change cards or held cards, the
@@ -414,8 +426,12 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     fighteffects(b, side, u, t, m, uq);
     strikeendeffects(b, side, u, t, m, uq);
 
-    queueline(b, pauseline);
-    queueline(b, pauseline);
+    {
+        LineRun lines(b);
+        lines.line(pauseline);
+        lines.line(pauseline);
+        lines.end();
+    }
     b.gameflag(gfmiss) = 0;
 }
 

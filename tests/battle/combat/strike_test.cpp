@@ -8,6 +8,7 @@
 
 #include "battle/rules/abilities.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/msgqueue.h"
 #include "battle/rules/queries.h"
 #include "battle/view/anitext.h"
 #include "battle/view/controls.h"
@@ -307,7 +308,7 @@ TEST_F(Strike, MagicPreparesTheCounterOfTheTarget) {
 }
 
 // A look-ahead strike (a cache of the units' abilities in place, the strike's
-// memo of them) goes as the battle's own: the same lines, HP, participants,
+// memo of them, its lines kept quiet) goes as the battle's own: the same lines, HP, participants,
 // power and random numbers drawn, also where the target changes in the
 // middle of the strike and the questions after it are about the new one.
 struct StrikeOutcome {
@@ -394,10 +395,15 @@ TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
                 StrikeScene s;
                 c.setup(s);
                 std::optional<AbilityScope> scope;
-                if (cached) scope.emplace(s.b);
+                std::optional<QuietLinesScope> quiet;
+                if (cached) {
+                    scope.emplace(s.b);
+                    quiet.emplace(s.b);
+                }
                 rt::fixseed(seed);
                 const unsigned long long before = rt::draws();
                 resolvestrike(s.b, 0);
+                quiet.reset();  // the lines written out
                 StrikeOutcome o;
                 o.draws = rt::draws() - before;
                 o.lines = s.lines();
