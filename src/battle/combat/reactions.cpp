@@ -90,6 +90,8 @@ void magicsideeffects(Battle& b, int side) {
 
 constexpr AbilityMask clawmask{ab::corpseclaw, ab::silenceclaw, ab::blindclaw, ab::frostclaw};
 
+namespace reactiondetail {
+
 void blowadditions(Battle& b, int side, int u, int t, int a, int d, AbilityMemo& m) {
     // The blow changes HP, modifiers and statuses: no card or held card (so
     // not the magic sword held), and neither participant.  The action
@@ -180,5 +182,7 @@ void blowadditions(Battle& b, int side, int u, int t, int a, int d, AbilityMemo&
         queueline(b, "ＡＴ１０以下のユニットに追加効果・戦闘不能！");
     }
 }
+
+}  // namespace reactiondetail
 
 }  // namespace battle

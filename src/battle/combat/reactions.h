@@ -17,6 +17,12 @@ namespace battle {
 namespace reactiondetail {
 // The seal of the shield card 236 gives way one step per damaging blow.
 void sealstep(Battle& b, int t);
+// blowadditions the whole way.
+void blowadditions(Battle& b, int side, int u, int t, int a, int d, AbilityMemo& m);
+// The striker's abilities that add to a blow.
+inline constexpr AbilityMask additionmask{ab::corpseclaw, ab::silenceclaw,   ab::blindclaw,
+                                          ab::frostclaw,  ab::plunder,       ab::lifesteal,
+                                          ab::maneater,   ab::weakeningfang, ab::weakhunter};
 }  // namespace reactiondetail
 
 // The damaged unit's reactions to the blow of d points (damage path only).
@@ -69,7 +75,19 @@ void magicsideeffects(Battle& b, int side);
 // The additional effects of a single physical blow (no miss); u and t the
 // participants and a the action as the ability's effect left them
 // (actslot(side), actslot(1 - side), actability(side)), d the value it left;
-// m as for blowreactions.  The drain loops on i and leaves it at 3.
-void blowadditions(Battle& b, int side, int u, int t, int a, int d, AbilityMemo& m);
+// m as for blowreactions, uq the strike's questions about u through it.  The
+// drain loops on i and leaves it at 3.
+[[gnu::always_inline]] inline void blowadditions(Battle& b, int side, int u, int t, int a, int d, AbilityMemo& m,
+                                                 MemoSlot& uq) {
+    // A blow that cannot add anything (the striker holds none of the
+    // abilities, growl, poison blow or magic sword that add to it, and does
+    // not rob) only leaves ng at 0, as the whole way does.
+    if (!uq.mayhave<reactiondetail::additionmask>() && a != ab::rob && b.unit(u, umodeof(uspecial)) != emmagicsword &&
+        b.effect(u, efgrowl) <= 0 && b.effect(u, efpoisonblow) <= 0) {
+        b.ng = 0;
+        return;
+    }
+    reactiondetail::blowadditions(b, side, u, t, a, d, m);
+}
 
 }  // namespace battle

@@ -422,7 +422,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     if (b.gameflag(gfmiss) == 0 && magic()) magicsideeffects(b, side);
-    if (b.gameflag(gfmiss) == 0 && scopeof() == 5) blowadditions(b, side, u, t, a, d, m);
+    if (b.gameflag(gfmiss) == 0 && scopeof() == 5) blowadditions(b, side, u, t, a, d, m, uq);
     fighteffects(b, side, u, t, m, uq);
     strikeendeffects(b, side, u, t, m, uq);
 

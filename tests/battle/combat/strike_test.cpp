@@ -319,12 +319,17 @@ struct StrikeOutcome {
     unsigned long long draws = 0;
 };
 
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
     struct Case {
         const char* what;
         std::function<void(StrikeScene&)> setup;
         std::function<void(const StrikeOutcome&)> check;  // of the battle's own strike
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a blow on a unit with defences",
          [](StrikeScene& s) {
              s.abilities(defender, ab::heroshield, ab::nimble);
@@ -388,7 +393,64 @@ TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
              if (o.target == 5) EXPECT_TRUE(o.hp[5] == 100 || o.hp[5] == 90) << o.hp[5];
              else EXPECT_EQ(o.hp[6], 15);
          }},
+        // What a blow adds: each source lands (a blow without any adds
+        // nothing but leaves ng at 0).
+        {"a growl", [](StrikeScene& s) { s.b.effect(0, efgrowl) = 3; },
+         [](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, "追加効果でＡＴダウン！！")); }},
+        {"a poison blow", [](StrikeScene& s) { s.b.effect(0, efpoisonblow) = 3; },
+         [](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, "追加効果でＳＴ異常「毒」！")); }},
+        {"a robbery of the player card",
+         [](StrikeScene& s) {
+             s.ability(ab::rob, "強奪", 5, 2);
+             s.b.actability(0) = ab::rob;
+             s.b.actslot(1) = 11;
+         },
+         [](const StrikeOutcome& o) { EXPECT_EQ(o.action, ab::steal); }},
+        {"a plunder of the player card",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::plunder);
+             s.b.actslot(1) = 11;
+         },
+         [](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, "カードを１枚引いた！")); }},
+        {"the weak hunter",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::weakhunter);
+             s.cd(attacker, 4) = 5;  // the blow leaves the defender standing
+             s.cd(defender, 4) = 5;
+         },
+         [](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, "ＡＴ１０以下のユニットに追加効果・戦闘不能！")); }},
+        {"a magic sword that adds an effect",
+         [](StrikeScene& s) {
+             s.makecard(121, data::KindEquip, 1, 0, 0);
+             s.setname(121, "雷鳴剣");
+             s.cd(121, data::cswordclass) = 3;
+             s.cd(121, data::ceffect) = fire;
+             s.b.unit(0, uspecial) = 121;
+             s.b.unit(0, umodeof(uspecial)) = emmagicsword;
+         },
+         [](const StrikeOutcome& o) {
+             EXPECT_TRUE(has(o.lines, "魔法剣雷鳴剣の追加効果！"));
+             EXPECT_EQ(o.action, fire);
+         }},
     };
+    // The striker's abilities that add to a blow, each alone.
+    const struct {
+        int ability;
+        const char* line;
+    } adders[] = {
+        {ab::corpseclaw, "追加効果でＳＴ異常「ゾンビ」！"},  {ab::silenceclaw, "追加効果でＳＴ異常「沈黙」！"},
+        {ab::blindclaw, "追加効果でＳＴ異常「暗闇」！"},     {ab::frostclaw, "追加効果でＳＴ異常「フリーズ」！"},
+        {ab::lifesteal, "更にＭＡＸＨＰが 10アップ！"},      {ab::maneater, "追加効果で即死！"},
+        {ab::weakeningfang, "更に追加効果でＡＴ－１０！！"},
+    };
+    for (const auto& adder : adders)
+        cases.push_back(
+            {adder.line,
+             [ability = adder.ability](StrikeScene& s) {
+                 s.abilities(attacker, ability);
+                 s.settypes(defender, {typemale});
+             },
+             [line = std::string(adder.line)](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, line)); }});
     for (const Case& c : cases) {
         for (int seed = 1; seed <= 12; ++seed) {
             auto run = [&](bool cached) {
