@@ -31,8 +31,9 @@ void blockedattacker(Battle& b, int side, AbilityMemo& m);
 // through m.  i is left as the last rule that used it set it.  In place: most
 // strikes only test the two rules' conditions.
 [[gnu::always_inline]] inline void fighteffects(Battle& b, int side, int u, int t, AbilityMemo& m, MemoSlot& uq) {
-    // The striker's ability is asked last (the question has no effect).
-    if (b.actability(side) == ab::attack && b.hitflag == 0 && b.unit(t, uhp) < 0 && !isplayerslot(t) &&
+    // The striker's ability is asked last (the question has no effect); a
+    // player card target is told before its HP is read.
+    if (b.actability(side) == ab::attack && b.hitflag == 0 && !isplayerslot(t) && b.unit(t, uhp) < 0 &&
         (b.effect(u, efshockwave) > 0 || uq.has(ab::shockfist)))
         fightdetail::shockexcess(b, t);
     if (b.savedmode == modefight && side == b.actplayer && sideof(u) == b.actplayer) {

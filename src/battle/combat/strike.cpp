@@ -273,8 +273,12 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         b.effect(t, efstop) = 3;
     }
 
+    // The striker's status effects by row (a striker of no unit place stops
+    // here, as it would at the shock wave below).
+    const I16* const ueffects = &b.effect(u, 0);
+
     // Hit checks of a single physical blow.
-    if (scopeof() == 5 && !uq.has(ab::surehit) && !(b.effect(u, efsaver) > 0)) {
+    if (scopeof() == 5 && !uq.has(ab::surehit) && !(ueffects[efsaver] > 0)) {
         // Each row is asked only when the rows before it missed; a row that
         // holds rolls its chance.
         int miss = 0;
@@ -302,7 +306,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // The shock wave's blow is at most the card's printed AT.
-    if (b.effect(u, efshockwave) > 0 || uq.has(ab::shockfist)) {
+    if (ueffects[efshockwave] > 0 || uq.has(ab::shockfist)) {
         const int printed = b.carddata(b.unit(u, ucard), cat);
         if (printed < b.strikepower()) b.strikepower() = printed;
     }
@@ -348,7 +352,7 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         }
         d = cappower(v);
 
-        const bool animated = b.g->config(cfgnocutin) != 1 && cutinshowing(b);
+        const bool animated = cutinshowing(b) && b.g->config(cfgnocutin) != 1;
         {
             LineRun lines(b);
             if (!animated) {
