@@ -38,9 +38,8 @@ int intofirstempty(Pile& pile, int row, int card) {
     return -1;
 }
 
-}  // namespace
-
-void putcard(Battle& b, int card, int code) {
+// putcard, with what the run of puts it belongs to knows of the graveyards.
+void putcard(Battle& b, int card, int code, GraveRun& run) {
     // An empty card leaves every pile as it is (a hand is not turned over).
     if (card == 0) return;
     switch (code) {
@@ -48,7 +47,7 @@ void putcard(Battle& b, int card, int code) {
         case pilegrave + 1:
         case pilegravequiet:
         case pilegravequiet + 1: {
-            tograve(b, code <= pilegrave + 1 ? code - pilegrave : code - pilegravequiet, card);
+            tograve(b, code <= pilegrave + 1 ? code - pilegrave : code - pilegravequiet, card, run);
             break;
         }
         case pilehand:
@@ -62,6 +61,13 @@ void putcard(Battle& b, int card, int code) {
         default:  // pileremoved, pilenowhere and others: nowhere
             break;
     }
+}
+
+}  // namespace
+
+void putcard(Battle& b, int card, int code) {
+    GraveRun run;
+    putcard(b, card, code, run);
 }
 
 void unitdeath(Battle& b, int slot) {
@@ -137,10 +143,12 @@ void unitdeath(Battle& b, int slot) {
             queueline(b, leadername(), "の５ターン後の死が約束された！");
         }
     }
-    // The card and its equipment to their piles.
-    if (code() != pilenowhere) putcard(b, b.unit(slot, ucard), code());
+    // The card and its equipment to their piles (only these puts write the
+    // graveyards meanwhile).
+    GraveRun run;
+    if (code() != pilenowhere) putcard(b, b.unit(slot, ucard), code(), run);
     for (int c = uweapon; c <= uspecial; ++c)
-        if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, upileof(c)));
+        if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, upileof(c)), run);
 
     I16* row = &b.unit(slot, 0);
     std::fill(row, row + b.unit.upper1 + 1, I16{});
