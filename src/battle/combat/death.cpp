@@ -39,7 +39,7 @@ int intofirstempty(Pile& pile, int row, int card) {
 }
 
 // putcard, with what the run of puts it belongs to knows of the graveyards.
-void putcard(Battle& b, int card, int code, GraveRun& run) {
+[[gnu::always_inline]] inline void putcard(Battle& b, int card, int code, GraveRun& run) {
     // An empty card leaves every pile as it is (a hand is not turned over).
     if (card == 0) return;
     switch (code) {
@@ -144,13 +144,13 @@ void unitdeath(Battle& b, int slot) {
         }
     }
     // The card and its equipment to their piles (only these puts write the
-    // graveyards meanwhile).
+    // graveyards meanwhile, and none the unit's row: it is read in place).
     GraveRun run;
-    if (code() != pilenowhere) putcard(b, b.unit(slot, ucard), code(), run);
-    for (int c = uweapon; c <= uspecial; ++c)
-        if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, upileof(c)), run);
-
     I16* row = &b.unit(slot, 0);
+    if (row[uowner] != pilenowhere) putcard(b, row[ucard], row[uowner], run);
+    for (int c = uweapon; c <= uspecial; ++c)
+        if (row[c] > 0) putcard(b, row[c], row[upileof(c)], run);
+
     std::fill(row, row + b.unit.upper1 + 1, I16{});
     clearstatuses(b, slot);
     clearmodifiers(b, slot);
