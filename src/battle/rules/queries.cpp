@@ -268,31 +268,33 @@ void updateaura(Battle& b) {
     const I16* rows = &b.unit(0, 0);
     constexpr int width = decltype(b.unit)::upper1 + 1;
     if (AbilityCache* const cache = b.abilities) {
-        // A card's entries are kept with the cache while the slot holds it;
-        // the empty slots, those of card 0, are added once for each side
-        // that has one.
-        auto kept = [&](AbilityCache::AuraEntries& k, int card) -> AbilityCache::AuraEntries& {
-            if (k.card != card) {
-                k = {card, 0, 0};
-                auraof(b, card, k.own, k.both);
-            }
-            return k;
-        };
+        // A card's entries are kept with the cache while the slot holds it
+        // (never card 0, so an empty slot differs from its kept card); the
+        // empty slots, those of card 0, are added once for each side that
+        // has one.
         unsigned empty = 0;
         auto add = [&](int s, std::uint64_t& side) {
             const int card = rows[s * width + ucard];
-            if (card == 0) {
-                empty |= 1u << s;
-                return;
+            AbilityCache::AuraEntries& k = cache->auras[s];
+            if (k.card != card) {
+                if (card == 0) {
+                    empty |= 1u << s;
+                    return;
+                }
+                k = {card, 0, 0};
+                auraof(b, card, k.own, k.both);
             }
-            const AbilityCache::AuraEntries& k = kept(cache->auras[s], card);
             side |= k.own;
             both |= k.both;
         };
         [&]<int... S>(std::integer_sequence<int, S...>) { (add(S, own[S / 6]), ...); }
         (std::make_integer_sequence<int, 12>());
         if (empty != 0) {
-            const AbilityCache::AuraEntries& k = kept(cache->emptyslot, 0);
+            AbilityCache::AuraEntries& k = cache->emptyslot;
+            if (k.card != 0) {
+                k = {0, 0, 0};
+                auraof(b, 0, k.own, k.both);
+            }
             if (empty & 0x3fu) own[0] |= k.own;
             if (empty & 0xfc0u) own[1] |= k.own;
             both |= k.both;
