@@ -93,8 +93,9 @@ void unitdeath(Battle& b, int slot) {
         for (int c = uweapon; c <= uspecial; ++c)
             if (ispile(b.unit(slot, upileof(c)), pilegrave)) b.unit(slot, upileof(c)) += pilehand - pilegrave;
     }
-    // 飛竜草 in play sends the unit back to the hand.
-    if (ispile(code(), pilegrave) && b.aura(sideof(slot), auwyvernwort) == 1 && m.has(slot, ab::dragonweedbond)) {
+    // 飛竜草 in play sends the unit back to the hand (the unit's ability asked
+    // first: few units have it).
+    if (ispile(code(), pilegrave) && m.has(slot, ab::dragonweedbond) && b.aura(sideof(slot), auwyvernwort) == 1) {
         b.unit(slot, uowner) += pilehand - pilegrave;
         queueline(b, "飛竜草の力で再び手札に戻ってくる！！");
     }
