@@ -42,14 +42,10 @@ int intofirstempty(Pile& pile, int row, int card) {
 [[gnu::always_inline]] inline void putcard(Battle& b, int card, int code, GraveRun& run) {
     // An empty card leaves every pile as it is (a hand is not turned over).
     if (card == 0) return;
+    // A graveyard's codes first, each pair by one test: most cards go there.
+    if (static_cast<unsigned>(code - pilegrave) <= 1) return tograve(b, code - pilegrave, card, run);
+    if (static_cast<unsigned>(code - pilegravequiet) <= 1) return tograve(b, code - pilegravequiet, card, run);
     switch (code) {
-        case pilegrave:
-        case pilegrave + 1:
-        case pilegravequiet:
-        case pilegravequiet + 1: {
-            tograve(b, code <= pilegrave + 1 ? code - pilegrave : code - pilegravequiet, card, run);
-            break;
-        }
         case pilehand:
         case pilehand + 1:
         case pilehandheld:
