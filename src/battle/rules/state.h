@@ -369,7 +369,7 @@ void resetbattle(BattleState& b);
 
 // Clears the status counters of a field slot 0..11: its ailments, action
 // statuses and status effects (in place: a run of stores).
-inline void clearstatuses(BattleState& b, int slot) {
+[[gnu::always_inline]] inline void clearstatuses(BattleState& b, int slot) {
     // The slot's rows, each looked up (and its bounds checked) once.
     rt::zerocells<decltype(b.ailment)::upper1 + 1>(&b.ailment(slot, 0));
     rt::zerocells<decltype(b.actstatus)::upper1 + 1>(&b.actstatus(slot, 0));
