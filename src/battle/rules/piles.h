@@ -34,12 +34,13 @@ struct GraveRun {
     int packed[2] = {-1, -1};
 };
 
-// Puts the card into the first empty cell of the side's graveyard (nothing
-// when it is full) and closes the first gap after that cell; side 0 or 1.
-// The run learns what the graveyard holds afterwards where that is cheap.
+// Puts the card into the first empty cell of the side's graveyard (side 0 or
+// 1; nothing when it is full) and closes the first gap after that cell.  The
+// row is looked through; the run learns what it holds afterwards where that
+// comes cheap.
 void tograveafresh(BattleState& b, int side, int card, GraveRun& run);
 
-// The same, as one of the run's puts: a graveyard the run knows to be packed
+// The same as one of the run's puts: a graveyard the run knows to be packed
 // takes the card after its cards, with no gap after it to close.
 inline void tograve(BattleState& b, int side, int card, GraveRun& run) {
     const int packed = run.packed[side];
@@ -50,6 +51,7 @@ inline void tograve(BattleState& b, int side, int card, GraveRun& run) {
     }
 }
 
+// The same, on its own.
 inline void tograve(BattleState& b, int side, int card) {
     GraveRun run;
     tograveafresh(b, side, card, run);
