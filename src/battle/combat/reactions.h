@@ -31,7 +31,8 @@ inline constexpr AbilityMask additionmask{ab::corpseclaw, ab::silenceclaw,   ab:
 // questions about u and t through its memo (no card or held card has changed
 // since it looked them up); its lines go on the strike's run.  In place: most
 // blows only test the rules' conditions.
-[[gnu::always_inline]] inline void blowreactions(Battle& b, LineRun& lines, int side, int u, int t, int a, int d,
+template <class Run>
+[[gnu::always_inline]] inline void blowreactions(Battle& b, Run& lines, int side, int u, int t, int a, int d,
                                                  MemoSlot& uq, MemoSlot& tq) {
     // The blow changes HP, modifiers and statuses: no card or held card, and
     // neither participant nor the action.

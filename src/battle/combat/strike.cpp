@@ -75,7 +75,8 @@ const char* counterline(int code) {
 // The target line: the ability's name and the target (or the group its
 // target code names); `named` is the slot named in the last form, arow the
 // ability's row.
-[[gnu::always_inline]] inline void queuetargetline(LineRun& lines, const Battle& b, int ability, const I16* arow,
+template <class Run>
+[[gnu::always_inline]] inline void queuetargetline(Run& lines, const Battle& b, int ability, const I16* arow,
                                                    int named) {
     const Lasting name{ask::abilityname(b, ability)};
     switch (arow[abtarget]) {
@@ -311,20 +312,23 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         if (printed < b.strikepower()) b.strikepower() = printed;
     }
 
+    // The lines go as runs (withlines), each run's code in place.
     int d = b.strikepower();
     const int scope = scopeof();
     if (scope == 0) {
-        LineRun lines(b);
-        lines.line(Lasting{ask::cardname(b, u)});
-        lines.flashwhite(side);
-        queuetargetline(lines, b, a, arow, t);
-        lines.end();
+        withlines(
+            b, [&](auto& lines) __attribute__((always_inline)) {
+                lines.line(Lasting{ask::cardname(b, u)});
+                lines.flashwhite(side);
+                queuetargetline(lines, b, a, arow, t);
+            });
     } else if (scope == 2) {
-        LineRun lines(b);
-        queuetargetline(lines, b, a, arow, u);
-        lines.flashwhite(side);
-        lines.line(backflashline);
-        lines.end();
+        withlines(
+            b, [&](auto& lines) __attribute__((always_inline)) {
+                queuetargetline(lines, b, a, arow, u);
+                lines.flashwhite(side);
+                lines.line(backflashline);
+            });
     } else if (static_cast<unsigned>(scope) <= 5u && ((0b111010u >> scope) & 1u) != 0) {  // scope 1, 3, 4 or 5
         long long v = d;
         switch (ask::resist(b, tq, b.element)) {
@@ -353,58 +357,58 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         d = cappower(v);
 
         const bool animated = cutinshowing(b) && b.g->config(cfgnocutin) != 1;
-        {
-            LineRun lines(b);
-            if (!animated) {
-                lines.line(Lasting{ask::cardname(b, u)});
-                lines.flashwhite(side);
-            }
-            if (magic()) {
-                lines.line(soundtext<3>);
-            } else if (scope == 5) {
-                lines.line(soundtext<1>);
-            } else {
-                lines.line(soundtext<6>);
-            }
-            queuetargetline(lines, b, a, arow, t);
-            if (a == ab::unreachedcounter) {
-                d = 0;
-                lines.line("攻撃は届かない！");
-            }
-            lines.end();
-        }
+        withlines(
+            b, [&](auto& lines) __attribute__((always_inline)) {
+                if (!animated) {
+                    lines.line(Lasting{ask::cardname(b, u)});
+                    lines.flashwhite(side);
+                }
+                if (magic()) {
+                    lines.line(soundtext<3>);
+                } else if (scope == 5) {
+                    lines.line(soundtext<1>);
+                } else {
+                    lines.line(soundtext<6>);
+                }
+                queuetargetline(lines, b, a, arow, t);
+                if (a == ab::unreachedcounter) {
+                    d = 0;
+                    lines.line("攻撃は届かない！");
+                }
+            });
 
         ask::damage(b, tq, d);
 
         const int miss = b.gameflag(gfmiss);
-        LineRun lines(b);
-        if (!animated) {
-            if (d >= 1) {
-                lines.flashred(other);
-                lines.line(StrNum{d}, "ポイントのダメージ");
-            } else if (d == 0) {
-                const char* l = missline(miss);
-                lines.line(Lasting{l ? l : "ノーダメージ"});
-            } else {
-                lines.line(StrNum{-d}, "ポイントＨＰ回復");
-            }
-        } else {
-            const int st = b.striker;
-            if (d > 0) {
-                lines.line(anitext(1, st, d));
-                lines.line(anitext(11, 1 - st, d));
-            } else {
-                lines.line(anitext(2, st, d));
-                if (d == 0) {
-                    const char* l = missline(miss);
-                    lines.line(l ? std::string(l) : anitext(11, 1 - st, 0));
+        withlines(
+            b, [&](auto& lines) __attribute__((always_inline)) {
+                if (!animated) {
+                    if (d >= 1) {
+                        lines.flashred(other);
+                        lines.line(StrNum{d}, "ポイントのダメージ");
+                    } else if (d == 0) {
+                        const char* l = missline(miss);
+                        lines.line(Lasting{l ? l : "ノーダメージ"});
+                    } else {
+                        lines.line(StrNum{-d}, "ポイントＨＰ回復");
+                    }
                 } else {
-                    lines.line(anitext(12, 1 - st, -d));
+                    const int st = b.striker;
+                    if (d > 0) {
+                        lines.line(anitext(1, st, d));
+                        lines.line(anitext(11, 1 - st, d));
+                    } else {
+                        lines.line(anitext(2, st, d));
+                        if (d == 0) {
+                            const char* l = missline(miss);
+                            lines.line(l ? std::string(l) : anitext(11, 1 - st, 0));
+                        } else {
+                            lines.line(anitext(12, 1 - st, -d));
+                        }
+                    }
                 }
-            }
-        }
-        blowreactions(b, lines, side, u, t, a, d, uq, tq);
-        lines.end();
+                blowreactions(b, lines, side, u, t, a, d, uq, tq);
+            });
     }
 
     // The ability's own effect may change cards or held cards, the
@@ -430,12 +434,11 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     fighteffects(b, side, u, t, m, uq);
     strikeendeffects(b, side, u, t, m, uq);
 
-    {
-        LineRun lines(b);
-        lines.line(pauseline);
-        lines.line(pauseline);
-        lines.end();
-    }
+    withlines(
+        b, [](auto& lines) __attribute__((always_inline)) {
+            lines.line(pauseline);
+            lines.line(pauseline);
+        });
     b.gameflag(gfmiss) = 0;
 }
 

@@ -283,9 +283,11 @@ inline std::string flashwhite(int side) {
 }
 
 // Lines that a routine queues one after another while nothing else queues
-// or reads one: the write position and the quiet lines in place are read
-// once, and msgpos is written back by end().  Each line(...) is
-// queueline(b, ...).  (No destructor: the run stays in registers.)
+// or reads one: the write position is read once and written back by end(),
+// and whether the lines are quiet is known for the whole run (withlines
+// picks the run).  Each line(...) is queueline(b, ...).  (No destructor: the
+// run stays in registers.)
+template <bool Quiet>
 class LineRun {
 public:
     explicit LineRun(Battle& b) : b_(b), quiet_(b.quietlines), at_(b.msgpos) {}
@@ -297,7 +299,7 @@ public:
     template <class P1, class... P>
     [[gnu::always_inline]] void line(const P1& first, const P&... rest) {
         if (at_ > msglast) return;
-        if (quiet_) [[likely]] {
+        if constexpr (Quiet) {
             if constexpr (msgpiece::quiet<P1, P...>) {
                 msgpiece::hold(*quiet_, at_, first, rest...);
                 at_ += 1;
@@ -323,8 +325,23 @@ public:
 
 private:
     Battle& b_;
-    QuietLines* quiet_;
+    QuietLines* quiet_;  // in place while Quiet
     int at_;
 };
+
+// Calls f(run) with the run of lines the battle's lines take (quiet while a
+// QuietLines is in place), and ends the run.
+template <class F>
+[[gnu::always_inline]] inline void withlines(Battle& b, F&& f) {
+    if (b.quietlines) [[likely]] {
+        LineRun<true> run(b);
+        f(run);
+        run.end();
+    } else {
+        LineRun<false> run(b);
+        f(run);
+        run.end();
+    }
+}
 
 }  // namespace battle

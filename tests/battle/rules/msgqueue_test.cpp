@@ -96,21 +96,21 @@ TEST(MsgQueue, QuietLinesReadAsTheLinesWritten) {
         queueline(b, Lasting{name}, "に", StrNum{3}, "ポイント");  // four pieces
         seen.push_back(lineat(b, 2));
         // A run of lines, and one that runs past the last line.
-        LineRun run(b);
-        run.line(soundtext<1>);
-        run.line(Lasting{name}, "＞", Lasting{name});
-        run.line(std::string("一時的な") + name);
-        run.flashred(0);
-        run.flashwhite(7);
-        run.line(StrNum{12}, "ポイントのダメージ");
-        run.line(Lasting{name}, "に", StrNum{3}, "ポイント");
-        run.end();
+        withlines(b, [&](auto& run) {
+            run.line(soundtext<1>);
+            run.line(Lasting{name}, "＞", Lasting{name});
+            run.line(std::string("一時的な") + name);
+            run.flashred(0);
+            run.flashwhite(7);
+            run.line(StrNum{12}, "ポイントのダメージ");
+            run.line(Lasting{name}, "に", StrNum{3}, "ポイント");
+        });
         seen.push_back(std::to_string(b.msgpos));
         for (const int n : {4, 5, 6, 7, 8}) seen.push_back(lineat(b, n));
         b.msgpos = msglast - 2;
-        LineRun past(b);
-        for (int n = 0; n < 5; ++n) past.line(Lasting{name}, StrNum{n});
-        past.end();
+        withlines(b, [&](auto& past) {
+            for (int n = 0; n < 5; ++n) past.line(Lasting{name}, StrNum{n});
+        });
         seen.push_back(std::to_string(b.msgpos));
         seen.push_back(lineat(b, msglast));
         clearmsglines(b, 3);
