@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
@@ -40,26 +44,66 @@ int initiative(Battle& b, AbilityMemo& m, int s) {
 }
 
 // The words of a unit that decide the quick MAX HP check of a knock-out (as
-// rules/stats.h reads them): its held cards with their modes, its card, and
-// the slot's three MAX HP modifiers.
-AbilityCache::Standing standingof(const I16* row, const I16* plus) {
-    static_assert(sizeof(I16) == 2 && uspecial - uweapon == 4 && umodeof(ujob) - uspecial == 4 &&
-                  umodeof(uspecial) - umodeof(ujob) == 1);
-    static_assert(plusnext == plusturn + 1 && pluslasting == plusturn + 2);
-    AbilityCache::Standing w;
-    std::memcpy(&w.held0, row + uweapon, 8);
-    std::memcpy(&w.held1, row + uspecial, 8);
-    std::memcpy(&w.held2, row + umodeof(ujob), 4);
-    std::memcpy(&w.card, row + ucard, 2);
-    std::memcpy(&w.plus01, plus + plusturn, 4);
-    std::memcpy(&w.plus2, plus + pluslasting, 2);
+// rules/stats.h reads them), in two blocks of sixteen bytes: its held cards
+// (columns 9..16); then columns 15..18 (the last held card and the modes), the
+// slot's three MAX HP modifiers and its card.  The modifiers of slot 11 end
+// their table: its second block reads them with the cell before, where its
+// card goes.
+static_assert(sizeof(I16) == 2 && uspecial - uweapon == 4 && umodeof(uspecial) - uweapon == 9);
+static_assert(plusnext == plusturn + 1 && pluslasting == plusturn + 2);
+static_assert(alignof(AbilityCache::Standing) >= 16 && sizeof(AbilityCache::Standing) == 32);
+constexpr int lastheld = umodeof(uspecial) - 3;  // the first column of the second block
+
+#ifdef __SSE2__
+struct Words {
+    __m128i held, rest;
+};
+
+template <bool Last>
+[[gnu::always_inline]] inline Words wordsof(const I16* row, const I16* plus) {
+    const __m128i held = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + uweapon));
+    __m128i rest = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + lastheld));
+    const double* modifiers = reinterpret_cast<const double*>(Last ? plus + plusturn - 1 : plus + plusturn);
+    rest = _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(rest), modifiers));
+    rest = _mm_insert_epi16(rest, row[ucard].get(), Last ? 4 : 7);
+    return {held, rest};
+}
+
+[[gnu::always_inline]] inline bool samewords(const Words& w, const AbilityCache::Standing& kept) {
+    const __m128i* k = reinterpret_cast<const __m128i*>(kept.words);
+    const __m128i same =
+        _mm_and_si128(_mm_cmpeq_epi8(w.held, _mm_load_si128(k)), _mm_cmpeq_epi8(w.rest, _mm_load_si128(k + 1)));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+}
+
+void keep(AbilityCache::Standing& kept, const Words& w) {
+    __m128i* k = reinterpret_cast<__m128i*>(kept.words);
+    _mm_store_si128(k, w.held);
+    _mm_store_si128(k + 1, w.rest);
+}
+#else
+struct Words {
+    std::uint64_t w[4];
+};
+
+template <bool Last>
+inline Words wordsof(const I16* row, const I16* plus) {
+    Words w;
+    char* bytes = reinterpret_cast<char*>(w.w);
+    std::memcpy(bytes, row + uweapon, 16);
+    std::memcpy(bytes + 16, row + lastheld, 8);
+    std::memcpy(bytes + (Last ? 26 : 24), plus + plusturn, 6);
+    std::memcpy(bytes + (Last ? 24 : 30), row + ucard, 2);
     return w;
 }
 
-bool samewords(const AbilityCache::Standing& x, const AbilityCache::Standing& y) {
-    return ((x.held0 ^ y.held0) | (x.held1 ^ y.held1) | (x.held2 ^ y.held2) | (x.card ^ y.card) |
-            (x.plus01 ^ y.plus01) | (x.plus2 ^ y.plus2)) == 0;
+inline bool samewords(const Words& w, const AbilityCache::Standing& kept) {
+    return ((w.w[0] ^ kept.words[0]) | (w.w[1] ^ kept.words[1]) | (w.w[2] ^ kept.words[2]) |
+            (w.w[3] ^ kept.words[3])) == 0;
 }
+
+void keep(AbilityCache::Standing& kept, const Words& w) { std::memcpy(kept.words, w.w, 32); }
+#endif
 
 // The knock-out check of the unit in slot s (its card above 0) asked in full:
 // its HP and its MAX HP, and the lines of a unit knocked out.
@@ -70,9 +114,12 @@ bool samewords(const AbilityCache::Standing& x, const AbilityCache::Standing& y)
         // Standing by its terms alone (the check marks the modifiers it found
         // so): kept for the next fights.
         if (AbilityCache* cache = b.abilities) {
-            const AbilityCache::Standing now = standingof(row, plus);
-            if (cache->find(b, s).hp.abovezero == (now.plus01 | std::uint64_t(now.plus2) << 32))
-                cache->standing[s] = now;
+            std::uint32_t low = 0;
+            std::uint16_t high = 0;
+            std::memcpy(&low, plus + plusturn, 4);
+            std::memcpy(&high, plus + pluslasting, 2);
+            if (cache->find(b, s).hp.abovezero == (low | std::uint64_t(high) << 32))
+                keep(cache->standing[s], s == 11 ? wordsof<true>(row, plus) : wordsof<false>(row, plus));
         }
         return;
     }
@@ -106,13 +153,14 @@ void knockouts(Battle& b, AbilityCache& cache, std::integer_sequence<int, S...>)
     // The last unit checked was found standing as before: ng is 0 from its
     // check, written once before anything else asks.
     bool standing = false;
-    auto check = [&](int s) {
+    auto check = [&](auto slot) {
+        constexpr int s = decltype(slot)::value;
         const I16* row = rows + s * width;
         if (row[ucard] <= 0) return;
         const I16* plus = pluses + s * pluswidth;
         // Found standing by its terms alone before, with the same words: the
         // check would answer the same and leave ng as it does.
-        if (row[uhp] > 0 && samewords(standingof(row, plus), cache.standing[s])) [[likely]] {
+        if (row[uhp] > 0 && samewords(wordsof<s == 11>(row, plus), cache.standing[s])) [[likely]] {
             standing = true;
             return;
         }
@@ -121,7 +169,7 @@ void knockouts(Battle& b, AbilityCache& cache, std::integer_sequence<int, S...>)
         b.j = s;
         knockout(b, s, row, plus);
     };
-    (check(S), ...);
+    (check(std::integral_constant<int, S>()), ...);
     if (standing) b.ng = 0;
 }
 
