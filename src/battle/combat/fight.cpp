@@ -189,6 +189,9 @@ void knockouts(Battle& b) {
     b.j = 12;
 }
 
+// The four empty lines of the message box at the start of a fight.
+const std::string nomessage;
+
 // The fight itself (resolvebattle).
 void fight(Battle& b) {
     const int a = b.actplayer;
@@ -201,8 +204,7 @@ void fight(Battle& b) {
     clearmsglines(b);
     b.i = 100;
     showfightmessages(b);
-    static const std::string none;
-    showmessage4(b, none, none, none, none);
+    showmessage4(b, nomessage, nomessage, nomessage, nomessage);
 
     b.slotstate(b.actslot(a), ssaway) = 0;
 
