@@ -105,9 +105,16 @@ inline bool samewords(const Words& w, const AbilityCache::Standing& kept) {
 void keep(AbilityCache::Standing& kept, const Words& w) { std::memcpy(kept.words, w.w, 32); }
 #endif
 
-// The knock-out check of the unit in slot s (its card above 0) asked in full:
-// its HP and its MAX HP, and the lines of a unit knocked out.
-[[gnu::noinline]] void knockout(Battle& b, int s, const I16* row, const I16* plus) {
+// Rows 0..11 lie inside the tables: each read in place.
+static_assert(decltype(Battle::unit)::upper0 >= 11 && decltype(Battle::hpplus)::upper0 >= 11);
+constexpr int width = decltype(Battle::unit)::upper1 + 1;
+constexpr int pluswidth = decltype(Battle::hpplus)::upper1 + 1;
+
+// The knock-out check of the unit in slot s (0..11, its card above 0) asked
+// in full: its HP and its MAX HP, and the lines of a unit knocked out.
+[[gnu::noinline]] void knockout(Battle& b, int s) {
+    const I16* row = &b.unit(0, 0) + s * width;
+    const I16* plus = &b.hpplus(0, 0) + s * pluswidth;
     const bool nohp = row[uhp] <= 0;
     const bool nomax = nomaxhp(b, s);
     if (!nohp && !nomax) {
@@ -139,11 +146,6 @@ void keep(AbilityCache::Standing& kept, const Words& w) { std::memcpy(kept.words
     }
 }
 
-// Rows 0..11 lie inside the tables: each read in place.
-static_assert(decltype(Battle::unit)::upper0 >= 11 && decltype(Battle::hpplus)::upper0 >= 11);
-constexpr int width = decltype(Battle::unit)::upper1 + 1;
-constexpr int pluswidth = decltype(Battle::hpplus)::upper1 + 1;
-
 // The knock-out checks of slots S..., lowest first, with the decision's cache
 // in place.
 template <int... S>
@@ -167,7 +169,7 @@ void knockouts(Battle& b, AbilityCache& cache, std::integer_sequence<int, S...>)
         if (standing) b.ng = 0;
         standing = false;
         b.j = s;
-        knockout(b, s, row, plus);
+        knockout(b, s);
     };
     (check(std::integral_constant<int, S>()), ...);
     if (standing) b.ng = 0;
@@ -180,10 +182,9 @@ void knockouts(Battle& b) {
         knockouts(b, *cache, std::make_integer_sequence<int, 12>());
     } else {
         const I16* rows = &b.unit(0, 0);
-        const I16* pluses = &b.hpplus(0, 0);
         for (int s = 0; s <= 11; ++s) {
             b.j = s;
-            if (rows[s * width + ucard] > 0) knockout(b, s, rows + s * width, pluses + s * pluswidth);
+            if (rows[s * width + ucard] > 0) knockout(b, s);
         }
     }
     b.j = 12;
