@@ -23,7 +23,7 @@ namespace battle {
 
 namespace {
 
-bool ranged(const Battle& b, AbilityMemo& m, int slot) {
+[[gnu::always_inline]] inline bool ranged(const Battle& b, AbilityMemo& m, int slot) {
     return m.has(slot, ab::ranged) || b.effect(slot, eflongrange) > 0;
 }
 
@@ -199,7 +199,11 @@ void fight(Battle& b) {
     const int d = 1 - a;
 
     lockinput(b);
-    if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
+    // The action's row of the ability table, for its cut-in and its counter
+    // (nothing between changes the action).
+    const int ability = b.actability(a);
+    const I16* action = &b.abilitydata(ability, 0);
+    if (action[abcutin] == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
     hidepaneltabs(b);
     clearmsglines(b);
@@ -214,7 +218,7 @@ void fight(Battle& b) {
     // strikes (nothing before the strikes changes a card or held card; a
     // strike forgets the memo where it changes one).
     AbilityMemo m(b);
-    const bool counters = b.abilitydata(b.actability(a), abcounter) == 1;
+    const bool counters = action[abcounter] == 1;
     b.actability(d) = counters && !isplayerslot(t) && b.fieldeffect(a, feturtleshell) <= 0 ? 1 : 0;
     if (b.actability(d) == ab::attack && ranged(b, m, b.actslot(a)) && !ranged(b, m, t))
         b.actability(d) = ab::unreachedcounter;
