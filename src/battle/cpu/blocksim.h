@@ -35,10 +35,6 @@ void simblock(Battle& b, int32_t before, BlockValueMemo& memo);
 // Removes every unit of slots 0..11 left with HP below 1, lowest slot first.
 void cleardead(Battle& b);
 
-// The fight step of the assignment in blocker as the battle's fight step
-// plays it: the blocked pairs by the blocker's place, then every unblocked
-// attacker against the player card of turn.  fight(b) plays each fight, with
-// actslot and actability set and the attacker's marks taken off.
 namespace blocksimdetail {
 
 // A cell set to a value known to fit it.
@@ -49,6 +45,10 @@ inline void setcell(I16& cell, int v) {
 
 }  // namespace blocksimdetail
 
+// The fight step of the assignment in blocker as the battle's fight step
+// plays it: the blocked pairs by the blocker's place, then every unblocked
+// attacker against the player card of turn.  fight(b) plays each fight, with
+// actslot and actability set and the attacker's marks taken off.
 template <class Fight>
 void fightassignment(Battle& b, Fight&& fight) {
     using blocksimdetail::setcell;
