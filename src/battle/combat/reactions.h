@@ -39,33 +39,37 @@ template <class Run>
     const bool acting = side == b.actplayer;
 
     b.ailment(t, alsleep) = 0;
-    if (tq.has(ab::provoked) && d > 0 && b.hpplus(t, pluslasting) < 50) b.hpplus(t, pluslasting) += 5;
-    if (d > 0 && tq.has(ab::beastgodwrath)) {
-        b.unit(u, uhp) -= 10;
-        lines.line("幻獣神の怒り＞", Lasting{ask::cardname(b, u)});
-        lines.line("10ポイントのダメージ");
+    // Every rule but the pyramid's needs damage.
+    if (d > 0) {
+        if (tq.has(ab::provoked) && b.hpplus(t, pluslasting) < 50) b.hpplus(t, pluslasting) += 5;
+        if (tq.has(ab::beastgodwrath)) {
+            b.unit(u, uhp) -= 10;
+            lines.line("幻獣神の怒り＞", Lasting{ask::cardname(b, u)});
+            lines.line("10ポイントのダメージ");
+        }
     }
     if (b.ailment(t, alpyramid) > 0) b.ailment(t, alpyramid) = 101;
-    if (a == ab::drainmist && d > 0) {
+    if (d <= 0) return;
+    if (a == ab::drainmist) {
         b.hpplus(t, pluslasting) -= d;
         lines.line("更に与えたダメージの分だけＭＡＸＨＰダウン");
     }
-    if (a == ab::vampirefang && d > 0) {
+    if (a == ab::vampirefang) {
         b.hpplus(t, pluslasting) -= rt::halve(d);
         lines.line("更に与えたダメージの半分ＭＡＸＨＰダウン");
     }
-    if (tq.has(ab::angerblade) && acting && d > 0) b.atplus(t, plusnext) += 20;
-    if (tq.has(ab::angerarmour) && acting && d > 0) b.hpplus(t, plusnext) += 20;
-    if (b.unit(t, uarmour) == 236 && d > 0) reactiondetail::sealstep(b, t);
-    if (a == ab::thunderblade && !isplayerslot(t) && d > 0) {
+    if (tq.has(ab::angerblade) && acting) b.atplus(t, plusnext) += 20;
+    if (tq.has(ab::angerarmour) && acting) b.hpplus(t, plusnext) += 20;
+    if (b.unit(t, uarmour) == 236) reactiondetail::sealstep(b, t);
+    if (a == ab::thunderblade && !isplayerslot(t)) {
         b.hpplus(t, pluslasting) -= rt::halve(d);
         lines.line("ダメージの半分だけ　ＭＡＸＨＰ減少！！");
     }
-    if (uq.has(ab::bloodthirst) && isplayerslot(t) && d > 0 && b.hpplus(u, pluslasting) < 30) {
+    if (uq.has(ab::bloodthirst) && isplayerslot(t) && b.hpplus(u, pluslasting) < 30) {
         b.hpplus(u, pluslasting) += 10;
         lines.line("プレイヤーから血を吸い取ってＨＰアップ！");
     }
-    if (uq.has(ab::kamikaze) && isplayerslot(t) && d > 0) {
+    if (uq.has(ab::kamikaze) && isplayerslot(t)) {
         b.unit(u, uhp) = 0;
         lines.line("プレイヤーにダメージを与えて砕け散った！");
     }

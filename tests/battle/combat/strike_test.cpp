@@ -180,6 +180,25 @@ TEST_F(Strike, TheBlowsAdditionalAilmentsLandUnlessResisted) {
     }
 }
 
+// The damaged unit's reactions come with damage only, the pyramid's aside.
+TEST_F(Strike, TheDamagedUnitsReactionsComeWithDamage) {
+    for (const bool missed : {false, true}) {
+        SCOPED_TRACE(missed ? "missed" : "hit");
+        StrikeScene s;
+        s.abilities(defender, ab::beastgodwrath, ab::provoked);
+        if (missed) {
+            s.b.ailment(0, alblind) = 3;
+            s.certain();
+        }
+        s.b.ailment(6, alpyramid) = 2;
+        resolvestrike(s.b, 0);
+        EXPECT_EQ(s.hp(0), missed ? 30 : 20);
+        EXPECT_EQ(s.b.hpplus(6, pluslasting), missed ? 0 : 5);
+        EXPECT_EQ(s.queued("10ポイントのダメージ"), !missed);
+        EXPECT_EQ(s.b.ailment(6, alpyramid), 101);
+    }
+}
+
 TEST_F(Strike, ADecoyTakesThePhysicalBlow) {
     ability(2, "身代わり", 5, 2);
     b.effect(6, 6) = 3;
