@@ -99,11 +99,13 @@ public:
         long long value;   // the text's length, or the number
     };
     QuietLines() { std::memset(count_, notheld, sizeof count_); }
-    // The line is kept as pieces (otherwise msglines holds it).
-    bool held(int n) const { return count_[n] != notheld; }
-    // Line n is now msglines(n).
+    // The line is kept as pieces (otherwise msglines holds it; a number
+    // outside 0..99 is no line kept).
+    bool held(int n) const { return inside(n) && count_[n] != notheld; }
+    // Line n (0..99) is now msglines(n).
     void forget(int n) { count_[n] = notheld; }
-    // Line n is the pieces (k of them) written into piece(n).
+    static bool inside(int n) { return static_cast<unsigned>(n) <= 99; }
+    // Line n (0..99) is the pieces (k of them) written into piece(n).
     Piece* hold(int n, int k) {
         const unsigned line = static_cast<unsigned>(n);  // 0..99
         count_[line] = static_cast<std::uint8_t>(k);
@@ -187,10 +189,13 @@ inline void clearmsglines(Battle& b, int last = 99) {
     clearmsglines(static_cast<BattleState&>(b), last);
 }
 inline void queueline(Battle& b, std::string_view text) {
-    if (b.quietlines && b.msgpos <= msglast) b.quietlines->forget(b.msgpos);
+    if (b.quietlines && static_cast<unsigned>(b.msgpos) <= msglast) b.quietlines->forget(b.msgpos);
     queueline(static_cast<BattleState&>(b), text);
 }
 namespace msgpiece {
+// A write position before the first line: the subscript error a line's cell
+// gives.  (One test finds both ends of the lines.)
+[[noreturn, gnu::cold]] inline void nosuchline() { rt::raise(rt::ErrSubscript); }
 // A line of pieces that a QuietLines keeps as they are.
 template <class P1, class... P>
 inline constexpr bool quiet = sizeof...(P) <= 2 && lasting<P1> && (lasting<P> && ...);
@@ -215,7 +220,10 @@ template <class P1, class... P>
 template <class P1, class... P>
 [[gnu::always_inline]] inline void queueline(Battle& b, const P1& first, const P&... rest) {
     const int at = b.msgpos;  // read once: the line's pieces are written elsewhere
-    if (at > msglast) return;
+    if (static_cast<unsigned>(at) > msglast) [[unlikely]] {
+        if (at > msglast) return;
+        msgpiece::nosuchline();
+    }
     if (b.quietlines) [[likely]] {
         if constexpr (msgpiece::quiet<P1, P...>) {
             msgpiece::hold(*b.quietlines, at, first, rest...);
@@ -229,7 +237,7 @@ template <class P1, class... P>
 
 // Line n written as text (a writer that puts it in place itself).
 inline void setline(Battle& b, int n, std::string_view text) {
-    if (b.quietlines) b.quietlines->forget(n);
+    if (b.quietlines && QuietLines::inside(n)) b.quietlines->forget(n);
     b.msglines(n) = text;
 }
 // Line n as text.
@@ -298,7 +306,10 @@ public:
 
     template <class P1, class... P>
     [[gnu::always_inline]] void line(const P1& first, const P&... rest) {
-        if (at_ > msglast) return;
+        if (static_cast<unsigned>(at_) > msglast) [[unlikely]] {
+            if (at_ > msglast) return;
+            msgpiece::nosuchline();
+        }
         if constexpr (Quiet) {
             if constexpr (msgpiece::quiet<P1, P...>) {
                 msgpiece::hold(*quiet_, at_, first, rest...);

@@ -1,6 +1,8 @@
 #include "battle/rules/msgqueue.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,35 @@ TEST(MsgQueue, QuietLinesReadAsTheLinesWritten) {
     EXPECT_EQ(plain->msglines(0), "backflash-yellow");
     EXPECT_EQ(plain->msglines(98), "line");
     EXPECT_EQ(plain->msglines(99), "");
+}
+
+// A write position before the first line is a fault of the writer: quiet
+// lines stop at it with the subscript error, as the lines themselves do,
+// and write nothing out of place.
+TEST(MsgQueue, APositionBeforeTheFirstLineStopsQuietLinesAsPlainOnes) {
+    const std::string name = "傭兵";
+    const std::vector<std::function<void(Battle&)>> writes = {
+        [](Battle& b) { queueline(b, "行"); },
+        [&](Battle& b) { queueline(b, Lasting{name}, "は戦闘不能！"); },
+        [](Battle& b) { queueline(b, std::string("一時的な"), "行"); },
+        [&](Battle& b) { withlines(b, [&](auto& run) { run.line(Lasting{name}, "＞", Lasting{name}); }); },
+        [](Battle& b) { withlines(b, [](auto& run) { run.line(std::string("一時的な行")); }); },
+        [](Battle& b) { (void)lineat(b, -1); },
+        [](Battle& b) { setline(b, -1, "行"); },
+    };
+    for (std::size_t k = 0; k < writes.size(); ++k) {
+        for (const bool quiet : {false, true}) {
+            auto b = std::make_unique<Battle>();
+            std::optional<QuietLinesScope> scope;
+            if (quiet) scope.emplace(*b);
+            b->msgpos = -1;
+            int error = 0;
+            try {
+                writes[k](*b);
+            } catch (const rt::RuntimeError& e) { error = e.number(); }
+            EXPECT_EQ(error, rt::ErrSubscript) << k << (quiet ? " quiet" : " plain");
+        }
+    }
 }
 
 }  // namespace
