@@ -75,6 +75,23 @@ private:
     mutable std::optional<UnitAbilities> list_;
 };
 
+// The abilities of a unit whose set the strike's memo holds already (a set
+// that answers every question): each question a bit test of the set.
+class Kept {
+public:
+    explicit Kept(const AbilityCache::Set& set) : set_(set) {}
+    UnitAbilities get() const { return UnitAbilities(set_); }
+    bool has(int ability) const { return set_.has(ability); }
+    const AbilityCache::Set* set() const { return &set_; }
+    template <const AbilityMask& M>
+    bool mayhave() const {
+        return set_.hasany<M>();
+    }
+
+private:
+    const AbilityCache::Set& set_;
+};
+
 // Whether the set holds each of the N abilities First .. First + N - 1: bit
 // k for ability First + k.
 template <int First, int N>
@@ -88,7 +105,18 @@ std::uint32_t abilityrun(const AbilityCache::Set& set) {
 
 // The type query with the unit's abilities gathered; it clears ng as every
 // type query does.
-bool typed(Battle& b, int slot, const Gathered& abilities, int t) { return ask::type(b, slot, t, abilities.get()); }
+template <class A>
+bool typed(Battle& b, int slot, const A& abilities, int t) {
+    return ask::type(b, slot, t, abilities.get());
+}
+
+// The target's code for an element of the blow.
+template <class TA>
+int resistof(Battle& b, int t, int e, const TA& ta) {
+    int c = 0;
+    unitresist(b, t, e, c, ta.get());
+    return c;
+}
 
 struct Base {
     long long power = 0;
@@ -106,7 +134,8 @@ int pickvalue(int card, int c10, int c20, int c30) {
 
 // The user's AT, asked with its abilities as ua gathers them (at the first
 // question about them).
-long long userat(Battle& b, int u, const Gathered& ua) {
+template <class UA>
+long long userat(Battle& b, int u, const UA& ua) {
     int v = 0;
     getat(b, u, v, ua.get());
     return v;
@@ -114,7 +143,8 @@ long long userat(Battle& b, int u, const Gathered& ua) {
 
 // The base power of an ability from its facts (rules/abilityfacts.cpp): the
 // user's AT plus a bonus, or a fixed number.
-[[gnu::always_inline]] inline Base factbase(Battle& b, int ability, int u, const Gathered& ua) {
+template <class UA>
+[[gnu::always_inline]] inline Base factbase(Battle& b, int ability, int u, const UA& ua) {
     const PowerFact& f = abilityfacts(ability).power;
     switch (f.base) {
         case PowerBase::at: return {userat(b, u, ua) + f.power, f.element};
@@ -132,7 +162,8 @@ constexpr int ownbases[] = {ab::galeformation, ab::allout,        ab::darkmirror
 constexpr AbilityMask ownbasemask{ownbases};
 
 // The base power of an ability of ownbases; any other from its facts.
-[[gnu::noinline]] Base ownbase(Battle& b, int ability, int u, int t, const Gathered& ua) {
+template <class UA>
+[[gnu::noinline]] Base ownbase(Battle& b, int ability, int u, int t, const UA& ua) {
     auto at = [&] { return userat(b, u, ua); };
     switch (ability) {
         case ab::galeformation: {
@@ -180,7 +211,8 @@ constexpr AbilityMask ownbasemask{ownbases};
 
 // The base power of an ability: by its facts where it has no rule of its
 // own, without the frame of those rules.
-[[gnu::always_inline]] inline Base basepower(Battle& b, int ability, int u, int t, const Gathered& ua) {
+template <class UA>
+[[gnu::always_inline]] inline Base basepower(Battle& b, int ability, int u, int t, const UA& ua) {
     if (ability >= 0 && ability < 1024 && (ownbasemask.w[ability >> 6] >> (ability & 63) & 1) != 0) [[unlikely]]
         return ownbase(b, ability, u, t, ua);
     return factbase(b, ability, u, ua);
@@ -213,9 +245,10 @@ int boostof(int element) {
 // The fight-phase bonuses of a single physical blow, each with its line.
 constexpr AbilityMask bonusmask{ab::packpower, ab::chargestance, ab::interceptstance, ab::headlong};
 
-void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
+template <class UA>
+void fightbonuses(Battle& b, int side, const UA& ua, long long& p) {
     if (b.savedmode != modefight && b.savedmode != modedirect) return;
-    if (!ua.mayhave<bonusmask>()) return;
+    if (!ua.template mayhave<bonusmask>()) return;
     const bool attacking = side == b.actplayer;
     if (ua.has(ab::packpower) && attacking) {
         p += 5LL * b.gameflag(gfattackers);
@@ -249,7 +282,8 @@ constexpr AbilityMask elementattackmask = [] {
 
 // The attack elements of the acting unit against the target's resistances.
 // j holds the power meanwhile; element is the loop variable and ends at 0.
-void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta, long long& p) {
+template <class UA, class TA>
+void attackelements(Battle& b, int u, int t, const UA& ua, const TA& ta, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
     // The unit's row of status effects, looked up once (the elements' columns
@@ -270,7 +304,7 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered&
         if ((w0 | w1 | w2) != 0)
             for (int e = elfire; e <= eldark; ++e) attacks |= std::uint32_t(effects[efattackelement(e)] > 0) << e;
     }
-    if (ua.mayhave<elementattackmask>()) {
+    if (ua.template mayhave<elementattackmask>()) {
         if (const AbilityCache::Set* set = ua.set()) {
             attacks |= abilityrun<elementattack(elfire), eldark - elfire + 1>(*set) << elfire;
         } else {
@@ -282,8 +316,7 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered&
     // The element loop's counter ends at 0 (below); nothing inside reads it.
     for (; attacks != 0; attacks &= attacks - 1) {
         const int e = std::countr_zero(attacks);
-        int c = 0;
-        unitresist(b, t, e, c, ta.get());
+        const int c = resistof(b, t, e, ta);
         if (c != resistnormal) ++m;
         if (c == resistnull) ++n;
         if (c == resistweak) ++weak;
@@ -319,8 +352,8 @@ constexpr AbilityMask immunemask{ab::magicalward,    ab::fireprotection,  ab::wa
                                  ab::darkprotection, ab::darkslayer,      ab::undeadward};
 
 // tas answers the target's questions: has(a), mayhave<M>().
-template <class Asks>
-bool immune(Battle& b, int u, const Gathered& ua, const Asks& tas) {
+template <class UA, class Asks>
+bool immune(Battle& b, int u, const UA& ua, const Asks& tas) {
     if (!tas.template mayhave<immunemask>()) return false;
     bool zero = false;
     if (tas.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
@@ -350,35 +383,12 @@ struct Asks {
 
 namespace {
 
-void power(Battle& b, int ability, int side, AbilityMemo* memo) {
-    const int u = b.actslot(side);
-    const int t = b.actslot(1 - side);
-    b.strikepower() = 0;
-    b.element = 0;
-    b.hitflag = 0;
-
-    // The two units' abilities, gathered once: nothing below changes what
-    // they hold.  The acting unit's set, where the memo holds it already
-    // (the strike has asked about the unit), answers its questions here as
-    // a bit test each.
-    const AbilityCache::Set* const us = memo ? memo->kept(u) : nullptr;
-    const Gathered ua = us ? Gathered(b, u, memo, *us) : Gathered(b, u, memo);
-    // The target's likewise where the memo holds it (for its resistances).
-    const AbilityCache::Set* const tk = memo ? memo->kept(t) : nullptr;
-    const Gathered ta = tk ? Gathered(b, t, memo, *tk) : Gathered(b, t, memo);
-    auto uhas = [&](int a) { return us ? us->has(a) : ua.has(a); };
-    // The target's questions from here on, from the memo's set where it has
-    // one: asked where the first of them would look the target up.
-    const AbilityCache::Set* ts = nullptr;
-    bool tlooked = false;
-    auto target = [&]() -> Asks {
-        if (!tlooked) {
-            if (memo) ts = memo->setof(t);
-            tlooked = true;
-        }
-        return {ts, ta};
-    };
-
+// The power of the action of u = actslot(side) on t = actslot(1 - side): ua
+// and ta answer the two units' questions, uhas(a) the acting unit's and
+// target() the target's from where the first of them would look it up.
+template <class UA, class TA, class UHas, class Target>
+[[gnu::always_inline]] inline void powerof(Battle& b, int ability, int side, int u, int t, const UA& ua, const TA& ta,
+                                           UHas uhas, Target target) {
     const Base base = basepower(b, ability, u, t, ua);
     long long p = base.power;
     b.element = base.element;
@@ -419,7 +429,7 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
             if (uhas(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
             if (uhas(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
             if (ability == ab::antiair && typed(b, t, ta, typeflying)) p *= 2;
-            if (us ? us->hasany<slayermask>() : ua.mayhave<slayermask>()) {
+            if (ua.template mayhave<slayermask>()) {
                 for (const auto& s : slayers) {
                     if (uhas(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
                 }
@@ -433,7 +443,7 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
         if (uhas(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
     }
 
-    if (const Asks tas = target(); tas.mayhave<repelmask>()) {
+    if (const auto tas = target(); tas.template mayhave<repelmask>()) {
         // The type questions read no counter: j is set where the loop over
         // the types leaves it, below.
         for (int type = typefire; type <= typedark; ++type)
@@ -446,6 +456,52 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     b.ng = 0;
 
     b.strikepower() = cappower(p);
+}
+
+// The power where the memo does not hold both units' sets (or there is no
+// memo): each unit's abilities gathered at the first question about them.
+[[gnu::noinline]] void powergathered(Battle& b, int ability, int side, int u, int t, AbilityMemo* memo,
+                                     const AbilityCache::Set* us, const AbilityCache::Set* tk) {
+    // The acting unit's set, where the memo holds it already (the strike has
+    // asked about the unit), answers its questions here as a bit test each.
+    const Gathered ua = us ? Gathered(b, u, memo, *us) : Gathered(b, u, memo);
+    // The target's likewise where the memo holds it (for its resistances).
+    const Gathered ta = tk ? Gathered(b, t, memo, *tk) : Gathered(b, t, memo);
+    auto uhas = [&](int a) { return us ? us->has(a) : ua.has(a); };
+    // The target's questions from here on, from the memo's set where it has
+    // one: asked where the first of them would look the target up.
+    const AbilityCache::Set* ts = nullptr;
+    bool tlooked = false;
+    auto target = [&]() -> Asks {
+        if (!tlooked) {
+            if (memo) ts = memo->setof(t);
+            tlooked = true;
+        }
+        return {ts, ta};
+    };
+    powerof(b, ability, side, u, t, ua, ta, uhas, target);
+}
+
+void power(Battle& b, int ability, int side, AbilityMemo* memo) {
+    const int u = b.actslot(side);
+    const int t = b.actslot(1 - side);
+    b.strikepower() = 0;
+    b.element = 0;
+    b.hitflag = 0;
+
+    // The two units' abilities: nothing below changes what they hold.  Where
+    // the memo holds both units' sets already (the strike has asked about
+    // them), each question is a bit test of a set; the target's set is the
+    // one its first question would find in the memo.
+    const AbilityCache::Set* const us = memo ? memo->kept(u) : nullptr;
+    const AbilityCache::Set* const tk = memo ? memo->kept(t) : nullptr;
+    if (us && tk) [[likely]] {
+        const Kept ua(*us), ta(*tk);
+        powerof(
+            b, ability, side, u, t, ua, ta, [&](int a) { return us->has(a); }, [&] { return ta; });
+        return;
+    }
+    powergathered(b, ability, side, u, t, memo, us, tk);
 }
 
 }  // namespace

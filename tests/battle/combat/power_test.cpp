@@ -207,19 +207,19 @@ TEST_F(Power, TableOfCases) {
     // Each case as the battle asks it, and as a look-ahead strike does: with
     // a cache of the units' abilities and the strike's memo of them, which
     // may hold the two units already (a strike asks about them before the
-    // power).
+    // power), or one of them.
+    const char* const ways[] = {"", " (cached)", " (cached, memo held)", " (cached, memo holds the acting unit)",
+                                " (cached, memo holds the target)"};
     for (const PowerCase& c : cases) {
-        for (const int way : {0, 1, 2}) {
-            SCOPED_TRACE(std::string(c.name) + (way == 1 ? " (cached)" : way == 2 ? " (cached, memo held)" : ""));
+        for (const int way : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(std::string(c.name) + ways[way]);
             Scene s;
             c.setup(s);
             if (way > 0) {
                 AbilityScope scope(s.b);
                 AbilityMemo memo(s.b);
-                if (way == 2) {
-                    memo.has(s.b.actslot(1 - c.side), 0);
-                    memo.has(s.b.actslot(c.side), 0);
-                }
+                if (way == 2 || way == 4) memo.has(s.b.actslot(1 - c.side), 0);
+                if (way == 2 || way == 3) memo.has(s.b.actslot(c.side), 0);
                 abilitypower(s.b, c.ability, c.side, memo);
             } else {
                 abilitypower(s.b, c.ability, c.side);
