@@ -134,12 +134,12 @@ int pickvalue(int card, int c10, int c20, int c30) {
 
 // The user's AT, asked with its abilities as ua gathers them (at the first
 // question about them).
-template <class UA>
-long long userat(Battle& b, int u, const UA& ua) {
+long long userat(Battle& b, int u, const Gathered& ua) {
     int v = 0;
     getat(b, u, v, ua.get());
     return v;
 }
+long long userat(Battle& b, int u, const Kept& ua) { return getat(b, u, *ua.set()); }
 
 // The base power of an ability from its facts (rules/abilityfacts.cpp): the
 // user's AT plus a bonus, or a fixed number.

@@ -156,11 +156,12 @@ const I16* fieldrow(const T& table, int slot) {
 }
 
 // AT of a unit of slots 0..11 whose terms are kept and plain, as getat works
-// it out, where its modifiers leave every partial sum inside 16 bits (after
-// them it adds at most 135 before the doubling of ascharge, which is
-// checked as the formula's).  False (nothing asked) otherwise.
-[[gnu::always_inline]] inline bool plainat(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
-                                           const AbilityCache::Set::AtTerms& terms) {
+// it out (0 or more, and no more than 32767: see below), where its modifiers
+// leave every partial sum inside 16 bits (after them it adds at most 135
+// before the doubling of ascharge, which is checked as the formula's).  -1
+// (nothing asked) otherwise.
+[[gnu::always_inline]] inline int plainat(Battle& b, int slot, const UnitAbilities& abilities,
+                                          const AbilityCache::Set::AtTerms& terms) {
     const I16* plus = fieldrow(b.atplus, slot);  // the slot's three rows
     int v = b.gameflag(gfmaxhpasksat) == 1 && terms.card == 0 ? 10 : terms.card;
     if (terms.anynormal) {
@@ -176,7 +177,7 @@ const I16* fieldrow(const T& table, int slot) {
     // Each sum fits (and the last leaves room for 135) when it lies in
     // 0..65535 once 32768 is added: the first two tested as one.
     const unsigned s1 = static_cast<unsigned>(v1 + 32768), s2 = static_cast<unsigned>(v2 + 32768);
-    if ((s1 | s2) > 65535u || static_cast<unsigned>(v3 + 32768) > 65535u - 135) return false;
+    if ((s1 | s2) > 65535u || static_cast<unsigned>(v3 + 32768) > 65535u - 135) return -1;
     v = v3 + chaosbonus(b, slot, abilities);
     const I16* effect = fieldrow(b.effect, slot);
     const I16* status = fieldrow(b.actstatus, slot);
@@ -194,8 +195,7 @@ const I16* fieldrow(const T& table, int slot) {
     }
     if (ailment[alfrog] > 0) v = static_cast<int>(rt::halve(v));
     if (ailment[alpyramid] > 0) v = 0;
-    value = v < 0 ? 0 : v;
-    return true;
+    return v < 0 ? 0 : v;
 }
 
 }  // namespace
@@ -211,9 +211,23 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     // A field unit whose terms are kept and plain: the short sum, without the
     // formula's frame.
     if (const AbilityCache::Set* f = abilities.set(); f && f->at.asked && f->at.safe && f->at.plain) {
-        if (slot >= 0 && slot <= 11 && plainat(b, slot, value, abilities, f->at)) return;
+        if (slot >= 0 && slot <= 11)
+            if (const int v = plainat(b, slot, abilities, f->at); v >= 0) {
+                value = v;
+                return;
+            }
     }
     atformula(b, slot, value, abilities);
+}
+
+int getat(Battle& b, int slot, const AbilityCache::Set& set) {
+    const UnitAbilities abilities(set);
+    if (set.at.asked && set.at.safe && set.at.plain && slot >= 0 && slot <= 11)
+        if (const int v = plainat(b, slot, abilities, set.at); v >= 0) return v;
+    int v = 0;
+    IntRef value(v);
+    atformula(b, slot, value, abilities);
+    return v;
 }
 
 namespace {
@@ -221,7 +235,11 @@ namespace {
 void atformula(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
     const AbilityCache::Set::AtTerms* terms = atterms(b, slot, abilities);
-    if (terms && terms->plain && slot >= 0 && slot <= 11 && plainat(b, slot, value, abilities, *terms)) return;
+    if (terms && terms->plain && slot >= 0 && slot <= 11)
+        if (const int v = plainat(b, slot, abilities, *terms); v >= 0) {
+            value = v;
+            return;
+        }
     const int cardat = terms ? terms->card : static_cast<int>(b.carddata(card, cat));
     I16 v = cardat;
     const bool plain = terms && terms->plain;

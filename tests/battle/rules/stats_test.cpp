@@ -1,5 +1,7 @@
 #include "battle/rules/stats.h"
 
+#include <string>
+
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/queries.h"
@@ -409,7 +411,9 @@ TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
                 bool nomax = false;
                 unsigned long long draws = 0;
             };
-            auto ask = [&](AbilityCache* with) {
+            // byset: AT asked as a strike's power asks it, with the cache's
+            // set of the slot (one that answers every question) at hand.
+            auto ask = [&](AbilityCache* with, bool byset = false) {
                 Battle& x = b;
                 x.abilities = with;  // the scope puts its own back at the end
                 Answer a;
@@ -418,7 +422,9 @@ TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
                 try {
                     x.gameflag(gfmaxhpasksat) = exchange;
                     x.ng = 1;
-                    getat(x, slot, a.at);
+                    if (const AbilityCache::Set* set = with ? &with->find(x, slot) : nullptr; byset && set->exact)
+                        a.at = getat(x, slot, *set);
+                    else getat(x, slot, a.at);
                     getmaxhp(x, slot, a.maxhp);
                     x.ng = 1;
                     a.nomax = nomaxhp(x, slot);
@@ -428,13 +434,18 @@ TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
                 return a;
             };
             const Answer want = ask(nullptr);
-            const Answer got = ask(cache);
-            EXPECT_EQ(got.stopped, want.stopped) << "round " << round;
-            EXPECT_EQ(got.at, want.at) << "round " << round;
-            EXPECT_EQ(got.maxhp, want.maxhp) << "round " << round;
-            EXPECT_EQ(got.nomax, want.nomax) << "round " << round;
-            EXPECT_EQ(got.ng, want.ng) << "round " << round;
-            EXPECT_EQ(got.draws, want.draws) << "round " << round;
+            // The two ways with the cache, each once first (the terms worked
+            // out by its ask).
+            for (const bool byset : {pass == 0, pass != 0}) {
+                const Answer got = ask(cache, byset);
+                const std::string at = "round " + std::to_string(round) + (byset ? ", by the set" : "");
+                EXPECT_EQ(got.stopped, want.stopped) << at;
+                EXPECT_EQ(got.at, want.at) << at;
+                EXPECT_EQ(got.maxhp, want.maxhp) << at;
+                EXPECT_EQ(got.nomax, want.nomax) << at;
+                EXPECT_EQ(got.ng, want.ng) << at;
+                EXPECT_EQ(got.draws, want.draws) << at;
+            }
         }
     }
 }
