@@ -111,12 +111,12 @@ bool typed(Battle& b, int slot, const A& abilities, int t) {
 }
 
 // The target's code for an element of the blow.
-template <class TA>
-int resistof(Battle& b, int t, int e, const TA& ta) {
+int resistof(Battle& b, int t, int e, const Gathered& ta) {
     int c = 0;
     unitresist(b, t, e, c, ta.get());
     return c;
 }
+int resistof(Battle& b, int t, int e, const Kept& ta) { return unitresist(b, t, e, *ta.set()); }
 
 struct Base {
     long long power = 0;

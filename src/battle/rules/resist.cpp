@@ -119,6 +119,15 @@ void unitresist(Battle& b, int slot, int element, IntRef result, const UnitAbili
     result = code;
 }
 
+int unitresist(Battle& b, int slot, int element, const AbilityCache::Set& set) {
+    const UnitAbilities abilities(set);
+    if (set.exact && slot >= 0 && slot <= 11 && element >= elfire && element <= eldark)
+        return fieldresist(b, slot, element, set, abilities);
+    int code = 0;
+    unitresist(b, slot, element, code, abilities);
+    return code;
+}
+
 void stresist(Battle& b, IntRef result) {
     const int ap = b.actplayer;
     const int acting = b.actslot(ap);
