@@ -24,9 +24,15 @@ namespace {
         if (b.aura(side, aufirechaos + t - typefire) > 0 && ask::type(b, slot, t, abilities)) bonus += 10;
     return bonus;
 }
+// The same with the cache's set of the slot.
+[[gnu::noinline]] int chaosauras(Battle& b, int slot, int side, const AbilityCache::Set& set) {
+    return chaosauras(b, slot, side, UnitAbilities(set));
+}
 // The four auras' cells read as one word: with none in play (all cells 0) no
-// type is asked.  The slot is a field slot 0..11.
-[[gnu::always_inline]] inline int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
+// type is asked.  The slot is a field slot 0..11; abilities the unit's
+// gathered abilities or its set of the cache.
+template <class Abilities>
+[[gnu::always_inline]] inline int chaosbonus(Battle& b, int slot, const Abilities& abilities) {
     const int side = slot >= 6 ? 1 : 0;  // sideof(slot)
     b.ng = 0;
     if (slot == 5 || slot == 11) return 0;  // isplayerslot(slot)
@@ -160,7 +166,8 @@ const I16* fieldrow(const T& table, int slot) {
 // leave every partial sum inside 16 bits (after them it adds at most 135
 // before the doubling of ascharge, which is checked as the formula's).  -1
 // (nothing asked) otherwise.
-[[gnu::always_inline]] inline int plainat(Battle& b, int slot, const UnitAbilities& abilities,
+template <class Abilities>
+[[gnu::always_inline]] inline int plainat(Battle& b, int slot, const Abilities& abilities,
                                           const AbilityCache::Set::AtTerms& terms) {
     const I16* plus = fieldrow(b.atplus, slot);  // the slot's three rows
     int v = b.gameflag(gfmaxhpasksat) == 1 && terms.card == 0 ? 10 : terms.card;
@@ -220,14 +227,22 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     atformula(b, slot, value, abilities);
 }
 
-int getat(Battle& b, int slot, const AbilityCache::Set& set) {
-    const UnitAbilities abilities(set);
-    if (set.at.asked && set.at.safe && set.at.plain && slot >= 0 && slot <= 11)
-        if (const int v = plainat(b, slot, abilities, set.at); v >= 0) return v;
+namespace {
+
+// getat by the whole formula, as a value.
+[[gnu::noinline]] int atformula(Battle& b, int slot, const AbilityCache::Set& set) {
     int v = 0;
     IntRef value(v);
-    atformula(b, slot, value, abilities);
+    atformula(b, slot, value, UnitAbilities(set));
     return v;
+}
+
+}  // namespace
+
+int getat(Battle& b, int slot, const AbilityCache::Set& set) {
+    if (set.at.asked && set.at.safe && set.at.plain && slot >= 0 && slot <= 11)
+        if (const int v = plainat(b, slot, set, set.at); v >= 0) return v;
+    return atformula(b, slot, set);
 }
 
 namespace {
