@@ -246,9 +246,7 @@ int boostof(int element) {
 constexpr AbilityMask bonusmask{ab::packpower, ab::chargestance, ab::interceptstance, ab::headlong};
 
 template <class UA>
-void fightbonuses(Battle& b, int side, const UA& ua, long long& p) {
-    if (b.savedmode != modefight && b.savedmode != modedirect) return;
-    if (!ua.template mayhave<bonusmask>()) return;
+[[gnu::noinline]] void heldbonuses(Battle& b, int side, const UA& ua, long long& p) {
     const bool attacking = side == b.actplayer;
     if (ua.has(ab::packpower) && attacking) {
         p += 5LL * b.gameflag(gfattackers);
@@ -272,6 +270,12 @@ void fightbonuses(Battle& b, int side, const UA& ua, long long& p) {
         }
     }
 }
+// Asked in place: a unit without any of them passes by with two tests.
+template <class UA>
+[[gnu::always_inline]] inline void fightbonuses(Battle& b, int side, const UA& ua, long long& p) {
+    if (b.savedmode != modefight && b.savedmode != modedirect) return;
+    if (ua.template mayhave<bonusmask>()) heldbonuses(b, side, ua, p);
+}
 
 // The abilities that give a unit's blows an element.
 constexpr AbilityMask elementattackmask = [] {
@@ -283,7 +287,7 @@ constexpr AbilityMask elementattackmask = [] {
 // The attack elements of the acting unit against the target's resistances.
 // j holds the power meanwhile; element is the loop variable and ends at 0.
 template <class UA, class TA>
-void attackelements(Battle& b, int u, int t, const UA& ua, const TA& ta, long long& p) {
+[[gnu::always_inline]] inline void attackelements(Battle& b, int u, int t, const UA& ua, const TA& ta, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
     // The unit's row of status effects, looked up once (the elements' columns
@@ -353,8 +357,7 @@ constexpr AbilityMask immunemask{ab::magicalward,    ab::fireprotection,  ab::wa
 
 // tas answers the target's questions: has(a), mayhave<M>().
 template <class UA, class Asks>
-bool immune(Battle& b, int u, const UA& ua, const Asks& tas) {
-    if (!tas.template mayhave<immunemask>()) return false;
+[[gnu::noinline]] bool immunetypes(Battle& b, int u, const UA& ua, const Asks& tas) {
     bool zero = false;
     if (tas.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
     if (tas.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
@@ -366,6 +369,12 @@ bool immune(Battle& b, int u, const UA& ua, const Asks& tas) {
     if (tas.has(ab::undeadward) && typed(b, u, ua, typeundead)) zero = true;
     return zero;
 }
+// Asked in place: a target without any of the abilities passes by with one
+// test.
+template <class UA, class Asks>
+[[gnu::always_inline]] inline bool immune(Battle& b, int u, const UA& ua, const Asks& tas) {
+    return tas.template mayhave<immunemask>() && immunetypes(b, u, ua, tas);
+}
 
 // A unit's questions from the memo's set where it has one, else from its
 // gathered abilities.
@@ -376,6 +385,42 @@ struct Asks {
     template <const AbilityMask& M>
     bool mayhave() const {
         return set ? set->hasany<M>() : gathered.mayhave<M>();
+    }
+};
+
+// Whether the mask holds the ability.
+constexpr bool inmask(const AbilityMask& m, int ability) {
+    return ability >= 0 && ability < 1024 && (m.w[ability >> 6] >> (ability & 63) & 1) != 0;
+}
+// The abilities of M that R does not hold.
+template <const AbilityMask& M, const AbilityMask& R>
+constexpr AbilityMask maskwithout = [] {
+    AbilityMask m{};
+    for (int w = 0; w < 16; ++w) m.w[w] = M.w[w] & ~R.w[w];
+    return m;
+}();
+
+// The acting unit's abilities the power asks about but for a critical blow's
+// and the attack elements' (the common ones): most units hold none of them.
+constexpr AbilityMask rarermask = [] {
+    AbilityMask m{ab::firemagicboost, ab::icemagicboost, ab::thundermagicboost, ab::holymagicboost, ab::healboost,
+                  ab::darkswarm,      ab::divebomb,      ab::firewing,          ab::magicfocus,     ab::mankiller,
+                  ab::giantslayer,    ab::healer,        ab::softonwomen};
+    for (int w = 0; w < 16; ++w) m.w[w] |= bonusmask.w[w] | slayermask.w[w];
+    return m;
+}();
+
+// A kept set known to hold none of R's abilities: a question about one of
+// them is answered no without a test, and a question whether it holds any of
+// a mask's asks only about those outside R.
+template <const AbilityMask& R>
+class KeptWithout : public Kept {
+public:
+    using Kept::Kept;
+    bool has(int ability) const { return !inmask(R, ability) && Kept::has(ability); }
+    template <const AbilityMask& M>
+    bool mayhave() const {
+        return set()->template hasany<maskwithout<M, R>>();
     }
 };
 
@@ -482,6 +527,15 @@ template <class UA, class TA, class UHas, class Target>
     powerof(b, ability, side, u, t, ua, ta, uhas, target);
 }
 
+// The power where the memo holds both units' sets and the acting unit one of
+// the rarer abilities.
+[[gnu::noinline]] void powerkept(Battle& b, int ability, int side, int u, int t, const AbilityCache::Set& us,
+                                 const Kept& ta) {
+    const Kept ua(us);
+    powerof(
+        b, ability, side, u, t, ua, ta, [&](int a) { return us.has(a); }, [&] { return ta; });
+}
+
 void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     const int u = b.actslot(side);
     const int t = b.actslot(1 - side);
@@ -496,9 +550,15 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     const AbilityCache::Set* const us = memo ? memo->kept(u) : nullptr;
     const AbilityCache::Set* const tk = memo ? memo->kept(t) : nullptr;
     if (us && tk) [[likely]] {
-        const Kept ua(*us), ta(*tk);
-        powerof(
-            b, ability, side, u, t, ua, ta, [&](int a) { return us->has(a); }, [&] { return ta; });
+        const Kept ta(*tk);
+        if (!us->hasany<rarermask>()) [[likely]] {
+            // The acting unit holds none of the rarer abilities asked.
+            const KeptWithout<rarermask> ua(*us);
+            powerof(
+                b, ability, side, u, t, ua, ta, [&](int a) { return ua.has(a); }, [&] { return ta; });
+            return;
+        }
+        powerkept(b, ability, side, u, t, *us, ta);
         return;
     }
     powergathered(b, ability, side, u, t, memo, us, tk);

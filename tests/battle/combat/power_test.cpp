@@ -171,6 +171,43 @@ TEST_F(Power, TableOfCases) {
              s.b.actslot(1) = 11;
          },
          20, 0},
+        {"a dive of a flyer on a unit that does not fly", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::divebomb);
+             s.cd(attacker, 8) = typeflying;
+         },
+         30, 0},
+        {"no dive on a flyer", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::divebomb);
+             s.cd(attacker, 8) = typeflying;
+             s.cd(defender, 8) = typeflying;
+         },
+         20, 0},
+        {"a killer of men against a male", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::mankiller);
+             s.cd(defender, 9) = typemale;
+         },
+         40, 0},
+        {"the giant slayer of a higher level", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::giantslayer);
+             s.cd(attacker, 1) = 5;
+         },
+         30, 0},
+        {"soft on a woman", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::softonwomen);
+             s.cd(defender, 8) = typefemale;
+         },
+         0, 0},
+        {"focused magic on one target", 12,
+         [](Scene& s) {
+             s.ability(12, "ファイガ", 3, 1, 0, 31);
+             s.abilities(attacker, ab::magicfocus);
+         },
+         60, 1},
         {"fire type against 280", 1,
          [](Scene& s) {
              s.cd(attacker, 8) = 1;
