@@ -376,6 +376,17 @@ template <class UA, class Asks>
     return tas.template mayhave<immunemask>() && immunetypes(b, u, ua, tas);
 }
 
+// Bit k for each type typefire + k whose repel the target holds.
+static_assert(typerepel(typedark) - typerepel(typefire) == typedark - typefire);
+std::uint32_t repels(const Kept& ta) { return abilityrun<typerepel(typefire), typedark - typefire + 1>(*ta.set()); }
+template <class Asks>
+std::uint32_t repels(const Asks& tas) {
+    std::uint32_t r = 0;
+    for (int type = typefire; type <= typedark; ++type)
+        if (tas.has(typerepel(type))) r |= std::uint32_t(1) << (type - typefire);
+    return r;
+}
+
 // A unit's questions from the memo's set where it has one, else from its
 // gathered abilities.
 struct Asks {
@@ -490,9 +501,10 @@ template <class UA, class TA, class UHas, class Target>
 
     if (const auto tas = target(); tas.template mayhave<repelmask>()) {
         // The type questions read no counter: j is set where the loop over
-        // the types leaves it, below.
-        for (int type = typefire; type <= typedark; ++type)
-            if (tas.has(typerepel(type)) && typed(b, u, ua, type)) p = 0;
+        // the types leaves it, below.  Bit k of the repels: the target holds
+        // the repel of type typefire + k.
+        for (std::uint32_t r = repels(tas); r != 0; r &= r - 1)
+            if (typed(b, u, ua, typefire + std::countr_zero(r))) p = 0;
     }
     b.j = typedark + 1;  // where the loop over the types leaves it
     // The power leaves ng at 0, as the type queries of this last loop always
