@@ -478,7 +478,11 @@ void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities)
             const int v3 = v2 + plus[pluslasting];
             I16& hp = b.unit.data()[slot * (decltype(b.unit)::upper1 + 1) + uhp];
             const long long left = static_cast<long long>(hp) - amount;
-            if (fits(v1) && fits(v2) && fits(v3) && v3 <= 32767 - 110 && left >= -32768 && left <= v3) {
+            // v1 and v2 fit, and v3 fits leaving room for 110, when they lie
+            // in 0..65535 (0..65535 - 110) once 32768 is added.
+            const unsigned s1 = static_cast<unsigned>(v1 + 32768), s2 = static_cast<unsigned>(v2 + 32768);
+            if ((s1 | s2) <= 65535u && static_cast<unsigned>(v3 + 32768) <= 65535u - 110 && left >= -32768 &&
+                left <= v3) {
                 hp = left;
                 b.ng = 0;
                 return;
