@@ -189,6 +189,17 @@ template <class Abilities>
     const I16* effect = fieldrow(b.effect, slot);
     const I16* status = fieldrow(b.actstatus, slot);
     const I16* ailment = fieldrow(b.ailment, slot);
+    // The cells below, those side by side read as words: with all of them 0
+    // (most units) none of them changes the sum.
+    static_assert(sizeof(I16) == 2 && asarmouroff == asatplus10 + 1 && asplus20 == asplus10 + 1 &&
+                  alpyramid == alfrog + 1);
+    std::uint32_t pairs[3];
+    std::memcpy(&pairs[0], status + asatplus10, 4);
+    std::memcpy(&pairs[1], status + asplus10, 4);
+    std::memcpy(&pairs[2], ailment + alfrog, 4);
+    if ((pairs[0] | pairs[1] | pairs[2] | std::uint16_t(effect[efsaver].get()) |
+         std::uint16_t(effect[efberserk].get()) | std::uint16_t(status[ascharge].get())) == 0)
+        return v < 0 ? 0 : v;
     if (effect[efsaver] > 0) v += 20;
     if (effect[efberserk] > 0) v += 15;
     if (status[asarmouroff] > 0) v += 20;
