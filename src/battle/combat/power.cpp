@@ -160,6 +160,11 @@ constexpr int ownbases[] = {ab::galeformation, ab::allout,        ab::darkmirror
                             ab::timestrike,    ab::instantstrike, ab::throwweapon, ab::triplemagic,  ab::partingblast,
                             ab::bondstrike,    ab::herb,          ab::salve,       ab::tonic,        ab::remedy};
 constexpr AbilityMask ownbasemask{ownbases};
+static_assert([] {
+    for (const int a : ownbases)
+        if (a < 0 || a > 999) return false;
+    return true;
+}());
 
 // The base power of an ability of ownbases; any other from its facts.
 template <class UA>
@@ -213,8 +218,12 @@ template <class UA>
 // own, without the frame of those rules.
 template <class UA>
 [[gnu::always_inline]] inline Base basepower(Battle& b, int ability, int u, int t, const UA& ua) {
-    if (ability >= 0 && ability < 1024 && (ownbasemask.w[ability >> 6] >> (ability & 63) & 1) != 0) [[unlikely]]
-        return ownbase(b, ability, u, t, ua);
+    // An ability number (0..999) tested once for the mask and the facts.
+    if (ability >= 0 && ability <= 999) [[likely]] {
+        if ((ownbasemask.w[ability >> 6] >> (ability & 63) & 1) != 0) [[unlikely]]
+            return ownbase(b, ability, u, t, ua);
+        return factbase(b, ability, u, ua);
+    }
     return factbase(b, ability, u, ua);
 }
 
