@@ -454,10 +454,11 @@ TEST_F(Stats, TheShortSumOfAPlainUnitAddsEveryStatusAsTheWholeFormula) {
     // A unit that holds none of the abilities the AT formula asks about: its
     // AT with a cache in place (asked through an argument and with its set
     // at hand) under every combination of the statuses and ailments the
-    // formula adds by (a cell now below 0), on a sum that fits and on one
-    // whose doubling by ためる leaves 16 bits, gives the answer, ng and the
-    // stop of the whole formula without a cache.
-    place(0, unitcard(10).lv(5).hp(30).at(20));
+    // formula adds by (a cell now below 0), with and without the chaos aura
+    // of its type, on a sum that fits and on one whose doubling by ためる
+    // leaves 16 bits, gives the answer, ng and the stop of the whole formula
+    // without a cache.
+    place(0, unitcard(10).lv(5).hp(30).at(20).types({typefire}));
     hold(0, uweapon, equipcard(20, 1, 7, 0), emnormal);
     struct Cell {
         I16& cell;
@@ -469,37 +470,40 @@ TEST_F(Stats, TheShortSumOfAPlainUnitAddsEveryStatusAsTheWholeFormula) {
         {b.actstatus(0, ascharge), 1},   {b.ailment(0, alfrog), 1},     {b.ailment(0, alpyramid), 1}};
     constexpr int n = sizeof(cells) / sizeof(cells[0]);
     for (const int lasting : {0, 16300}) {
-        b.atplus(0, pluslasting) = lasting;
-        for (int held = 0; held < 1 << n; ++held) {
-            for (int k = 0; k < n; ++k) cells[k].cell = held >> k & 1 ? cells[k].set : 0;
-            if (held == 3) b.actstatus(0, asatplus10) = -1;  // below 0: adds nothing
-            struct Answer {
-                bool stopped = false;
-                int at = 0, ng = 0;
-            };
-            auto ask = [&](int way) {
-                Answer a;
-                b.ng = 1;
-                try {
-                    if (way == 0) {
-                        getat(b, 0, a.at);
-                    } else {
-                        AbilityScope scope(b);
-                        if (way == 1) getat(b, 0, a.at);
-                        else a.at = getat(b, 0, b.abilities->find(b, 0));
-                    }
-                } catch (const rt::RuntimeError&) { a.stopped = true; }
-                a.ng = b.ng;
-                return a;
-            };
-            const Answer want = ask(0);
-            for (const int way : {1, 2}) {
-                const Answer got = ask(way);
-                const std::string at = "cells " + std::to_string(held) + " lasting " + std::to_string(lasting) +
-                                       (way == 2 ? ", by the set" : "");
-                EXPECT_EQ(got.stopped, want.stopped) << at;
-                EXPECT_EQ(got.at, want.at) << at;
-                EXPECT_EQ(got.ng, want.ng) << at;
+        for (const int chaos : {0, 1}) {
+            b.atplus(0, pluslasting) = lasting;
+            b.aura(0, aufirechaos) = chaos;
+            for (int held = 0; held < 1 << n; ++held) {
+                for (int k = 0; k < n; ++k) cells[k].cell = held >> k & 1 ? cells[k].set : 0;
+                if (held == 3) b.actstatus(0, asatplus10) = -1;  // below 0: adds nothing
+                struct Answer {
+                    bool stopped = false;
+                    int at = 0, ng = 0;
+                };
+                auto ask = [&](int way) {
+                    Answer a;
+                    b.ng = 1;
+                    try {
+                        if (way == 0) {
+                            getat(b, 0, a.at);
+                        } else {
+                            AbilityScope scope(b);
+                            if (way == 1) getat(b, 0, a.at);
+                            else a.at = getat(b, 0, b.abilities->find(b, 0));
+                        }
+                    } catch (const rt::RuntimeError&) { a.stopped = true; }
+                    a.ng = b.ng;
+                    return a;
+                };
+                const Answer want = ask(0);
+                for (const int way : {1, 2}) {
+                    const Answer got = ask(way);
+                    const std::string at = "cells " + std::to_string(held) + " lasting " + std::to_string(lasting) +
+                                           " chaos " + std::to_string(chaos) + (way == 2 ? ", by the set" : "");
+                    EXPECT_EQ(got.stopped, want.stopped) << at;
+                    EXPECT_EQ(got.at, want.at) << at;
+                    EXPECT_EQ(got.ng, want.ng) << at;
+                }
             }
         }
     }
