@@ -38,19 +38,14 @@ int intofirstempty(Pile& pile, int row, int card) {
     return -1;
 }
 
-}  // namespace
-
-void putcard(Battle& b, int card, int code) {
+// putcard, with what the run of puts it belongs to knows of the graveyards.
+[[gnu::always_inline]] inline void putcard(Battle& b, int card, int code, GraveRun& run) {
     // An empty card leaves every pile as it is (a hand is not turned over).
     if (card == 0) return;
+    // A graveyard's codes first, each pair by one test: most cards go there.
+    if (static_cast<unsigned>(code - pilegrave) <= 1) return tograve(b, code - pilegrave, card, run);
+    if (static_cast<unsigned>(code - pilegravequiet) <= 1) return tograve(b, code - pilegravequiet, card, run);
     switch (code) {
-        case pilegrave:
-        case pilegrave + 1:
-        case pilegravequiet:
-        case pilegravequiet + 1: {
-            tograve(b, code <= pilegrave + 1 ? code - pilegrave : code - pilegravequiet, card);
-            break;
-        }
         case pilehand:
         case pilehand + 1:
         case pilehandheld:
@@ -62,6 +57,13 @@ void putcard(Battle& b, int card, int code) {
         default:  // pileremoved, pilenowhere and others: nowhere
             break;
     }
+}
+
+}  // namespace
+
+void putcard(Battle& b, int card, int code) {
+    GraveRun run;
+    putcard(b, card, code, run);
 }
 
 void unitdeath(Battle& b, int slot) {
@@ -87,8 +89,9 @@ void unitdeath(Battle& b, int slot) {
         for (int c = uweapon; c <= uspecial; ++c)
             if (ispile(b.unit(slot, upileof(c)), pilegrave)) b.unit(slot, upileof(c)) += pilehand - pilegrave;
     }
-    // 飛竜草 in play sends the unit back to the hand.
-    if (ispile(code(), pilegrave) && b.aura(sideof(slot), auwyvernwort) == 1 && m.has(slot, ab::dragonweedbond)) {
+    // 飛竜草 in play sends the unit back to the hand (the unit's ability asked
+    // first: few units have it).
+    if (ispile(code(), pilegrave) && m.has(slot, ab::dragonweedbond) && b.aura(sideof(slot), auwyvernwort) == 1) {
         b.unit(slot, uowner) += pilehand - pilegrave;
         queueline(b, "飛竜草の力で再び手札に戻ってくる！！");
     }
@@ -137,12 +140,14 @@ void unitdeath(Battle& b, int slot) {
             queueline(b, leadername(), "の５ターン後の死が約束された！");
         }
     }
-    // The card and its equipment to their piles.
-    if (code() != pilenowhere) putcard(b, b.unit(slot, ucard), code());
-    for (int c = uweapon; c <= uspecial; ++c)
-        if (b.unit(slot, c) > 0) putcard(b, b.unit(slot, c), b.unit(slot, upileof(c)));
-
+    // The card and its equipment to their piles (only these puts write the
+    // graveyards meanwhile, and none the unit's row: it is read in place).
+    GraveRun run;
     I16* row = &b.unit(slot, 0);
+    if (row[uowner] != pilenowhere) putcard(b, row[ucard], row[uowner], run);
+    for (int c = uweapon; c <= uspecial; ++c)
+        if (row[c] > 0) putcard(b, row[c], row[upileof(c)], run);
+
     std::fill(row, row + b.unit.upper1 + 1, I16{});
     clearstatuses(b, slot);
     clearmodifiers(b, slot);

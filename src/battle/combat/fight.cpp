@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "battle/combat/strike.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
@@ -19,7 +23,7 @@ namespace battle {
 
 namespace {
 
-bool ranged(const Battle& b, AbilityMemo& m, int slot) {
+[[gnu::always_inline]] inline bool ranged(const Battle& b, AbilityMemo& m, int slot) {
     return m.has(slot, ab::ranged) || b.effect(slot, eflongrange) > 0;
 }
 
@@ -40,39 +44,89 @@ int initiative(Battle& b, AbilityMemo& m, int s) {
 }
 
 // The words of a unit that decide the quick MAX HP check of a knock-out (as
-// rules/stats.h reads them): its held cards with their modes, its card, and
-// the slot's three MAX HP modifiers.
-AbilityCache::Standing standingof(const I16* row, const I16* plus) {
-    static_assert(sizeof(I16) == 2 && uspecial - uweapon == 4 && umodeof(ujob) - uspecial == 4 &&
-                  umodeof(uspecial) - umodeof(ujob) == 1);
-    static_assert(plusnext == plusturn + 1 && pluslasting == plusturn + 2);
-    AbilityCache::Standing w;
-    std::memcpy(&w.held0, row + uweapon, 8);
-    std::memcpy(&w.held1, row + uspecial, 8);
-    std::memcpy(&w.held2, row + umodeof(ujob), 4);
-    std::memcpy(&w.card, row + ucard, 2);
-    std::memcpy(&w.plus01, plus + plusturn, 4);
-    std::memcpy(&w.plus2, plus + pluslasting, 2);
+// rules/stats.h reads them), in two blocks of sixteen bytes: its held cards
+// (columns 9..16); then columns 15..18 (the last held card and the modes), the
+// slot's three MAX HP modifiers and its card.  The modifiers of slot 11 end
+// their table: its second block reads them with the cell before, where its
+// card goes.
+static_assert(sizeof(I16) == 2 && uspecial - uweapon == 4 && umodeof(uspecial) - uweapon == 9);
+static_assert(plusnext == plusturn + 1 && pluslasting == plusturn + 2);
+static_assert(alignof(AbilityCache::Standing) >= 16 && sizeof(AbilityCache::Standing) == 32);
+constexpr int lastheld = umodeof(uspecial) - 3;  // the first column of the second block
+
+#ifdef __SSE2__
+struct Words {
+    __m128i held, rest;
+};
+
+template <bool Last>
+[[gnu::always_inline]] inline Words wordsof(const I16* row, const I16* plus) {
+    const __m128i held = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + uweapon));
+    __m128i rest = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + lastheld));
+    const double* modifiers = reinterpret_cast<const double*>(Last ? plus + plusturn - 1 : plus + plusturn);
+    rest = _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(rest), modifiers));
+    rest = _mm_insert_epi16(rest, row[ucard].get(), Last ? 4 : 7);
+    return {held, rest};
+}
+
+[[gnu::always_inline]] inline bool samewords(const Words& w, const AbilityCache::Standing& kept) {
+    const __m128i* k = reinterpret_cast<const __m128i*>(kept.words);
+    const __m128i same =
+        _mm_and_si128(_mm_cmpeq_epi8(w.held, _mm_load_si128(k)), _mm_cmpeq_epi8(w.rest, _mm_load_si128(k + 1)));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+}
+
+void keep(AbilityCache::Standing& kept, const Words& w) {
+    __m128i* k = reinterpret_cast<__m128i*>(kept.words);
+    _mm_store_si128(k, w.held);
+    _mm_store_si128(k + 1, w.rest);
+}
+#else
+struct Words {
+    std::uint64_t w[4];
+};
+
+template <bool Last>
+inline Words wordsof(const I16* row, const I16* plus) {
+    Words w;
+    char* bytes = reinterpret_cast<char*>(w.w);
+    std::memcpy(bytes, row + uweapon, 16);
+    std::memcpy(bytes + 16, row + lastheld, 8);
+    std::memcpy(bytes + (Last ? 26 : 24), plus + plusturn, 6);
+    std::memcpy(bytes + (Last ? 24 : 30), row + ucard, 2);
     return w;
 }
 
-bool samewords(const AbilityCache::Standing& x, const AbilityCache::Standing& y) {
-    return ((x.held0 ^ y.held0) | (x.held1 ^ y.held1) | (x.held2 ^ y.held2) | (x.card ^ y.card) |
-            (x.plus01 ^ y.plus01) | (x.plus2 ^ y.plus2)) == 0;
+inline bool samewords(const Words& w, const AbilityCache::Standing& kept) {
+    return ((w.w[0] ^ kept.words[0]) | (w.w[1] ^ kept.words[1]) | (w.w[2] ^ kept.words[2]) |
+            (w.w[3] ^ kept.words[3])) == 0;
 }
 
-// The knock-out check of the unit in slot s (its card above 0) asked in full:
-// its HP and its MAX HP, and the lines of a unit knocked out.
-[[gnu::noinline]] void knockout(Battle& b, int s, const I16* row, const I16* plus) {
+void keep(AbilityCache::Standing& kept, const Words& w) { std::memcpy(kept.words, w.w, 32); }
+#endif
+
+// Rows 0..11 lie inside the tables: each read in place.
+static_assert(decltype(Battle::unit)::upper0 >= 11 && decltype(Battle::hpplus)::upper0 >= 11);
+constexpr int width = decltype(Battle::unit)::upper1 + 1;
+constexpr int pluswidth = decltype(Battle::hpplus)::upper1 + 1;
+
+// The knock-out check of the unit in slot s (0..11, its card above 0) asked
+// in full: its HP and its MAX HP, and the lines of a unit knocked out.
+[[gnu::noinline]] void knockout(Battle& b, int s) {
+    const I16* row = &b.unit(0, 0) + s * width;
+    const I16* plus = &b.hpplus(0, 0) + s * pluswidth;
     const bool nohp = row[uhp] <= 0;
     const bool nomax = nomaxhp(b, s);
     if (!nohp && !nomax) {
         // Standing by its terms alone (the check marks the modifiers it found
         // so): kept for the next fights.
         if (AbilityCache* cache = b.abilities) {
-            const AbilityCache::Standing now = standingof(row, plus);
-            if (cache->find(b, s).hp.abovezero == (now.plus01 | std::uint64_t(now.plus2) << 32))
-                cache->standing[s] = now;
+            std::uint32_t low = 0;
+            std::uint16_t high = 0;
+            std::memcpy(&low, plus + plusturn, 4);
+            std::memcpy(&high, plus + pluslasting, 2);
+            if (cache->find(b, s).hp.abovezero == (low | std::uint64_t(high) << 32))
+                keep(cache->standing[s], s == 11 ? wordsof<true>(row, plus) : wordsof<false>(row, plus));
         }
         return;
     }
@@ -92,11 +146,6 @@ bool samewords(const AbilityCache::Standing& x, const AbilityCache::Standing& y)
     }
 }
 
-// Rows 0..11 lie inside the tables: each read in place.
-static_assert(decltype(Battle::unit)::upper0 >= 11 && decltype(Battle::hpplus)::upper0 >= 11);
-constexpr int width = decltype(Battle::unit)::upper1 + 1;
-constexpr int pluswidth = decltype(Battle::hpplus)::upper1 + 1;
-
 // The knock-out checks of slots S..., lowest first, with the decision's cache
 // in place.
 template <int... S>
@@ -106,22 +155,23 @@ void knockouts(Battle& b, AbilityCache& cache, std::integer_sequence<int, S...>)
     // The last unit checked was found standing as before: ng is 0 from its
     // check, written once before anything else asks.
     bool standing = false;
-    auto check = [&](int s) {
+    auto check = [&](auto slot) {
+        constexpr int s = decltype(slot)::value;
         const I16* row = rows + s * width;
         if (row[ucard] <= 0) return;
         const I16* plus = pluses + s * pluswidth;
         // Found standing by its terms alone before, with the same words: the
         // check would answer the same and leave ng as it does.
-        if (row[uhp] > 0 && samewords(standingof(row, plus), cache.standing[s])) [[likely]] {
+        if (row[uhp] > 0 && samewords(wordsof<s == 11>(row, plus), cache.standing[s])) [[likely]] {
             standing = true;
             return;
         }
         if (standing) b.ng = 0;
         standing = false;
         b.j = s;
-        knockout(b, s, row, plus);
+        knockout(b, s);
     };
-    (check(S), ...);
+    (check(std::integral_constant<int, S>()), ...);
     if (standing) b.ng = 0;
 }
 
@@ -132,14 +182,16 @@ void knockouts(Battle& b) {
         knockouts(b, *cache, std::make_integer_sequence<int, 12>());
     } else {
         const I16* rows = &b.unit(0, 0);
-        const I16* pluses = &b.hpplus(0, 0);
         for (int s = 0; s <= 11; ++s) {
             b.j = s;
-            if (rows[s * width + ucard] > 0) knockout(b, s, rows + s * width, pluses + s * pluswidth);
+            if (rows[s * width + ucard] > 0) knockout(b, s);
         }
     }
     b.j = 12;
 }
+
+// The four empty lines of the message box at the start of a fight.
+const std::string nomessage;
 
 // The fight itself (resolvebattle).
 void fight(Battle& b) {
@@ -147,14 +199,17 @@ void fight(Battle& b) {
     const int d = 1 - a;
 
     lockinput(b);
-    if (b.abilitydata(b.actability(a), abcutin) == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
+    // The action's row of the ability table, for its cut-in and its counter
+    // (nothing between changes the action).
+    const int ability = b.actability(a);
+    const I16* action = &b.abilitydata(ability, 0);
+    if (action[abcutin] == 1 && b.nodraw != 1 && b.g->config(cfgnocutin) != 1) showcutin(b);
 
     hidepaneltabs(b);
     clearmsglines(b);
     b.i = 100;
     showfightmessages(b);
-    static const std::string none;
-    showmessage4(b, none, none, none, none);
+    showmessage4(b, nomessage, nomessage, nomessage, nomessage);
 
     b.slotstate(b.actslot(a), ssaway) = 0;
 
@@ -163,7 +218,7 @@ void fight(Battle& b) {
     // strikes (nothing before the strikes changes a card or held card; a
     // strike forgets the memo where it changes one).
     AbilityMemo m(b);
-    const bool counters = b.abilitydata(b.actability(a), abcounter) == 1;
+    const bool counters = action[abcounter] == 1;
     b.actability(d) = counters && !isplayerslot(t) && b.fieldeffect(a, feturtleshell) <= 0 ? 1 : 0;
     if (b.actability(d) == ab::attack && ranged(b, m, b.actslot(a)) && !ranged(b, m, t))
         b.actability(d) = ab::unreachedcounter;

@@ -12,14 +12,15 @@ namespace battle {
 namespace {
 
 // Slots S..., lowest first, each read in place (a death before it may have
-// changed its row).
+// changed its row).  The HP is asked first: a standing unit passes on that
+// test alone.
 template <int... S>
 void clearslots(Battle& b, std::integer_sequence<int, S...>) {
     // Rows 0..11 lie inside the table.
     static_assert(decltype(b.unit)::upper0 >= 11);
     const I16* rows = &b.unit(0, 0);
     constexpr int width = decltype(b.unit)::upper1 + 1;
-    ((rows[S * width + ucard] != 0 && rows[S * width + uhp] < 1 ? unitdeath(b, S) : void()), ...);
+    ((rows[S * width + uhp] < 1 && rows[S * width + ucard] != 0 ? unitdeath(b, S) : void()), ...);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "runtime/random.h"
 #include "runtime/text.h"
@@ -33,7 +36,92 @@ void takeout(std::array<int, 100>& t, int r, int n) {
 
 int draw(int positions) { return static_cast<int>(rt::Int(positions * rt::Rnd())); }
 
+// A row of 100 cells read four to a 64-bit word (lane k of word w is cell
+// 4w + k).
+inline std::uint64_t word(const I16* cells, unsigned w) {
+    static_assert(sizeof(I16) == 2 && std::endian::native == std::endian::little);
+    std::uint64_t x;
+    std::memcpy(&x, cells + 4 * w, sizeof x);
+    return x;
+}
+
+// The first empty cell of the row, or 100 when every cell holds a card.
+inline int firstempty(const I16* cells) {
+    constexpr std::uint64_t ones = 0x0001000100010001, tops = 0x8000800080008000;
+    for (unsigned w = 0; w < 25; ++w) {
+        const std::uint64_t x = word(cells, w);
+        // A lane's top bit is set for an empty cell; a borrow only reaches
+        // the lanes above an empty one, so the lowest bit set is exact.
+        if (const std::uint64_t empty = (x - ones) & ~x & tops)
+            return static_cast<int>(4 * w + static_cast<unsigned>(std::countr_zero(empty)) / 16);
+    }
+    return 100;
+}
+
+// Whether cells from..99 of the row are all empty (from 0..99): the first
+// word without the cells before from, then every word after it, one read
+// each (the switch enters the run of reads at the word after the first).
+[[gnu::always_inline]] inline bool emptyfrom(const I16* cells, int from) {
+    const unsigned first = static_cast<unsigned>(from) / 4;
+    std::uint64_t any = word(cells, first) & (~std::uint64_t{0} << (16 * (static_cast<unsigned>(from) % 4)));
+    switch (first + 1) {
+        case 1: any |= word(cells, 1); [[fallthrough]];
+        case 2: any |= word(cells, 2); [[fallthrough]];
+        case 3: any |= word(cells, 3); [[fallthrough]];
+        case 4: any |= word(cells, 4); [[fallthrough]];
+        case 5: any |= word(cells, 5); [[fallthrough]];
+        case 6: any |= word(cells, 6); [[fallthrough]];
+        case 7: any |= word(cells, 7); [[fallthrough]];
+        case 8: any |= word(cells, 8); [[fallthrough]];
+        case 9: any |= word(cells, 9); [[fallthrough]];
+        case 10: any |= word(cells, 10); [[fallthrough]];
+        case 11: any |= word(cells, 11); [[fallthrough]];
+        case 12: any |= word(cells, 12); [[fallthrough]];
+        case 13: any |= word(cells, 13); [[fallthrough]];
+        case 14: any |= word(cells, 14); [[fallthrough]];
+        case 15: any |= word(cells, 15); [[fallthrough]];
+        case 16: any |= word(cells, 16); [[fallthrough]];
+        case 17: any |= word(cells, 17); [[fallthrough]];
+        case 18: any |= word(cells, 18); [[fallthrough]];
+        case 19: any |= word(cells, 19); [[fallthrough]];
+        case 20: any |= word(cells, 20); [[fallthrough]];
+        case 21: any |= word(cells, 21); [[fallthrough]];
+        case 22: any |= word(cells, 22); [[fallthrough]];
+        case 23: any |= word(cells, 23); [[fallthrough]];
+        case 24: any |= word(cells, 24); [[fallthrough]];
+        default: break;
+    }
+    return any == 0;
+}
+
 }  // namespace
+
+void tograveafresh(BattleState& b, int side, int card, GraveRun& run) {
+    static_assert(decltype(b.grave)::upper1 == 99);
+    I16* cells = &b.grave(side, 0);
+    int& packed = run.packed[side];
+    const int at = firstempty(cells);
+    if (at > 99) {
+        packed = 100;
+        return;
+    }
+    cells[at] = card;
+    // Every cell up to the card's holds one: the gap is looked for after it.
+    int gap = at + 1;
+    while (gap <= 98 && cells[gap] != 0) ++gap;
+    if (gap > 98) {
+        packed = cells[99] != 0 ? 100 : 99;
+        return;
+    }
+    // With nothing after the gap, closing it moves empty cells over empty
+    // ones: the row is packed.
+    if (emptyfrom(cells, gap + 1)) {
+        packed = gap;
+        return;
+    }
+    std::memmove(static_cast<void*>(cells + gap), cells + gap + 1, (99 - gap) * sizeof(I16));
+    cells[99] = 0;
+}
 
 void packdeck(BattleState& b, int side) { packrow(b.battledeck, side); }
 void packhand(BattleState& b, int row) { packrow(b.hand, row); }

@@ -3,8 +3,6 @@
 // by its cell being set to 0 and the pile packed.  None of these paints.
 #pragma once
 
-#include <cstring>
-
 #include "battle/rules/state.h"
 
 namespace battle {
@@ -28,21 +26,35 @@ void rotatehand(BattleState& b, int row);
 // leave everything unchanged.
 void shuffledeck(BattleState& b, int side);
 
-// Puts the card into the first empty cell of the side's graveyard (nothing
-// when it is full) and closes the first gap after that cell.
+// What a run of cards put into the graveyards one after another knows of
+// them between its puts: for each side, n when cells 0..n-1 hold cards and
+// the rest is empty, or -1 when that is not known.  It holds only while
+// nothing but the run's own puts writes the graveyards.
+struct GraveRun {
+    int packed[2] = {-1, -1};
+};
+
+// Puts the card into the first empty cell of the side's graveyard (side 0 or
+// 1; nothing when it is full) and closes the first gap after that cell.  The
+// row is looked through; the run learns what it holds afterwards where that
+// comes cheap.
+void tograveafresh(BattleState& b, int side, int card, GraveRun& run);
+
+// The same as one of the run's puts: a graveyard the run knows to be packed
+// takes the card after its cards, with no gap after it to close.
+inline void tograve(BattleState& b, int side, int card, GraveRun& run) {
+    const int packed = run.packed[side];
+    if (packed < 0) return tograveafresh(b, side, card, run);
+    if (packed <= 99) {
+        b.grave(side, packed) = card;
+        run.packed[side] = packed + 1;
+    }
+}
+
+// The same, on its own.
 inline void tograve(BattleState& b, int side, int card) {
-    static_assert(decltype(b.grave)::upper1 == 99);
-    I16* cells = &b.grave(side, 0);
-    int at = 0;
-    while (at <= 99 && cells[at] != 0) ++at;
-    if (at > 99) return;
-    cells[at] = card;
-    // Every cell up to the card's holds one: the gap is looked for after it.
-    int gap = at + 1;
-    while (gap <= 98 && cells[gap] != 0) ++gap;
-    if (gap > 98) return;
-    std::memmove(static_cast<void*>(cells + gap), cells + gap + 1, (99 - gap) * sizeof(I16));
-    cells[99] = 0;
+    GraveRun run;
+    tograveafresh(b, side, card, run);
 }
 
 }  // namespace battle

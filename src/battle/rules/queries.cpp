@@ -269,19 +269,36 @@ void updateaura(Battle& b) {
     constexpr int width = decltype(b.unit)::upper1 + 1;
     if (AbilityCache* const cache = b.abilities) {
         // A card's entries are kept with the cache while the slot holds it
-        // (those of the empty slot apart).
+        // (never card 0, so an empty slot differs from its kept card); the
+        // empty slots, those of card 0, are added once for each side that
+        // has one.
+        unsigned empty = 0;
         auto add = [&](int s, std::uint64_t& side) {
             const int card = rows[s * width + ucard];
-            AbilityCache::AuraEntries& kept = card == 0 ? cache->emptyslot : cache->auras[s];
-            if (kept.card != card) {
-                kept = {card, 0, 0};
-                auraof(b, card, kept.own, kept.both);
+            AbilityCache::AuraEntries& k = cache->auras[s];
+            if (k.card != card) {
+                if (card == 0) {
+                    empty |= 1u << s;
+                    return;
+                }
+                k = {card, 0, 0};
+                auraof(b, card, k.own, k.both);
             }
-            side |= kept.own;
-            both |= kept.both;
+            side |= k.own;
+            both |= k.both;
         };
         [&]<int... S>(std::integer_sequence<int, S...>) { (add(S, own[S / 6]), ...); }
         (std::make_integer_sequence<int, 12>());
+        if (empty != 0) {
+            AbilityCache::AuraEntries& k = cache->emptyslot;
+            if (k.card != 0) {
+                k = {0, 0, 0};
+                auraof(b, 0, k.own, k.both);
+            }
+            if (empty & 0x3fu) own[0] |= k.own;
+            if (empty & 0xfc0u) own[1] |= k.own;
+            both |= k.both;
+        }
     } else {
         for (int s = 0; s <= 11; ++s) {
             std::uint64_t o = 0, w = 0;

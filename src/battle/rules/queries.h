@@ -134,14 +134,11 @@ public:
     // The units of slots 0..11 the knock-out check of a fight last found
     // standing by their MAX HP terms alone (combat/fight.cpp): the row's held
     // cards with their modes, its card, and the slot's three MAX HP modifiers,
-    // as they were.  Nothing else decides that check, so a unit found so
-    // again stands without asking.  (No unit has card 0: none at first.)
+    // as they were (two blocks of sixteen bytes, laid out as the check reads
+    // them).  Nothing else decides that check, so a unit found so again
+    // stands without asking.  (No unit has card 0: none at first.)
     struct Standing {
-        std::uint64_t held0 = 0, held1 = 0;  // columns 9..12, 13..16
-        std::uint32_t held2 = 0;             // columns 17, 18
-        std::uint16_t card = 0;
-        std::uint16_t plus2 = 0;   // the modifier of the rest of the battle
-        std::uint32_t plus01 = 0;  // the two turn modifiers
+        alignas(16) std::uint64_t words[4] = {};
     };
     Standing standing[12];
 

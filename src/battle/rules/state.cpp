@@ -2,21 +2,6 @@
 
 namespace battle {
 
-void clearstatuses(BattleState& b, int slot) {
-    // The slot's rows, each looked up (and its bounds checked) once.
-    rt::zerocells<decltype(b.ailment)::upper1 + 1>(&b.ailment(slot, 0));
-    rt::zerocells<decltype(b.actstatus)::upper1 + 1>(&b.actstatus(slot, 0));
-    rt::zerocells<decltype(b.effect)::upper1 + 1>(&b.effect(slot, 0));
-}
-
-void clearmodifiers(BattleState& b, int slot) {
-    for (int r = 0; r <= 2; ++r) {
-        b.atplus(slot, r) = 0;
-        b.hpplus(slot, r) = 0;
-        b.lvplus(slot, r) = 0;
-    }
-}
-
 void resetbattle(BattleState& b) {
     for (int s = 0; s <= 11; ++s) {
         for (int c = 0; c <= 25; ++c) b.unit(s, c) = 0;

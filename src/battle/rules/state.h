@@ -368,11 +368,22 @@ void eachfield(B& b, F&& f) {
 void resetbattle(BattleState& b);
 
 // Clears the status counters of a field slot 0..11: its ailments, action
-// statuses and status effects.
-void clearstatuses(BattleState& b, int slot);
+// statuses and status effects (in place: a run of stores).
+[[gnu::always_inline]] inline void clearstatuses(BattleState& b, int slot) {
+    // The slot's rows, each looked up (and its bounds checked) once.
+    rt::zerocells<decltype(b.ailment)::upper1 + 1>(&b.ailment(slot, 0));
+    rt::zerocells<decltype(b.actstatus)::upper1 + 1>(&b.actstatus(slot, 0));
+    rt::zerocells<decltype(b.effect)::upper1 + 1>(&b.effect(slot, 0));
+}
 
 // Clears the AT, MAX HP and LV modifiers of a field slot 0..11, every row.
-void clearmodifiers(BattleState& b, int slot);
+inline void clearmodifiers(BattleState& b, int slot) {
+    for (int r = 0; r <= 2; ++r) {
+        b.atplus(slot, r) = 0;
+        b.hpplus(slot, r) = 0;
+        b.lvplus(slot, r) = 0;
+    }
+}
 
 // Slot helpers.
 inline int sideof(int slot) { return slot / 6; }

@@ -157,6 +157,7 @@ void markrefuse(Battle& b, int slot, IntRef code) {
 }
 
 void clearslotpicture(Battle& b, int slot) {
+    if (!b.screen) return;  // no screen, no pictures
     if (PictureBox* p = box(ctl(b).card[static_cast<std::size_t>(slot)])) p->Picture(nullptr);
 }
 

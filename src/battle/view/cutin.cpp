@@ -94,23 +94,9 @@ void showcutin(Battle& b) {
     if (c.MainPic) c.MainPic->Refresh();
 }
 
-namespace {
-
-// The screen's panel tabs hidden (kept out of hidepaneltabs, which a board
-// without a screen leaves at once).
-[[gnu::noinline]] void hidetabs(const BattleControls& c) {
+void hidetabs(const BattleControls& c) {
     for (platform::Control* t : c.maincard3) hide(t);
     for (platform::Control* a : c.maincard6) hide(a);
-}
-
-}  // namespace
-
-void hidepaneltabs(Battle& b) {
-    if (b.screen) hidetabs(*b.screen);  // a board without a screen has no tabs
-}
-
-void showfightmessages(Battle& b) {
-    if (platform::Control* m = ctl(b).message) m->Visible(true);
 }
 
 }  // namespace battle

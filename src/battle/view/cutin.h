@@ -30,10 +30,20 @@ inline bool cutinshowing(const Battle& b) {
     return c && !c->Visible();
 }
 
+// The screen's panel tabs and page arrows hidden.
+void hidetabs(const BattleControls& c);
+
 // Hides the card details panel's tabs and page arrows for the fight.
-void hidepaneltabs(Battle& b);
+// Inline, as the two below: every fight asks them, and a board without a
+// screen has nothing to hide or show.
+inline void hidepaneltabs(Battle& b) {
+    if (b.screen) hidetabs(*b.screen);
+}
 
 // Shows the message box, where the fight's lines are played.
-void showfightmessages(Battle& b);
+inline void showfightmessages(Battle& b) {
+    if (b.screen)
+        if (platform::Control* m = b.screen->message) m->Visible(true);
+}
 
 }  // namespace battle

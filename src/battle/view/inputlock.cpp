@@ -11,21 +11,13 @@ void enable(platform::Control* c, bool on) {
     if (c) c->Enabled(on);
 }
 
-// The screen's controls the player gives input with, disabled (kept out of
-// lockinput, which a board without a screen leaves at once).
-[[gnu::noinline]] void lockcontrols(const BattleControls& c) {
+}  // namespace
+
+void lockcontrols(const BattleControls& c) {
     for (int n = 0; n <= 7; ++n) enable(c.mycard[n], false);
     for (int n = 0; n <= 6; ++n) enable(c.SetCard[n], false);
     for (int n = 0; n <= 11; ++n) enable(c.card[n], false);
     for (int n = 0; n <= 5; ++n) enable(c.command[n], false);
-}
-
-}  // namespace
-
-void lockinput(Battle& b) {
-    // A board without a screen has no control to lock.
-    if (b.screen) lockcontrols(*b.screen);
-    b.i = 6;  // where the walk on the shared counter ends
 }
 
 void unlockinput(Battle& b) {

@@ -12,8 +12,17 @@
 
 namespace battle {
 
+// The screen's controls the player gives input with, disabled: mycard(0..7),
+// SetCard(0..6), card(0..11) and command(0..5).
+void lockcontrols(const BattleControls& c);
+
 // Disables mycard(0..7), SetCard(0..6), card(0..11) and command(0..5).
-void lockinput(Battle& b);
+// Inline: every fight asks it, and a board without a screen has no control
+// to lock.
+inline void lockinput(Battle& b) {
+    if (b.screen) lockcontrols(*b.screen);
+    b.i = 6;  // where the walk on the shared counter ends
+}
 // Unless the computer gives input (cputurn 1): enables mycard, SetCard, the
 // field cards of the slots that hold a unit, and command.  Never disables.
 void unlockinput(Battle& b);

@@ -1,5 +1,6 @@
 #include "battle/combat/death.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -312,6 +313,53 @@ TEST_F(Death, CardIntoAGraveyardFillsItsFirstGapThenPacks) {
     putcard(b, 13, 8);
     EXPECT_EQ(b.grave(1, 98), 118);
     EXPECT_EQ(b.grave(1, 99), 13);
+}
+
+// A unit's card and held cards go to their piles as though put there one
+// after another: into graveyards packed, with gaps, nearly full and full, and
+// with the cards split between the graveyards and a hand.
+TEST_F(Death, TheCardsOfAUnitGoAsPutOneByOne) {
+    struct Codes {
+        int card;
+        std::array<int, 5> held;
+    };
+    const Codes codesets[] = {
+        {0, {0, 0, 0, 0, 0}}, {1, {1, 8, 1, 1, 8}}, {0, {1, 0, 7, 2, 0}}, {7, {0, 3, 1, 0, 6}}, {8, {0, 0, 1, 1, 0}},
+    };
+    auto graveyard = [](int n, std::vector<int> gaps) {
+        std::array<int, 100> r{};
+        for (int c = 0; c < n && c <= 99; ++c) r[c] = 300 + c;
+        for (int g : gaps) r[g] = 0;
+        return r;
+    };
+    const std::array<int, 100> graves[] = {
+        graveyard(0, {}),      graveyard(4, {}),        graveyard(94, {}),    graveyard(96, {}),
+        graveyard(97, {}),     graveyard(98, {}),       graveyard(99, {}),    graveyard(100, {}),
+        graveyard(9, {2}),     graveyard(9, {2, 5}),    graveyard(100, {60}), graveyard(100, {95, 97}),
+        graveyard(99, {1, 3}), graveyard(100, {0, 98}), graveyard(100, {99}), graveyard(3, {}),
+    };
+    for (const Codes& k : codesets) {
+        for (std::size_t g = 0; g < std::size(graves); ++g) {
+            SCOPED_TRACE(testing::Message() << "codes " << k.card << " graveyard " << g);
+            auto setup = [&](DeathScene& t) {
+                t.dyingunit(1, k.card);
+                for (int c = uweapon; c <= uspecial; ++c) t.hold(1, c, 160 + c, k.held[c - uweapon]);
+                for (int c = 0; c <= 99; ++c) {
+                    t.b.grave(0, c) = graves[g][c];
+                    t.b.grave(1, c) = graves[(g + 5) % std::size(graves)][c];
+                }
+                t.handrow(0, {7, 8});
+            };
+            DeathScene t, one;
+            setup(t);
+            setup(one);
+            putcard(one.b, dying, k.card);
+            for (int c = uweapon; c <= uspecial; ++c) putcard(one.b, 160 + c, k.held[c - uweapon]);
+            unitdeath(t.b, 1);
+            EXPECT_TRUE(t.b.grave == one.b.grave);
+            EXPECT_TRUE(t.b.hand == one.b.hand);
+        }
+    }
 }
 
 TEST_F(Death, NothingMovesForOtherCodesAFullPileOrNoCard) {

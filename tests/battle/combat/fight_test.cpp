@@ -174,49 +174,57 @@ TEST_F(Fight, AUnitWithoutMaxHpIsKnockedOut) {
 TEST_F(Fight, TrialFightsOfOneDecisionSeeWhatChangedAUnitsMaxHp) {
     // A bystander stands through one trial fight; between it and the next
     // (the same decision's cache of abilities in place) one thing of it
-    // changes.  E takes 25 HP where it is held normally.
+    // changes.  E takes 25 HP where it is held normally.  The bystander
+    // stands inside the board and in its last slot, whose modifiers end
+    // their table.
     constexpr int E = 150;
     struct Case {
         const char* name;
-        std::function<void(Scene&)> before;  // held before the first fight
-        std::function<void(Scene&)> change;
+        std::function<void(Scene&, int)> before;  // held before the first fight
+        std::function<void(Scene&, int)> change;
         bool out;
     };
     auto hold = [](int column, int mode) {
-        return [=](Scene& s) {
-            s.b.unit(7, column) = E;
-            s.b.unit(7, umodeof(column)) = mode;
+        return [=](Scene& s, int slot) {
+            s.b.unit(slot, column) = E;
+            s.b.unit(slot, umodeof(column)) = mode;
         };
     };
-    auto none = [](Scene&) {};
+    auto modifier = [](int row) { return [=](Scene& s, int slot) { s.b.hpplus(slot, row) = -25; }; };
+    auto none = [](Scene&, int) {};
     const Case cases[] = {
         {"nothing", none, none, false},
-        {"its HP", none, [](Scene& s) { s.b.unit(7, uhp) = 0; }, true},
-        {"its card", none, [](Scene& s) { s.b.unit(7, ucard) = s.unitcard(103).hp(0); }, true},
+        {"its HP", none, [](Scene& s, int slot) { s.b.unit(slot, uhp) = 0; }, true},
+        {"its card", none, [](Scene& s, int slot) { s.b.unit(slot, ucard) = s.unitcard(103).hp(0); }, true},
+        {"a weapon", none, hold(uweapon, emnormal), true},
         {"an armour", none, hold(uarmour, emnormal), true},
+        {"a job", none, hold(ujob, emnormal), true},
         {"a special card", none, hold(uspecial, emnormal), true},
         {"the weapon's mode", hold(uweapon, emstock), hold(uweapon, emnormal), true},
+        {"the armour's mode", hold(uarmour, emstock), hold(uarmour, emnormal), true},
         {"the job's mode", hold(ujob, emstock), hold(ujob, emnormal), true},
         {"the special card's mode", hold(uspecial, emstock), hold(uspecial, emnormal), true},
-        {"the modifier to the next turn", none, [](Scene& s) { s.b.hpplus(7, plusturn) = -25; }, true},
-        {"the modifier of the turn after", none, [](Scene& s) { s.b.hpplus(7, plusnext) = -25; }, true},
-        {"the modifier of the battle", none, [](Scene& s) { s.b.hpplus(7, pluslasting) = -25; }, true},
+        {"the modifier to the next turn", none, modifier(plusturn), true},
+        {"the modifier of the turn after", none, modifier(plusnext), true},
+        {"the modifier of the battle", none, modifier(pluslasting), true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FightScene s;
-        s.cd(E, data::chpbonus) = -25;
-        s.put(7, s.unitcard(102).hp(25));
-        c.before(s);
-        s.b.nodraw = 1;
-        AbilityScope decision(s.b);
-        resolvebattle(s.b);
-        EXPECT_FALSE(s.queued("カード102は戦闘不能！"));
-        c.change(s);
-        s.pair(0, 6, 1);
-        resolvebattle(s.b);
-        const std::string knockedout = "カード" + std::to_string(s.b.unit(7, ucard)) + "は戦闘不能！";
-        EXPECT_EQ(s.queued(knockedout), c.out);
+    for (const int slot : {7, 11}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(slot) + ": " + c.name);
+            FightScene s;
+            s.cd(E, data::chpbonus) = -25;
+            s.put(slot, s.unitcard(102).hp(25));
+            c.before(s, slot);
+            s.b.nodraw = 1;
+            AbilityScope decision(s.b);
+            resolvebattle(s.b);
+            EXPECT_FALSE(s.queued("カード102は戦闘不能！"));
+            c.change(s, slot);
+            s.pair(0, 6, 1);
+            resolvebattle(s.b);
+            const std::string knockedout = "カード" + std::to_string(s.b.unit(slot, ucard)) + "は戦闘不能！";
+            EXPECT_EQ(s.queued(knockedout), c.out);
+        }
     }
 }
 

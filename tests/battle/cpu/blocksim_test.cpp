@@ -1,9 +1,13 @@
 #include "battle/cpu/blocksim.h"
 
+#include <array>
+#include <functional>
 #include <map>
+#include <random>
 
 #include "battle/cpu/planner.h"
 #include "battle/cpu/snapshot.h"
+#include "runtime/errors.h"
 #include "runtime/random.h"
 #include "tests/battle/cpu/board.h"
 
@@ -99,6 +103,119 @@ TEST_F(Blocks, TwoAttackersTheStrongerIsBlocked) {
     plan();
     // Blocking the AT 40 attacker saves 40 HP of the player card, the AT 5 one 5.
     EXPECT_EQ(queue(), (Strings{"card:1", "card:6", "command:3", "command:0"}));
+}
+
+// The walk and the fight step as they were written before their cells were
+// read and written in place and the six blocker entries compared at once:
+// each cell checked, one entry after another.
+void checkedwalk(Battle& b, const std::function<void()>& leaf) {
+    std::function<void(int)> level = [&](int L) {
+        for (int v = 0; v <= 6; ++v) {
+            if (v > 0) {
+                const int s = b.turn * 6 + v - 1;
+                if (b.attacker(L) == 0 || b.unit(s, ucard) == 0 || b.unit(s, uwait) == 1) continue;
+                bool taken = false;
+                for (int p = 0; p <= 5 && !taken; ++p) taken = b.blocker(p) == L + 1;
+                if (taken) continue;
+                b.blocker(v - 1) = L + 1;
+            }
+            if (L < 5) level(L + 1);
+            else leaf();
+        }
+    };
+    level(0);
+}
+
+void checkedfights(Battle& b, const std::function<void()>& fight) {
+    const int own = b.turn;
+    const int other = 1 - own;
+    for (int p = 0; p <= 5; ++p) {
+        if (b.blocker(p) <= 0) continue;
+        const int a = b.blocker(p) - 1;
+        b.actslot(other) = other * 6 + a;
+        b.actslot(own) = own * 6 + p;
+        b.actability(other) = b.declared(a);
+        b.attacker(a) = 0;
+        b.declared(a) = 0;
+        fight();
+    }
+    for (int p = 0; p <= 5; ++p) {
+        if (b.attacker(p) <= 0) continue;
+        b.actslot(other) = other * 6 + p;
+        b.actability(other) = b.declared(p);
+        b.actslot(own) = playerslot(own);
+        b.declared(p) = 0;
+        b.attacker(p) = 0;
+        fight();
+    }
+}
+
+// What a walk or a fight step left behind at each leaf or fight, and where
+// it stopped: the cells they read and write.
+struct Steps {
+    std::vector<std::string> seen;
+    void note(const Battle& b, const std::string& what) {
+        std::string line = what;
+        for (int p = 0; p <= 5; ++p)
+            line += " " + std::to_string(b.blocker(p)) + "/" + std::to_string(b.attacker(p)) + "/" +
+                    std::to_string(b.declared(p));
+        for (int k = 0; k <= 2; ++k) line += " s" + std::to_string(b.actslot(k));
+        for (int k = 0; k <= 1; ++k) line += " a" + std::to_string(b.actability(k));
+        seen.push_back(line);
+    }
+};
+
+// Boards of random attackers, ready and waiting units, declared actions and
+// blocker entries (stale marks, marks of no place, entries past the board),
+// on both sides' turns and a turn of neither side; the leaf and the fight
+// change the board now and then, as a trial could.
+TEST_F(Blocks, TheWalkAndTheFightStepGoAsWithEveryCellChecked) {
+    std::mt19937 random(2024);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const int turn = round % 50 == 49 ? 2 : round % 2;
+        for (int p = 0; p <= 5; ++p) {
+            b.attacker(p) = pick(0, 2) == 0 ? 0 : 1;
+            b.declared(p) = pick(0, 3);
+            b.blocker(p) = pick(0, 9) < 6 ? 0 : pick(0, round % 10 == 9 ? 8 : 6);
+        }
+        for (int s = 0; s <= 11; ++s) {
+            b.unit(s, ucard) = pick(0, 3) == 0 ? 0 : 300;
+            b.unit(s, uwait) = pick(0, 3) == 0 ? 1 : 0;
+        }
+        b.turn = turn;
+        b.actslot.fill(0);
+        b.actability.fill(0);
+        const auto start = std::make_unique<Battle>(b);
+        // Both on the same board: what each left at every step and at the end.
+        auto run = [&](bool checked) {
+            b = *start;
+            Steps steps;
+            int leaves = 0;
+            auto leaf = [&] {
+                steps.note(b, "leaf");
+                if (++leaves % 7 == 0) b.unit(turn % 2 * 6 + leaves % 6, uwait) = leaves % 2;
+            };
+            auto fight = [&] {
+                steps.note(b, "fight");
+                if (b.actslot(0) % 3 == 0) b.attacker(5) = 1;
+            };
+            try {
+                if (checked) {
+                    checkedwalk(b, leaf);
+                    checkedfights(b, fight);
+                } else {
+                    blockassignments(b, [&](Battle&) { leaf(); });
+                    fightassignment(b, [&](Battle&) { fight(); });
+                }
+                steps.note(b, "end");
+            } catch (const rt::RuntimeError& e) { steps.note(b, "error " + std::to_string(e.number())); }
+            return steps.seen;
+        };
+        const std::vector<std::string> checked = run(true);
+        EXPECT_EQ(run(false), checked);
+    }
 }
 
 // The search as it stood before it kept scores: every leaf fought.

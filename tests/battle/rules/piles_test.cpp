@@ -1,6 +1,7 @@
 #include "battle/rules/piles.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "board.h"
@@ -57,6 +58,88 @@ TEST_F(Piles, PackingClosesOneGapPerCall) {
     packdeck(b, 0);
     EXPECT_EQ(b.battledeck(0, 98), 100);
     EXPECT_EQ(b.battledeck(0, 99), 0);
+}
+
+// A card into a graveyard, cell by cell: the first empty cell takes it, and
+// the first empty cell after that one takes the cards after it, each one
+// place down, leaving cell 99 empty.
+void plaintograve(std::array<int, 100>& cells, int card) {
+    int at = 0;
+    while (at <= 99 && cells[at] != 0) ++at;
+    if (at > 99) return;
+    cells[at] = card;
+    for (int gap = at + 1; gap <= 98; ++gap) {
+        if (cells[gap] == 0) {
+            for (int c = gap; c <= 98; ++c) cells[c] = cells[c + 1];
+            cells[99] = 0;
+            return;
+        }
+    }
+}
+
+// Graveyards with and without gaps: packed ones of every length, empty cells
+// here and there (after the cards, in the last cells, a lone card at the end),
+// nearly full and full ones, and random ones of several densities.
+std::vector<std::array<int, 100>> graveyards() {
+    std::vector<std::array<int, 100>> rows;
+    auto row = [&](auto holds) {
+        std::array<int, 100> r{};
+        for (int c = 0; c <= 99; ++c) r[c] = holds(c) ? 500 + c : 0;
+        rows.push_back(r);
+    };
+    for (int n = 0; n <= 100; ++n) row([n](int c) { return c < n; });
+    for (int n = 1; n <= 100; n += 3)
+        for (int gap : {0, 1, 2, 3, 4, 5, 7, 8, 31, 95, 96, 97, 98, 99})
+            row([n, gap](int c) { return c < n + 1 && c != gap; });
+    for (int lone = 90; lone <= 99; ++lone) row([lone](int c) { return c == lone; });
+    for (int n : {0, 3, 50, 96, 98}) row([n](int c) { return c < n || c == 99; });
+    unsigned state = 12345;
+    for (int density : {1, 10, 50, 90, 99})
+        for (int k = 0; k < 20; ++k)
+            row([&](int) {
+                state = state * 1103515245 + 12345;
+                return static_cast<int>((state >> 16) % 100) < density;
+            });
+    return rows;
+}
+
+TEST_F(Piles, CardsIntoAGraveyardLandAsCellByCell) {
+    const auto rows = graveyards();
+    std::array<int, 100> other{};
+    for (int c = 0; c <= 96; ++c) other[c] = c == 40 ? 0 : 900 + c;
+    auto graverow = [&](int side) {
+        std::array<int, 100> r{};
+        for (int c = 0; c <= 99; ++c) r[c] = b.grave(side, c);
+        return r;
+    };
+    auto setrow = [&](int side, const std::array<int, 100>& r) {
+        for (int c = 0; c <= 99; ++c) b.grave(side, c) = r[c];
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int side = 0; side <= 1; ++side) {
+            // One card at a time, each looking at the graveyard afresh.
+            std::array<int, 100> want = rows[i];
+            setrow(side, rows[i]);
+            for (int card = 1; card <= 4; ++card) {
+                plaintograve(want, card);
+                tograve(b, side, card);
+                ASSERT_EQ(graverow(side), want) << "row " << i << " side " << side << " card " << card;
+            }
+            // A run of puts into this graveyard and the other side's.
+            want = rows[i];
+            std::array<int, 100> wantother = other;
+            setrow(side, rows[i]);
+            setrow(1 - side, other);
+            GraveRun run;
+            for (int card = 1; card <= 6; ++card) {
+                const bool here = card != 3;
+                plaintograve(here ? want : wantother, card);
+                tograve(b, here ? side : 1 - side, card, run);
+                ASSERT_EQ(graverow(side), want) << "run, row " << i << " side " << side << " card " << card;
+                ASSERT_EQ(graverow(1 - side), wantother) << "run, row " << i << " side " << side << " card " << card;
+            }
+        }
+    }
 }
 
 TEST_F(Piles, Drawing) {

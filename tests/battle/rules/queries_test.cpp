@@ -332,13 +332,14 @@ TEST_F(Queries, UpdateauraRebuildsOwnAndBothSidesEntries) {
 }
 
 // The entries kept with the sets of the units' abilities follow the cards:
-// the table is the same as rebuilt without them, after every change.
+// the table is the same as rebuilt without them, after every change.  The
+// empty slots count once for each side that has one (card 0 given entries
+// of its own side and of both, as no real card 0 has, to show it).
 TEST_F(Queries, UpdateauraWithTheAbilitiesGatheredAsWithout) {
     unitcard(10).lv(5).hp(30).at(10).abilities(317, 236);
     unitcard(11).lv(5).hp(30).at(10).abilities(0, 731);
     tables->cardtext(12, 0) = "アイスコマンドー";
     unitcard(12).lv(5).hp(30).at(10);
-    AbilityScope abilities(b);
     const std::function<void()> changes[] = {
         [&] {
             place(1, 10);
@@ -348,19 +349,32 @@ TEST_F(Queries, UpdateauraWithTheAbilitiesGatheredAsWithout) {
         [&] { b.unit(1, ucard) = 12; },
         [&] { b.unit(8, ucard) = 10; },
         [&] { b.unit(9, ucard) = 0; },
+        [&] {
+            for (int s = 0; s <= 5; ++s) place(s, 11);
+        },
+        [&] { b.unit(3, ucard) = 0; },
+        [&] {
+            for (int s = 6; s <= 11; ++s) place(s, 12);
+        },
     };
-    for (const auto& change : changes) {
-        change();
-        AbilityCache* cache = b.abilities;
-        b.abilities = nullptr;
-        updateaura(b);
-        const auto rebuilt = b.aura;
-        b.abilities = cache;
-        for (int s = 0; s <= 11; ++s) b.abilities->find(b, s);
-        for (int twice = 0; twice < 2; ++twice) {
-            b.aura.fill(1);
+    for (const int zeroentries : {0, 317, 236}) {
+        SCOPED_TRACE(testing::Message() << "card 0 with " << zeroentries);
+        abilities(0, zeroentries);
+        for (int s = 0; s <= 11; ++s) b.unit(s, ucard) = 0;
+        AbilityScope abilities(b);
+        for (const auto& change : changes) {
+            change();
+            AbilityCache* cache = b.abilities;
+            b.abilities = nullptr;
             updateaura(b);
-            EXPECT_TRUE(b.aura == rebuilt);
+            const auto rebuilt = b.aura;
+            b.abilities = cache;
+            for (int s = 0; s <= 11; ++s) b.abilities->find(b, s);
+            for (int twice = 0; twice < 2; ++twice) {
+                b.aura.fill(1);
+                updateaura(b);
+                EXPECT_TRUE(b.aura == rebuilt);
+            }
         }
     }
 }
