@@ -293,17 +293,21 @@ constexpr AbilityMask elementattackmask = [] {
     return m;
 }();
 
-// The attack elements of the acting unit against the target's resistances.
-// j holds the power meanwhile; element is the loop variable and ends at 0.
+// The attack elements of the acting unit against the target's resistances,
+// after the unit's charge is read (u is a field slot).  j holds the power
+// meanwhile; element is the loop variable and ends at 0.
 template <class UA, class TA>
 [[gnu::always_inline]] inline void attackelements(Battle& b, int u, int t, const UA& ua, const TA& ta, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
     // The unit's row of status effects, looked up once (the elements' columns
-    // lie inside it); its abilities asked only where it may hold one.  Bit e
-    // of attacks: the blow attacks with element e.
-    static_assert(efattackelement(eldark) <= decltype(b.effect)::upper1);
-    const I16* effects = &b.effect(u, 0);
+    // lie inside it): u is a field slot 0..11, as the read of its charge
+    // before found (a table of the same rows).  Its abilities asked only
+    // where it may hold one.  Bit e of attacks: the blow attacks with element
+    // e.
+    static_assert(efattackelement(eldark) <= decltype(b.effect)::upper1 &&
+                  decltype(b.effect)::upper0 == decltype(b.actstatus)::upper0);
+    const I16* effects = b.effect.data() + u * (decltype(b.effect)::upper1 + 1);
     std::uint32_t attacks = 0;
     {
         // The nine cells read as words: with none set (all 0) no cell is
