@@ -424,13 +424,14 @@ constexpr AbilityMask maskwithout = [] {
     return m;
 }();
 
-// The acting unit's abilities the power asks about but for a critical blow's
-// and the attack elements' (the common ones): most units hold none of them.
+// The acting unit's abilities the power asks about but for a critical blow's,
+// the attack elements' and the fight-phase bonuses' (the common ones): most
+// units hold none of them.
 constexpr AbilityMask rarermask = [] {
     AbilityMask m{ab::firemagicboost, ab::icemagicboost, ab::thundermagicboost, ab::holymagicboost, ab::healboost,
                   ab::darkswarm,      ab::divebomb,      ab::firewing,          ab::magicfocus,     ab::mankiller,
                   ab::giantslayer,    ab::healer,        ab::softonwomen};
-    for (int w = 0; w < 16; ++w) m.w[w] |= bonusmask.w[w] | slayermask.w[w];
+    for (int w = 0; w < 16; ++w) m.w[w] |= slayermask.w[w];
     return m;
 }();
 
