@@ -90,13 +90,12 @@ void magicsideeffects(Battle& b, int side) {
 
 constexpr AbilityMask clawmask{ab::corpseclaw, ab::silenceclaw, ab::blindclaw, ab::frostclaw};
 
-void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
+namespace reactiondetail {
+
+void blowadditions(Battle& b, int side, int u, int t, int a, int d, AbilityMemo& m) {
     // The blow changes HP, modifiers and statuses: no card or held card (so
     // not the magic sword held), and neither participant.  The action
     // changes only at the end of each branch, after its last question.
-    const int u = b.actslot(side);
-    const int t = b.actslot(1 - side);
-    const int a = b.actability(side);
     const bool acting = side == b.actplayer;
     const int sword = swordof(b, u);
     MemoSlot uq(m, b, u);
@@ -183,5 +182,7 @@ void blowadditions(Battle& b, int side, int d, AbilityMemo& m) {
         queueline(b, "ＡＴ１０以下のユニットに追加効果・戦闘不能！");
     }
 }
+
+}  // namespace reactiondetail
 
 }  // namespace battle

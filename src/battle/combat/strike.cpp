@@ -73,14 +73,17 @@ const char* counterline(int code) {
 }
 
 // The target line: the ability's name and the target (or the group its
-// target code names); `named` is the slot named in the last form.
-[[gnu::always_inline]] inline void queuetargetline(Battle& b, int ability, int named) {
+// target code names); `named` is the slot named in the last form, arow the
+// ability's row.
+template <class Run>
+[[gnu::always_inline]] inline void queuetargetline(Run& lines, const Battle& b, int ability, const I16* arow,
+                                                   int named) {
     const Lasting name{ask::abilityname(b, ability)};
-    switch (ask::targetcode(b, ability)) {
-        case 37: queueline(b, name, "＞全てのユニット"); return;
-        case 14: queueline(b, name, "＞全ての自ユニット"); return;
-        case 6: queueline(b, name, "＞全ての敵ユニット"); return;
-        default: queueline(b, name, "＞", Lasting{ask::cardname(b, named)}); return;
+    switch (arow[abtarget]) {
+        case 37: lines.line(name, "＞全てのユニット"); return;
+        case 14: lines.line(name, "＞全ての自ユニット"); return;
+        case 6: lines.line(name, "＞全ての敵ユニット"); return;
+        default: lines.line(name, "＞", Lasting{ask::cardname(b, named)}); return;
     }
 }
 
@@ -97,8 +100,8 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     const int other = 1 - side;
     // Up to the ability's own effect the participants and the action change
     // only here (setT, setA): they are kept in locals, with the action's row
-    // of the ability table.
-    const int u = b.actslot(side);
+    // of the ability table (read again after the effect).
+    int u = b.actslot(side);
     int t = b.actslot(other);
     int a = b.actability(side);
     const I16* arow = &b.abilitydata(a, 0);
@@ -271,8 +274,12 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         b.effect(t, efstop) = 3;
     }
 
+    // The striker's status effects by row (a striker of no unit place stops
+    // here, as it would at the shock wave below).
+    const I16* const ueffects = &b.effect(u, 0);
+
     // Hit checks of a single physical blow.
-    if (scopeof() == 5 && !uq.has(ab::surehit) && !(b.effect(u, efsaver) > 0)) {
+    if (scopeof() == 5 && !uq.has(ab::surehit) && !(ueffects[efsaver] > 0)) {
         // Each row is asked only when the rows before it missed; a row that
         // holds rolls its chance.
         int miss = 0;
@@ -300,24 +307,31 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
     }
 
     // The shock wave's blow is at most the card's printed AT.
-    if (b.effect(u, efshockwave) > 0 || uq.has(ab::shockfist)) {
+    if (ueffects[efshockwave] > 0 || uq.has(ab::shockfist)) {
         const int printed = b.carddata(b.unit(u, ucard), cat);
         if (printed < b.strikepower()) b.strikepower() = printed;
     }
 
+    // The lines go as runs (withlines), each run's code in place.
     int d = b.strikepower();
     const int scope = scopeof();
     if (scope == 0) {
-        queueline(b, Lasting{ask::cardname(b, u)});
-        queueflashwhite(b, side);
-        queuetargetline(b, a, t);
+        withlines(
+            b, [&](auto& lines) __attribute__((always_inline)) {
+                lines.line(Lasting{ask::cardname(b, u)});
+                lines.flashwhite(side);
+                queuetargetline(lines, b, a, arow, t);
+            });
     } else if (scope == 2) {
-        queuetargetline(b, a, u);
-        queueflashwhite(b, side);
-        queueline(b, backflashline);
+        withlines(
+            b, [&](auto& lines) __attribute__((always_inline)) {
+                queuetargetline(lines, b, a, arow, u);
+                lines.flashwhite(side);
+                lines.line(backflashline);
+            });
     } else if (static_cast<unsigned>(scope) <= 5u && ((0b111010u >> scope) & 1u) != 0) {  // scope 1, 3, 4 or 5
         long long v = d;
-        switch (ask::resist(b, t, b.element, m)) {
+        switch (ask::resist(b, tq, b.element)) {
             case resistweak: v *= 2; break;
             case resistnull: v = 0; break;
             case resistabsorb: v = -v; break;
@@ -342,71 +356,89 @@ void resolvestrike(Battle& b, int side, AbilityMemo& m) {
         }
         d = cappower(v);
 
-        const bool animated = b.g->config(cfgnocutin) != 1 && cutinshowing(b);
-        if (!animated) {
-            queueline(b, Lasting{ask::cardname(b, u)});
-            queueflashwhite(b, side);
-        }
-        if (magic()) {
-            queueline(b, soundtext<3>);
-        } else if (scope == 5) {
-            queueline(b, soundtext<1>);
-        } else {
-            queueline(b, soundtext<6>);
-        }
-        queuetargetline(b, a, t);
-        if (a == ab::unreachedcounter) {
-            d = 0;
-            queueline(b, "攻撃は届かない！");
-        }
+        const bool animated = cutinshowing(b) && b.g->config(cfgnocutin) != 1;
+        withlines(
+            b, [&](auto& lines) __attribute__((always_inline)) {
+                if (!animated) {
+                    lines.line(Lasting{ask::cardname(b, u)});
+                    lines.flashwhite(side);
+                }
+                if (magic()) {
+                    lines.line(soundtext<3>);
+                } else if (scope == 5) {
+                    lines.line(soundtext<1>);
+                } else {
+                    lines.line(soundtext<6>);
+                }
+                queuetargetline(lines, b, a, arow, t);
+                if (a == ab::unreachedcounter) {
+                    d = 0;
+                    lines.line("攻撃は届かない！");
+                }
+            });
 
-        ask::damage(b, t, d, m);
+        ask::damage(b, tq, d);
 
         const int miss = b.gameflag(gfmiss);
-        if (!animated) {
-            if (d >= 1) {
-                queueflashred(b, other);
-                queueline(b, StrNum{d}, "ポイントのダメージ");
-            } else if (d == 0) {
-                const char* l = missline(miss);
-                queueline(b, Lasting{l ? l : "ノーダメージ"});
-            } else {
-                queueline(b, StrNum{-d}, "ポイントＨＰ回復");
-            }
-        } else {
-            const int st = b.striker;
-            if (d > 0) {
-                queueline(b, anitext(1, st, d));
-                queueline(b, anitext(11, 1 - st, d));
-            } else {
-                queueline(b, anitext(2, st, d));
-                if (d == 0) {
-                    const char* l = missline(miss);
-                    queueline(b, l ? std::string(l) : anitext(11, 1 - st, 0));
+        withlines(
+            b, [&](auto& lines) __attribute__((always_inline)) {
+                if (!animated) {
+                    if (d >= 1) {
+                        lines.flashred(other);
+                        lines.line(StrNum{d}, "ポイントのダメージ");
+                    } else if (d == 0) {
+                        const char* l = missline(miss);
+                        lines.line(Lasting{l ? l : "ノーダメージ"});
+                    } else {
+                        lines.line(StrNum{-d}, "ポイントＨＰ回復");
+                    }
                 } else {
-                    queueline(b, anitext(12, 1 - st, -d));
+                    const int st = b.striker;
+                    if (d > 0) {
+                        lines.line(anitext(1, st, d));
+                        lines.line(anitext(11, 1 - st, d));
+                    } else {
+                        lines.line(anitext(2, st, d));
+                        if (d == 0) {
+                            const char* l = missline(miss);
+                            lines.line(l ? std::string(l) : anitext(11, 1 - st, 0));
+                        } else {
+                            lines.line(anitext(12, 1 - st, -d));
+                        }
+                    }
                 }
-            }
-        }
-        blowreactions(b, side, d, m);
+                blowreactions(b, lines, side, u, t, a, d, uq, tq);
+            });
     }
 
-    // The ability's own effect may change cards or held cards: the memo
-    // looks the units up again after one.  From here on the action is read
-    // where it is asked (the effect may change it, and the participants).
+    // The ability's own effect may change cards or held cards, the
+    // participants and the action: the memo looks the units up again after
+    // one, and the strike reads them again.  From here on the participants
+    // stay; the action is read afresh after the additional effects, which
+    // may change it.
     if (effectbody(a) != nullptr) {
         abilityeffect(b, side, d);
         m.forget();
+        u = b.actslot(side);
+        uq.moveto(u);
+        uq.forget();
+        t = b.actslot(other);
+        tq.moveto(t);
+        tq.forget();
+        a = b.actability(side);
+        arow = &b.abilitydata(a, 0);
     }
-    auto A = [&]() -> int { return b.actability(side); };
 
-    if (b.gameflag(gfmiss) == 0 && ask::magic(b, A())) magicsideeffects(b, side);
-    if (b.gameflag(gfmiss) == 0 && ask::scope(b, A()) == 5) blowadditions(b, side, d, m);
-    fighteffects(b, side, m);
-    strikeendeffects(b, side, m);
+    if (b.gameflag(gfmiss) == 0 && magic()) magicsideeffects(b, side);
+    if (b.gameflag(gfmiss) == 0 && scopeof() == 5) blowadditions(b, side, u, t, a, d, m, uq);
+    fighteffects(b, side, u, t, m, uq);
+    strikeendeffects(b, side, u, t, m, uq);
 
-    queueline(b, pauseline);
-    queueline(b, pauseline);
+    withlines(
+        b, [](auto& lines) __attribute__((always_inline)) {
+            lines.line(pauseline);
+            lines.line(pauseline);
+        });
     b.gameflag(gfmiss) = 0;
 }
 

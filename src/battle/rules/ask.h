@@ -72,23 +72,39 @@ inline int resist(Battle& b, int slot, int element) {
     unitresist(b, slot, element, r);
     return r;
 }
+namespace detail {
+inline int resistwith(Battle& b, int slot, int element, const AbilityCache::Set* set) {
+    int r = 0;
+    if (set) unitresist(b, slot, element, r, UnitAbilities(*set));
+    else unitresist(b, slot, element, r);
+    return r;
+}
+inline void damagewith(Battle& b, int slot, int amount, const AbilityCache::Set* set) {
+    if (set) return damageunit(b, slot, amount, UnitAbilities(*set));
+    damageunit(b, slot, amount);
+}
+}  // namespace detail
 // The same with a memo that may hold the unit's abilities (no card or held
 // card has changed since it looked them up).
 inline int resist(Battle& b, int slot, int element, AbilityMemo& m) {
     if (element == 0) return resistnoelement(b, slot);
-    int r = 0;
-    if (const AbilityCache::Set* set = m.setof(slot)) unitresist(b, slot, element, r, UnitAbilities(*set));
-    else unitresist(b, slot, element, r);
-    return r;
+    return detail::resistwith(b, slot, element, m.setof(slot));
+}
+// The same with a routine's questions about the unit through the memo.
+inline int resist(Battle& b, MemoSlot& q, int element) {
+    if (element == 0) return resistnoelement(b, q.slot());
+    return detail::resistwith(b, q.slot(), element, q.set());
 }
 // damageunit with a memo that may hold the unit's abilities (as for resist),
 // asked only where the MAX HP is asked.
 inline void damage(Battle& b, int slot, int amount, AbilityMemo& m) {
-    if (amount < 0 || isplayerslot(slot)) {
-        if (const AbilityCache::Set* set = m.setof(slot)) return damageunit(b, slot, amount, UnitAbilities(*set));
-        return damageunit(b, slot, amount);
-    }
+    if (amount < 0 || isplayerslot(slot)) return detail::damagewith(b, slot, amount, m.setof(slot));
     b.unit(slot, uhp) -= amount;  // damageunit of a blow on a unit, which asks no MAX HP
+}
+inline void damage(Battle& b, MemoSlot& q, int amount) {
+    const int slot = q.slot();
+    if (amount < 0 || isplayerslot(slot)) return detail::damagewith(b, slot, amount, q.set());
+    b.unit(slot, uhp) -= amount;
 }
 // The same queries for a caller in the middle of a refusal: the formulas and
 // the type query clear ng, these give it back as it was before the question.

@@ -190,27 +190,43 @@ inline void queueline(Battle& b, std::string_view text) {
     if (b.quietlines && b.msgpos <= msglast) b.quietlines->forget(b.msgpos);
     queueline(static_cast<BattleState&>(b), text);
 }
+namespace msgpiece {
+// A line of pieces that a QuietLines keeps as they are.
+template <class P1, class... P>
+inline constexpr bool quiet = sizeof...(P) <= 2 && lasting<P1> && (lasting<P> && ...);
+// Line at of q is the pieces (a quiet line).
+template <class P1, class... P>
+[[gnu::always_inline]] inline void hold(QuietLines& q, int at, const P1& first, const P&... rest) {
+    QuietLines::Piece* to = q.hold(at, 1 + static_cast<int>(sizeof...(P)));
+    *to++ = piece(first);
+    ((*to++ = piece(rest)), ...);
+}
+// The line written as text at msgpos.
+template <class P1, class... P>
+[[gnu::always_inline]] inline void write(BattleState& b, const P1& first, const P&... rest) {
+    if constexpr (sizeof...(P) == 0) {
+        if constexpr (std::is_same_v<P1, Lasting>) queueline(b, first.text);
+        else queueline(b, std::string_view(first));
+    } else {
+        queueline(b, first, rest...);
+    }
+}
+}  // namespace msgpiece
 template <class P1, class... P>
 [[gnu::always_inline]] inline void queueline(Battle& b, const P1& first, const P&... rest) {
     const int at = b.msgpos;  // read once: the line's pieces are written elsewhere
     if (at > msglast) return;
     if (b.quietlines) [[likely]] {
-        if constexpr (sizeof...(P) <= 2 && msgpiece::lasting<P1> && (msgpiece::lasting<P> && ...)) {
-            QuietLines::Piece* to = b.quietlines->hold(at, 1 + static_cast<int>(sizeof...(P)));
-            *to++ = msgpiece::piece(first);
-            ((*to++ = msgpiece::piece(rest)), ...);
+        if constexpr (msgpiece::quiet<P1, P...>) {
+            msgpiece::hold(*b.quietlines, at, first, rest...);
             b.msgpos = at + 1;
             return;
         }
         b.quietlines->forget(b.msgpos);
     }
-    if constexpr (sizeof...(P) == 0) {
-        if constexpr (std::is_same_v<P1, Lasting>) queueline(static_cast<BattleState&>(b), first.text);
-        else queueline(static_cast<BattleState&>(b), std::string_view(first));
-    } else {
-        queueline(static_cast<BattleState&>(b), first, rest...);
-    }
+    msgpiece::write(static_cast<BattleState&>(b), first, rest...);
 }
+
 // Line n written as text (a writer that puts it in place itself).
 inline void setline(Battle& b, int n, std::string_view text) {
     if (b.quietlines) b.quietlines->forget(n);
@@ -264,6 +280,68 @@ inline std::string flashwhite(int side) {
     if (side == 0) queueline(b, "flash-white 0");
     else if (side == 1) queueline(b, "flash-white 1");
     else queueline(b, flashwhite(side));
+}
+
+// Lines that a routine queues one after another while nothing else queues
+// or reads one: the write position is read once and written back by end(),
+// and whether the lines are quiet is known for the whole run (withlines
+// picks the run).  Each line(...) is queueline(b, ...).  (No destructor: the
+// run stays in registers.)
+template <bool Quiet>
+class LineRun {
+public:
+    explicit LineRun(Battle& b) : b_(b), quiet_(b.quietlines), at_(b.msgpos) {}
+    LineRun(const LineRun&) = delete;
+    LineRun& operator=(const LineRun&) = delete;
+    // The run's lines are queued: msgpos follows them.
+    void end() { b_.msgpos = at_; }
+
+    template <class P1, class... P>
+    [[gnu::always_inline]] void line(const P1& first, const P&... rest) {
+        if (at_ > msglast) return;
+        if constexpr (Quiet) {
+            if constexpr (msgpiece::quiet<P1, P...>) {
+                msgpiece::hold(*quiet_, at_, first, rest...);
+                at_ += 1;
+                return;
+            }
+            quiet_->forget(at_);
+        }
+        b_.msgpos = at_;
+        msgpiece::write(static_cast<BattleState&>(b_), first, rest...);
+        at_ = b_.msgpos;
+    }
+    // queueflashred and queueflashwhite.
+    [[gnu::always_inline]] void flashred(int side) {
+        if (side == 0) line("flash-red 0");
+        else if (side == 1) line("flash-red 1");
+        else line(battle::flashred(side));
+    }
+    [[gnu::always_inline]] void flashwhite(int side) {
+        if (side == 0) line("flash-white 0");
+        else if (side == 1) line("flash-white 1");
+        else line(battle::flashwhite(side));
+    }
+
+private:
+    Battle& b_;
+    QuietLines* quiet_;  // in place while Quiet
+    int at_;
+};
+
+// Calls f(run) with the run of lines the battle's lines take (quiet while a
+// QuietLines is in place), and ends the run.
+template <class F>
+[[gnu::always_inline]] inline void withlines(Battle& b, F&& f) {
+    if (b.quietlines) [[likely]] {
+        LineRun<true> run(b);
+        f(run);
+        run.end();
+    } else {
+        LineRun<false> run(b);
+        f(run);
+        run.end();
+    }
 }
 
 }  // namespace battle

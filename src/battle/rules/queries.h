@@ -272,27 +272,42 @@ class MemoSlot {
 public:
     MemoSlot(AbilityMemo& m, const Battle& b, int slot) : m_(m), b_(b), slot_(slot) {}
     [[gnu::always_inline]] bool has(int ability) {
+        if (set_) [[likely]]
+            return set_->has(ability);
         look();
         return set_ ? set_->has(ability) : gatheredability(b_, slot_, ability);
     }
     // False when the unit holds none of the mask's abilities.
     template <const AbilityMask& M>
     [[gnu::always_inline]] bool mayhave() {
+        if (set_) [[likely]]
+            return set_->hasany<M>();
         look();
         return !set_ || set_->hasany<M>();
     }
+    // The memo's set of the slot, as AbilityMemo::setof answers it.
+    [[gnu::always_inline]] const AbilityCache::Set* set() {
+        if (!set_) look();
+        return set_;
+    }
+    int slot() const { return slot_; }
     // After the memo forgot its sets: the next question looks the slot up
     // again.
-    void forget() { looked_ = false; }
+    void forget() {
+        looked_ = false;
+        set_ = nullptr;
+    }
     // The questions are about another slot from here on.
     void moveto(int slot) {
         if (slot != slot_) {
             slot_ = slot;
-            looked_ = false;
+            forget();
         }
     }
 
 private:
+    // A set in set_ was looked up; without one, looked_ tells whether the
+    // memo has none for the slot (each question then asks the full way).
     [[gnu::always_inline]] void look() {
         if (looked_) return;
         set_ = m_.setof(slot_);

@@ -8,6 +8,7 @@
 
 #include "battle/rules/abilities.h"
 #include "battle/rules/codes.h"
+#include "battle/rules/msgqueue.h"
 #include "battle/rules/queries.h"
 #include "battle/view/anitext.h"
 #include "battle/view/controls.h"
@@ -179,6 +180,25 @@ TEST_F(Strike, TheBlowsAdditionalAilmentsLandUnlessResisted) {
     }
 }
 
+// The damaged unit's reactions come with damage only, the pyramid's aside.
+TEST_F(Strike, TheDamagedUnitsReactionsComeWithDamage) {
+    for (const bool missed : {false, true}) {
+        SCOPED_TRACE(missed ? "missed" : "hit");
+        StrikeScene s;
+        s.abilities(defender, ab::beastgodwrath, ab::provoked);
+        if (missed) {
+            s.b.ailment(0, alblind) = 3;
+            s.certain();
+        }
+        s.b.ailment(6, alpyramid) = 2;
+        resolvestrike(s.b, 0);
+        EXPECT_EQ(s.hp(0), missed ? 30 : 20);
+        EXPECT_EQ(s.b.hpplus(6, pluslasting), missed ? 0 : 5);
+        EXPECT_EQ(s.queued("10ポイントのダメージ"), !missed);
+        EXPECT_EQ(s.b.ailment(6, alpyramid), 101);
+    }
+}
+
 TEST_F(Strike, ADecoyTakesThePhysicalBlow) {
     ability(2, "身代わり", 5, 2);
     b.effect(6, 6) = 3;
@@ -250,6 +270,49 @@ TEST_F(Strike, TheDrainReadsTheValueTheEffectLeft) {
     EXPECT_EQ(b.i, 3);
 }
 
+// The ability's effect may move the blow to another unit or change the
+// action: the steps after it (the blow's additional effects, the end of the
+// strike) go by what it left, with a cache of the abilities in place and
+// without.
+TEST_F(Strike, TheStepsAfterTheEffectGoByTheParticipantsAndActionItLeft) {
+    struct Case {
+        const char* what;
+        std::function<void(Battle&)> effect;
+        int at6, at7;  // the AT to the next turn of the units in slots 6 and 7
+        int lv0;       // the striker's lasting LV modifier
+    } cases[] = {
+        // The fang lowers the new target's AT; the feast counts its HP.
+        {"the target moved", [](Battle& x) { x.actslot(1) = 7; }, 0, -10, 10},
+        // A magic is no blow: no fang; the training counts it.
+        {"the action changed to magic", [](Battle& x) { x.actability(0) = fire; }, 0, 0, 10},
+        {"nothing changed", [](Battle&) {}, -10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (const bool cached : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (cached ? " cached" : ""));
+            StrikeScene s;
+            s.ability(126, "吸収斬り", 5, 2);
+            s.b.actability(0) = 126;
+            s.cd(attacker, 4) = 5;  // the blow leaves the defender standing
+            s.abilities(attacker, ab::weakeningfang, ab::victoryfeast);
+            s.cd(30, data::ckind) = data::KindEquip;  // a weapon that gives the training
+            s.cd(30, data::cslot) = 1;
+            s.cd(30, data::cgrant1) = ab::magictraining;
+            s.b.unit(0, uweapon) = 30;
+            s.put(7, s.unitcard(102).lv(3).hp(30).at(10));
+            s.b.unit(7, uhp) = 0;
+            bodies().keys = {126};
+            bodies().body = [&](Battle& x, int, int, IntRef&) { c.effect(x); };
+            std::optional<AbilityScope> scope;
+            if (cached) scope.emplace(s.b);
+            resolvestrike(s.b, 0);
+            EXPECT_EQ(s.b.atplus(6, plusnext), c.at6);
+            EXPECT_EQ(s.b.atplus(7, plusnext), c.at7);
+            EXPECT_EQ(s.b.lvplus(0, pluslasting), c.lv0);
+        }
+    }
+}
+
 TEST_F(Strike, MagicPreparesTheCounterOfTheTarget) {
     b.actability(0) = fire;
     b.actability(1) = 0;
@@ -264,7 +327,7 @@ TEST_F(Strike, MagicPreparesTheCounterOfTheTarget) {
 }
 
 // A look-ahead strike (a cache of the units' abilities in place, the strike's
-// memo of them) goes as the battle's own: the same lines, HP, participants,
+// memo of them, its lines kept quiet) goes as the battle's own: the same lines, HP, participants,
 // power and random numbers drawn, also where the target changes in the
 // middle of the strike and the questions after it are about the new one.
 struct StrikeOutcome {
@@ -275,12 +338,17 @@ struct StrikeOutcome {
     unsigned long long draws = 0;
 };
 
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
     struct Case {
         const char* what;
         std::function<void(StrikeScene&)> setup;
         std::function<void(const StrikeOutcome&)> check;  // of the battle's own strike
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a blow on a unit with defences",
          [](StrikeScene& s) {
              s.abilities(defender, ab::heroshield, ab::nimble);
@@ -344,17 +412,79 @@ TEST_F(Strike, WithACacheInPlaceAStrikeGoesAsWithout) {
              if (o.target == 5) EXPECT_TRUE(o.hp[5] == 100 || o.hp[5] == 90) << o.hp[5];
              else EXPECT_EQ(o.hp[6], 15);
          }},
+        // What a blow adds: each source lands (a blow without any adds
+        // nothing but leaves ng at 0).
+        {"a growl", [](StrikeScene& s) { s.b.effect(0, efgrowl) = 3; },
+         [](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, "追加効果でＡＴダウン！！")); }},
+        {"a poison blow", [](StrikeScene& s) { s.b.effect(0, efpoisonblow) = 3; },
+         [](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, "追加効果でＳＴ異常「毒」！")); }},
+        {"a robbery of the player card",
+         [](StrikeScene& s) {
+             s.ability(ab::rob, "強奪", 5, 2);
+             s.b.actability(0) = ab::rob;
+             s.b.actslot(1) = 11;
+         },
+         [](const StrikeOutcome& o) { EXPECT_EQ(o.action, ab::steal); }},
+        {"a plunder of the player card",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::plunder);
+             s.b.actslot(1) = 11;
+         },
+         [](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, "カードを１枚引いた！")); }},
+        {"the weak hunter",
+         [](StrikeScene& s) {
+             s.abilities(attacker, ab::weakhunter);
+             s.cd(attacker, 4) = 5;  // the blow leaves the defender standing
+             s.cd(defender, 4) = 5;
+         },
+         [](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, "ＡＴ１０以下のユニットに追加効果・戦闘不能！")); }},
+        {"a magic sword that adds an effect",
+         [](StrikeScene& s) {
+             s.makecard(121, data::KindEquip, 1, 0, 0);
+             s.setname(121, "雷鳴剣");
+             s.cd(121, data::cswordclass) = 3;
+             s.cd(121, data::ceffect) = fire;
+             s.b.unit(0, uspecial) = 121;
+             s.b.unit(0, umodeof(uspecial)) = emmagicsword;
+         },
+         [](const StrikeOutcome& o) {
+             EXPECT_TRUE(has(o.lines, "魔法剣雷鳴剣の追加効果！"));
+             EXPECT_EQ(o.action, fire);
+         }},
     };
+    // The striker's abilities that add to a blow, each alone.
+    const struct {
+        int ability;
+        const char* line;
+    } adders[] = {
+        {ab::corpseclaw, "追加効果でＳＴ異常「ゾンビ」！"},  {ab::silenceclaw, "追加効果でＳＴ異常「沈黙」！"},
+        {ab::blindclaw, "追加効果でＳＴ異常「暗闇」！"},     {ab::frostclaw, "追加効果でＳＴ異常「フリーズ」！"},
+        {ab::lifesteal, "更にＭＡＸＨＰが 10アップ！"},      {ab::maneater, "追加効果で即死！"},
+        {ab::weakeningfang, "更に追加効果でＡＴ－１０！！"},
+    };
+    for (const auto& adder : adders)
+        cases.push_back(
+            {adder.line,
+             [ability = adder.ability](StrikeScene& s) {
+                 s.abilities(attacker, ability);
+                 s.settypes(defender, {typemale});
+             },
+             [line = std::string(adder.line)](const StrikeOutcome& o) { EXPECT_TRUE(has(o.lines, line)); }});
     for (const Case& c : cases) {
         for (int seed = 1; seed <= 12; ++seed) {
             auto run = [&](bool cached) {
                 StrikeScene s;
                 c.setup(s);
                 std::optional<AbilityScope> scope;
-                if (cached) scope.emplace(s.b);
+                std::optional<QuietLinesScope> quiet;
+                if (cached) {
+                    scope.emplace(s.b);
+                    quiet.emplace(s.b);
+                }
                 rt::fixseed(seed);
                 const unsigned long long before = rt::draws();
                 resolvestrike(s.b, 0);
+                quiet.reset();  // the lines written out
                 StrikeOutcome o;
                 o.draws = rt::draws() - before;
                 o.lines = s.lines();

@@ -95,6 +95,24 @@ TEST(MsgQueue, QuietLinesReadAsTheLinesWritten) {
         setline(b, 2, "効かなかった");
         queueline(b, Lasting{name}, "に", StrNum{3}, "ポイント");  // four pieces
         seen.push_back(lineat(b, 2));
+        // A run of lines, and one that runs past the last line.
+        withlines(b, [&](auto& run) {
+            run.line(soundtext<1>);
+            run.line(Lasting{name}, "＞", Lasting{name});
+            run.line(std::string("一時的な") + name);
+            run.flashred(0);
+            run.flashwhite(7);
+            run.line(StrNum{12}, "ポイントのダメージ");
+            run.line(Lasting{name}, "に", StrNum{3}, "ポイント");
+        });
+        seen.push_back(std::to_string(b.msgpos));
+        for (const int n : {4, 5, 6, 7, 8}) seen.push_back(lineat(b, n));
+        b.msgpos = msglast - 2;
+        withlines(b, [&](auto& past) {
+            for (int n = 0; n < 5; ++n) past.line(Lasting{name}, StrNum{n});
+        });
+        seen.push_back(std::to_string(b.msgpos));
+        seen.push_back(lineat(b, msglast));
         clearmsglines(b, 3);
         queueline(b, backflashline);
         for (int n = 0; n < 120; ++n) queueline(b, "line");
@@ -112,7 +130,9 @@ TEST(MsgQueue, QuietLinesReadAsTheLinesWritten) {
     EXPECT_EQ(seenquiet, seenplain);
     EXPECT_EQ(quiet->msgpos, plain->msgpos);
     for (int n = 0; n <= 99; ++n) EXPECT_EQ(quiet->msglines(n), plain->msglines(n)) << n;
-    EXPECT_EQ(seenplain, (std::vector<std::string>{"傭兵＞傭兵", "傭兵に 3ポイント"}));
+    EXPECT_EQ(seenplain,
+              (std::vector<std::string>{"傭兵＞傭兵", "傭兵に 3ポイント", "10", "傭兵＞傭兵", "一時的な傭兵",
+                                        "flash-red 0", "flash-white 7", " 12ポイントのダメージ", "99", "傭兵 2"}));
     EXPECT_EQ(plain->msglines(0), "backflash-yellow");
     EXPECT_EQ(plain->msglines(98), "line");
     EXPECT_EQ(plain->msglines(99), "");

@@ -147,6 +147,32 @@ TEST_F(Queries, GatheredAbilitiesAnswerAsTheQuery) {
                     EXPECT_EQ(got, outcome(s, a)) << "round " << round << " slot " << s << " ability " << a;
                 }
         }
+        // A routine's questions through a memo about one slot at a time,
+        // moved on to other slots and told when the memo forgot its sets,
+        // answer and stop as the query.
+        for (AbilityCache* in : {static_cast<AbilityCache*>(nullptr), cache}) {
+            b.abilities = in;
+            AbilityMemo memo(b);
+            MemoSlot q(memo, b, slot);
+            for (const int s : {slot, 1 - slot, 2, 1 - slot, slot}) {
+                q.moveto(s);
+                if (s == 2) {
+                    memo.forget();
+                    q.forget();
+                }
+                if (s == slot) {
+                    EXPECT_EQ(q.mayhave<highmask>(), !(in && exact) || anyof({7, 9})) << "round " << round;
+                }
+                for (int a = -1; a <= 10; ++a) {
+                    int got = 2;
+                    try {
+                        got = q.has(a) ? 1 : 0;
+                    } catch (const rt::RuntimeError&) {}
+                    EXPECT_EQ(got, outcome(s, a)) << "round " << round << " slot " << s << " ability " << a;
+                }
+                EXPECT_EQ(q.set(), memo.setof(s)) << "round " << round << " slot " << s;
+            }
+        }
         b.abilities = cache;
     }
 }
