@@ -75,6 +75,23 @@ private:
     mutable std::optional<UnitAbilities> list_;
 };
 
+// The abilities of a unit whose set the strike's memo holds already (a set
+// that answers every question): each question a bit test of the set.
+class Kept {
+public:
+    explicit Kept(const AbilityCache::Set& set) : set_(set) {}
+    UnitAbilities get() const { return UnitAbilities(set_); }
+    bool has(int ability) const { return set_.has(ability); }
+    const AbilityCache::Set* set() const { return &set_; }
+    template <const AbilityMask& M>
+    bool mayhave() const {
+        return set_.hasany<M>();
+    }
+
+private:
+    const AbilityCache::Set& set_;
+};
+
 // Whether the set holds each of the N abilities First .. First + N - 1: bit
 // k for ability First + k.
 template <int First, int N>
@@ -88,7 +105,18 @@ std::uint32_t abilityrun(const AbilityCache::Set& set) {
 
 // The type query with the unit's abilities gathered; it clears ng as every
 // type query does.
-bool typed(Battle& b, int slot, const Gathered& abilities, int t) { return ask::type(b, slot, t, abilities.get()); }
+template <class A>
+bool typed(Battle& b, int slot, const A& abilities, int t) {
+    return ask::type(b, slot, t, abilities.get());
+}
+
+// The target's code for an element of the blow.
+int resistof(Battle& b, int t, int e, const Gathered& ta) {
+    int c = 0;
+    unitresist(b, t, e, c, ta.get());
+    return c;
+}
+int resistof(Battle& b, int t, int e, const Kept& ta) { return unitresist(b, t, e, *ta.set()); }
 
 struct Base {
     long long power = 0;
@@ -111,10 +139,12 @@ long long userat(Battle& b, int u, const Gathered& ua) {
     getat(b, u, v, ua.get());
     return v;
 }
+long long userat(Battle& b, int u, const Kept& ua) { return getat(b, u, *ua.set()); }
 
 // The base power of an ability from its facts (rules/abilityfacts.cpp): the
 // user's AT plus a bonus, or a fixed number.
-[[gnu::always_inline]] inline Base factbase(Battle& b, int ability, int u, const Gathered& ua) {
+template <class UA>
+[[gnu::always_inline]] inline Base factbase(Battle& b, int ability, int u, const UA& ua) {
     const PowerFact& f = abilityfacts(ability).power;
     switch (f.base) {
         case PowerBase::at: return {userat(b, u, ua) + f.power, f.element};
@@ -130,9 +160,15 @@ constexpr int ownbases[] = {ab::galeformation, ab::allout,        ab::darkmirror
                             ab::timestrike,    ab::instantstrike, ab::throwweapon, ab::triplemagic,  ab::partingblast,
                             ab::bondstrike,    ab::herb,          ab::salve,       ab::tonic,        ab::remedy};
 constexpr AbilityMask ownbasemask{ownbases};
+static_assert([] {
+    for (const int a : ownbases)
+        if (a < 0 || a > 999) return false;
+    return true;
+}());
 
 // The base power of an ability of ownbases; any other from its facts.
-[[gnu::noinline]] Base ownbase(Battle& b, int ability, int u, int t, const Gathered& ua) {
+template <class UA>
+[[gnu::noinline]] Base ownbase(Battle& b, int ability, int u, int t, const UA& ua) {
     auto at = [&] { return userat(b, u, ua); };
     switch (ability) {
         case ab::galeformation: {
@@ -180,9 +216,14 @@ constexpr AbilityMask ownbasemask{ownbases};
 
 // The base power of an ability: by its facts where it has no rule of its
 // own, without the frame of those rules.
-[[gnu::always_inline]] inline Base basepower(Battle& b, int ability, int u, int t, const Gathered& ua) {
-    if (ability >= 0 && ability < 1024 && (ownbasemask.w[ability >> 6] >> (ability & 63) & 1) != 0) [[unlikely]]
-        return ownbase(b, ability, u, t, ua);
+template <class UA>
+[[gnu::always_inline]] inline Base basepower(Battle& b, int ability, int u, int t, const UA& ua) {
+    // An ability number (0..999) tested once for the mask and the facts.
+    if (ability >= 0 && ability <= 999) [[likely]] {
+        if ((ownbasemask.w[ability >> 6] >> (ability & 63) & 1) != 0) [[unlikely]]
+            return ownbase(b, ability, u, t, ua);
+        return factbase(b, ability, u, ua);
+    }
     return factbase(b, ability, u, ua);
 }
 
@@ -213,9 +254,8 @@ int boostof(int element) {
 // The fight-phase bonuses of a single physical blow, each with its line.
 constexpr AbilityMask bonusmask{ab::packpower, ab::chargestance, ab::interceptstance, ab::headlong};
 
-void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
-    if (b.savedmode != modefight && b.savedmode != modedirect) return;
-    if (!ua.mayhave<bonusmask>()) return;
+template <class UA>
+[[gnu::noinline]] void heldbonuses(Battle& b, int side, const UA& ua, long long& p) {
     const bool attacking = side == b.actplayer;
     if (ua.has(ab::packpower) && attacking) {
         p += 5LL * b.gameflag(gfattackers);
@@ -239,6 +279,12 @@ void fightbonuses(Battle& b, int side, const Gathered& ua, long long& p) {
         }
     }
 }
+// Asked in place: a unit without any of them passes by with two tests.
+template <class UA>
+[[gnu::always_inline]] inline void fightbonuses(Battle& b, int side, const UA& ua, long long& p) {
+    if (b.savedmode != modefight && b.savedmode != modedirect) return;
+    if (ua.template mayhave<bonusmask>()) heldbonuses(b, side, ua, p);
+}
 
 // The abilities that give a unit's blows an element.
 constexpr AbilityMask elementattackmask = [] {
@@ -247,16 +293,21 @@ constexpr AbilityMask elementattackmask = [] {
     return m;
 }();
 
-// The attack elements of the acting unit against the target's resistances.
-// j holds the power meanwhile; element is the loop variable and ends at 0.
-void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered& ta, long long& p) {
+// The attack elements of the acting unit against the target's resistances,
+// after the unit's charge is read (u is a field slot).  j holds the power
+// meanwhile; element is the loop variable and ends at 0.
+template <class UA, class TA>
+[[gnu::always_inline]] inline void attackelements(Battle& b, int u, int t, const UA& ua, const TA& ta, long long& p) {
     b.j = cappower(p);
     int m = 0, n = 0, weak = 0, half = 0;
     // The unit's row of status effects, looked up once (the elements' columns
-    // lie inside it); its abilities asked only where it may hold one.  Bit e
-    // of attacks: the blow attacks with element e.
-    static_assert(efattackelement(eldark) <= decltype(b.effect)::upper1);
-    const I16* effects = &b.effect(u, 0);
+    // lie inside it): u is a field slot 0..11, as the read of its charge
+    // before found (a table of the same rows).  Its abilities asked only
+    // where it may hold one.  Bit e of attacks: the blow attacks with element
+    // e.
+    static_assert(efattackelement(eldark) <= decltype(b.effect)::upper1 &&
+                  decltype(b.effect)::upper0 == decltype(b.actstatus)::upper0);
+    const I16* effects = b.effect.data() + u * (decltype(b.effect)::upper1 + 1);
     std::uint32_t attacks = 0;
     {
         // The nine cells read as words: with none set (all 0) no cell is
@@ -270,7 +321,7 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered&
         if ((w0 | w1 | w2) != 0)
             for (int e = elfire; e <= eldark; ++e) attacks |= std::uint32_t(effects[efattackelement(e)] > 0) << e;
     }
-    if (ua.mayhave<elementattackmask>()) {
+    if (ua.template mayhave<elementattackmask>()) {
         if (const AbilityCache::Set* set = ua.set()) {
             attacks |= abilityrun<elementattack(elfire), eldark - elfire + 1>(*set) << elfire;
         } else {
@@ -282,8 +333,7 @@ void attackelements(Battle& b, int u, int t, const Gathered& ua, const Gathered&
     // The element loop's counter ends at 0 (below); nothing inside reads it.
     for (; attacks != 0; attacks &= attacks - 1) {
         const int e = std::countr_zero(attacks);
-        int c = 0;
-        unitresist(b, t, e, c, ta.get());
+        const int c = resistof(b, t, e, ta);
         if (c != resistnormal) ++m;
         if (c == resistnull) ++n;
         if (c == resistweak) ++weak;
@@ -319,9 +369,8 @@ constexpr AbilityMask immunemask{ab::magicalward,    ab::fireprotection,  ab::wa
                                  ab::darkprotection, ab::darkslayer,      ab::undeadward};
 
 // tas answers the target's questions: has(a), mayhave<M>().
-template <class Asks>
-bool immune(Battle& b, int u, const Gathered& ua, const Asks& tas) {
-    if (!tas.template mayhave<immunemask>()) return false;
+template <class UA, class Asks>
+[[gnu::noinline]] bool immunetypes(Battle& b, int u, const UA& ua, const Asks& tas) {
     bool zero = false;
     if (tas.has(ab::magicalward) && typed(b, u, ua, typemagical)) zero = true;
     if (tas.has(ab::fireprotection) && typed(b, u, ua, typefire)) zero = true;
@@ -332,6 +381,23 @@ bool immune(Battle& b, int u, const Gathered& ua, const Asks& tas) {
     if ((tas.has(ab::darkprotection) || tas.has(ab::darkslayer)) && typed(b, u, ua, typedark)) zero = true;
     if (tas.has(ab::undeadward) && typed(b, u, ua, typeundead)) zero = true;
     return zero;
+}
+// Asked in place: a target without any of the abilities passes by with one
+// test.
+template <class UA, class Asks>
+[[gnu::always_inline]] inline bool immune(Battle& b, int u, const UA& ua, const Asks& tas) {
+    return tas.template mayhave<immunemask>() && immunetypes(b, u, ua, tas);
+}
+
+// Bit k for each type typefire + k whose repel the target holds.
+static_assert(typerepel(typedark) - typerepel(typefire) == typedark - typefire);
+std::uint32_t repels(const Kept& ta) { return abilityrun<typerepel(typefire), typedark - typefire + 1>(*ta.set()); }
+template <class Asks>
+std::uint32_t repels(const Asks& tas) {
+    std::uint32_t r = 0;
+    for (int type = typefire; type <= typedark; ++type)
+        if (tas.has(typerepel(type))) r |= std::uint32_t(1) << (type - typefire);
+    return r;
 }
 
 // A unit's questions from the memo's set where it has one, else from its
@@ -346,39 +412,53 @@ struct Asks {
     }
 };
 
+// Whether the mask holds the ability.
+constexpr bool inmask(const AbilityMask& m, int ability) {
+    return ability >= 0 && ability < 1024 && (m.w[ability >> 6] >> (ability & 63) & 1) != 0;
+}
+// The abilities of M that R does not hold.
+template <const AbilityMask& M, const AbilityMask& R>
+constexpr AbilityMask maskwithout = [] {
+    AbilityMask m{};
+    for (int w = 0; w < 16; ++w) m.w[w] = M.w[w] & ~R.w[w];
+    return m;
+}();
+
+// The acting unit's abilities the power asks about but for a critical blow's,
+// the attack elements' and the fight-phase bonuses' (the common ones): most
+// units hold none of them.
+constexpr AbilityMask rarermask = [] {
+    AbilityMask m{ab::firemagicboost, ab::icemagicboost, ab::thundermagicboost, ab::holymagicboost, ab::healboost,
+                  ab::darkswarm,      ab::divebomb,      ab::firewing,          ab::magicfocus,     ab::mankiller,
+                  ab::giantslayer,    ab::healer,        ab::softonwomen};
+    for (int w = 0; w < 16; ++w) m.w[w] |= slayermask.w[w];
+    return m;
+}();
+
+// A kept set known to hold none of R's abilities: a question about one of
+// them is answered no without a test, and a question whether it holds any of
+// a mask's asks only about those outside R.
+template <const AbilityMask& R>
+class KeptWithout : public Kept {
+public:
+    using Kept::Kept;
+    bool has(int ability) const { return !inmask(R, ability) && Kept::has(ability); }
+    template <const AbilityMask& M>
+    bool mayhave() const {
+        return set()->template hasany<maskwithout<M, R>>();
+    }
+};
+
 }  // namespace
 
 namespace {
 
-void power(Battle& b, int ability, int side, AbilityMemo* memo) {
-    const int u = b.actslot(side);
-    const int t = b.actslot(1 - side);
-    b.strikepower() = 0;
-    b.element = 0;
-    b.hitflag = 0;
-
-    // The two units' abilities, gathered once: nothing below changes what
-    // they hold.  The acting unit's set, where the memo holds it already
-    // (the strike has asked about the unit), answers its questions here as
-    // a bit test each.
-    const AbilityCache::Set* const us = memo ? memo->kept(u) : nullptr;
-    const Gathered ua = us ? Gathered(b, u, memo, *us) : Gathered(b, u, memo);
-    // The target's likewise where the memo holds it (for its resistances).
-    const AbilityCache::Set* const tk = memo ? memo->kept(t) : nullptr;
-    const Gathered ta = tk ? Gathered(b, t, memo, *tk) : Gathered(b, t, memo);
-    auto uhas = [&](int a) { return us ? us->has(a) : ua.has(a); };
-    // The target's questions from here on, from the memo's set where it has
-    // one: asked where the first of them would look the target up.
-    const AbilityCache::Set* ts = nullptr;
-    bool tlooked = false;
-    auto target = [&]() -> Asks {
-        if (!tlooked) {
-            if (memo) ts = memo->setof(t);
-            tlooked = true;
-        }
-        return {ts, ta};
-    };
-
+// The power of the action of u = actslot(side) on t = actslot(1 - side): ua
+// and ta answer the two units' questions, uhas(a) the acting unit's and
+// target() the target's from where the first of them would look it up.
+template <class UA, class TA, class UHas, class Target>
+[[gnu::always_inline]] inline void powerof(Battle& b, int ability, int side, int u, int t, const UA& ua, const TA& ta,
+                                           UHas uhas, Target target) {
     const Base base = basepower(b, ability, u, t, ua);
     long long p = base.power;
     b.element = base.element;
@@ -419,7 +499,7 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
             if (uhas(ab::mankiller) && (typed(b, t, ta, typemale) || typed(b, t, ta, typefemale))) p += 20;
             if (uhas(ab::giantslayer) && ask::lv(b, u) > ask::lv(b, t)) p += 10;
             if (ability == ab::antiair && typed(b, t, ta, typeflying)) p *= 2;
-            if (us ? us->hasany<slayermask>() : ua.mayhave<slayermask>()) {
+            if (ua.template mayhave<slayermask>()) {
                 for (const auto& s : slayers) {
                     if (uhas(s[1]) && typed(b, t, ta, s[0])) p = cappower(p * 2);
                 }
@@ -433,11 +513,12 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
         if (uhas(ab::softonwomen) && typed(b, t, ta, typefemale)) p = 0;
     }
 
-    if (const Asks tas = target(); tas.mayhave<repelmask>()) {
+    if (const auto tas = target(); tas.template mayhave<repelmask>()) {
         // The type questions read no counter: j is set where the loop over
-        // the types leaves it, below.
-        for (int type = typefire; type <= typedark; ++type)
-            if (tas.has(typerepel(type)) && typed(b, u, ua, type)) p = 0;
+        // the types leaves it, below.  Bit k of the repels: the target holds
+        // the repel of type typefire + k.
+        for (std::uint32_t r = repels(tas); r != 0; r &= r - 1)
+            if (typed(b, u, ua, typefire + std::countr_zero(r))) p = 0;
     }
     b.j = typedark + 1;  // where the loop over the types leaves it
     // The power leaves ng at 0, as the type queries of this last loop always
@@ -446,6 +527,67 @@ void power(Battle& b, int ability, int side, AbilityMemo* memo) {
     b.ng = 0;
 
     b.strikepower() = cappower(p);
+}
+
+// The power where the memo does not hold both units' sets (or there is no
+// memo): each unit's abilities gathered at the first question about them.
+[[gnu::noinline]] void powergathered(Battle& b, int ability, int side, int u, int t, AbilityMemo* memo,
+                                     const AbilityCache::Set* us, const AbilityCache::Set* tk) {
+    // The acting unit's set, where the memo holds it already (the strike has
+    // asked about the unit), answers its questions here as a bit test each.
+    const Gathered ua = us ? Gathered(b, u, memo, *us) : Gathered(b, u, memo);
+    // The target's likewise where the memo holds it (for its resistances).
+    const Gathered ta = tk ? Gathered(b, t, memo, *tk) : Gathered(b, t, memo);
+    auto uhas = [&](int a) { return us ? us->has(a) : ua.has(a); };
+    // The target's questions from here on, from the memo's set where it has
+    // one: asked where the first of them would look the target up.
+    const AbilityCache::Set* ts = nullptr;
+    bool tlooked = false;
+    auto target = [&]() -> Asks {
+        if (!tlooked) {
+            if (memo) ts = memo->setof(t);
+            tlooked = true;
+        }
+        return {ts, ta};
+    };
+    powerof(b, ability, side, u, t, ua, ta, uhas, target);
+}
+
+// The power where the memo holds both units' sets and the acting unit one of
+// the rarer abilities.
+[[gnu::noinline]] void powerkept(Battle& b, int ability, int side, int u, int t, const AbilityCache::Set& us,
+                                 const Kept& ta) {
+    const Kept ua(us);
+    powerof(
+        b, ability, side, u, t, ua, ta, [&](int a) { return us.has(a); }, [&] { return ta; });
+}
+
+void power(Battle& b, int ability, int side, AbilityMemo* memo) {
+    const int u = b.actslot(side);
+    const int t = b.actslot(1 - side);
+    b.strikepower() = 0;
+    b.element = 0;
+    b.hitflag = 0;
+
+    // The two units' abilities: nothing below changes what they hold.  Where
+    // the memo holds both units' sets already (the strike has asked about
+    // them), each question is a bit test of a set; the target's set is the
+    // one its first question would find in the memo.
+    const AbilityCache::Set* const us = memo ? memo->kept(u) : nullptr;
+    const AbilityCache::Set* const tk = memo ? memo->kept(t) : nullptr;
+    if (us && tk) [[likely]] {
+        const Kept ta(*tk);
+        if (!us->hasany<rarermask>()) [[likely]] {
+            // The acting unit holds none of the rarer abilities asked.
+            const KeptWithout<rarermask> ua(*us);
+            powerof(
+                b, ability, side, u, t, ua, ta, [&](int a) { return ua.has(a); }, [&] { return ta; });
+            return;
+        }
+        powerkept(b, ability, side, u, t, *us, ta);
+        return;
+    }
+    powergathered(b, ability, side, u, t, memo, us, tk);
 }
 
 }  // namespace

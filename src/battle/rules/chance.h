@@ -34,7 +34,11 @@ void rollchance(Battle& b, IntRef percent, IntRef result);
 // The same roll of a percentage passed as a value: true when the draw is below
 // it (the effect spent as rollchance spends it).  In place: the fights roll
 // it often.
-inline bool rolls(Battle& b, int percent) { return chance::below(chance::rolledpercent(b, percent)); }
+inline bool rolls(Battle& b, int percent) {
+    // The roll of 50 with each of its two percentages a constant.
+    if (percent == 50) return chance::rolledpercent(b, 50) == 100 ? chance::below(100) : chance::below(50);
+    return chance::below(percent);
+}
 
 // The answer of randomtarget when no candidate holds a card.
 inline constexpr int notarget = -1;

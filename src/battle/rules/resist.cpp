@@ -19,11 +19,21 @@ namespace {
 // Whether the set holds an ability known to be a number 0..999.
 bool held(const AbilityCache::Set& set, int ability) { return (set.bits[ability >> 6] >> (ability & 63) & 1) != 0; }
 
+// The type question with the unit's abilities gathered, or its set of the
+// cache.
+bool typed(Battle& b, int slot, int t, const UnitAbilities& abilities) { return ask::type(b, slot, t, abilities); }
+bool typed(Battle& b, int slot, int t, const AbilityCache::Set& set) {
+    return ask::type(b, slot, t, UnitAbilities(set));
+}
+
 // The code of a field unit 0..11 whose set answers every question, against
-// an element 炎..闇: the rule below with the unit's row of effects read once
-// and its abilities asked as bit tests.
-int fieldresist(Battle& b, int slot, int element, const AbilityCache::Set& set, const UnitAbilities& abilities) {
-    const int card = b.unit(slot, ucard);
+// an element 炎..闇: the rule below with the unit's rows read once and its
+// abilities asked as bit tests.
+template <class Abilities>
+[[gnu::always_inline]] inline int fieldresist(Battle& b, int slot, int element, const AbilityCache::Set& set,
+                                              const Abilities& abilities) {
+    static_assert(decltype(b.unit)::upper0 >= 11);
+    const int card = b.unit.data()[slot * (decltype(b.unit)::upper1 + 1) + ucard];
     int level = 0;
     switch (static_cast<int>(b.carddata(card, cresist + element))) {
         case 1: level = -1; break;
@@ -42,8 +52,8 @@ int fieldresist(Battle& b, int slot, int element, const AbilityCache::Set& set, 
     }
     int code = level < 0 ? resistweak : level == 0 ? resistnormal : level == 1 ? resistnull : resistabsorb;
     b.ng = 0;
-    if (element == elearth && ask::type(b, slot, typeflying, abilities)) code = resistnull;
-    if (element == elpoison && ask::type(b, slot, typeundead, abilities)) code = resistabsorb;
+    if (element == elearth && typed(b, slot, typeflying, abilities)) code = resistnull;
+    if (element == elpoison && typed(b, slot, typeundead, abilities)) code = resistabsorb;
     if (b.actstatus.data()[slot * (decltype(b.actstatus)::upper1 + 1) + asarmouroff] > 0) code = resistweak;
     if (code == resistnormal && held(set, ab::sturdy)) code = resisthalf;
     return code;
@@ -117,6 +127,14 @@ void unitresist(Battle& b, int slot, int element, IntRef result, const UnitAbili
     if (elemental && code == resistnormal && abilities.has(ab::sturdy)) code = resisthalf;
 
     result = code;
+}
+
+int unitresist(Battle& b, int slot, int element, const AbilityCache::Set& set) {
+    if (set.exact && slot >= 0 && slot <= 11 && element >= elfire && element <= eldark)
+        return fieldresist(b, slot, element, set, set);
+    int code = 0;
+    unitresist(b, slot, element, code, UnitAbilities(set));
+    return code;
 }
 
 void stresist(Battle& b, IntRef result) {

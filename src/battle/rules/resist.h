@@ -7,10 +7,9 @@
 
 #include "battle/rules/battle.h"
 #include "battle/rules/intref.h"
+#include "battle/rules/queries.h"
 
 namespace battle {
-
-class UnitAbilities;
 
 // Resistance codes.
 enum Resist : int {
@@ -26,6 +25,9 @@ enum Resist : int {
 void unitresist(Battle& b, int slot, int element, IntRef result);
 // The same with the unit's abilities already gathered.
 void unitresist(Battle& b, int slot, int element, IntRef result, const UnitAbilities& abilities);
+// The code as a value, with the cache's set of the slot known (one that
+// answers every question).
+int unitresist(Battle& b, int slot, int element, const AbilityCache::Set& set);
 
 // The line stresist queues when the guard refuses.
 inline constexpr const char* stresistline = "ＳＴ効果耐性によって効かなかった！";

@@ -24,18 +24,28 @@ namespace {
         if (b.aura(side, aufirechaos + t - typefire) > 0 && ask::type(b, slot, t, abilities)) bonus += 10;
     return bonus;
 }
-// The four auras' cells read as one word: with none in play (all cells 0) no
-// type is asked.  The slot is a field slot 0..11.
-[[gnu::always_inline]] inline int chaosbonus(Battle& b, int slot, const UnitAbilities& abilities) {
-    const int side = slot >= 6 ? 1 : 0;  // sideof(slot)
+// The same with the cache's set of the slot.
+[[gnu::noinline]] int chaosauras(Battle& b, int slot, int side, const AbilityCache::Set& set) {
+    return chaosauras(b, slot, side, UnitAbilities(set));
+}
+// Whether a chaos aura of the side of a field slot 0..11 may raise its unit
+// (never the player card): the four auras' cells read as one word, with none
+// in play (all cells 0) no type is asked.  Leaves ng at 0, as the rule does.
+[[gnu::always_inline]] inline bool chaosinplay(Battle& b, int slot, int side) {
     b.ng = 0;
-    if (slot == 5 || slot == 11) return 0;  // isplayerslot(slot)
+    if (slot == 5 || slot == 11) return false;  // isplayerslot(slot)
     static_assert(sizeof(I16) == 2 && auwaterchaos == aufirechaos + 1 && auwindchaos == aufirechaos + 2 &&
                   auearthchaos == aufirechaos + 3 && typeearth - typefire == 3);
     std::uint64_t cells = 0;
     std::memcpy(&cells, &b.aura(side, aufirechaos), 8);
-    if (cells == 0) return 0;
-    return chaosauras(b, slot, side, abilities);
+    return cells != 0;
+}
+// The bonus of the chaos auras; abilities the unit's gathered abilities or
+// its set of the cache.
+template <class Abilities>
+[[gnu::always_inline]] inline int chaosbonus(Battle& b, int slot, const Abilities& abilities) {
+    const int side = slot >= 6 ? 1 : 0;  // sideof(slot)
+    return chaosinplay(b, slot, side) ? chaosauras(b, slot, side, abilities) : 0;
 }
 
 // The bonus of ab::loyalty from the share of the player card's HP in its MAX
@@ -155,29 +165,25 @@ const I16* fieldrow(const T& table, int slot) {
     return table.data() + slot * (T::upper1 + 1);
 }
 
-// AT of a unit of slots 0..11 whose terms are kept and plain, as getat works
-// it out, where its modifiers leave every partial sum inside 16 bits (after
-// them it adds at most 135 before the doubling of ascharge, which is
-// checked as the formula's).  False (nothing asked) otherwise.
-[[gnu::always_inline]] inline bool plainat(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities,
-                                           const AbilityCache::Set::AtTerms& terms) {
-    const I16* plus = fieldrow(b.atplus, slot);  // the slot's three rows
-    int v = b.gameflag(gfmaxhpasksat) == 1 && terms.card == 0 ? 10 : terms.card;
-    if (terms.anynormal) {
-        const int ap = b.actplayer;
-        v += b.actslot(ap) == slot && b.actability(ap) == ab::weapondance ? 2 * terms.normal : terms.normal;
-    } else {
-        v += terms.normal;
-    }
-    v += terms.other;
-    const int v1 = v + plus[plusturn];
-    const int v2 = v1 + plus[plusnext];
-    const int v3 = v2 + plus[pluslasting];
-    // Each sum fits (and the last leaves room for 135) when it lies in
-    // 0..65535 once 32768 is added: the first two tested as one.
-    const unsigned s1 = static_cast<unsigned>(v1 + 32768), s2 = static_cast<unsigned>(v2 + 32768);
-    if ((s1 | s2) > 65535u || static_cast<unsigned>(v3 + 32768) > 65535u - 135) return false;
-    v = v3 + chaosbonus(b, slot, abilities);
+// Whether the statuses and ailments a plain AT adds by are all 0 (most
+// units): those side by side read as words.
+[[gnu::always_inline]] inline bool nostatusterms(const Battle& b, int slot) {
+    const I16* effect = fieldrow(b.effect, slot);
+    const I16* status = fieldrow(b.actstatus, slot);
+    const I16* ailment = fieldrow(b.ailment, slot);
+    static_assert(sizeof(I16) == 2 && asarmouroff == asatplus10 + 1 && asplus20 == asplus10 + 1 &&
+                  alpyramid == alfrog + 1);
+    std::uint32_t pairs[3];
+    std::memcpy(&pairs[0], status + asatplus10, 4);
+    std::memcpy(&pairs[1], status + asplus10, 4);
+    std::memcpy(&pairs[2], ailment + alfrog, 4);
+    return (pairs[0] | pairs[1] | pairs[2] | std::uint16_t(effect[efsaver].get()) |
+            std::uint16_t(effect[efberserk].get()) | std::uint16_t(status[ascharge].get())) == 0;
+}
+
+// A plain AT from the sum v on: the statuses and ailments it adds by, 0 or
+// more (the doubling of ascharge checked as the formula's).
+[[gnu::noinline]] int statusterms(Battle& b, int slot, int v) {
     const I16* effect = fieldrow(b.effect, slot);
     const I16* status = fieldrow(b.actstatus, slot);
     const I16* ailment = fieldrow(b.ailment, slot);
@@ -194,8 +200,51 @@ const I16* fieldrow(const T& table, int slot) {
     }
     if (ailment[alfrog] > 0) v = static_cast<int>(rt::halve(v));
     if (ailment[alpyramid] > 0) v = 0;
-    value = v < 0 ? 0 : v;
-    return true;
+    return v < 0 ? 0 : v;
+}
+
+// A plain AT from the sum v on where a chaos aura of the side is in play.
+template <class Abilities>
+[[gnu::noinline]] int chaosterms(Battle& b, int slot, int side, int v, const Abilities& abilities) {
+    v += chaosauras(b, slot, side, abilities);
+    if (nostatusterms(b, slot)) return v < 0 ? 0 : v;
+    return statusterms(b, slot, v);
+}
+
+// A plain AT, as getat works it out for a unit of slots 0..11 whose terms are
+// kept and plain, in two steps.  First the sum of the terms and the
+// modifiers: false (nothing asked) where a partial sum could leave 16 bits
+// or the statuses could take the sum beyond them (they add at most 135
+// before the doubling of ascharge, which is checked as the formula's).
+[[gnu::always_inline]] inline bool plainsum(const Battle& b, int slot, const AbilityCache::Set::AtTerms& terms,
+                                            int& sum) {
+    const I16* plus = fieldrow(b.atplus, slot);  // the slot's three rows
+    int v = b.gameflag(gfmaxhpasksat) == 1 && terms.card == 0 ? 10 : terms.card;
+    if (terms.anynormal) {
+        const int ap = b.actplayer;
+        v += b.actslot(ap) == slot && b.actability(ap) == ab::weapondance ? 2 * terms.normal : terms.normal;
+    } else {
+        v += terms.normal;
+    }
+    v += terms.other;
+    const int v1 = v + plus[plusturn];
+    const int v2 = v1 + plus[plusnext];
+    sum = v2 + plus[pluslasting];
+    // Each sum fits (and the last leaves room for 135) when it lies in
+    // 0..65535 once 32768 is added: the first two tested as one.
+    const unsigned s1 = static_cast<unsigned>(v1 + 32768), s2 = static_cast<unsigned>(v2 + 32768);
+    return (s1 | s2) <= 65535u && static_cast<unsigned>(sum + 32768) <= 65535u - 135;
+}
+// Then the AT from that sum on, 0 or more (and no more than 32767): the rest
+// out of line where a chaos aura or a status is in play, so that the AT of a
+// unit without them needs no frame.
+template <class Abilities>
+[[gnu::always_inline]] inline int plainfrom(Battle& b, int slot, int sum, const Abilities& abilities) {
+    if (const int side = slot >= 6 ? 1 : 0; chaosinplay(b, slot, side)) [[unlikely]]
+        return chaosterms(b, slot, side, sum, abilities);
+    if (nostatusterms(b, slot)) [[likely]]
+        return sum < 0 ? 0 : sum;
+    return statusterms(b, slot, sum);
 }
 
 }  // namespace
@@ -211,9 +260,30 @@ void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities) {
     // A field unit whose terms are kept and plain: the short sum, without the
     // formula's frame.
     if (const AbilityCache::Set* f = abilities.set(); f && f->at.asked && f->at.safe && f->at.plain) {
-        if (slot >= 0 && slot <= 11 && plainat(b, slot, value, abilities, f->at)) return;
+        if (int sum = 0; slot >= 0 && slot <= 11 && plainsum(b, slot, f->at, sum)) {
+            value = plainfrom(b, slot, sum, abilities);
+            return;
+        }
     }
     atformula(b, slot, value, abilities);
+}
+
+namespace {
+
+// getat by the whole formula, as a value.
+[[gnu::noinline]] int atformula(Battle& b, int slot, const AbilityCache::Set& set) {
+    int v = 0;
+    IntRef value(v);
+    atformula(b, slot, value, UnitAbilities(set));
+    return v;
+}
+
+}  // namespace
+
+int getat(Battle& b, int slot, const AbilityCache::Set& set) {
+    if (set.at.asked && set.at.safe && set.at.plain && slot >= 0 && slot <= 11)
+        if (int sum = 0; plainsum(b, slot, set.at, sum)) return plainfrom(b, slot, sum, set);
+    return atformula(b, slot, set);
 }
 
 namespace {
@@ -221,7 +291,11 @@ namespace {
 void atformula(Battle& b, int slot, IntRef& value, const UnitAbilities& abilities) {
     const int card = b.unit(slot, ucard);
     const AbilityCache::Set::AtTerms* terms = atterms(b, slot, abilities);
-    if (terms && terms->plain && slot >= 0 && slot <= 11 && plainat(b, slot, value, abilities, *terms)) return;
+    if (terms && terms->plain && slot >= 0 && slot <= 11)
+        if (int sum = 0; plainsum(b, slot, *terms, sum)) {
+            value = plainfrom(b, slot, sum, abilities);
+            return;
+        }
     const int cardat = terms ? terms->card : static_cast<int>(b.carddata(card, cat));
     I16 v = cardat;
     const bool plain = terms && terms->plain;
@@ -445,7 +519,11 @@ void damageunit(Battle& b, int slot, int amount, const UnitAbilities& abilities)
             const int v3 = v2 + plus[pluslasting];
             I16& hp = b.unit.data()[slot * (decltype(b.unit)::upper1 + 1) + uhp];
             const long long left = static_cast<long long>(hp) - amount;
-            if (fits(v1) && fits(v2) && fits(v3) && v3 <= 32767 - 110 && left >= -32768 && left <= v3) {
+            // v1 and v2 fit, and v3 fits leaving room for 110, when they lie
+            // in 0..65535 (0..65535 - 110) once 32768 is added.
+            const unsigned s1 = static_cast<unsigned>(v1 + 32768), s2 = static_cast<unsigned>(v2 + 32768);
+            if ((s1 | s2) <= 65535u && static_cast<unsigned>(v3 + 32768) <= 65535u - 110 && left >= -32768 &&
+                left <= v3) {
                 hp = left;
                 b.ng = 0;
                 return;

@@ -25,6 +25,9 @@ void getmaxhp(Battle& b, int slot, IntRef value);
 // about one unit while its columns stay as they are).
 void getat(Battle& b, int slot, IntRef value, const UnitAbilities& abilities);
 void getmaxhp(Battle& b, int slot, IntRef value, const UnitAbilities& abilities);
+// getat's answer as a value, with the cache's set of the slot known (one that
+// answers every question).
+int getat(Battle& b, int slot, const AbilityCache::Set& set);
 // Whether the unit's MAX HP is 0: getmaxhp(slot) <= 0, with every effect the
 // formula has (ng, the dice of ab::contrary's AT).  With a cache of the units'
 // abilities in place (AbilityScope) it is decided without the whole formula where the card, held-card and

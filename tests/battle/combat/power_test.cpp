@@ -171,6 +171,43 @@ TEST_F(Power, TableOfCases) {
              s.b.actslot(1) = 11;
          },
          20, 0},
+        {"a dive of a flyer on a unit that does not fly", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::divebomb);
+             s.cd(attacker, 8) = typeflying;
+         },
+         30, 0},
+        {"no dive on a flyer", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::divebomb);
+             s.cd(attacker, 8) = typeflying;
+             s.cd(defender, 8) = typeflying;
+         },
+         20, 0},
+        {"a killer of men against a male", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::mankiller);
+             s.cd(defender, 9) = typemale;
+         },
+         40, 0},
+        {"the giant slayer of a higher level", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::giantslayer);
+             s.cd(attacker, 1) = 5;
+         },
+         30, 0},
+        {"soft on a woman", 1,
+         [](Scene& s) {
+             s.abilities(attacker, ab::softonwomen);
+             s.cd(defender, 8) = typefemale;
+         },
+         0, 0},
+        {"focused magic on one target", 12,
+         [](Scene& s) {
+             s.ability(12, "ファイガ", 3, 1, 0, 31);
+             s.abilities(attacker, ab::magicfocus);
+         },
+         60, 1},
         {"fire type against 280", 1,
          [](Scene& s) {
              s.cd(attacker, 8) = 1;
@@ -207,19 +244,19 @@ TEST_F(Power, TableOfCases) {
     // Each case as the battle asks it, and as a look-ahead strike does: with
     // a cache of the units' abilities and the strike's memo of them, which
     // may hold the two units already (a strike asks about them before the
-    // power).
+    // power), or one of them.
+    const char* const ways[] = {"", " (cached)", " (cached, memo held)", " (cached, memo holds the acting unit)",
+                                " (cached, memo holds the target)"};
     for (const PowerCase& c : cases) {
-        for (const int way : {0, 1, 2}) {
-            SCOPED_TRACE(std::string(c.name) + (way == 1 ? " (cached)" : way == 2 ? " (cached, memo held)" : ""));
+        for (const int way : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(std::string(c.name) + ways[way]);
             Scene s;
             c.setup(s);
             if (way > 0) {
                 AbilityScope scope(s.b);
                 AbilityMemo memo(s.b);
-                if (way == 2) {
-                    memo.has(s.b.actslot(1 - c.side), 0);
-                    memo.has(s.b.actslot(c.side), 0);
-                }
+                if (way == 2 || way == 4) memo.has(s.b.actslot(1 - c.side), 0);
+                if (way == 2 || way == 3) memo.has(s.b.actslot(c.side), 0);
                 abilitypower(s.b, c.ability, c.side, memo);
             } else {
                 abilitypower(s.b, c.ability, c.side);

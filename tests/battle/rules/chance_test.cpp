@@ -62,6 +62,31 @@ TEST_F(Chance, TheCertainRollStillDraws) {
     EXPECT_EQ(rt::Rnd(), u[1]);
 }
 
+TEST_F(Chance, ARollAskedForItsValueGoesAsTheRollThroughArguments) {
+    // The value form the fights ask: the same answer, the same effect spent
+    // and the same draw, for the percentages about the certain roll's 50 with
+    // the acting side's effect held or not.
+    for (const int percent : {0, 30, 49, 50, 51, 100}) {
+        for (const int held : {0, 1}) {
+            for (unsigned long long seed = 1; seed <= 40; ++seed) {
+                b.actplayer = 1;
+                b.fieldeffect(1, 3) = held;
+                rt::fixseed(seed);
+                int p = percent, want = -1;
+                rollchance(b, p, want);
+                const int wantheld = b.fieldeffect(1, 3);
+                const double next = rt::Rnd();
+
+                b.fieldeffect(1, 3) = held;
+                rt::fixseed(seed);
+                EXPECT_EQ(rolls(b, percent), want == 1) << percent << " held " << held << " seed " << seed;
+                EXPECT_EQ(b.fieldeffect(1, 3), wantheld) << percent << " held " << held;
+                EXPECT_EQ(rt::Rnd(), next) << percent << " held " << held;
+            }
+        }
+    }
+}
+
 TEST_F(Chance, RandomTargetCandidateSets) {
     unitcard(10).lv(5).hp(30).at(10);
     for (int s : {0, 3, 5, 6, 9, 11}) place(s, 10);

@@ -10,7 +10,8 @@ namespace {
 struct Resists : Board {
     // The code unitresist gives; the battle routines' short forms (with and
     // without a memo of the abilities, element 0 answered without the
-    // formula) must give the same and clear ng as it does.
+    // formula, the code with the unit's set at hand) must give the same and
+    // clear ng as it does.
     int resist(int slot, int element) {
         int r = -1;
         unitresist(b, slot, element, r);
@@ -22,6 +23,12 @@ struct Resists : Board {
         b.ng = 1;
         EXPECT_EQ(ask::resist(b, slot, element, m), r) << "slot " << slot << " element " << element << ", memo";
         EXPECT_EQ(b.ng, 0);
+        // As a strike's power asks it, with the cache's set of the slot.
+        if (const AbilityCache::Set& set = b.abilities->find(b, slot); set.exact) {
+            b.ng = 1;
+            EXPECT_EQ(unitresist(b, slot, element, set), r) << "slot " << slot << " element " << element << ", set";
+            EXPECT_EQ(b.ng, 0);
+        }
         return r;
     }
 };

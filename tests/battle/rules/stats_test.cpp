@@ -1,5 +1,7 @@
 #include "battle/rules/stats.h"
 
+#include <string>
+
 #include "battle/rules/abilities.h"
 #include "battle/rules/ask.h"
 #include "battle/rules/queries.h"
@@ -409,7 +411,9 @@ TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
                 bool nomax = false;
                 unsigned long long draws = 0;
             };
-            auto ask = [&](AbilityCache* with) {
+            // byset: AT asked as a strike's power asks it, with the cache's
+            // set of the slot (one that answers every question) at hand.
+            auto ask = [&](AbilityCache* with, bool byset = false) {
                 Battle& x = b;
                 x.abilities = with;  // the scope puts its own back at the end
                 Answer a;
@@ -418,7 +422,9 @@ TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
                 try {
                     x.gameflag(gfmaxhpasksat) = exchange;
                     x.ng = 1;
-                    getat(x, slot, a.at);
+                    if (const AbilityCache::Set* set = with ? &with->find(x, slot) : nullptr; byset && set->exact)
+                        a.at = getat(x, slot, *set);
+                    else getat(x, slot, a.at);
                     getmaxhp(x, slot, a.maxhp);
                     x.ng = 1;
                     a.nomax = nomaxhp(x, slot);
@@ -428,13 +434,77 @@ TEST_F(Stats, WithACacheInPlaceTheFormulasAnswerAsWithout) {
                 return a;
             };
             const Answer want = ask(nullptr);
-            const Answer got = ask(cache);
-            EXPECT_EQ(got.stopped, want.stopped) << "round " << round;
-            EXPECT_EQ(got.at, want.at) << "round " << round;
-            EXPECT_EQ(got.maxhp, want.maxhp) << "round " << round;
-            EXPECT_EQ(got.nomax, want.nomax) << "round " << round;
-            EXPECT_EQ(got.ng, want.ng) << "round " << round;
-            EXPECT_EQ(got.draws, want.draws) << "round " << round;
+            // The two ways with the cache, each once first (the terms worked
+            // out by its ask).
+            for (const bool byset : {pass == 0, pass != 0}) {
+                const Answer got = ask(cache, byset);
+                const std::string at = "round " + std::to_string(round) + (byset ? ", by the set" : "");
+                EXPECT_EQ(got.stopped, want.stopped) << at;
+                EXPECT_EQ(got.at, want.at) << at;
+                EXPECT_EQ(got.maxhp, want.maxhp) << at;
+                EXPECT_EQ(got.nomax, want.nomax) << at;
+                EXPECT_EQ(got.ng, want.ng) << at;
+                EXPECT_EQ(got.draws, want.draws) << at;
+            }
+        }
+    }
+}
+
+TEST_F(Stats, TheShortSumOfAPlainUnitAddsEveryStatusAsTheWholeFormula) {
+    // A unit that holds none of the abilities the AT formula asks about: its
+    // AT with a cache in place (asked through an argument and with its set
+    // at hand) under every combination of the statuses and ailments the
+    // formula adds by (a cell now below 0), with and without the chaos aura
+    // of its type, on a sum that fits and on one whose doubling by ためる
+    // leaves 16 bits, gives the answer, ng and the stop of the whole formula
+    // without a cache.
+    place(0, unitcard(10).lv(5).hp(30).at(20).types({typefire}));
+    hold(0, uweapon, equipcard(20, 1, 7, 0), emnormal);
+    struct Cell {
+        I16& cell;
+        int set;
+    };
+    const Cell cells[] = {
+        {b.effect(0, efsaver), 1},       {b.effect(0, efberserk), 2},   {b.actstatus(0, asarmouroff), 1},
+        {b.actstatus(0, asatplus10), 3}, {b.actstatus(0, asplus10), 1}, {b.actstatus(0, asplus20), 1},
+        {b.actstatus(0, ascharge), 1},   {b.ailment(0, alfrog), 1},     {b.ailment(0, alpyramid), 1}};
+    constexpr int n = sizeof(cells) / sizeof(cells[0]);
+    for (const int lasting : {0, 16300}) {
+        for (const int chaos : {0, 1}) {
+            b.atplus(0, pluslasting) = lasting;
+            b.aura(0, aufirechaos) = chaos;
+            for (int held = 0; held < 1 << n; ++held) {
+                for (int k = 0; k < n; ++k) cells[k].cell = held >> k & 1 ? cells[k].set : 0;
+                if (held == 3) b.actstatus(0, asatplus10) = -1;  // below 0: adds nothing
+                struct Answer {
+                    bool stopped = false;
+                    int at = 0, ng = 0;
+                };
+                auto ask = [&](int way) {
+                    Answer a;
+                    b.ng = 1;
+                    try {
+                        if (way == 0) {
+                            getat(b, 0, a.at);
+                        } else {
+                            AbilityScope scope(b);
+                            if (way == 1) getat(b, 0, a.at);
+                            else a.at = getat(b, 0, b.abilities->find(b, 0));
+                        }
+                    } catch (const rt::RuntimeError&) { a.stopped = true; }
+                    a.ng = b.ng;
+                    return a;
+                };
+                const Answer want = ask(0);
+                for (const int way : {1, 2}) {
+                    const Answer got = ask(way);
+                    const std::string at = "cells " + std::to_string(held) + " lasting " + std::to_string(lasting) +
+                                           " chaos " + std::to_string(chaos) + (way == 2 ? ", by the set" : "");
+                    EXPECT_EQ(got.stopped, want.stopped) << at;
+                    EXPECT_EQ(got.at, want.at) << at;
+                    EXPECT_EQ(got.ng, want.ng) << at;
+                }
+            }
         }
     }
 }
